@@ -175,10 +175,12 @@ void insertArchiveRow(ProcContext& ctx) {
         QStringLiteral("SELECT last_no FROM tnextnum WHERE number_kind = 'tpolprtq' AND pol_iss_off_cd = ''"));
     const qint64 handedOut = last.rows.isEmpty() ? 0 : last.rows[0].value(0).toLongLong();
     // A queued request still waiting stores its document under its own number.
-    const bool queued = !ctx.store()
-                             .query(QStringLiteral("SELECT 1 FROM tpolprtq WHERE job_no = ? AND status_cd = 'Q'"), {job})
-                             .rows.isEmpty();
-    if (job < 1 || (job > handedOut && !queued) ||
+    const auto queued = [&ctx, job] {
+        return !ctx.store()
+                    .query(QStringLiteral("SELECT 1 FROM tpolprtq WHERE job_no = ? AND status_cd = 'Q'"), {job})
+                    .rows.isEmpty();
+    };
+    if (job < 1 || (job > handedOut && !queued()) ||
         !ctx.store().query(QStringLiteral("SELECT 1 FROM tpoldoc WHERE job_no = ?"), {job}).rows.isEmpty()) {
         refuseCall(ctx, kJobTaken, QStringLiteral("Print job %1 was not handed out, or stores a document already.").arg(job));
         return;
@@ -190,8 +192,7 @@ void insertArchiveRow(ProcContext& ctx) {
                        "certificate_no, renewal_cert_no, endorsement_no, document_cd, doc_desc, reserved_txt, "
                        "userid_cd, stored_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {job, wip, ctx.trimmed(1), office, ctx.trimmed(3), ctx.integer(4).value_or(0), ctx.trimmed(5),
-         ctx.integer(6).value_or(0), document, ctx.text(8), ctx.text(9), user,
-         engine::isoText(QDateTime::currentDateTime())});
+         ctx.integer(6).value_or(0), document, ctx.text(8), ctx.text(9), user, engine::nowIsoText()});
 }
 
 // Whether the job's archive row is the caller's office's and still without its document; refused

@@ -9,6 +9,7 @@
 #include "database/engine/wire.h"
 
 #include <QDateTime>
+#include <QHash>
 
 namespace koru::procedures {
 
@@ -38,13 +39,18 @@ bool requireWorker(ProcContext& ctx) {
 
 // What stands between a queued request and its document: "" ready, "wait" for a pending bind,
 // otherwise why it fails.
-QString readiness(ProcContext& ctx, const QString& wip, const QString& document) {
-    if (ctx.store()
-            .query(QStringLiteral("SELECT 1 FROM tproddoc d JOIN tendtxt t ON t.sten_clause_no = d.sten_clause_no "
-                                  "WHERE d.document_cd = ? AND t.template_txt_id IS NOT NULL"),
-                   {document.left(4).toUpper()})
-            .rows.isEmpty())
-        return kNoTemplateReason;
+// Whether a template makes the document is asked once per document code (templates).
+QString readiness(ProcContext& ctx, const QString& wip, const QString& document, QHash<QString, bool>* templates) {
+    const QString code = document.left(4).toUpper();
+    auto known = templates->constFind(code);
+    if (known == templates->constEnd())
+        known = templates->insert(
+            code, !ctx.store()
+                       .query(QStringLiteral("SELECT 1 FROM tproddoc d JOIN tendtxt t ON t.sten_clause_no = "
+                                             "d.sten_clause_no WHERE d.document_cd = ? AND t.template_txt_id IS NOT NULL"),
+                              {code})
+                       .rows.isEmpty());
+    if (!*known) return kNoTemplateReason;
     const auto quote = ctx.store().query(
         QStringLiteral("SELECT trans_type_cd FROM tpolkeyw WHERE wip_no = ? ORDER BY wip_iteration_no DESC"), {wip});
     if (!quote.rows.isEmpty() && quote.rows[0].value(0).toString().trimmed().startsWith(u'Q')) return {};
@@ -57,9 +63,9 @@ QString readiness(ProcContext& ctx, const QString& wip, const QString& document)
         return ctx.store().query(QStringLiteral("SELECT 1 FROM tpolicy WHERE wip_no = ?"), {wip}).rows.isEmpty()
                    ? QStringLiteral("wait")
                    : QString();
-    const QString code = bind.rows[0].value(0).toString().trimmed().toUpper();
-    if (code == u"Y") return {};
-    if (code == u"X") {
+    const QString bindCd = bind.rows[0].value(0).toString().trimmed().toUpper();
+    if (bindCd == u"Y") return {};
+    if (bindCd == u"X") {
         const QString why = bind.rows[0].value(1).toString().trimmed();
         return (QStringLiteral("the bind failed") + (why.isEmpty() ? QString() : QStringLiteral(": ") + why)).left(255);
     }
@@ -98,9 +104,10 @@ void claimPrintRequest(ProcContext& ctx) {
         QStringLiteral("SELECT job_no, wip_no, document_cd FROM tpolprtq WHERE status_cd = 'Q' AND completed_time IS "
                        "NULL AND (start_time IS NULL OR start_time < ?) ORDER BY job_no"),
         {stale});
+    QHash<QString, bool> templates;
     for (const QVariantList& w : waiting.rows) {
         const qint64 job = w.value(0).toLongLong();
-        const QString why = readiness(ctx, w.value(1).toString().trimmed(), w.value(2).toString().trimmed());
+        const QString why = readiness(ctx, w.value(1).toString().trimmed(), w.value(2).toString().trimmed(), &templates);
         if (why == u"wait") continue;
         if (!why.isEmpty()) {
             markFailed(ctx, job, why);
