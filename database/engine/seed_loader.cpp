@@ -46,6 +46,13 @@ void addSeedTexts(Store& store, const QString& path, const char* table, const ch
     }
 }
 
+// An English message text mended, where the office still has the old one (its own stays).
+void mendMessageText(Store& store, qint32 id, const QString& oldText, const QString& newText) {
+    store.exec(QStringLiteral("UPDATE tmessage SET message_text = ? WHERE message_id = ? AND language_id = 1 AND "
+                              "message_text = ?"),
+               {newText, id, oldText});
+}
+
 void runSqlFile(Store& store, const QString& path);
 
 // Steps run in order on a database older than kSchemaVersion, after the CREATE files, so a
@@ -826,10 +833,8 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                           {1897, 1898, 1900});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 115000, 115015,
                           {15, 21, 502, 789, 999, 1000, 10697});
-             store.exec(QStringLiteral("UPDATE tmessage SET message_text = ? WHERE message_id = 1890 AND "
-                                       "language_id = 1 AND message_text = ?"),
-                        {QStringLiteral("The submission's data could not be read from the database."),
-                         QStringLiteral("The client of the submission could not be looked up.")});
+             mendMessageText(store, 1890, QStringLiteral("The client of the submission could not be looked up."),
+                             QStringLiteral("The submission's data could not be read from the database."));
          }},
         // A WIP keeps who last set its record type; the renewal review list's texts.
         {65, [](Store& store) {
@@ -918,15 +923,11 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // a search or a copy that found no policy by the number, not only a number too short.
         {81, [](Store& store) {
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 114000, 114039, {});
-             store.exec(QStringLiteral("UPDATE tmessage SET message_text = ? WHERE message_id = 270 AND "
-                                       "language_id = 1 AND message_text = ?"),
-                        {QStringLiteral("No policy was found with that number."),
-                         QStringLiteral("The policy number is too short.")});
+             mendMessageText(store, 270, QStringLiteral("The policy number is too short."),
+                             QStringLiteral("No policy was found with that number."));
              // The copy's question is followed directly by the policy number (texts are trimmed).
-             store.exec(QStringLiteral("UPDATE tmessage SET message_text = ? WHERE message_id = 2545 AND "
-                                       "language_id = 1 AND message_text = ?"),
-                        {QStringLiteral("Do you want to copy into a new business policy in work the policy number:"),
-                         QStringLiteral("Do you want to copy this policy into a new business policy in work?")});
+             mendMessageText(store, 2545, QStringLiteral("Do you want to copy this policy into a new business policy in work?"),
+                             QStringLiteral("Do you want to copy into a new business policy in work the policy number:"));
          }},
     };
     return steps;
