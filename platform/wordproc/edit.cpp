@@ -305,12 +305,23 @@ namespace {
 
 constexpr const char* kRelNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
+// The package folder of the main part, with its separator; empty at the root.
+QString packageFolder(const Document::Parts& p) {
+    return p.mainName.contains(u'/') ? QFileInfo(p.mainName).path() + u'/' : QString();
+}
+
+// Namespaces the markup copied from the other root uses are declared on this one too.
+void declareNamespaces(pugi::xml_node root, const pugi::xml_node& from) {
+    for (pugi::xml_attribute a : from.attributes())
+        if (std::strncmp(a.name(), "xmlns", 5) == 0 && !root.attribute(a.name())) root.append_attribute(a.name()) = a.value();
+}
+
 // A header or footer part of the content, named by the body's first section; it becomes the
 // document's first one.
 void attachStory(Document::Parts& p, Document::Story story, const pugi::xml_document& content) {
     const bool header = story == Document::Story::Header;
     const QString kind = header ? QStringLiteral("header") : QStringLiteral("footer");
-    const QString folder = p.mainName.contains(u'/') ? QFileInfo(p.mainName).path() + u'/' : QString();
+    const QString folder = packageFolder(p);
     QString name;
     for (int n = 1; name.isEmpty() || findPart(p.parts, folder + name); ++n) name = kind + QStringLiteral("%1.xml").arg(n);
     p.parts.push_back({folder + name, serialized(content)});
@@ -353,8 +364,7 @@ pugi::xml_node storyOf(Document::Parts& p, Document::Story story) {
 
 void Document::insertIntoHeader(const Document& other) {
     pugi::xml_node header = storyOf(*p_, Story::Header);
-    for (pugi::xml_attribute a : other.p_->main.document_element().attributes())
-        if (std::strncmp(a.name(), "xmlns", 5) == 0 && !header.attribute(a.name())) header.append_attribute(a.name()) = a.value();
+    declareNamespaces(header, other.p_->main.document_element());
     for (pugi::xml_node n : other.p_->main.document_element().child("w:body").children())
         if (!named(n, "w:sectPr")) header.append_copy(n);
 }
@@ -376,10 +386,7 @@ void Document::addPageNumbers() {
 void Document::appendDocument(const Document& other) {
     Parts& p = *p_;
     const Parts& o = *other.p_;
-    // Namespaces the copied markup uses must be declared here too.
-    pugi::xml_node root = p.main.document_element();
-    for (pugi::xml_attribute a : o.main.document_element().attributes())
-        if (std::strncmp(a.name(), "xmlns", 5) == 0 && !root.attribute(a.name())) root.append_attribute(a.name()) = a.value();
+    declareNamespaces(p.main.document_element(), o.main.document_element());
     pugi::xml_node sect = bodySection(p.main);
     pugi::xml_node body = sect.parent();
     const pugi::xml_node at = insertionPoint(sect);
@@ -388,7 +395,7 @@ void Document::appendDocument(const Document& other) {
     p.mainChanged = true;
 
     if (!p.header.document_element() && o.header.document_element()) attachStory(p, Story::Header, o.header);
-    const QString folder = p.mainName.contains(u'/') ? QFileInfo(p.mainName).path() + u'/' : QString();
+    const QString folder = packageFolder(p);
     const QString otherStyles = relationshipTarget(o.parts, o.mainName, "/styles", nullptr);
     if (relationshipTarget(p.parts, p.mainName, "/styles", nullptr).isEmpty() && !otherStyles.isEmpty()) {
         QVector<archive::ZipPart> otherParts = o.parts;
@@ -458,7 +465,7 @@ void Document::protect(Protection kind, const QString& password) {
     Parts& p = *p_;
     QString name = settingsName(p);
     if (name.isEmpty()) {
-        const QString folder = p.mainName.contains(u'/') ? QFileInfo(p.mainName).path() + u'/' : QString();
+        const QString folder = packageFolder(p);
         name = folder + QStringLiteral("settings.xml");
         ensureRelationship(p.parts, p.mainName, QStringLiteral("settings"), QStringLiteral("settings.xml"));
         ensureContentType(p.parts, name, "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml");
@@ -511,6 +518,13 @@ pugi::xml_node protectionOf(const Document::Parts& p, pugi::xml_document& xml) {
     pugi::xml_node prot = xml.document_element().child("w:documentProtection");
     return onOff(prot.child("w:enforcement")) || prot.attribute("w:enforcement").as_bool() ? prot : pugi::xml_node();
 }
+
+bool passwordMatches(const pugi::xml_node& prot, const QString& password) {
+    const QByteArray stored = prot.attribute("w:hashValue").value();
+    if (stored.isEmpty()) return password.isEmpty();
+    const QByteArray salt = QByteArray::fromBase64(prot.attribute("w:saltValue").value());
+    return protectionHash(password, salt).toBase64() == stored;
+}
 }  // namespace
 
 QString Document::protection() const {
@@ -519,25 +533,21 @@ QString Document::protection() const {
 }
 
 bool Document::unprotect(const QString& password) {
-    pugi::xml_document current;
-    if (!protectionOf(*p_, current)) return true;
-    if (!protectionPassword(password)) return false;
-    archive::ZipPart* part = findPart(p_->parts, settingsName(*p_));
+    // The settings are read once: the protection found is the one taken out.
     pugi::xml_document xml;
-    xml.load_buffer(part->data.constData(), size_t(part->data.size()), kParse);
-    xml.document_element().remove_child("w:documentProtection");
-    part->data = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)" + serialized(xml);
+    const pugi::xml_node prot = protectionOf(*p_, xml);
+    if (!prot) return true;
+    if (!passwordMatches(prot, password)) return false;
+    xml.document_element().remove_child(prot);
+    findPart(p_->parts, settingsName(*p_))->data =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)" + serialized(xml);
     return true;
 }
 
 bool Document::protectionPassword(const QString& password) const {
     pugi::xml_document xml;
     const pugi::xml_node prot = protectionOf(*p_, xml);
-    if (!prot) return false;
-    const QByteArray stored = prot.attribute("w:hashValue").value();
-    if (stored.isEmpty()) return password.isEmpty();
-    const QByteArray salt = QByteArray::fromBase64(prot.attribute("w:saltValue").value());
-    return protectionHash(password, salt).toBase64() == stored;
+    return prot && passwordMatches(prot, password);
 }
 
 }  // namespace koru::wordproc
