@@ -269,10 +269,12 @@ struct Abort {};
 
 class SessionImpl final : public Session {
 public:
+    // processRole: on PostgreSQL the session is the connection's own role (an administrator's, the
+    // server's work), not a login the server checked.
     SessionImpl(std::shared_ptr<Place> place, master::Login login,
-                std::shared_ptr<pg::Connection> connection = nullptr)
+                std::shared_ptr<pg::Connection> connection = nullptr, bool processRole = false)
         : place_(std::move(place)), login_(std::move(login)), owner_(QThread::currentThread()),
-          pg_(std::move(connection)) {
+          pg_(std::move(connection)), processRole_(processRole) {
         std::lock_guard lock(place_->mu);
         place_->sessions.push_back(this);
     }
@@ -406,8 +408,6 @@ public:
     void checkRight(const QString& procedure, Store& store, BatchOutcome& out);
     // Refuses a call whose reference group argument is not the login's own.
     void checkOffice(const Catalogue::Resolved& call, const batch::Statement& st, Store& store, BatchOutcome& out);
-    template <typename Say>
-    bool changeRolePassword(const QString& oldPassword, const QString& newPassword, Say say);
     Store& store() {
         if (!currentStore_) throw StoreError(StoreError::Kind::Failed, "no database is in use");
         return *currentStore_;
@@ -546,6 +546,7 @@ private:
     master::Login login_;
     QThread* owner_;
     std::shared_ptr<pg::Connection> pg_;  // the session's connection on PostgreSQL
+    bool processRole_ = false;
     int pid_ = nextProcessId++;
     std::atomic<bool> dead_{false};
     bool droppedAtCall_ = false;  // a fault injected at a call dropped the connection
@@ -986,7 +987,19 @@ bool SessionImpl::changePassword(const QString& oldPassword, const QString& newP
         if (reason) *reason = r;
         return false;
     };
-    if (place_->pg) return changeRolePassword(oldPassword, newPassword, say);
+    if (place_->pg) {
+        if (processRole_) return say(QStringLiteral("A local login has no password to change."));
+        // In the call's own transaction: a refused call keeps the old password.
+        Store& s = store();
+        const StoreResult r = s.query(QStringLiteral("SELECT password_hash FROM public.syslogins WHERE name = ?"),
+                                      {pg::roleName(login_.name)});
+        if (r.rows.isEmpty()) return say(QStringLiteral("The login no longer exists."));
+        if (!master::verifyPassword(r.rows[0].value(0).toString(), oldPassword))
+            return say(QStringLiteral("Old (current) password incorrect for user."));
+        s.exec(QStringLiteral("UPDATE public.syslogins SET password_hash = ? WHERE name = ?"),
+               {master::hashPassword(newPassword), pg::roleName(login_.name)});
+        return true;
+    }
     const auto m = openStore(master::masterPath(place_->dir));
     const auto login = master::find(*m, login_.name);
     if (!login) return say(QStringLiteral("The login no longer exists."));
@@ -1007,7 +1020,9 @@ bool SessionImpl::administrator(Store& store) {
 
 bool SessionImpl::readAdministrator(Store& store) {
     try {
-        if (place_->pg) {
+        // The role of the process itself is an administrator's when it is a member of koru_admins; a
+        // login the server checked administers as on the embedded store, by its group's DBA.
+        if (place_->pg && processRole_) {
             const StoreResult r = store.query(QStringLiteral(
                 "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'koru_admins') THEN 0 "
                 "WHEN pg_has_role(current_user, 'koru_admins', 'MEMBER') THEN 1 ELSE 0 END"));
@@ -1206,23 +1221,6 @@ bool SessionImpl::sessionAlive(Store& store, const QString& key) {
     return true;
 }
 
-// The old password is checked by logging in with it once; the new one reaches the server only
-// as a SCRAM verifier.
-template <typename Say>
-bool SessionImpl::changeRolePassword(const QString& oldPassword, const QString& newPassword, Say say) {
-    if (!pg_ || !pg::usedPassword(*pg_)) return say(QStringLiteral("A local login has no password to change."));
-    const QString role = pg::currentRole(*pg_);
-    const pg::Opened check = pg::open(place_->dir, role, oldPassword);
-    if (!check.connection || !pg::usedPassword(*check.connection))
-        return say(QStringLiteral("Old (current) password incorrect for user."));
-    try {
-        pg::setRolePassword(*check.connection, role, newPassword);
-    } catch (const StoreError& e) {
-        return say(QStringLiteral("The password could not be changed: %1").arg(QString::fromStdString(e.what())));
-    }
-    return true;
-}
-
 LoginOutcome loginFailed() {
     LoginOutcome out;
     out.libraryError = liberr::LoginFailed;
@@ -1287,44 +1285,71 @@ LoginOutcome startIn(std::unique_ptr<SessionImpl> session, const QString& databa
     return out;
 }
 
-constexpr qint32 kNotAnOfficeUser = 21148;
-
-// A login on PostgreSQL is a role; PostgreSQL itself checks the password or the peer.
-LoginOutcome connectPg(const QString& place, const QString& user, const QString& password,
-                       const QString& application) {
-    if (!user.trimmed().isEmpty() && !pg::validRoleName(pg::roleName(user))) return loginFailed();
-    pg::Opened opened = pg::open(place, pg::roleName(user), password,
-                                 application.isEmpty() ? QStringLiteral("koru") : application);
+// The session of the process's own role (koru-admin, the server's workers): who it is is
+// PostgreSQL's to say (peer, PGUSER, the service).
+LoginOutcome connectPgRole(const QString& place, const QString& application) {
+    pg::Opened opened = pg::open(place, QString(), QString(), application.isEmpty() ? QStringLiteral("koru") : application);
     if (opened.failure == pg::Opened::Failure::Unreachable) return unavailable(opened.why);
     if (!opened.connection) return loginFailed();
     try {
-        // A role PostgreSQL lets in that the office never made a user of is told so, not that its
-        // password was wrong.
-        if (!user.trimmed().isEmpty()) {
-            auto s = pg::schemaStore(std::shared_ptr<pg::Connection>(opened.connection.get(), [](pg::Connection*) {}),
-                                     QStringLiteral("public"));
-            const StoreResult r = s->query(QStringLiteral(
-                "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'koru_users') THEN 1 "
-                "WHEN pg_has_role(current_user, 'koru_users', 'MEMBER') THEN 1 ELSE 0 END"));
-            if (!r.rows.isEmpty() && r.rows[0].value(0).toInt() == 0) {
-                LoginOutcome out = loginFailed();
-                out.libraryErrorText = QStringLiteral(
-                                           "The login %1 is not a user of this office: its role is not a member of "
-                                           "koru_users. Ask the office's administrator (koru-admin user add).")
-                                           .arg(user.trimmed());
-                out.messages = {msg(kNotAnOfficeUser, 14, out.libraryErrorText)};
-                return out;
-            }
-        }
         master::Login login;
-        login.name = user.trimmed().isEmpty() ? pg::currentRole(*opened.connection) : user.trimmed();
-        // As on the embedded server: the login's default database where it still exists, else
-        // master. A role made outside KORU has none recorded and starts in the office's schema.
+        login.name = pg::currentRole(*opened.connection);
         QString database = QStringLiteral("master");
-        const std::optional<QString> recorded = pg::defaultDatabase(*opened.connection);
-        const QString wanted = recorded ? *recorded : QStringLiteral("koru");
-        if (!wanted.isEmpty() && pg::findSchema(*opened.connection, wanted)) database = wanted;
-        auto session = std::make_unique<SessionImpl>(placeFor(placeKey(place)), login, opened.connection);
+        if (pg::findSchema(*opened.connection, QStringLiteral("koru"))) database = QStringLiteral("koru");
+        auto session = std::make_unique<SessionImpl>(placeFor(placeKey(place)), login, opened.connection, true);
+        opened.connection.reset();
+        return startIn(std::move(session), database);
+    } catch (const StoreError& e) {
+        return storeTrouble(storeFailure(e, QString(), QStringLiteral("master"), true));
+    }
+}
+
+// A login of the office: the process connects with its own role (the server's, which holds the
+// office's tables) and checks the password against the hash the office keeps; no login has a
+// role of its own. A user's role of an office made before is taken over once: its password, which
+// PostgreSQL still checks, becomes the login's hash.
+LoginOutcome connectPg(const QString& place, const QString& user, const QString& password,
+                       const QString& application) {
+    if (user.trimmed().isEmpty()) return connectPgRole(place, application);
+    if (!pg::validRoleName(pg::roleName(user))) return loginFailed();
+    pg::Opened opened = pg::open(place, QString(), QString(), application.isEmpty() ? QStringLiteral("koru") : application);
+    if (opened.failure == pg::Opened::Failure::Unreachable) return unavailable(opened.why);
+    if (!opened.connection) return unavailable(opened.why);
+    try {
+        std::optional<master::Login> login;
+        try {
+            if (pg::hasLoginTable(*opened.connection)) login = pg::findLogin(*opened.connection, user);
+        } catch (const StoreError&) {
+            // A role that may not read the logins is a workstation's, not the server's.
+            LoginOutcome out = loginFailed();
+            out.libraryErrorText = QStringLiteral(
+                                       "This program's PostgreSQL role may not read the office's logins: a workstation "
+                                       "signs on through the office's server (koru://host:port).");
+            return out;
+        }
+        const bool legacy = (!login || login->passwordHash.isEmpty()) && pg::isLegacyRole(*opened.connection, user);
+        if (legacy) {
+            if (login && login->suspended) return loginFailed();
+            const pg::Opened byRole = pg::open(place, pg::roleName(user), password, QStringLiteral("koru"));
+            if (!byRole.connection || !pg::usedPassword(*byRole.connection)) return loginFailed();
+            const QString hash = master::hashPassword(password);
+            if (!login) {
+                pg::addLogin(*opened.connection, user, hash, QStringLiteral("koru"));
+                login = pg::findLogin(*opened.connection, user);
+            } else {
+                pg::setLoginPassword(*opened.connection, user, hash);
+                login->passwordHash = hash;
+            }
+            if (!login) return loginFailed();
+        } else if (!login || login->suspended || !master::verifyPassword(login->passwordHash, password)) {
+            return loginFailed();
+        }
+        login->name = user.trimmed();
+        // As on the embedded server: the login's default database where it still exists, else master.
+        QString database = QStringLiteral("master");
+        if (!login->defaultDatabase.isEmpty() && pg::findSchema(*opened.connection, login->defaultDatabase))
+            database = login->defaultDatabase;
+        auto session = std::make_unique<SessionImpl>(placeFor(placeKey(place)), *login, opened.connection);
         opened.connection.reset();
         return startIn(std::move(session), database);
     } catch (const StoreError& e) {
@@ -1360,7 +1385,7 @@ LoginOutcome connect(const QString& place, const QString& user, const QString& p
 }
 
 LoginOutcome connectAsOwner(const QString& place, const QString& application) {
-    if (pg::isPlace(place)) return connectPg(place, QString(), QString(), application);
+    if (pg::isPlace(place)) return connectPgRole(place, application);
     // A bare directory is an embedded server, as koru-admin takes it.
     const bool prefixed = place.trimmed().startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive);
     const QString dir = placeDir(prefixed ? place : QStringLiteral("sqlite:") + place.trimmed());

@@ -76,6 +76,7 @@ constexpr int Unavailable = 20009;     // the server named cannot be reached (st
 constexpr int UnknownServer = 20012;   // server name or place not found
 constexpr int LoginFailed = 20014;     // wrong user or password
 constexpr int SeeServerMessage = 20018;  // the server could not sign on for the reason its message gives
+constexpr int UntrustedServer = 20031;   // the office's server is not the one the workstation's place trusts
 }  // namespace liberr
 
 class Session {
@@ -111,9 +112,10 @@ struct LoginOutcome {
     QVector<ServerMessage> messages;   // e.g. 4002 "Login failed."
 };
 
-// place: "sqlite:/path/to/dir", "postgresql://HOST[:PORT]/DBNAME" or "pgservice:NAME". On
-// PostgreSQL the user is a role (empty: the operating-system user, by peer authentication) and
-// PostgreSQL checks the password; an unreachable server answers as an unknown place.
+// place: "sqlite:/path/to/dir", "postgresql://HOST[:PORT]/DBNAME", "pgservice:NAME", or an office's
+// server "koru://HOST[:PORT]" (database/remote/client.h), which runs the engine for the workstation.
+// On PostgreSQL this process connects with its own role (the server's, an administrator's) and
+// checks the login's password against the office's hash; an empty user is that role itself.
 LoginOutcome connect(const QString& place, const QString& user, const QString& password,
                      const QString& workstation, const QString& application);
 

@@ -1075,21 +1075,6 @@ void administer(Connection& c, const QString& sql, const QStringList& names) {
     c.run(text.toUtf8());
 }
 
-void setRolePassword(Connection& c, const QString& role, const QString& password) {
-    if (!validRoleName(role)) throw StoreError(StoreError::Kind::Failed, "not a usable role name");
-    QByteArray pw = password.toUtf8();
-    const QByteArray r = role.toUtf8();
-    char* verifier = PQencryptPasswordConn(c.conn, pw.constData(), r.constData(), "scram-sha-256");
-    pw.fill('\0');
-    if (!verifier) throw StoreError(StoreError::Kind::Failed, PQerrorMessage(c.conn));
-    char* literal = PQescapeLiteral(c.conn, verifier, strlen(verifier));
-    PQfreemem(verifier);
-    if (!literal) throw StoreError(StoreError::Kind::Failed, PQerrorMessage(c.conn));
-    const QByteArray sql = "ALTER ROLE " + quotedIdent(c, role).toUtf8() + " PASSWORD " + QByteArray(literal);
-    PQfreemem(literal);
-    c.run(sql);
-}
-
 bool hasLoginTable(Connection& c) {
     const auto r = c.run("SELECT to_regclass('public.syslogins') IS NOT NULL");
     return QByteArray(PQgetvalue(r->r, 0, 0)) == "t";
@@ -1097,19 +1082,48 @@ bool hasLoginTable(Connection& c) {
 
 void prepareLogins(Connection& c) {
     c.run("CREATE TABLE IF NOT EXISTS public.syslogins (name VARCHAR(63) PRIMARY KEY, default_database VARCHAR(30))");
+    // An office made before the server checked the passwords kept only the default databases.
+    c.run("ALTER TABLE public.syslogins ADD COLUMN IF NOT EXISTS password_hash VARCHAR(255)");
+    c.run("ALTER TABLE public.syslogins ADD COLUMN IF NOT EXISTS suspended SMALLINT NOT NULL DEFAULT 0");
 }
 
-void setDefaultDatabase(Connection& c, const QString& role, const QString& database) {
-    c.run("INSERT INTO public.syslogins (name, default_database) VALUES ($1, $2) "
-          "ON CONFLICT (name) DO UPDATE SET default_database = EXCLUDED.default_database",
-          {role, database.isEmpty() ? QVariant() : QVariant(database)});
+std::optional<master::Login> findLogin(Connection& c, const QString& name) {
+    const auto r = c.run("SELECT name, coalesce(password_hash, ''), suspended, coalesce(default_database, '') "
+                         "FROM public.syslogins WHERE name = $1",
+                         {roleName(name)});
+    if (PQntuples(r->r) == 0) return std::nullopt;
+    master::Login l;
+    l.name = QString::fromUtf8(PQgetvalue(r->r, 0, 0));
+    l.passwordHash = QString::fromUtf8(PQgetvalue(r->r, 0, 1));
+    l.suspended = QByteArray(PQgetvalue(r->r, 0, 2)) != "0";
+    l.defaultDatabase = QString::fromUtf8(PQgetvalue(r->r, 0, 3));
+    return l;
 }
 
-std::optional<QString> defaultDatabase(Connection& c) {
-    if (!hasLoginTable(c)) return std::nullopt;
-    const auto row = c.run("SELECT coalesce(default_database, '') FROM public.syslogins WHERE name = current_user");
-    if (PQntuples(row->r) == 0) return std::nullopt;
-    return QString::fromUtf8(PQgetvalue(row->r, 0, 0));
+bool addLogin(Connection& c, const QString& name, const QString& passwordHash, const QString& database) {
+    const auto r = c.run("INSERT INTO public.syslogins (name, password_hash, suspended, default_database) "
+                         "VALUES ($1, $2, 0, $3) ON CONFLICT (name) DO NOTHING",
+                         {roleName(name), passwordHash, database.isEmpty() ? QVariant() : QVariant(database)});
+    return QByteArray(PQcmdTuples(r->r)) == "1";
+}
+
+bool setLoginPassword(Connection& c, const QString& name, const QString& passwordHash) {
+    const auto r = c.run("UPDATE public.syslogins SET password_hash = $1 WHERE name = $2", {passwordHash, roleName(name)});
+    return QByteArray(PQcmdTuples(r->r)) != "0";
+}
+
+bool setLoginSuspended(Connection& c, const QString& name, bool suspended) {
+    const auto r = c.run("UPDATE public.syslogins SET suspended = $1 WHERE name = $2",
+                         {suspended ? 1 : 0, roleName(name)});
+    return QByteArray(PQcmdTuples(r->r)) != "0";
+}
+
+bool isLegacyRole(Connection& c, const QString& name) {
+    const auto r = c.run("SELECT 1 FROM pg_roles r WHERE r.rolname = $1 AND r.rolcanlogin AND EXISTS (SELECT 1 "
+                         "FROM pg_roles g WHERE g.rolname = 'koru_users') AND pg_has_role(r.rolname, 'koru_users', "
+                         "'MEMBER')",
+                         {roleName(name)});
+    return PQntuples(r->r) > 0;
 }
 
 QString currentRole(Connection& c) {

@@ -1,8 +1,10 @@
 #pragma once
 // The PostgreSQL store: a shared office's server. One connection per session; each database of
 // the old server is a schema of the one PostgreSQL database, and a store is one schema seen
-// through the session's connection. Logins are roles: PostgreSQL checks the passwords.
+// through the session's connection, which is the role of the server's own process (the office's
+// server, an administrator or a test); the server checks the logins' passwords itself.
 
+#include "database/engine/master.h"
 #include "database/engine/store.h"
 
 #include <QString>
@@ -48,17 +50,21 @@ void prepareSchema(Connection& c, const QString& schema);
 // Runs a statement of role or grant administration whose names are %1, %2 ... in sql; each
 // name is checked and quoted as an identifier. Throws StoreError.
 void administer(Connection& c, const QString& sql, const QStringList& names);
-// ALTER ROLE with a SCRAM verifier computed here, so the clear password never reaches the
-// server. Throws StoreError.
-void setRolePassword(Connection& c, const QString& role, const QString& password);
-// The logins' default databases, which a role cannot hold by itself: the table public.syslogins,
-// made when missing, that users read and administrators write. Throws StoreError.
+// The office's logins (public.syslogins, made or brought up to date when missing): a login's
+// lower-case name, the Argon2id hash the server checks its password against, its suspension and
+// its default database. Only the server's role and the administrators reach the table; users have
+// no role of their own. Throws StoreError.
 bool hasLoginTable(Connection& c);
 void prepareLogins(Connection& c);
-void setDefaultDatabase(Connection& c, const QString& role, const QString& database);
-// The default database of the connection's role: nullopt for a role made outside KORU (no row),
-// empty for one without a default. Throws StoreError.
-std::optional<QString> defaultDatabase(Connection& c);
+std::optional<master::Login> findLogin(Connection& c, const QString& name);
+// False when the login is there already.
+bool addLogin(Connection& c, const QString& name, const QString& passwordHash, const QString& database);
+// False when there is no such login.
+bool setLoginPassword(Connection& c, const QString& name, const QString& passwordHash);
+bool setLoginSuspended(Connection& c, const QString& name, bool suspended);
+// A user's role of an office made before the server checked passwords (a member of koru_users that
+// may log in): its password is taken over once, at its first sign-on through the server.
+bool isLegacyRole(Connection& c, const QString& name);
 // The role the connection is logged in as.
 QString currentRole(Connection& c);
 // Whether the connection's login used a password (false for peer authentication).

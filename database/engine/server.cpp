@@ -173,35 +173,38 @@ void administerRetrying(pg::Connection& c, const QString& sql, const QStringList
     }
 }
 
-// The table of the logins' default databases, readable by users and kept by administrators.
+// The logins' table: the server's role reads it and keeps the passwords, administrators keep the
+// rest; nobody else reaches it.
 void prepareLoginTable(pg::Connection& c) {
     pg::prepareLogins(c);
-    administerRetrying(c, QStringLiteral("GRANT SELECT ON public.syslogins TO %1"), {QStringLiteral("koru_users")});
-    administerRetrying(c, QStringLiteral("GRANT INSERT, UPDATE, DELETE ON public.syslogins TO %1"),
+    administerRetrying(c, QStringLiteral("REVOKE ALL ON public.syslogins FROM PUBLIC, %1"), {QStringLiteral("koru_users")});
+    administerRetrying(c, QStringLiteral("GRANT SELECT, INSERT, UPDATE ON public.syslogins TO %1"),
+                       {QStringLiteral("koru_server")});
+    administerRetrying(c, QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON public.syslogins TO %1"),
                        {QStringLiteral("koru_admins")});
 }
 
-// Who may do what is the office's administrators' to write: users read their rights and write
-// only their own profile's name, address and defaults, its password expiry and suspension (the
-// procedures see to "own"); the table grants hold even for a role that reaches the tables
-// without the program.
-void keepSecurityTablesForAdministrators(pg::Connection& c, const QString& schema) {
+// The office's tables are the server's: its role (koru_server, or the owner that ran init) and the
+// administrators read and write them, and no user holds a right on any of them, so a user who
+// reaches PostgreSQL past the server finds nothing. koru_users, which held the users' roles of an
+// office made before the server, keeps nothing.
+void keepTablesForTheServer(pg::Connection& c, const QString& schema) {
+    const QStringList server{schema, QStringLiteral("koru_server")};
     const QStringList users{schema, QStringLiteral("koru_users")};
-    const QStringList admins{schema, QStringLiteral("koru_admins")};
-    for (const char* table : {"tuserid", "taccess", "tproduqt", "tgrpprod", "tsecurty"}) {
-        const QString on = QStringLiteral("%1.") + QLatin1String(table);
-        administerRetrying(c, QStringLiteral("REVOKE INSERT, UPDATE, DELETE ON ") + on + QStringLiteral(" FROM %2"),
-                           users);
-        administerRetrying(c, QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ") + on + QStringLiteral(" TO %2"),
-                           admins);
-    }
-    administerRetrying(c, QStringLiteral(
-                              "GRANT UPDATE (password_exp_date, user_suspend_fg, user_nm, address_line1, address_line2, "
-                              "address_line3, city_nm, state_nm, zip_cd, phone_no, fax_no, addr_country_nm, "
-                              "pol_iss_off_cd, pol_iss_off_sub_cd, branch_cd, prodn_src_cd, iss_comp_cd, country_cd, "
-                              "manager_cd, manager_type_cd, user_comp_cd, language_id, dept_cd, sub_branch_cd, "
-                              "user_initial) ON %1.tuserid TO %2"),
-                       users);
+    administerRetrying(c, QStringLiteral("REVOKE ALL ON ALL TABLES IN SCHEMA %1 FROM PUBLIC, %2"), users);
+    administerRetrying(c, QStringLiteral("REVOKE ALL ON ALL SEQUENCES IN SCHEMA %1 FROM PUBLIC, %2"), users);
+    administerRetrying(c, QStringLiteral("REVOKE ALL ON SCHEMA %1 FROM PUBLIC, %2"), users);
+    administerRetrying(c, QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA %1 REVOKE ALL ON TABLES FROM %2"), users);
+    administerRetrying(c, QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA %1 REVOKE ALL ON SEQUENCES FROM %2"), users);
+    administerRetrying(c, QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2"), server);
+    administerRetrying(c, QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %1 TO %2"), server);
+    administerRetrying(c, QStringLiteral("GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA %1 TO %2"), server);
+    administerRetrying(c, QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA %1 GRANT SELECT, INSERT, UPDATE, DELETE ON "
+                                         "TABLES TO %2"),
+                       server);
+    administerRetrying(c, QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA %1 GRANT USAGE, SELECT, UPDATE ON "
+                                         "SEQUENCES TO %2"),
+                       server);
 }
 
 AdminResult initPg(const QString& place, const QString& database, bool demo) {
@@ -231,21 +234,13 @@ AdminResult initPg(const QString& place, const QString& database, bool demo) {
             applySchemaAndSeed(*db, demo);
         }
         ensureRole(*c, QStringLiteral("CREATE ROLE %1 NOLOGIN"), {QStringLiteral("koru_users")});
+        ensureRole(*c, QStringLiteral("CREATE ROLE %1 NOLOGIN"), {QStringLiteral("koru_server")});
         ensureRole(*c, QStringLiteral("CREATE ROLE %1 NOLOGIN CREATEROLE IN ROLE %2"),
-                   {QStringLiteral("koru_admins"), QStringLiteral("koru_users")});
+                   {QStringLiteral("koru_admins"), QStringLiteral("koru_server")});
+        // An office made before the server had its administrators among the users.
+        administerRetrying(*c, QStringLiteral("GRANT %1 TO %2"), {QStringLiteral("koru_server"), QStringLiteral("koru_admins")});
         prepareLoginTable(*c);
-        const QStringList names{schema, QStringLiteral("koru_users")};
-        administerRetrying(*c, QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2"), names);
-        administerRetrying(*c, QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %1 TO %2"),
-                           names);
-        administerRetrying(*c, QStringLiteral("GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA %1 TO %2"), names);
-        administerRetrying(*c, QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA %1 GRANT SELECT, INSERT, UPDATE, "
-                                              "DELETE ON TABLES TO %2"),
-                           names);
-        administerRetrying(*c, QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA %1 GRANT USAGE, SELECT, UPDATE ON "
-                                              "SEQUENCES TO %2"),
-                           names);
-        keepSecurityTablesForAdministrators(*c, schema);
+        keepTablesForTheServer(*c, schema);
     } catch (const StoreError& e) {
         return failed(QString::fromStdString(e.what()));
     }
@@ -301,16 +296,13 @@ AdminResult addUser(const QString& place, const QString& name, const QString& pa
     if (!defaultDatabase.isEmpty() && !master::validDatabaseName(defaultDatabase))
         return failed(QStringLiteral("'%1' is not a usable database name.").arg(defaultDatabase));
     if (pg::isPlace(place)) {
-        const QString role = pg::roleName(name);
-        if (!pg::validRoleName(role)) return failed(QStringLiteral("'%1' is not a usable login name.").arg(name));
+        if (!pg::validRoleName(pg::roleName(name))) return failed(QStringLiteral("'%1' is not a usable login name.").arg(name));
         if (password.isEmpty()) return failed(QStringLiteral("A login on a shared server needs a password."));
         try {
             const auto c = adminConnection(place);
-            if (roleExists(*c, role)) return failed(QStringLiteral("Login '%1' already exists.").arg(name));
-            pg::administer(*c, QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE %2"), {role, QStringLiteral("koru_users")});
-            pg::setRolePassword(*c, role, password);
             if (!pg::hasLoginTable(*c)) prepareLoginTable(*c);  // an office made before the table was
-            pg::setDefaultDatabase(*c, role, defaultDatabase);
+            if (!pg::addLogin(*c, name, master::hashPassword(password), defaultDatabase))
+                return failed(QStringLiteral("Login '%1' already exists.").arg(name));
         } catch (const StoreError& e) {
             return failed(QString::fromStdString(e.what()));
         }
@@ -444,15 +436,17 @@ AdminResult addOfficeUser(const QString& place, const QString& name, const QStri
 
 namespace {
 
-// Runs fn on the role of an existing login of a shared server; a missing one is an error.
-AdminResult onExistingRole(const QString& place, const QString& name,
-                           const std::function<void(pg::Connection&, const QString&)>& fn) {
+// Runs fn on an existing login of a shared server (false from fn: there is none). The user's role
+// of an office made before the server, when there is one, may no longer log in: its password then
+// opens nothing.
+AdminResult onExistingLogin(const QString& place, const QString& name,
+                            const std::function<bool(pg::Connection&, const QString&)>& fn) {
     try {
         const auto c = adminConnection(place);
-        const QString role = pg::roleName(name);
-        if (!pg::validRoleName(role) || !roleExists(*c, role))
+        const QString login = pg::roleName(name);
+        if (!pg::validRoleName(login) || !pg::hasLoginTable(*c) || !fn(*c, login))
             return failed(QStringLiteral("Login '%1' does not exist.").arg(name));
-        fn(*c, role);
+        if (pg::isLegacyRole(*c, login)) pg::administer(*c, QStringLiteral("ALTER ROLE %1 NOLOGIN"), {login});
     } catch (const StoreError& e) {
         return failed(QString::fromStdString(e.what()));
     }
@@ -463,8 +457,9 @@ AdminResult onExistingRole(const QString& place, const QString& name,
 
 AdminResult setPassword(const QString& place, const QString& name, const QString& password) {
     if (pg::isPlace(place)) {
-        return onExistingRole(place, name,
-                              [&](pg::Connection& c, const QString& role) { pg::setRolePassword(c, role, password); });
+        const QString hash = master::hashPassword(password);
+        return onExistingLogin(place, name,
+                               [&](pg::Connection& c, const QString& login) { return pg::setLoginPassword(c, login, hash); });
     }
     const QString dir = dirOf(place);
     try {
@@ -481,9 +476,8 @@ AdminResult setPassword(const QString& place, const QString& name, const QString
 
 AdminResult suspendUser(const QString& place, const QString& name, bool suspended) {
     if (pg::isPlace(place)) {
-        return onExistingRole(place, name, [&](pg::Connection& c, const QString& role) {
-            pg::administer(c, suspended ? QStringLiteral("ALTER ROLE %1 NOLOGIN") : QStringLiteral("ALTER ROLE %1 LOGIN"),
-                           {role});
+        return onExistingLogin(place, name, [&](pg::Connection& c, const QString& login) {
+            return pg::setLoginSuspended(c, login, suspended);
         });
     }
     const QString dir = dirOf(place);

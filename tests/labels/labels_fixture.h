@@ -52,10 +52,6 @@ protected:
 
     // The session's login in the office's administrators, or a plain user of it.
     void administrator(bool on) {
-        if (server->store() == TestStore::PostgreSQL) {
-            server->sql((on ? "GRANT koru_admins TO " : "REVOKE koru_admins FROM ") + server->user());
-            return;
-        }
         server->script({"DELETE FROM taccess WHERE group_id = 'ADMINS'",
                         "DELETE FROM tuserid WHERE userid_cd = '" + server->user() + "'",
                         "INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) VALUES "

@@ -41,7 +41,6 @@ protected:
 };
 
 TEST_F(LabelsScenario, AnAdministratorTranslatesChangesPrintsAndCopiesLabels) {
-    if (server->store() == TestStore::PostgreSQL) server->sql(QStringLiteral("KORU"), "GRANT koru_admins TO " + user);
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     clickOn("frmMain", "cmdAdmin");
     ASSERT_TRUE(waitForWindow("frmDba")) << activeWindow().toStdString();

@@ -58,7 +58,6 @@ public:
     void profileGroup(const QString& group) {
         sql("UPDATE tuserid SET user_group_cd = '" + group + "' WHERE userid_cd = " + userLiteral());
         // UW holds DBA here (every right); CLERK does not.
-        server->pgAdministrator(group == u"UW");
     }
 
     frmProcess* open(bool adminMode) {

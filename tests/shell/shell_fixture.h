@@ -83,8 +83,7 @@ public:
         for (const QString& item : items)
             sql("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) VALUES ('CHN001', '" + group +
                 "', '" + ProgramTitle() + "', '" + item + "')");
-        // DBA makes the user an administrator; on PostgreSQL that is koru_admins.
-        if (group == u"UW" && items.contains(QStringLiteral("DBA"))) server->pgAdministrator(true);
+        // DBA makes the user an administrator.
     }
     void revoke(const QString& item, const QString& group = "UW") {
         sql("DELETE FROM taccess WHERE group_id = '" + group + "' AND item_name = '" + item + "'");
@@ -125,7 +124,6 @@ public:
             "('CHN001', " +
             userLiteral() + ", " + expiry + ", '" + suspend + "', 'UW')");
         // A user of group UW administers the office only when UW holds DBA (grant).
-        server->pgAdministrator(false);
     }
     // The tester's login name as a literal of a command text; on PostgreSQL it carries the
     // server's suffix.

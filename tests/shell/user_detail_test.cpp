@@ -111,7 +111,6 @@ TEST_F(UserDetailTest, ChangesAreSavedAndARefusedSaveKeepsTheScreen) {
     // neither another user's profile nor its own authority; the server says so and the screen
     // keeps what was typed.
     profile("user_group_cd = 'CLERKS'");
-    server->pgAdministrator(false);
     struct Case {
         const char* user;
         const char* what;

@@ -55,7 +55,7 @@ TempServer::TempServer(TestServer::Content content) : server_(sessionStore(), co
     error_ = r.error;
     if (!ok_) return;
     // The tester is a user of office CHN001 whose group holds every right and administers the
-    // office (also on PostgreSQL), so the screens' calls and a test's plain statements both run;
+    // office, so the screens' calls and a test's plain statements both run;
     // a test of rights narrows its row.
     try {
         // One statement: every test starts with it.
@@ -72,9 +72,7 @@ TempServer::TempServer(TestServer::Content content) : server_(sessionStore(), co
                     QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) VALUES ") +
                         rows.join(QStringLiteral(", ")),
                     items);
-        server_.quickPassword(QStringLiteral("tester"), password_);
         server_.addProfile(QStringLiteral("tester"), QStringLiteral("TESTALL"));
-        server_.pgAdministrator(QStringLiteral("tester"), true);
     } catch (const engine::StoreError& e) {
         ok_ = false;
         error_ = QString::fromStdString(e.what());
@@ -85,10 +83,7 @@ void TempServer::notAdministrator() {
     sql(QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) SELECT ref_group_cd, "
                        "'TESTUW', app_name, item_name FROM taccess WHERE group_id = 'TESTALL' AND item_name <> 'DBA'"));
     sql(QStringLiteral("UPDATE tuserid SET user_group_cd = 'TESTUW' WHERE userid_cd = ?"), {user_});
-    pgAdministrator(false);
 }
-
-void TempServer::pgAdministrator(bool member) { server_.pgAdministrator(QStringLiteral("tester"), member); }
 
 TempWinDir::TempWinDir() {
     hadWinDir_ = qEnvironmentVariableIsSet("KORU_WINDIR");

@@ -47,11 +47,8 @@ public:
         return server_.sql(QStringLiteral("KORU"), text, params);
     }
     void script(const QStringList& statements) { server_.script(QStringLiteral("KORU"), statements); }
-    // The tester no longer administers the office: its group holds every right but DBA, and on
-    // PostgreSQL it leaves koru_admins.
+    // The tester no longer administers the office: its group holds every right but DBA.
     void notAdministrator();
-    // On PostgreSQL the tester joins or leaves koru_admins (on SQLite its group's DBA decides).
-    void pgAdministrator(bool member);
 
 private:
     TestServer server_;

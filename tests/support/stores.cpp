@@ -11,10 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageAuthenticationCode>
 #include <QScopeGuard>
 #include <QThread>
-#include <QUuid>
 
 #include <libpq-fe.h>
 
@@ -413,9 +411,9 @@ TestServer::TestServer(TestStore store, Content content, const QString& tempTemp
         // The rights initServer gives the logins' group on a business database.
         Pg db(pgDatabase_);
         for (const char* text :
-             {"CREATE SCHEMA IF NOT EXISTS koru", "GRANT USAGE ON SCHEMA koru TO koru_users",
-              "ALTER DEFAULT PRIVILEGES IN SCHEMA koru GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO koru_users",
-              "ALTER DEFAULT PRIVILEGES IN SCHEMA koru GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO koru_users"})
+             {"CREATE SCHEMA IF NOT EXISTS koru", "GRANT USAGE ON SCHEMA koru TO koru_server",
+              "ALTER DEFAULT PRIVILEGES IN SCHEMA koru GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO koru_server",
+              "ALTER DEFAULT PRIVILEGES IN SCHEMA koru GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO koru_server"})
             if (!db.ok() || !db.command(QString::fromLatin1(text), nullptr, &error_)) {
                 if (!db.ok()) error_ = db.error();
                 return;
@@ -470,37 +468,15 @@ TestServer::~TestServer() {
     Pg& pg = kept->pg;
     if (!pg.ok()) return;
     if (!pgDatabase_.isEmpty()) pg.command(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(pgDatabase_));
-    for (const QString& role : roles_) pg.command(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
 }
 
 QString TestServer::loginName(const QString& base) {
     if (store_ == TestStore::SQLite) return base;
-    const QString name = base.toLower() + suffix_;
-    if (!roles_.contains(name)) roles_ << name;
-    return name;
+    return base.toLower() + suffix_;
 }
 
 engine::AdminResult TestServer::addLogin(const QString& base, const QString& password, const QString& defaultDatabase) {
     return engine::addUser(adminPlace(), loginName(base), password, defaultDatabase);
-}
-
-void TestServer::quickPassword(const QString& base, const QString& password) {
-    if (store_ != TestStore::PostgreSQL) return;
-    // The SCRAM-SHA-256 secret PostgreSQL keeps, with an iteration count of 1.
-    const QByteArray salt = QUuid::createUuid().toRfc4122();
-    const auto hmac = [](const QByteArray& key, const QByteArray& message) {
-        return QMessageAuthenticationCode::hash(message, key, QCryptographicHash::Sha256);
-    };
-    const QByteArray salted = hmac(password.toUtf8(), salt + QByteArray("\0\0\0\1", 4));
-    const QByteArray storedKey = QCryptographicHash::hash(hmac(salted, "Client Key"), QCryptographicHash::Sha256);
-    const QByteArray serverKey = hmac(salted, "Server Key");
-    const QString secret = QStringLiteral("SCRAM-SHA-256$1:%1$%2:%3")
-                               .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(storedKey.toBase64()),
-                                    QString::fromLatin1(serverKey.toBase64()));
-    if (!maintenance_) maintenance_ = std::make_unique<Maintenance>();
-    QString why;
-    if (!maintenance_->pg.command(QStringLiteral("ALTER ROLE \"%1\" PASSWORD '%2'").arg(loginName(base), secret), nullptr, &why))
-        throw engine::StoreError(engine::StoreError::Kind::Failed, why.toStdString());
 }
 
 void TestServer::addProfile(const QString& base, const QString& group, const QString& refGroup) {
@@ -511,20 +487,8 @@ void TestServer::addProfile(const QString& base, const QString& group, const QSt
 }
 
 void TestServer::makeAdministrator(const QString& base) {
-    if (store_ == TestStore::SQLite) {
-        sql(QStringLiteral("KORU"), QStringLiteral("DELETE FROM tuserid WHERE userid_cd = ?"), {loginName(base)});
-        addProfile(base);
-        return;
-    }
-    pgAdministrator(base, true);
-}
-
-void TestServer::pgAdministrator(const QString& base, bool member) {
-    if (store_ != TestStore::PostgreSQL) return;
-    // On the connection sql() keeps: a test changes the membership several times.
-    engine::pg::administer(pgConnection(),
-                           member ? QStringLiteral("GRANT koru_admins TO %1") : QStringLiteral("REVOKE koru_admins FROM %1"),
-                           {loginName(base)});
+    sql(QStringLiteral("KORU"), QStringLiteral("DELETE FROM tuserid WHERE userid_cd = ?"), {loginName(base)});
+    addProfile(base);
 }
 
 engine::StoreResult TestServer::sql(const QString& database, const QString& text, const QVariantList& params) {

@@ -105,25 +105,19 @@ public:
     // The server directory (SQLite only).
     QString dir() const { return dir_; }
 
-    // A login name for this test: base itself on SQLite; on PostgreSQL, where roles are
-    // cluster-wide, base with this server's suffix. The role is dropped with the server.
+    // A login name for this test: base itself on SQLite; on PostgreSQL base with this server's
+    // suffix, so that a name never stands for a login of another test's database.
     QString loginName(const QString& base);
     // Adds a password login named loginName(base).
     engine::AdminResult addLogin(const QString& base, const QString& password,
                                  const QString& defaultDatabase = QString());
-    // On PostgreSQL loginName(base) keeps its password hashed in one round in place of the
-    // thousands a login takes, since every login of a test hashes it again (nothing on SQLite).
-    void quickPassword(const QString& base, const QString& password);
     // Gives loginName(base) its row of the demo office's users (reference group CHN001, branch
-    // 001) in a rights group; DEMO holds every item, DBA too (an administrator on SQLite).
+    // 001) in a rights group; DEMO holds every item, DBA too (an administrator).
     void addProfile(const QString& base, const QString& group = QStringLiteral("DEMO"),
                     const QString& refGroup = QStringLiteral("CHN001"));
-    // Makes loginName(base) an administrator: on PostgreSQL a member of koru_admins, on SQLite a
-    // user of the demo office's DEMO group (in place of any profile it had).
+    // Makes loginName(base) an administrator: a user of the demo office's DEMO group (in place of
+    // any profile it had), whose DBA decides on every store.
     void makeAdministrator(const QString& base);
-    // On PostgreSQL loginName(base) joins or leaves koru_admins; on SQLite nothing (there its
-    // group's DBA decides).
-    void pgAdministrator(const QString& base, bool member);
 
     // Plain SQL straight on a database of the server, behind the engine. Throws StoreError.
     engine::StoreResult sql(const QString& database, const QString& text, const QVariantList& params = {});
@@ -149,7 +143,6 @@ private:
     QString place_;
     QString pgDatabase_;
     QString suffix_;
-    QStringList roles_;
     bool ok_ = false;
     QString error_;
 };

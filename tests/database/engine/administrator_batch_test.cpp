@@ -29,13 +29,8 @@ protected:
         session->use(QStringLiteral("KORU"));
     }
 
-    // On SQLite the login's group loses (or gets back) the right DBA, on PostgreSQL the role
-    // leaves (or joins) koru_admins.
+    // The login's group loses (or gets back) the right DBA.
     void administer(bool on) {
-        if (store() == TestStore::PostgreSQL) {
-            server->pgAdministrator(QStringLiteral("tester"), on);
-            return;
-        }
         const QString login = server->loginName(QStringLiteral("tester"));
         server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tuserid SET user_group_cd = ? WHERE userid_cd = ?"),
                     {on ? QStringLiteral("DEMO") : QStringLiteral("NODBA"), login});

@@ -181,8 +181,12 @@ protected:
             engine::addUser(place_, QStringLiteral("clerk"), QStringLiteral("secret-1"), QStringLiteral("koru")).ok);
         auto admin = engine::pg::open(place_, {}, {}).connection;
         ASSERT_TRUE(admin);
-        // Its plain statements write past the procedures: an administrator's may.
-        engine::pg::administer(*admin, QStringLiteral("GRANT koru_admins TO %1"), {QStringLiteral("clerk")});
+        // Its plain statements write past the procedures: an administrator's may (the demo's DEMO
+        // group holds DBA).
+        engine::pg::schemaStore(admin, QStringLiteral("koru"))
+            ->exec(QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg, "
+                                  "branch_cd, user_group_cd) VALUES ('CHN001', 'clerk', '2099-12-31T00:00:00.000', 'N', "
+                                  "'001', 'DEMO')"));
         const auto settings = engine::pg::schemaStore(admin, QStringLiteral("public"))
                                   ->query(QStringLiteral("SELECT current_setting('fsync'), "
                                                          "current_setting('synchronous_commit')"));

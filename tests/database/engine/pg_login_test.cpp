@@ -1,5 +1,6 @@
-// Logins on a shared PostgreSQL server: roles, refused logins as the embedded server refuses
-// them, the rights of a user role, the password change.
+// Logins on a shared PostgreSQL server: checked by the server against the office's hashes, refused
+// as the embedded server refuses them; no user has a role or a right on a table; an older office's
+// user roles taken over; the password change.
 
 #include "database/engine/engine.h"
 #include "database/engine/pg_store.h"
@@ -26,7 +27,7 @@ QString unique(const char* prefix) {
     return QString::fromLatin1(prefix) + QUuid::createUuid().toString(QUuid::Id128).left(12);
 }
 
-// One PostgreSQL database of its own with the office schema, and one user role.
+// One PostgreSQL database of its own with the office schema, and one login.
 class PgLoginTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,15 +46,28 @@ protected:
         if (!admin_) return;
         engine::clearFaults(place_);
         engine::pg::administer(*admin_, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)"), {dbName_});
-        if (!user_.isEmpty()) engine::pg::administer(*admin_, QStringLiteral("DROP ROLE IF EXISTS %1"), {user_});
+        for (const QString& role : roles_) engine::pg::administer(*admin_, QStringLiteral("DROP ROLE IF EXISTS %1"), {role});
     }
 
     engine::LoginOutcome login(const QString& password, const QString& place = QString()) {
         return engine::connect(place.isEmpty() ? place_ : place, user_, password, "ws", "TEST");
     }
 
+    // A role of the cluster, with a password (dropped with the test).
+    QString role(const char* prefix, const QString& password, const QString& in = QString()) {
+        const QString name = unique(prefix);
+        roles_ << name;
+        engine::pg::administer(*admin_,
+                               in.isEmpty() ? QStringLiteral("CREATE ROLE %1 LOGIN") : QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE %2"),
+                               in.isEmpty() ? QStringList{name} : QStringList{name, in});
+        engine::pg::schemaStore(admin_, QStringLiteral("public"))
+            ->exec(QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(name, password));
+        return name;
+    }
+
     std::shared_ptr<engine::pg::Connection> admin_;
     QString dbName_, place_, user_;
+    QStringList roles_;
 };
 
 bool hasMessage(const QVector<engine::ServerMessage>& ms, int number) {
@@ -128,16 +142,75 @@ TEST_F(PgLoginTest, ADroppedConnectionAndAMissingDatabaseFailAsOnSqlite) {
     EXPECT_TRUE(login(QStringLiteral("first pw")).session);  // the server itself is still there
 }
 
-TEST_F(PgLoginTest, AUserRoleWritesRowsButCannotAlterOrDropTables) {
-    auto o = engine::pg::open(place_, user_, QStringLiteral("first pw"));
-    ASSERT_TRUE(o.connection) << o.why.toStdString();
-    auto store = engine::pg::schemaStore(o.connection, QStringLiteral("koru"));
-    EXPECT_EQ(store->exec(QStringLiteral("UPDATE tmessage SET message_text = message_text WHERE message_id = ?"), {1}) >= 0,
-              true);
-    for (const char* sql : {"DROP TABLE tmessage", "ALTER TABLE tmessage ADD COLUMN x INT",
-                            "CREATE TABLE tmine (id INT)", "CREATE ROLE koru_evil LOGIN"})
-        EXPECT_THROW(store->exec(QString::fromLatin1(sql)), engine::StoreError) << sql;
-    EXPECT_FALSE(store->tableColumns(QStringLiteral("tmessage")).isEmpty());
+TEST_F(PgLoginTest, ALoginsPasswordOpensNoPostgreSQLConnectionAndNoRoleButTheServersReachesATable) {
+    // The login signs on through the engine, whose process role checks the password ...
+    ASSERT_TRUE(login(QStringLiteral("first pw")).session);
+    // ... but PostgreSQL knows no such role, so the password opens nothing there.
+    const auto direct = engine::pg::open(place_, user_, QStringLiteral("first pw"));
+    EXPECT_FALSE(direct.connection);
+    EXPECT_EQ(direct.failure, engine::pg::Opened::Failure::Refused) << direct.why.toStdString();
+
+    // Every table of the office and the logins' table: out of reach to a role of the cluster that
+    // is neither the server's nor an administrator's, to koru_users and to PUBLIC.
+    const QString outsider = role("out_", QStringLiteral("out pw"));
+    const auto office = engine::pg::open(place_, {}, {}).connection;
+    ASSERT_TRUE(office);
+    auto pub = engine::pg::schemaStore(office, QStringLiteral("public"));
+    const auto tables = pub->query(QStringLiteral(
+        "SELECT n.nspname || '.' || c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+        "WHERE c.relkind IN ('r', 'v', 'S') AND (n.nspname = 'koru' OR (n.nspname = 'public' AND c.relname = 'syslogins'))"));
+    ASSERT_GT(tables.rows.size(), 100);
+    QStringList reachable;
+    for (const QVariantList& row : tables.rows) {
+        const QString table = row.value(0).toString();
+        for (const QString& who : {outsider, QStringLiteral("koru_users"), QStringLiteral("public")}) {
+            const auto r = pub->query(QStringLiteral("SELECT has_table_privilege(?, ?, 'SELECT') OR "
+                                                     "has_table_privilege(?, ?, 'UPDATE') OR has_table_privilege(?, ?, 'INSERT') "
+                                                     "OR has_table_privilege(?, ?, 'DELETE')"),
+                                      {who, table, who, table, who, table, who, table});
+            if (r.rows.value(0).value(0).toBool()) reachable << who + " " + table;
+        }
+        const auto server = pub->query(QStringLiteral("SELECT has_table_privilege('koru_server', ?, 'SELECT')"), {table});
+        if (!server.rows.value(0).value(0).toBool()) reachable << QStringLiteral("koru_server misses ") + table;
+    }
+    EXPECT_TRUE(reachable.isEmpty()) << reachable.join('\n').toStdString();
+
+    // The outsider signs on to PostgreSQL and reads nothing of the office.
+    const auto in = engine::pg::open(place_, outsider, QStringLiteral("out pw"));
+    ASSERT_TRUE(in.connection) << in.why.toStdString();
+    auto store = engine::pg::schemaStore(in.connection, QStringLiteral("koru"));
+    for (const char* sql : {"SELECT * FROM koru.tpolicy", "UPDATE koru.tpolicy SET insured_name = 'x'",
+                            "SELECT * FROM public.syslogins", "SELECT * FROM koru.tuserid"})
+        EXPECT_THROW(store->query(QString::fromLatin1(sql)), engine::StoreError) << sql;
+    // Nor may it be the server: it is refused the logins at sign-on, and says where to go.
+    qputenv("PGUSER", outsider.toUtf8());
+    qputenv("PGPASSWORD", "out pw");
+    const auto asOutsider = login(QStringLiteral("first pw"));
+    qunsetenv("PGUSER");
+    qunsetenv("PGPASSWORD");
+    EXPECT_FALSE(asOutsider.session);
+    EXPECT_TRUE(asOutsider.libraryErrorText.contains(QLatin1String("koru://"))) << asOutsider.libraryErrorText.toStdString();
+}
+
+TEST_F(PgLoginTest, AnOlderOfficesUserRoleIsTakenOverAtItsFirstSignOnAndHoldsNothing) {
+    // An office made before the server: its user a role in koru_users, PostgreSQL keeping the password.
+    const QString old = role("old_", QStringLiteral("old pw"), QStringLiteral("koru_users"));
+    ASSERT_TRUE(engine::initServer(place_, QStringLiteral("KORU"), false).ok);  // the upgrade
+    {
+        const auto direct = engine::pg::open(place_, old, QStringLiteral("old pw"));
+        ASSERT_TRUE(direct.connection);
+        EXPECT_THROW(engine::pg::schemaStore(direct.connection, QStringLiteral("koru"))
+                         ->query(QStringLiteral("SELECT * FROM koru.tclient")),
+                     engine::StoreError);
+    }
+    EXPECT_FALSE(engine::connect(place_, old, QStringLiteral("not it"), "ws", "TEST").session);
+    auto first = engine::connect(place_, old, QStringLiteral("old pw"), "ws", "TEST");
+    ASSERT_TRUE(first.session) << first.libraryErrorText.toStdString();
+    EXPECT_EQ(first.session->currentDatabase(), "koru");
+    // From now on the office's hash decides; a new password closes the role's door.
+    ASSERT_TRUE(engine::setPassword(place_, old, QStringLiteral("new pw")).ok);
+    EXPECT_TRUE(engine::connect(place_, old, QStringLiteral("new pw"), "ws", "TEST").session);
+    EXPECT_FALSE(engine::pg::open(place_, old, QStringLiteral("old pw")).connection);
 }
 
 // koru-admin connects as whom libpq's environment names.
@@ -156,9 +229,8 @@ public:
 };
 
 TEST_F(PgLoginTest, AMemberOfTheAdministratorsKeepsLoginsAndAUserCannot) {
-    const QString boss = unique("boss_"), newcomer = unique("new_");
-    engine::pg::administer(*admin_, QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE %2"), {boss, QStringLiteral("koru_admins")});
-    engine::pg::setRolePassword(*admin_, boss, QStringLiteral("boss pw"));
+    const QString boss = role("boss_", QStringLiteral("boss pw"), QStringLiteral("koru_admins"));
+    const QString newcomer = unique("new_");
     {
         const AdminAs as(boss, QStringLiteral("boss pw"));
         const auto added = engine::addUser(place_, newcomer, QStringLiteral("new pw"), QStringLiteral("koru"));
@@ -176,8 +248,6 @@ TEST_F(PgLoginTest, AMemberOfTheAdministratorsKeepsLoginsAndAUserCannot) {
     ASSERT_TRUE(in.session) << in.libraryErrorText.toStdString();
     EXPECT_EQ(in.session->currentDatabase(), "koru");
     in.session->close();
-    engine::pg::administer(*admin_, QStringLiteral("DROP ROLE IF EXISTS %1"), {newcomer});
-    engine::pg::administer(*admin_, QStringLiteral("DROP ROLE IF EXISTS %1"), {boss});
 }
 
 // Name searches are ranges of an index: they need text compared character by character.

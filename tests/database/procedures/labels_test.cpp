@@ -24,10 +24,6 @@ protected:
     }
 
     void makeAdministrator() {
-        if (GetParam() == TestStore::PostgreSQL) {
-            server->sql(QStringLiteral("KORU"), "GRANT koru_admins TO " + tester());
-            return;
-        }
         ASSERT_TRUE(run("delete from tuserid where userid_cd = '" + tester() + "'\n"
                         "insert into taccess (ref_group_cd, group_id, app_name, item_name) values "
                         "('CHN001', 'ADMINS', 'KORU', 'DBA')\n"

@@ -1,7 +1,6 @@
 // Who may call what is decided on the server, from the login's own profile: the right of each
 // procedure, the office of its reference group arguments, command text that writes, the menu
 // rights of another group and, on PostgreSQL, the grants of the security tables.
-#include "database/engine/pg_store.h"
 #include "database/engine/procedure.h"
 #include "database/engine/rights.h"
 #include "database/procedures/procedures.h"
@@ -181,44 +180,6 @@ TEST_P(ServerRights, PlainWritesAreRefusedToAUserAndTheMenuRightsAreItsOwnGroups
               engine::rights::kOtherRightsGroup);
     EXPECT_EQ(column(firstResult(clerk->execute(QStringLiteral("exec CL_CHN_GET_MENU_ITEMS 'CHN001', 'CLERK', 'KORU'"))), 0),
               QStringList{"ViewClient"});
-}
-
-// On PostgreSQL a user's role cannot write the security tables even past the program; it may
-// write its own password expiry (the procedures decide whose).
-TEST_P(ServerRights, AUsersRoleHasNoWriteOfTheSecurityTables) {
-    if (GetParam() != TestStore::PostgreSQL) GTEST_SKIP() << "grants are PostgreSQL's";
-    const engine::pg::Opened opened = engine::pg::open(place(), tester(), QStringLiteral("secret-1"));
-    ASSERT_TRUE(opened.connection) << opened.why.toStdString();
-    const auto store = engine::pg::schemaStore(opened.connection, engine::pg::schemaName(QStringLiteral("KORU")));
-    for (const char* text : {"UPDATE tuserid SET user_group_cd = 'DEMO'",
-                             "INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) VALUES ('CHN001', "
-                             "'TESTER', 'KORU', 'DBA')",
-                             "DELETE FROM tproduqt", "INSERT INTO tgrpprod (ref_group_cd, group_id, product_cd) VALUES "
-                                                     "('CHN001', 'TESTER', 'PRP01')"}) {
-        SCOPED_TRACE(text);
-        EXPECT_THROW(store->exec(QString::fromLatin1(text)), engine::StoreError);
-    }
-    EXPECT_NO_THROW(store->exec(QStringLiteral("UPDATE tuserid SET password_exp_date = password_exp_date WHERE 1 = 0")));
-}
-
-// A role the office never made a user of is told so at the sign-on, not that its password was
-// wrong.
-TEST_P(ServerRights, ARoleOutsideTheOfficesUsersIsToldWhy) {
-    if (GetParam() != TestStore::PostgreSQL) GTEST_SKIP() << "roles are PostgreSQL's";
-    const QString role = server->loginName(QStringLiteral("outsider"));
-    {
-        const engine::pg::Opened admin = engine::pg::open(place(), {}, {});
-        ASSERT_TRUE(admin.connection);
-        engine::pg::administer(*admin.connection, QStringLiteral("CREATE ROLE %1 LOGIN"), {role});
-        engine::pg::setRolePassword(*admin.connection, role, QStringLiteral("secret-3"));
-    }
-    const engine::LoginOutcome out = engine::connect(place(), role, QStringLiteral("secret-3"), "ws", "TEST");
-    EXPECT_FALSE(out.session);
-    EXPECT_EQ(out.libraryError, engine::liberr::LoginFailed);
-    EXPECT_TRUE(out.libraryErrorText.contains(QStringLiteral("is not a user of this office"))) << out.libraryErrorText.toStdString();
-    // A wrong password is still only that.
-    EXPECT_FALSE(engine::connect(place(), tester(), QStringLiteral("wrong"), "ws", "TEST")
-                     .libraryErrorText.contains(QStringLiteral("office")));
 }
 
 KORU_INSTANTIATE_STORES(ServerRights);

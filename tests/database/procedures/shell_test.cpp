@@ -130,10 +130,6 @@ protected:
         ASSERT_TRUE(run("update tuserid set user_group_cd = '" + group + "' where userid_cd = '" + tester() + "'").ok);
     }
     void makeAdministrator() {
-        if (GetParam() == TestStore::PostgreSQL) {
-            server->sql(QStringLiteral("KORU"), "GRANT koru_admins TO " + tester());
-            return;
-        }
         ASSERT_TRUE(run(QStringLiteral("insert into taccess (ref_group_cd, group_id, app_name, item_name) values "
                                        "('CHN001', 'ADMINS', 'KORU', 'DBA')"))
                         .ok);
