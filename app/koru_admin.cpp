@@ -5,6 +5,7 @@
 #include "database/engine/engine.h"
 #include "database/engine/server.h"
 #include "database/jobs/bind_worker.h"
+#include "database/remote/certificate.h"
 #include "documents/print_worker.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,7 @@ const char* const kUsage =
     "       koru-admin product take PRODUCT --user NAME|--group G --server PLACE [--ref-group R]\n"
     "       koru-admin submission add NUMBER --client NO --product PRODUCT --server PLACE [--ref-group R]\n"
     "       koru-admin template put|get DOCUMENT FILE.docx --server PLACE [--database NAME]\n"
+    "       koru-admin server cert DIR --host NAME [--host NAME...] [--days N]\n"
     "PLACE is a directory (or sqlite:DIR), postgresql://HOST[:PORT]/DBNAME or pgservice:NAME;\n"
     "on PostgreSQL koru-admin connects as the operating-system user (or as the service says).\n"
     "Passwords are read from the terminal, or from the first line of standard input.\n"
@@ -54,6 +56,8 @@ const char* const kUsage =
     "group keeps the rights groups (the menu items a group holds); product the authority of a user,\n"
     "or of every user of a group, on a product; submission a broker's submission for a client.\n"
     "template put loads the word-processor file of a document's template, get writes it out.\n"
+    "server cert makes the office server's key (DIR/server.key) and certificate (DIR/server.crt) for the\n"
+    "host names and addresses the workstations reach it by, and prints its fingerprint.\n"
     "The office commands also take --database NAME.\n";
 
 int usage(const QString& why = QString()) {
@@ -475,6 +479,32 @@ int runTemplate(const QStringList& args) {
     return 0;
 }
 
+int runServer(const QStringList& args) {
+    if (args.value(0) != QLatin1String("cert") || args.size() < 2) return usage(QStringLiteral("server cert DIR --host NAME"));
+    const QString dir = args[1];
+    QStringList hosts;
+    int days = 3650;
+    for (int i = 2; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (++i >= args.size() || args[i].isEmpty()) return usage(QStringLiteral("%1 needs a value").arg(a));
+        if (a == QLatin1String("--host")) {
+            hosts << args[i];
+        } else if (a == QLatin1String("--days")) {
+            bool ok = false;
+            days = args[i].toInt(&ok);
+            if (!ok || days < 1 || days > 36500) return usage(QStringLiteral("--days takes a number from 1 to 36500"));
+        } else {
+            return usage(QStringLiteral("unknown server option %1").arg(a));
+        }
+    }
+    const koru::remote::MadeCertificate made = koru::remote::makeServerCertificate(dir, hosts, days);
+    if (!made.ok) return failed({false, made.error});
+    std::cout << "koru-admin: made " << made.keyFile.toStdString() << " (readable by its owner only) and "
+              << made.certificateFile.toStdString() << " for " << hosts.join(QStringLiteral(", ")).toStdString()
+              << "; its fingerprint is " << made.fingerprint.toStdString() << ".\n";
+    return 0;
+}
+
 int runWorker(const QStringList& args) {
     QString place, database, instance, spool;
     bool once = false;
@@ -583,6 +613,7 @@ int main(int argc, char** argv) {
     if (command == QLatin1String("product")) return runProduct(args);
     if (command == QLatin1String("submission")) return runSubmission(args);
     if (command == QLatin1String("template")) return runTemplate(args);
+    if (command == QLatin1String("server")) return runServer(args);
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         std::cout << kUsage;
         return 0;

@@ -7,6 +7,8 @@
 #include "database/engine/rights.h"
 #include "database/engine/store.h"
 #include "database/engine/wire.h"
+#include "database/remote/client.h"
+#include "database/remote/office_server.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -89,8 +91,13 @@ QString placeDir(const QString& place) {
     return canon.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : canon;
 }
 
-// The registry's key of a place: the directory, or the PostgreSQL place itself.
+// The registry's key of a place: the directory, or the PostgreSQL place itself; an office server of
+// this process at a koru:// place stands for the place it serves.
 QString placeKey(const QString& place) {
+    if (remote::isPlace(place)) {
+        const QString served = remote::servedPlace(place);
+        return served.isEmpty() ? QString() : placeKey(served);
+    }
     if (pg::isPlace(place)) return place.trimmed();
     return placeDir(place);
 }
@@ -1360,7 +1367,8 @@ LoginOutcome connectPg(const QString& place, const QString& user, const QString&
 }  // namespace
 
 LoginOutcome connect(const QString& place, const QString& user, const QString& password,
-                     const QString& /*workstation*/, const QString& application) {
+                     const QString& workstation, const QString& application) {
+    if (remote::isPlace(place)) return remote::connect(place, user, password, workstation, application);
     if (pg::isPlace(place)) return connectPg(place, user, password, application);
     const QString dir = placeDir(place);
     if (dir.isEmpty() || !QFileInfo::exists(master::masterPath(dir))) return unknownServer(missingServerText(dir));
@@ -1385,6 +1393,13 @@ LoginOutcome connect(const QString& place, const QString& user, const QString& p
 }
 
 LoginOutcome connectAsOwner(const QString& place, const QString& application) {
+    // The server's own work runs beside the database, never through an office server: the process
+    // that serves the place is the one that may.
+    if (remote::isPlace(place)) {
+        const QString served = remote::servedPlace(place);
+        if (served.isEmpty()) return unknownServer(QStringLiteral("the server's own work connects to its database"));
+        return connectAsOwner(served, application);
+    }
     if (pg::isPlace(place)) return connectPgRole(place, application);
     // A bare directory is an embedded server, as koru-admin takes it.
     const bool prefixed = place.trimmed().startsWith(QLatin1String("sqlite:"), Qt::CaseInsensitive);

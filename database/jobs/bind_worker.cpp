@@ -127,12 +127,13 @@ int BindWorker::runRequests(engine::Session& session, bool* alive) {
         if (unfinished_) {
             request = *unfinished_;
         } else {
-            if (!anyWaiting(session)) {
+            if (!(binds_ || preparations_) || !anyWaiting(session)) {
                 if (session.isDead()) lost();
                 return finished;
             }
             bool claimed = false;
             for (int kind = 0; kind < int(std::size(kRequestJobs)) && !claimed; ++kind) {
+                if (!(kRequestJobs[kind].preparation ? preparations_ : binds_)) continue;
                 qint32 id = 0;
                 QString why;
                 const Sent s = send(session,
@@ -180,9 +181,10 @@ int BindWorker::runRequests(engine::Session& session, bool* alive) {
 }
 
 BindWorkerThread::BindWorkerThread(Connect connect, QString instance, std::chrono::milliseconds interval, BindLog log,
-                                   AfterPass after)
+                                   AfterPass after, bool binds, bool preparations)
     : connect_(std::move(connect)), worker_(std::move(instance), std::move(log)), interval_(interval) {
     worker_.setAfterPass(std::move(after));
+    worker_.setKinds(binds, preparations);
     thread_ = std::thread([this] { run(); });
 }
 

@@ -49,6 +49,11 @@ public:
     int runPass(engine::Session& session, bool* alive = nullptr);
     // Runs after every pass, once the requests are done.
     void setAfterPass(AfterPass after) { after_ = std::move(after); }
+    // Which requests it takes: the binds, the preparations (both at first).
+    void setKinds(bool binds, bool preparations) {
+        binds_ = binds;
+        preparations_ = preparations;
+    }
 
 private:
     int runRequests(engine::Session& session, bool* alive);
@@ -60,6 +65,8 @@ private:
     QString id_;
     BindLog log_;
     AfterPass after_;
+    bool binds_ = true;
+    bool preparations_ = true;
     // A started request of a kind (its index in the worker's table of jobs), cut off with the session.
     struct Unfinished {
         int kind = 0;
@@ -73,8 +80,9 @@ private:
 class BindWorkerThread {
 public:
     using Connect = std::function<std::unique_ptr<engine::Session>()>;
+    // binds, preparations: which requests it takes (BindWorker::setKinds).
     BindWorkerThread(Connect connect, QString instance, std::chrono::milliseconds interval, BindLog log = {},
-                     AfterPass after = {});
+                     AfterPass after = {}, bool binds = true, bool preparations = true);
     ~BindWorkerThread();  // stops it
     BindWorkerThread(const BindWorkerThread&) = delete;
     BindWorkerThread& operator=(const BindWorkerThread&) = delete;

@@ -102,7 +102,7 @@ QString resolveServer(const QString& server);
 using BatchObserver = std::function<void(const QString& batch)>;
 void setBatchObserver(BatchObserver observer);
 
-// True when the text is a place ("sqlite:DIR", "postgresql://...", "pgservice:NAME") rather than
+// True when the text is a place ("sqlite:DIR", "postgresql://...", "pgservice:NAME", "koru://HOST:PORT") rather than
 // a server name or a client alias of the old library.
 bool isServerPlace(const QString& text);
 

@@ -7,7 +7,8 @@ namespace koru::dbclient {
 bool isServerPlace(const QString& text) {
     const QString t = text.trimmed();
     return t.startsWith("sqlite:", Qt::CaseInsensitive) || t.startsWith("postgresql:", Qt::CaseInsensitive) ||
-           t.startsWith("postgres:", Qt::CaseInsensitive) || t.startsWith("pgservice:", Qt::CaseInsensitive);
+           t.startsWith("postgres:", Qt::CaseInsensitive) || t.startsWith("pgservice:", Qt::CaseInsensitive) ||
+           t.startsWith("koru:", Qt::CaseInsensitive);
 }
 
 QString resolveServer(const QString& server) {

@@ -83,7 +83,7 @@ protected:
     // The tester of the demo office administers it, as its group DEMO does on the embedded store:
     // its plain statements may prepare a case.
     void testerAdministers() {
-        if (made->store() == TestStore::PostgreSQL) made->makeAdministrator(QStringLiteral("tester"));
+        if (onPostgreSQL(made->store())) made->makeAdministrator(QStringLiteral("tester"));
     }
 
     QString place() const { return made->place(); }

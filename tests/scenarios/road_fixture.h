@@ -315,7 +315,7 @@ protected:
         clickOn("frmGetPolNo", "cmdOK");
         ASSERT_TRUE(waitUntil([] { return screen("frmGetPolNo") == nullptr; }, 30000)) << boxText().toStdString();
         // A shared office's binds are its worker's.
-        if (server->store() == TestStore::PostgreSQL) {
+        if (onPostgreSQL(server->store())) {
             ASSERT_NO_FATAL_FAILURE(runBindWorkerPass());
         }
         ASSERT_TRUE(waitUntil([&] { return boxText().startsWith("Policy No:"); }, 30000)) << boxText().toStdString();

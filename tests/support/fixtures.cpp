@@ -37,6 +37,7 @@ namespace koru::test {
 
 TestStore sessionStore() {
     const QString store = qEnvironmentVariable("KORU_TEST_SESSION_STORE");
+    if (store.compare(QLatin1String("server"), Qt::CaseInsensitive) == 0) return TestStore::Server;
     return store.compare(QLatin1String("postgresql"), Qt::CaseInsensitive) == 0 ? TestStore::PostgreSQL
                                                                                 : TestStore::SQLite;
 }

@@ -18,8 +18,8 @@
 
 namespace koru::test {
 
-// The store of the session-based tests: PostgreSQL when KORU_TEST_SESSION_STORE=postgresql (the
-// second registration of those programs), else SQLite.
+// The store of the session-based tests: PostgreSQL when KORU_TEST_SESSION_STORE=postgresql, the
+// office server when it is "server" (the further registrations of those programs), else SQLite.
 TestStore sessionStore();
 
 // Skips the running test unless the session store can be tested here.

@@ -3,6 +3,9 @@
 #include "database/engine/engine.h"
 #include "database/engine/master.h"
 #include "database/engine/sqlite_store.h"
+#include "database/remote/certificate.h"
+#include "database/remote/client.h"
+#include "database/remote/office_server.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -300,11 +303,30 @@ std::atomic<int> serial{0};
 
 }  // namespace
 
-void PrintTo(TestStore store, std::ostream* os) { *os << (store == TestStore::SQLite ? "SQLite" : "PostgreSQL"); }
+namespace {
 
-std::string storeName(const ::testing::TestParamInfo<TestStore>& info) {
-    return info.param == TestStore::SQLite ? "SQLite" : "PostgreSQL";
+const char* nameOf(TestStore store) {
+    switch (store) {
+        case TestStore::SQLite: return "SQLite";
+        case TestStore::PostgreSQL: return "PostgreSQL";
+        case TestStore::Server: return "Server";
+    }
+    return "?";
 }
+
+// The office servers' certificate, made once a test program.
+const koru::remote::MadeCertificate& testCertificate() {
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/koru-test-cert-XXXXXX"));
+    static const koru::remote::MadeCertificate made =
+        koru::remote::makeServerCertificate(dir.path(), {QStringLiteral("localhost"), QStringLiteral("127.0.0.1")});
+    return made;
+}
+
+}  // namespace
+
+void PrintTo(TestStore store, std::ostream* os) { *os << nameOf(store); }
+
+std::string storeName(const ::testing::TestParamInfo<TestStore>& info) { return nameOf(info.param); }
 
 bool everyStoreRequired() {
     return !qEnvironmentVariableIsEmpty("CI") || !qEnvironmentVariableIsEmpty("KORU_TEST_EVERY_STORE");
@@ -396,6 +418,24 @@ TestServer::TestServer(TestStore store, Content content, const QString& tempTemp
         pgDatabase_.clear();
         return;
     }
+    if (store == TestStore::Server) {
+        const koru::remote::MadeCertificate& cert = testCertificate();
+        if (!cert.ok) {
+            error_ = QStringLiteral("no certificate for the office server: ") + cert.error;
+            return;
+        }
+        koru::remote::ServerSettings settings;
+        settings.place = place_;
+        settings.address = QHostAddress::LocalHost;
+        settings.certificateFile = cert.certificateFile;
+        settings.keyFile = cert.keyFile;
+        settings.log = [](const QString& line) {
+            if (!qEnvironmentVariableIsEmpty("KORU_TEST_SERVER_LOG")) qInfo("office server: %s", qPrintable(line));
+        };
+        office_ = std::make_unique<koru::remote::OfficeServer>(settings);
+        if (!office_->start(&error_)) return;
+        servedAt_ = QStringLiteral("koru://127.0.0.1:%1?fingerprint=%2").arg(office_->port()).arg(cert.fingerprint);
+    }
     if (content == Content::EmptyKoru) {
         try {
             const engine::pg::Opened opened = engine::pg::open(place_, {}, {});
@@ -461,8 +501,11 @@ std::unique_ptr<engine::Store> TestServer::sqliteDatabase(const QString& databas
 }
 
 TestServer::~TestServer() {
+    // The office server's sessions end before their database goes.
+    if (office_) office_->stop();
+    office_.reset();
     open_.reset();
-    if (store_ != TestStore::PostgreSQL || pgBasePlace().isEmpty()) return;
+    if (store_ == TestStore::SQLite || pgBasePlace().isEmpty()) return;
     std::unique_ptr<Maintenance> kept = std::move(maintenance_);
     if (!kept || !kept->pg.ok()) kept = std::make_unique<Maintenance>();
     Pg& pg = kept->pg;

@@ -1,7 +1,9 @@
 #pragma once
-// The stores the engine runs on, for tests that run once per store: a fresh server of either
-// kind, its place, unique login names, plain SQL behind the engine, and the rule that skips the
-// PostgreSQL half when there is no cluster or no PostgreSQL store in this build.
+// The stores the engine runs on, for tests that run once per store: a fresh server of each kind,
+// its place, unique login names, plain SQL behind the engine, and the rule that skips the
+// PostgreSQL stores when there is no cluster. The third store is PostgreSQL through an office
+// server (koru-server's own code, on threads of the test program): the test's sessions reach it
+// over TLS as a workstation does, while administration and plain SQL go to its database.
 
 #include "database/engine/server.h"
 #include "database/engine/store.h"
@@ -21,15 +23,21 @@
 namespace koru::engine::pg {
 class Connection;
 }
+namespace koru::remote {
+class OfficeServer;
+}
 
 namespace koru::test {
 
-enum class TestStore { SQLite, PostgreSQL };
+enum class TestStore { SQLite, PostgreSQL, Server };
+
+// PostgreSQL holds the data: in this process, or behind the office server.
+inline bool onPostgreSQL(TestStore store) { return store != TestStore::SQLite; }
 
 // How a test's parameter prints.
 void PrintTo(TestStore store, std::ostream* os);
 
-// For INSTANTIATE_TEST_SUITE_P: ".../SQLite", ".../PostgreSQL".
+// For INSTANTIATE_TEST_SUITE_P: ".../SQLite", ".../PostgreSQL", ".../Server".
 std::string storeName(const ::testing::TestParamInfo<TestStore>& info);
 
 // Why this store cannot be tested here; empty when it can. PostgreSQL needs KORU_TEST_PG_PLACE
@@ -52,9 +60,11 @@ bool everyStoreRequired();
         }                                                                              \
     } while (false)
 
-#define KORU_INSTANTIATE_STORES(suite)                                                                                \
-    INSTANTIATE_TEST_SUITE_P(Stores, suite,                                                                           \
-                             ::testing::Values(::koru::test::TestStore::SQLite, ::koru::test::TestStore::PostgreSQL), \
+#define KORU_INSTANTIATE_STORES(suite)                                                                    \
+    INSTANTIATE_TEST_SUITE_P(Stores, suite,                                                               \
+                             ::testing::Values(::koru::test::TestStore::SQLite,                           \
+                                               ::koru::test::TestStore::PostgreSQL,                       \
+                                               ::koru::test::TestStore::Server),                          \
                              ::koru::test::storeName)
 
 // KORU_LOCK_TIMEOUT_MS for the sessions opened while it lives.
@@ -99,8 +109,9 @@ public:
     bool ok() const { return ok_; }
     QString error() const { return error_; }
     TestStore store() const { return store_; }
-    QString place() const { return place_; }
-    // What administration takes: the directory on SQLite, the place on PostgreSQL.
+    // Where the test's sessions sign on: the directory, the database, or the office server.
+    QString place() const { return store_ == TestStore::Server ? servedAt_ : place_; }
+    // What administration takes: the directory on SQLite, the database on PostgreSQL.
     QString adminPlace() const { return store_ == TestStore::SQLite ? dir_ : place_; }
     // The server directory (SQLite only).
     QString dir() const { return dir_; }
@@ -139,6 +150,8 @@ private:
     std::unique_ptr<QTemporaryDir> tmp_;
     std::unique_ptr<OpenDatabases> open_;
     std::unique_ptr<Maintenance> maintenance_;
+    std::unique_ptr<remote::OfficeServer> office_;
+    QString servedAt_;
     QString dir_;
     QString place_;
     QString pgDatabase_;

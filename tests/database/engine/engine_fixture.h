@@ -56,7 +56,7 @@ protected:
     // A connection of the test's own to the business database, straight to its store.
     std::unique_ptr<engine::Store> ownStore() {
         if (store() == TestStore::SQLite) return engine::openStore(QDir(dir_).filePath("koru.db"));
-        engine::pg::Opened opened = engine::pg::open(place(), {}, {});
+        engine::pg::Opened opened = engine::pg::open(server->adminPlace(), {}, {});
         if (!opened.connection) return nullptr;
         return engine::pg::schemaStore(opened.connection, QStringLiteral("koru"));
     }

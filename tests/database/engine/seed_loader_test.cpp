@@ -103,7 +103,7 @@ TEST_P(SeedTest, UpgradeGivesTheProductTablesTheirStructureColumns) {
     // A database of version 3: the product header and sections without the structure columns
     // (SQLite's width triggers name every column, so there the columns stay and the step must
     // leave them be).
-    if (GetParam() == TestStore::PostgreSQL) {
+    if (onPostgreSQL(GetParam())) {
         for (const char* column : {"loc_detail_form_cd", "term_days_off", "blank_liab_fg"})
             server->sql(QStringLiteral("KORU"), QStringLiteral("ALTER TABLE tproduct DROP COLUMN %1").arg(column));
         server->sql(QStringLiteral("KORU"), QStringLiteral("ALTER TABLE tprodsect DROP COLUMN form_cd"));
@@ -176,7 +176,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
-        if (GetParam() == TestStore::PostgreSQL)
+        if (onPostgreSQL(GetParam()))
             server->sql(QStringLiteral("KORU"), QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
                                                     .arg(QLatin1String(c.table), QLatin1String(c.column)));
         ASSERT_TRUE(run(QStringLiteral("update tschema_version set version = %1").arg(c.before)).ok);

@@ -39,7 +39,7 @@ protected:
         ASSERT_TRUE(server->addLogin(QStringLiteral("tester"), QStringLiteral("secret-1")).ok);
         // Its plain statements write past the procedures: only an administrator's may.
         server->addProfile(QStringLiteral("tester"));
-        if (store() == TestStore::PostgreSQL) server->makeAdministrator(QStringLiteral("tester"));
+        if (onPostgreSQL(store())) server->makeAdministrator(QStringLiteral("tester"));
         session = other();
         ASSERT_TRUE(session);
         // Certificates are numbered under master policies only.
@@ -127,8 +127,8 @@ TEST_P(TransactionTest, TwoSessionsTakeNumbersInTheirTransactionsWithoutVictims)
     std::thread ta(take, &a), tb(take, &b);
     ta.join();
     tb.join();
-    EXPECT_TRUE(a.faults.isEmpty()) << a.faults.first().toStdString();
-    EXPECT_TRUE(b.faults.isEmpty()) << b.faults.first().toStdString();
+    EXPECT_TRUE(a.faults.isEmpty()) << a.faults.mid(0, 5).join(" / ").toStdString();
+    EXPECT_TRUE(b.faults.isEmpty()) << b.faults.mid(0, 6).join(" / ").toStdString();
     const QStringList all = a.numbers + b.numbers;
     EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), 2 * kEach);
     EXPECT_EQ(sql("SELECT last_cert_no FROM tcertctr_chl WHERE policy_no = 'MP1'").rows[0][0].toInt(), 2 * kEach);

@@ -39,7 +39,7 @@ TEST_P(RightsInTransaction, ARevokedRightCountsFromTheNextCommandAfterTheUnit) {
     ASSERT_TRUE(s);
     const QString call = QStringLiteral("exec CL_CHN_DELETE_TCONTACT 'CHN001', '001', 1, 1");
     // The embedded store's unit holds the write lock: no profile changes under it there.
-    if (GetParam() == TestStore::PostgreSQL) {
+    if (onPostgreSQL(GetParam())) {
         ASSERT_TRUE(s->execute(QStringLiteral("begin transaction")).ok);
         EXPECT_FALSE(refused(s->execute(call)));
         revoke();

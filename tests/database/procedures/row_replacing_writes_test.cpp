@@ -21,7 +21,7 @@ protected:
     // On PostgreSQL, until a session of this database waits for a lock or done is set; SQLite
     // shows no waiter, and either order must succeed there.
     void waitForALockWaiter(const std::atomic<bool>& done) {
-        if (GetParam() != TestStore::PostgreSQL) return;
+        if (!onPostgreSQL(GetParam())) return;
         for (int i = 0; i < 3000 && !done; ++i) {
             const auto r = server->sql(QStringLiteral("KORU"),
                                        QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "

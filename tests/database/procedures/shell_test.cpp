@@ -191,7 +191,7 @@ TEST_P(ProfileRights, OthersRequestsAndProfilesNeedTheRightOrAnAdministrator) {
 TEST_P(ProfileRights, TheDirectoryOwnersLocalLoginIsAnAdministratorOfTheEmbeddedStore) {
     auto local = login(QStringLiteral("DEMO"), QString());
     engine::Session* owner = local.get();
-    if (GetParam() == TestStore::PostgreSQL) {
+    if (onPostgreSQL(GetParam())) {
         // PostgreSQL has no local login: the server's owner administers it as a member of koru_admins.
         EXPECT_FALSE(local);
         owner = &ownerSession();

@@ -204,6 +204,8 @@ TEST_P(WipHoldProcedures, AWipOfAnotherReferenceGroupIsNotReached) {
 // open nobody else can free it, and once it ends the next transaction reads it again and meets
 // whoever holds it then. A call that is refused keeps nothing of its read for the calls after it.
 TEST_P(WipHoldProcedures, AHoldReadOnceInATransactionIsTrustedThereOnly) {
+    // The reads are counted on this thread; behind the office server they run on its own.
+    const bool counted = GetParam() != TestStore::Server;
     int reads = 0;
     engine::setStatementObserver([&reads](const QString& sql, const QVariantList&) {
         if (sql.startsWith(QLatin1String("SELECT k.policy_iss_off_cd, k.wip_iteration_no, k.wip_userid_cd"))) ++reads;
@@ -219,7 +221,9 @@ TEST_P(WipHoldProcedures, AHoldReadOnceInATransactionIsTrustedThereOnly) {
     ASSERT_EQ(failure(first->execute(QStringLiteral("begin transaction"))), QString());
     reads = 0;
     for (const char* value : {"2.5", "3.5", "4.5"}) EXPECT_EQ(failure(first->execute(rate(value))), QString()) << value;
-    EXPECT_EQ(reads, 1);
+    if (counted) {
+        EXPECT_EQ(reads, 1);
+    }
 
     // An administrator is not kept out by a hold, but cannot free it under the open transaction.
     EXPECT_FALSE(failure(ownerSession().execute(QStringLiteral("exec cl_cr_free_wip 'W900000025', '1', 'NS', '001'")))
@@ -236,7 +240,9 @@ TEST_P(WipHoldProcedures, AHoldReadOnceInATransactionIsTrustedThereOnly) {
         failure(first->execute(rate("5.5")))
             .startsWith(QString::number(kInWork) + ": " + holdText().arg(server->loginName(QStringLiteral("bruno"))),
                         Qt::CaseInsensitive));
-    EXPECT_EQ(reads, 1);
+    if (counted) {
+        EXPECT_EQ(reads, 1);
+    }
     first->execute(QStringLiteral("rollback transaction"));
 
     // Anna takes it back; a first call refused after its hold was read keeps nothing of it.
@@ -248,7 +254,9 @@ TEST_P(WipHoldProcedures, AHoldReadOnceInATransactionIsTrustedThereOnly) {
     EXPECT_FALSE(failure(first->execute(rate("250"))).isEmpty());  // a rate past 100 percent
     EXPECT_EQ(failure(first->execute(rate("2.5"))), QString());
     EXPECT_EQ(failure(first->execute(rate("3.5"))), QString());
-    EXPECT_EQ(reads, 2);
+    if (counted) {
+        EXPECT_EQ(reads, 2);
+    }
     ASSERT_EQ(failure(first->execute(QStringLiteral("commit transaction"))), QString());
 }
 
