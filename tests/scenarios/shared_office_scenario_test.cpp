@@ -1,6 +1,6 @@
 // A shared office made as its README says, with nothing else: a database on the PostgreSQL
-// cluster, koru-admin init and user add for two underwriters, WIN.INI and XQ5CTX.INI on the
-// workstation. One underwriter signs on through the real sign-on to the main menu while the
+// cluster served by an office server, koru-admin init and user add for two underwriters, WIN.INI
+// (naming the server and its certificate) and XQ5CTX.INI on the workstation. One underwriter signs on through the real sign-on to the main menu while the
 // other's login works beside it.
 #include "database/engine/engine.h"
 #include "platform/context/context.h"
@@ -27,12 +27,12 @@ struct AdminRun {
 class SharedOfficeScenario : public ScenarioTest {
 protected:
     void SetUp() override {
-        // The shared office is the PostgreSQL one, whichever store the other scenarios run on.
-        KORU_SKIP_UNLESS_STORE(TestStore::PostgreSQL);
+        // The shared office is PostgreSQL behind its server, whichever store the other scenarios run on.
+        KORU_SKIP_UNLESS_STORE(TestStore::Server);
         windir = std::make_unique<TempWinDir>();
-        server = std::make_unique<TestServer>(TestStore::PostgreSQL, TestServer::Content::Nothing);
+        server = std::make_unique<TestServer>(TestStore::Server, TestServer::Content::Nothing);
         ASSERT_TRUE(server->ok()) << server->error().toStdString();
-        const QString place = server->place();
+        const QString place = server->adminPlace();
 
         // 1. The office's schema, seed and demo office.
         const AdminRun init = admin({"init", place, "--demo"});
@@ -61,7 +61,7 @@ protected:
                     {program});
 
         // 3. The workstation: WIN.INI names the server, XQ5CTX.INI signs on to it.
-        ASSERT_TRUE(winapi::WriteProfileString(QStringLiteral("SQLSERVER"), QStringLiteral("KORU"), place));
+        ASSERT_TRUE(winapi::WriteProfileString(QStringLiteral("SQLSERVER"), QStringLiteral("KORU"), server->place()));
         QFile ctx(windir->file(context::kContextFileName));
         ASSERT_TRUE(ctx.open(QIODevice::WriteOnly));
         ctx.write(("[Context]\nServerName=KORU\nDBName=KORU\nUSERID=" + user + "\nGroupID=" + group +

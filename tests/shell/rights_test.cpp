@@ -149,14 +149,18 @@ TEST_F(MenuTest, AFailedReloadKeepsTheRightsHeldAndALostSessionIsOpenedAgain) {
     EXPECT_EQ(boxes->texts().filter("Error retrieving security details from TACCESS").size(), 1) << allBoxes().toStdString();
     engine::clearFaults(server->place());
 
-    // The server went away: the refresh leaves it to the action's own command to say so.
+    // The server went away: a session that knows it already leaves it to the action's own command
+    // to say so. Through an office server the workstation learns it only from the refresh's own
+    // command, which then says it, once.
     boxes->clear();
     engine::injectFault(server->place(), engine::Fault::DropConnection);
     RefreshMainMenuRights();
     expectHeld();
-    EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
-    EXPECT_FALSE(gbMainSessionLost);
-    EXPECT_EQ(ExecuteSQLCommand("SELECT 1"), 0);
+    if (sessionStore() != TestStore::Server) {
+        EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
+        EXPECT_FALSE(gbMainSessionLost);
+        EXPECT_EQ(ExecuteSQLCommand("SELECT 1"), 0);
+    }
     EXPECT_TRUE(gbMainSessionLost);
     EXPECT_EQ(boxes->texts().filter("The connection to the server was lost").size(), 1) << allBoxes().toStdString();
 
