@@ -35,12 +35,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The delay before a sign-on is checked grows with the failures of its login and of its address in
-// the last quarter of an hour: a guesser is slowed, an office's user who mistyped hardly.
+// the last quarter of an hour: a guesser is slowed, an office's user who mistyped hardly. An address
+// counts from its fifth failure, as several users may sign on from one machine.
 class SignOnLedger {
 public:
     Wait delayFor(const QString& login, const QString& address) {
         std::lock_guard lock(mu_);
-        const int n = std::max(failures(QStringLiteral("login:") + login), failures(QStringLiteral("from:") + address));
+        const int n = std::max(failures(QStringLiteral("login:") + login), failures(QStringLiteral("from:") + address) - 4);
         if (n == 0) return Wait(0);
         return std::min(Wait(250) * (1 << std::min(n - 1, 5)), Wait(8000));
     }

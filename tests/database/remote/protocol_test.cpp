@@ -104,5 +104,74 @@ TEST(RemoteFrames, ABatchsOutcomeComesBackAsTheEngineGaveIt) {
     }
 }
 
+// A map of the given fields, as a peer of any kind could write it.
+template <typename Write>
+QByteArray cbor(Write write) {
+    QByteArray out;
+    QCborStreamWriter w(&out);
+    write(w);
+    return out;
+}
+
+TEST(RemoteFrames, ARequestThatIsNotOneOfTheProtocolsIsRefusedWithItsNumber) {
+    const auto map = [](std::initializer_list<std::pair<const char*, QVariant>> fields) {
+        return cbor([&](QCborStreamWriter& w) {
+            w.startMap();
+            for (const auto& [k, v] : fields) {
+                w.append(QLatin1String(k));
+                if (v.typeId() == QMetaType::QString) w.append(v.toString());
+                else w.append(qint64(v.toLongLong()));
+            }
+            w.endMap();
+        });
+    };
+    const struct {
+        const char* what;
+        QByteArray body;
+        qint32 number;  // 0: taken
+    } cases[] = {
+        {"no CBOR at all", "hello, server", remote::kBadFrame},
+        {"an empty body", QByteArray(), remote::kBadFrame},
+        {"an array, not a map", cbor([](QCborStreamWriter& w) {
+             w.startArray(1);
+             w.append(qint64(1));
+             w.endArray();
+         }),
+         remote::kBadFrame},
+        {"no version", map({{"op", QStringLiteral("exec")}, {"text", QStringLiteral("select 1")}}), remote::kWrongVersion},
+        {"a later version", map({{"v", 2}, {"op", QStringLiteral("exec")}}), remote::kWrongVersion},
+        {"no known operation", map({{"v", 1}, {"op", QStringLiteral("drop")}}), remote::kBadFrame},
+        {"a text that is a number", map({{"v", 1}, {"op", QStringLiteral("exec")}, {"text", 7}}), remote::kBadFrame},
+        {"cut short", remote::encode(remote::Request{}).left(9), remote::kBadFrame},
+        {"a batch", map({{"v", 1}, {"op", QStringLiteral("exec")}, {"text", QStringLiteral("select 1")}, {"timeout", 5}}), 0},
+        {"unknown fields of a later minor change", map({{"v", 1}, {"op", QStringLiteral("bye")}, {"colour", 3}}), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        remote::Request r;
+        const remote::Decoded d = remote::decode(c.body, &r);
+        EXPECT_EQ(d.ok, c.number == 0) << d.why.toStdString();
+        if (c.number) {
+            EXPECT_EQ(d.number, c.number);
+            EXPECT_FALSE(d.why.isEmpty());
+        }
+    }
+    // The sign-on's fields, and a batch's time-out held to a day.
+    remote::Request signOn;
+    signOn.op = remote::Request::Op::SignOn;
+    signOn.user = QStringLiteral("uw");
+    signOn.password = QStringLiteral("p@ss 密码");
+    signOn.workstation = QStringLiteral("WS1");
+    signOn.application = QStringLiteral("KORU");
+    remote::Request back;
+    ASSERT_TRUE(remote::decode(remote::encode(signOn), &back).ok);
+    EXPECT_EQ(back.op, remote::Request::Op::SignOn);
+    EXPECT_EQ(back.password, signOn.password);
+    EXPECT_EQ(back.workstation, "WS1");
+    remote::Request late;
+    ASSERT_TRUE(remote::decode(map({{"v", 1}, {"op", QStringLiteral("exec")}, {"timeout", 999999999}}), &late).ok);
+    EXPECT_EQ(late.timeout, 86400);
+}
+
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test
