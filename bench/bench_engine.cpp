@@ -234,7 +234,7 @@ struct PgOffice : Office {
         place = server.place;
         user = server.user;
         password = server.password;
-        raw = std::make_unique<RawPg>(place, user, password);
+        raw = std::make_unique<RawPg>(place, QString(), QString());
         // A run before this one left its clients: they are made again.
         if (!raw->ok() || !raw->command("DELETE FROM tclntkey WHERE policy_iss_off_cd = '001' AND client_no LIKE 'C%'") ||
             !raw->command("DELETE FROM tclient WHERE policy_iss_off_cd = '001' AND client_no LIKE 'C%'") ||

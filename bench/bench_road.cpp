@@ -439,7 +439,7 @@ void BM_PostgreSQL_Raw(benchmark::State& state) {
     raw<RawPg, koru::bench::PgReplay>(state, store, [&store]() -> std::unique_ptr<RawPg> {
         const QString place = store.freshCopy();
         if (place.isEmpty()) return nullptr;
-        return std::make_unique<RawPg>(place, store.user, store.password);
+        return std::make_unique<RawPg>(place, QString(), QString());
     });
 }
 

@@ -1,7 +1,9 @@
 // The embedded store beside the shared-office one, each beside plain SQL on its own store: a
 // one-row procedure call, and the login download of the session's texts. The PostgreSQL half
 // runs on KORU_BENCH_PG_PLACE (scripts/koru bench starts a throwaway cluster for it), as a login
-// of its own; without the variable it reports itself skipped.
+// of its own, in this process and through the office's server as a workstation reaches it; without
+// the variable it reports itself skipped.
+#include "bench/office_server.h"
 #include "bench/ratios.h"
 #include "bench/raw_pg.h"
 #include "bench/raw_sqlite.h"
@@ -234,7 +236,7 @@ struct PgOffice : Office {
             why = server.why;
             return;
         }
-        raw = std::make_unique<RawPg>(place, user, password);
+        raw = std::make_unique<RawPg>(place, QString(), QString());
         if (!raw->ok() || !seed(*raw, "tlabel", "label_id", "label_text", kLabels, labelText) ||
             !seed(*raw, "tmessage", "message_id", "message_text", kMessages, messageText)) {
             why = "seed: " + QString::fromStdString(raw->error);
@@ -251,6 +253,32 @@ LiteOffice& lite() {
 }
 PgOffice& pg() {
     static PgOffice o;
+    return o;
+}
+
+// The same office and login, through the office's server.
+struct ServerOffice : Office {
+    std::unique_ptr<koru::bench::BenchOfficeServer> server;
+    ServerOffice() {
+        PgOffice& db = pg();
+        if (!db.why.isEmpty()) {
+            why = db.why;
+            return;
+        }
+        server = std::make_unique<koru::bench::BenchOfficeServer>(db.place);
+        if (!server->why.isEmpty()) {
+            why = "office server: " + server->why;
+            return;
+        }
+        place = server->place;
+        user = db.user;
+        password = db.password;
+        if (!openSession(*this)) return;
+        openClient(*this);
+    }
+};
+ServerOffice& viaServer() {
+    static ServerOffice o;
     return o;
 }
 
@@ -283,6 +311,7 @@ void engineCall(benchmark::State& state, Office& o) {
 
 void BM_Call_SQLite_Engine(benchmark::State& state) { engineCall(state, lite()); }
 void BM_Call_PostgreSQL_Engine(benchmark::State& state) { engineCall(state, pg()); }
+void BM_Call_Server_Engine(benchmark::State& state) { engineCall(state, viaServer()); }
 
 // As a screen makes the call: the command text through the command layer on the main
 // connection, then each row's columns read as text, then what is left cleared.
@@ -306,6 +335,7 @@ void clientCall(benchmark::State& state, Office& o) {
 
 void BM_Call_SQLite_Client(benchmark::State& state) { clientCall(state, lite()); }
 void BM_Call_PostgreSQL_Client(benchmark::State& state) { clientCall(state, pg()); }
+void BM_Call_Server_Client(benchmark::State& state) { clientCall(state, viaServer()); }
 
 void BM_Call_SQLite_Raw(benchmark::State& state) {
     LiteOffice& o = lite();
@@ -387,6 +417,7 @@ void engineDownload(benchmark::State& state, Office& o) {
 
 void BM_Download_SQLite_Engine(benchmark::State& state) { engineDownload(state, lite()); }
 void BM_Download_PostgreSQL_Engine(benchmark::State& state) { engineDownload(state, pg()); }
+void BM_Download_Server_Engine(benchmark::State& state) { engineDownload(state, viaServer()); }
 
 // Rows of one text query in id order: the text in the language, else in English (NULL reads
 // empty).
@@ -474,7 +505,10 @@ void BM_Download_PostgreSQL_Raw(benchmark::State& state) {
 KORU_STORES(Call, benchmark::kMicrosecond);
 BENCHMARK(BM_Call_SQLite_Client)->Unit(benchmark::kMicrosecond)->Name("Call/SQLite/client");
 BENCHMARK(BM_Call_PostgreSQL_Client)->Unit(benchmark::kMicrosecond)->Name("Call/PostgreSQL/client");
+BENCHMARK(BM_Call_Server_Engine)->Unit(benchmark::kMicrosecond)->Name("Call/Server/engine");
+BENCHMARK(BM_Call_Server_Client)->Unit(benchmark::kMicrosecond)->Name("Call/Server/client");
 KORU_STORES(Download, benchmark::kMillisecond);
+BENCHMARK(BM_Download_Server_Engine)->Unit(benchmark::kMillisecond)->Name("Download/Server/engine");
 
 void printRatios() {
     using koru::bench::printRatio;
@@ -486,6 +520,12 @@ void printRatios() {
     printRatio("Download: SQLite engine vs raw sqlite3", "Download/SQLite/engine", "Download/SQLite/raw", 2.0);
     printRatio("Download: PostgreSQL engine vs raw libpq", "Download/PostgreSQL/engine", "Download/PostgreSQL/raw",
                2.0);
+    printRatio("Call: through the office server vs in-process", "Call/Server/engine", "Call/PostgreSQL/engine", 2.0);
+    printRatio("Call: office server client path vs in-process", "Call/Server/client", "Call/PostgreSQL/client", 2.0);
+    printRatio("Call: through the office server vs raw libpq", "Call/Server/engine", "Call/PostgreSQL/raw");
+    printRatio("Download: through the office server vs in-process", "Download/Server/engine",
+               "Download/PostgreSQL/engine", 2.0);
+    printRatio("Download: through the office server vs raw libpq", "Download/Server/engine", "Download/PostgreSQL/raw");
     for (const char* kind : {"Call", "Download"}) {
         const std::string k = kind;
         printRatio(k + ": PostgreSQL engine vs SQLite engine", k + "/PostgreSQL/engine", k + "/SQLite/engine");

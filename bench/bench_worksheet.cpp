@@ -2,9 +2,11 @@
 // of its coverages went, and its premiums totalled, each beside a plain loop doing the same on a
 // vector; and a 5,000-row worksheet of the demo property product saved into a demo office beside
 // raw sqlite3 writing the same rows into the same tables.
+#include "bench/office_server.h"
 #include "bench/ratios.h"
 #include "bench/raw_pg.h"
 #include "bench/raw_sqlite.h"
+#include "platform/dbclient/dbclient.h"
 #include "common/db/sqlconn.h"
 #include "common/db/svcquery.h"
 #include "common/globals.h"
@@ -358,7 +360,7 @@ struct PgSaveOffice {
             return;
         }
         if (!(why = givenDemoProfile()).isEmpty()) return;
-        raw = std::make_unique<RawPg>(server.place, server.user, server.password);
+        raw = std::make_unique<RawPg>(server.place, QString(), QString());
         if (!raw->ok()) why = QString::fromStdString(raw->error);
     }
     // The server decides rights by the login's own profile row: the bench's login works as the demo
@@ -457,6 +459,21 @@ PgSaveOffice& pgSaveOffice() {
     return o;
 }
 
+// The same office, saved through the office's server as a workstation saves it.
+struct ServerSaveOffice : PgSaveOffice {
+    std::unique_ptr<koru::bench::BenchOfficeServer> office;
+    ServerSaveOffice() {
+        if (!why.isEmpty()) return;
+        office = std::make_unique<koru::bench::BenchOfficeServer>(server.place);
+        if (!office->why.isEmpty()) why = "office server: " + office->why;
+    }
+    QString signOn() { return signOnForSave(office->place, server.user, server.password); }
+};
+ServerSaveOffice& serverSaveOffice() {
+    static ServerSaveOffice o;
+    return o;
+}
+
 qint16 addSaveRow(const char* level, qint16 parent, qint32 loc, qint32 sect, qint32 risk, qint32 cov, qint32 riskCd,
                   const char* name) {
     GridRow row;
@@ -532,8 +549,10 @@ void saveGrid(benchmark::State& state, Office& o) {
     gPreviousHandler = qInstallMessageHandler(quietProgress);
     // The statements the stores ran for the saves (on PostgreSQL each is a round trip, or a part of
     // one), reported per save.
-    qint64 statements = 0;
+    qint64 statements = 0, batches = 0;
     engine::setStatementObserver([&statements](const QString&, const QVariantList&) { ++statements; });
+    // The command texts sent: each one round trip to an office server.
+    dbclient::setBatchObserver([&batches](const QString&) { ++batches; });
     for (auto _ : state) {
         state.PauseTiming();
         const bool ready = o.clear() && loadSaveStore();
@@ -553,7 +572,9 @@ void saveGrid(benchmark::State& state, Office& o) {
         if (!ok) break;
     }
     engine::setStatementObserver({});
+    dbclient::setBatchObserver({});
     state.counters["statements"] = benchmark::Counter(double(statements), benchmark::Counter::kAvgIterations);
+    state.counters["batches"] = benchmark::Counter(double(batches), benchmark::Counter::kAvgIterations);
     qInstallMessageHandler(gPreviousHandler);
     GridHooks() = GridStandardHooks();
     if (!boxes.boxes().isEmpty()) state.SkipWithError(("boxes: " + boxes.texts().join(" / ")).toStdString().c_str());
@@ -585,6 +606,7 @@ void BM_Save_SQLite_Grid(benchmark::State& state) { saveGrid(state, sqliteSaveOf
 void BM_Save_SQLite_Raw(benchmark::State& state) { saveRaw(state, sqliteSaveOffice()); }
 void BM_Save_PostgreSQL_Grid(benchmark::State& state) { saveGrid(state, pgSaveOffice()); }
 void BM_Save_PostgreSQL_Raw(benchmark::State& state) { saveRaw(state, pgSaveOffice()); }
+void BM_Save_Server_Grid(benchmark::State& state) { saveGrid(state, serverSaveOffice()); }
 
 // Repeated, so that the ratio is of medians (a single run on a busy machine swings by a third),
 // the quickest repetition beside them.
@@ -602,6 +624,7 @@ BENCHMARK(BM_Save_SQLite_Grid)->Unit(benchmark::kMillisecond)->Iterations(3)->Na
 BENCHMARK(BM_Save_SQLite_Raw)->Unit(benchmark::kMillisecond)->Iterations(20)->Name("WorksheetSave/SQLite/raw");
 BENCHMARK(BM_Save_PostgreSQL_Grid)->Unit(benchmark::kMillisecond)->Iterations(2)->Name("WorksheetSave/PostgreSQL/grid");
 BENCHMARK(BM_Save_PostgreSQL_Raw)->Unit(benchmark::kMillisecond)->Iterations(5)->Name("WorksheetSave/PostgreSQL/raw");
+BENCHMARK(BM_Save_Server_Grid)->Unit(benchmark::kMillisecond)->Iterations(2)->Name("WorksheetSave/Server/grid");
 
 // --- The rating routine --------------------------------------------------------------------------
 // One rating of a 5,000-row worksheet of the demo property product through the rating routine (its
@@ -754,6 +777,10 @@ void printRatios() {
                             "WorksheetSave/SQLite/raw", 2.0);
     koru::bench::printRatio("Worksheet: 5,000 rows saved, PostgreSQL", "WorksheetSave/PostgreSQL/grid",
                             "WorksheetSave/PostgreSQL/raw", 2.0);
+    koru::bench::printRatio("Worksheet: 5,000 rows saved, office server", "WorksheetSave/Server/grid",
+                            "WorksheetSave/PostgreSQL/grid", 1.5);
+    koru::bench::printRatio("Worksheet: office server vs raw libpq", "WorksheetSave/Server/grid",
+                            "WorksheetSave/PostgreSQL/raw");
     koru::bench::printRatio("Rating: 5,000 rows rated", "Rating/job", "Rating/raw");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The raw baseline's own connection to the shared-office store: plain libpq, statements prepared
-// once, text parameters and results; and the login the bench programs use there.
+// once, text parameters and results, as the role of this process (the one the engine reaches the
+// tables with: logins have no role); and the login the bench programs use there.
 #include "database/engine/server.h"
 
 #include <QByteArray>

@@ -21,8 +21,19 @@ constexpr Wait kSlice{500};
 
 enum class Filled { Done, Closed, TimedOut, Stopped };
 
+// Before a thread sleeps for the next frame it looks for it a little while: a quick batch's
+// answer, or a save's next row, mostly comes within that time, and waking from a sleep costs a
+// round trip about as much again.
+constexpr std::chrono::microseconds kSpin{100};
+void spinFor(QSslSocket& socket, qint64 n) {
+    const Clock::time_point until = Clock::now() + kSpin;
+    while (socket.bytesAvailable() < n && socket.state() == QAbstractSocket::ConnectedState && Clock::now() < until)
+        socket.waitForReadyRead(0);
+}
+
 // Waits until the socket holds n bytes; the deadline is none for a wait of kForever.
 Filled fill(QSslSocket& socket, qint64 n, Wait wait, const std::atomic<bool>* stop) {
+    spinFor(socket, n);
     const bool forever = wait.count() < 0;
     const Clock::time_point deadline = Clock::now() + (forever ? Wait(0) : wait);
     while (socket.bytesAvailable() < n) {
@@ -72,6 +83,8 @@ Got readFrame(QSslSocket& socket, QByteArray* body, qint64 maxLength, Wait first
 bool writeFrame(QSslSocket& socket, const QByteArray& body, Wait wait) {
     if (socket.state() != QAbstractSocket::ConnectedState) return false;
     if (socket.write(frame(body)) < 0) return false;
+    // Sent now, without a wait for the socket to be writable, when the system takes it all.
+    socket.flush();
     const Clock::time_point deadline = Clock::now() + wait;
     while (socket.bytesToWrite() > 0 || socket.encryptedBytesToWrite() > 0) {
         const auto left = std::chrono::duration_cast<Wait>(deadline - Clock::now());
