@@ -856,10 +856,38 @@ bool Builder::emitConvert(int nameIdx, int close) {
     return syntax(it_[tb].tok.text);
 }
 
+// What a plain select may call: the functions the old server's command text used that the stores
+// share. A select is anybody's, and the store's own functions would reach past the office's rows
+// (another session ended, a file read): none of them is taken.
+bool plainFunction(const QString& fn) {
+    static const WordSet allowed = {"count",  "sum",   "min",      "max",        "avg",   "coalesce", "isnull",
+                                    "nullif", "cast",  "convert",  "getdate",    "upper", "lower",    "ltrim",
+                                    "rtrim",  "trim",  "substring", "len",       "datalength", "abs", "round",
+                                    "floor",  "ceiling", "replace",
+                                    // the sized types a cast names
+                                    "char", "varchar", "nchar", "nvarchar", "numeric", "decimal"};
+    return allowed.contains(fn);
+}
+
+// The stores' own catalogues and schemas, which no command text reads.
+bool systemName(const QStringList& parts) {
+    for (const QString& p : parts)
+        if (p.startsWith(QLatin1String("pg_"), Qt::CaseInsensitive) ||
+            p.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive) ||
+            p.compare(QLatin1String("information_schema"), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 bool Builder::emit(int b, int e) {
     for (int k = b; k < e; ++k) {
         const Item& x = it_[k];
         const bool call = k + 1 < e && it_[k + 1].tok.kind == K::LParen && x.isName() && x.parts.size() == 1;
+        if (kind_ == StmtKind::Select && x.isName()) {
+            if (call && !plainFunction(x.last()))
+                return fail(195, QStringLiteral("'%1' is not a recognized built-in function name.").arg(x.parts[0]));
+            if (systemName(x.parts)) return fail(208, QStringLiteral("Invalid object name '%1'.").arg(x.parts.join(u'.')));
+        }
         if (call) {
             const QString fn = x.last();
             const int close = matching(k + 1);

@@ -266,6 +266,50 @@ TEST_P(EngineSession, LoginsAreOutOfReachOfClientStatements) {
     EXPECT_TRUE(engine::connect(place(), user("alice"), "s3cret", "", "").session);
 }
 
+// Command text reads the office's tables with the functions of the old server's selects, and
+// nothing of the store itself: through an office server every login's select runs under the
+// server's role, which could end the other workstations' sessions or read the store's catalogue.
+TEST_P(EngineSession, APlainSelectCallsNoneOfTheStoresOwnFunctionsAndReadsNoCatalogue) {
+    sql("CREATE TABLE tplain (id INT, name VARCHAR(10), amount MONEY)");
+    sql("INSERT INTO tplain (id, name, amount) VALUES (1, 'Anna', 12.5)");
+    auto s = login("alice");
+    ASSERT_TRUE(s);
+    s->use("koru");
+    const struct {
+        const char* text;
+        qint32 refused;  // 0: it runs
+    } cases[] = {
+        {"select count(*), max(id), coalesce(name, ''), upper(ltrim(rtrim(name))), isnull(amount, 0) from tplain group by "
+         "name, amount", 0},
+        {"select convert(char(10), getdate(), 101)", 0},
+        {"select datalength(name) from tplain", 0},
+        {"select cast(id as int) from tplain", 0},
+        {"select pg_terminate_backend(pg_backend_pid())", 195},
+        {"select id from tplain where id = pg_cancel_backend(1)", 195},
+        {"select pg_read_file('/etc/passwd')", 195},
+        {"select version()", 195},
+        {"select load_extension('x')", 195},
+        {"select * from pg_stat_activity", 208},
+        {"select * from pg_catalog.pg_roles", 208},
+        {"select table_name from information_schema.tables", 208},
+        {"select name from sqlite_master", 208},
+        {"select id from tplain where id in (select usesysid from pg_user)", 208},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const engine::BatchOutcome out = s->execute(QString::fromLatin1(c.text));
+        QString said;
+        for (const auto& item : out.items)
+            if (const auto* m = std::get_if<engine::ServerMessage>(&item)) said += QString::number(m->number) + " " + m->text;
+        EXPECT_EQ(out.ok, c.refused == 0) << said.toStdString();
+        if (c.refused) {
+            EXPECT_TRUE(hasMessage(out, c.refused));
+            EXPECT_TRUE(resultSets(out).isEmpty());
+        }
+    }
+    EXPECT_TRUE(s->execute("select 1").ok) << "the session goes on";
+}
+
 TEST_P(EngineSession, ProceduresByAnyNameAndArity) {
     auto s = login();
     engine::BatchOutcome out = s->execute("T_ECHO 'x', 2");
