@@ -1,6 +1,7 @@
 // The README's "A shared office", command by command as it is written there, on a cluster of the
-// test's own: it ends with a clerk whom the server refuses a client's save and a bind, and an
-// underwriter whose bind the worker does.
+// test's own: the office's server started as written, PostgreSQL letting in its role alone, and
+// the workstations' WIN.INI place; it ends with a clerk whom the server refuses a client's save and
+// a bind, and an underwriter whose bind the server's worker does.
 #include "database/engine/pg_store.h"
 #include "database/engine/store.h"
 #include "tests/support/client_call.h"
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -21,26 +24,37 @@
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-const QString kReadmePlace = QStringLiteral("postgresql://dbhost/koru");
+const QString kReadmePlace = QStringLiteral("postgresql:///koru");
+const QString kReadmeFolder = QStringLiteral("/etc/koru");
+const QString kReadmePort = QStringLiteral("7433");
 
-// The commands of the README's section, in order: every line of its code blocks that runs
-// createdb or a program of build/bin.
-QStringList readmeCommands() {
+// The README's section "A shared office".
+QString readmeSection() {
     QFile f(QStringLiteral(KORU_SOURCE_DIR "/README.md"));
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QString text = QString::fromUtf8(f.readAll());
     const qsizetype start = text.indexOf(QStringLiteral("\n## A shared office\n"));
     const qsizetype end = text.indexOf(QStringLiteral("\n## "), start + 1);
-    if (start < 0) return {};
-    QStringList commands;
-    for (const QString& line : text.mid(start, end - start).split(u'\n')) {
+    return start < 0 ? QString() : text.mid(start, end - start);
+}
+
+// The lines of its code blocks whose text starts with one of the beginnings.
+QStringList readmeLines(const QStringList& beginnings) {
+    QStringList lines;
+    for (const QString& line : readmeSection().split(u'\n')) {
         if (!line.startsWith(QStringLiteral("    "))) continue;
         const QString command = line.trimmed();
-        if (command.startsWith(QStringLiteral("createdb ")) || command.startsWith(QStringLiteral("build/bin/")))
-            commands << command;
+        for (const QString& b : beginnings)
+            if (command.startsWith(b)) {
+                lines << command;
+                break;
+            }
     }
-    return commands;
+    return lines;
 }
+
+// The commands, in order: every line that runs createdb or a program of build/bin.
+QStringList readmeCommands() { return readmeLines({QStringLiteral("createdb "), QStringLiteral("build/bin/")}); }
 
 class SharedOfficeReadme : public ::testing::Test {
 protected:
@@ -58,11 +72,15 @@ protected:
         place_ = out.trimmed();
         // A fresh cluster, as the README's first step finds it: no database koru yet.
         ASSERT_EQ(run(QStringLiteral("dropdb"), {QStringLiteral("koru")}, {}, &out), 0) << out.toStdString();
+        // The README's port is another test's too: a free one of the loopback in its place.
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        port_ = probe.serverPort();
     }
     void TearDown() override {
-        if (worker_) {
-            worker_->terminate();
-            if (!worker_->waitForFinished(10000)) worker_->kill();
+        if (server_) {
+            server_->terminate();
+            if (!server_->waitForFinished(10000)) server_->kill();
         }
         if (started_) run(QStringLiteral("bash"), {pgtest(), QStringLiteral("stop"), dir_->path()});
     }
@@ -73,7 +91,7 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PGHOST"), dir_->path());
         env.insert(QStringLiteral("KORU_FAST_HASH"), QStringLiteral("1"));
-        // The worker prints the demo's queued request into the data folder's spool: keep it here.
+        // The server prints the demo's queued request into the data folder's spool: keep it here.
         env.insert(QStringLiteral("XDG_DATA_HOME"), dir_->filePath(QStringLiteral("data")));
         env.remove(QStringLiteral("PGDATABASE"));
         env.remove(QStringLiteral("PGUSER"));
@@ -100,29 +118,45 @@ protected:
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
 
-    // A README command with the test cluster for dbhost and this build's programs.
+    // A README text with the test's cluster for the office's database, a folder of its own for
+    // /etc/koru, the loopback for dbhost and a free port for 7433, and this build's programs.
+    QString resolvedWord(QString w) const {
+        if (w == kReadmePlace) return place_;
+        if (w.startsWith(QStringLiteral("build/bin/"))) return QStringLiteral(KORU_BIN_DIR "/") + w.mid(10);
+        if (w.startsWith(kReadmeFolder)) return folder() + w.mid(kReadmeFolder.size());
+        if (w == u"dbhost") return QStringLiteral("127.0.0.1");
+        if (w == kReadmePort) return QString::number(port_);
+        return w;
+    }
     QStringList resolved(const QString& command) const {
         QStringList words = command.split(u' ', Qt::SkipEmptyParts);
-        for (QString& w : words) {
-            if (w == kReadmePlace) w = place_;
-            if (w.startsWith(QStringLiteral("build/bin/"))) w = QStringLiteral(KORU_BIN_DIR "/") + w.mid(10);
-        }
+        for (QString& w : words) w = resolvedWord(w);
         return words;
     }
+    QString folder() const { return dir_->filePath(QStringLiteral("etc-koru")); }
 
     static QString passwordOf(const QString& login) { return login + QStringLiteral("-pass-word"); }
 
-    // The README's command; user add and user password read the login's password from stdin.
+    // The README's command; user add and user password read the login's password from stdin; the
+    // office's server keeps running.
     void follow(const QString& command) {
         SCOPED_TRACE(command.toStdString());
         QStringList words = resolved(command);
         const QString program = words.takeFirst();
-        if (words.value(0) == u"worker") {
-            worker_ = std::make_unique<QProcess>();
-            worker_->setProcessEnvironment(environment());
-            worker_->setProcessChannelMode(QProcess::MergedChannels);
-            worker_->start(program, words);
-            ASSERT_TRUE(worker_->waitForStarted(10000));
+        if (program.endsWith(QStringLiteral("/koru-server"))) {
+            server_ = std::make_unique<QProcess>();
+            server_->setProcessEnvironment(environment());
+            server_->setProcessChannelMode(QProcess::MergedChannels);
+            server_->start(program, words);
+            ASSERT_TRUE(server_->waitForStarted(10000));
+            QElapsedTimer waited;
+            waited.start();
+            while (!said_.contains(QStringLiteral("serves")) && waited.elapsed() < 20000) {
+                server_->waitForReadyRead(100);
+                said_ += QString::fromUtf8(server_->readAll());
+                ASSERT_EQ(server_->state(), QProcess::Running) << said_.toStdString();
+            }
+            ASSERT_TRUE(said_.contains(QStringLiteral("serves"))) << said_.toStdString();
             return;
         }
         QByteArray input;
@@ -132,12 +166,51 @@ protected:
         ASSERT_EQ(run(program, words, input, &out), 0) << out.toStdString();
     }
 
-    // Batches sent through koru-isql as the login; its exit status (1: a batch reported an error).
+    // The README's pg_hba.conf lines in place of the cluster's own, its server's role the
+    // operating-system user the test (and so the server) runs as, then a reload.
+    void letInOnlyTheServersRole() {
+        const QStringList lines = readmeLines({QStringLiteral("local ")});
+        ASSERT_FALSE(lines.isEmpty()) << "the README names the pg_hba.conf lines";
+        QString me;
+        ASSERT_EQ(run(QStringLiteral("id"), {QStringLiteral("-un")}, {}, &me), 0);
+        me = me.trimmed();
+        QStringList hba;
+        for (const QString& line : lines) {
+            QStringList f = line.split(u' ', Qt::SkipEmptyParts);
+            if (f.size() >= 3 && f[2] == u"koru") f[2] = me;
+            hba << f.join(u' ');
+        }
+        QFile f(dir_->filePath(QStringLiteral("data/pg_hba.conf")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << f.fileName().toStdString();
+        f.write((hba.join(u'\n') + u'\n').toUtf8());
+        f.close();
+        QString out;
+        ASSERT_EQ(run(QStringLiteral("psql"), {QStringLiteral("-d"), QStringLiteral("koru"), QStringLiteral("-qAtc"),
+                                               QStringLiteral("SELECT pg_reload_conf()")},
+                      {}, &out),
+                  0)
+            << out.toStdString();
+    }
+
+    // The workstations' place, as WIN.INI names it.
+    QString workstationPlace() const {
+        for (const QString& line : readmeLines({QStringLiteral("KORU=koru://")})) {
+            QString place = line.mid(5);
+            place.replace(QStringLiteral("dbhost"), QStringLiteral("127.0.0.1"));
+            place.replace(u':' + kReadmePort, u':' + QString::number(port_));
+            place.replace(kReadmeFolder, folder());
+            return place;
+        }
+        return {};
+    }
+
+    // Batches sent through koru-isql as the login, as a workstation reaches the office; its exit
+    // status (1: a batch reported an error).
     int isql(const QString& login, const QByteArray& batches, QString* out) {
-        return run(
-            QStringLiteral(KORU_BIN_DIR "/koru-isql"),
-            {QStringLiteral("-S"), place_, QStringLiteral("-U"), login, QStringLiteral("-D"), QStringLiteral("KORU")},
-            batches, out, {{QStringLiteral("KORU_PASSWORD"), passwordOf(login)}});
+        return run(QStringLiteral(KORU_BIN_DIR "/koru-isql"),
+                   {QStringLiteral("-S"), workstationPlace(), QStringLiteral("-U"), login, QStringLiteral("-D"),
+                    QStringLiteral("KORU")},
+                   batches, out, {{QStringLiteral("KORU_PASSWORD"), passwordOf(login)}});
     }
 
     // Plain SQL on the office schema as the cluster's owner, behind the engine.
@@ -149,9 +222,11 @@ protected:
     }
 
     std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<QProcess> worker_;
+    std::unique_ptr<QProcess> server_;
+    QString said_;
     bool started_ = false;
     QString place_;
+    quint16 port_ = 0;
 };
 
 // The bind of a demo WIP with worksheet rows, as Issue sends it: rated, numbered, posted.
@@ -174,13 +249,18 @@ QByteArray clientSave(const QString& name) {
 
 TEST_F(SharedOfficeReadme, EndsWithAClerkWhoCannotIssueAndAnUnderwriterWhoCan) {
     const QStringList commands = readmeCommands();
-    ASSERT_GE(commands.size(), 8) << commands.join('\n').toStdString();
+    ASSERT_GE(commands.size(), 10) << commands.join('\n').toStdString();
     for (const QString& command : commands) ASSERT_NO_FATAL_FAILURE(follow(command));
-    ASSERT_TRUE(worker_) << "the README starts the worker";
+    ASSERT_TRUE(server_) << "the README starts the office's server";
+    ASSERT_NO_FATAL_FAILURE(letInOnlyTheServersRole());
+    ASSERT_FALSE(workstationPlace().isEmpty()) << "the README names the workstations' place";
 
     // Each login's row holds its group, the one its workstation must name.
     EXPECT_EQ(value("SELECT user_group_cd FROM tuserid WHERE userid_cd = 'clerk'"), "CLERK");
     EXPECT_EQ(value("SELECT user_group_cd FROM tuserid WHERE userid_cd = 'uw'"), "UW");
+    // A user's password opens nothing of PostgreSQL: no role has it, and the cluster lets in the
+    // server's role alone.
+    EXPECT_FALSE(engine::pg::open(place_, QStringLiteral("clerk"), passwordOf(QStringLiteral("clerk"))).connection);
 
     // The clerk: the server refuses a client's save and a bind, and nothing of them is written.
     QString out;
@@ -190,7 +270,7 @@ TEST_F(SharedOfficeReadme, EndsWithAClerkWhoCannotIssueAndAnUnderwriterWhoCan) {
     EXPECT_EQ(value("SELECT COUNT(*) FROM tclntsvr WHERE wip_no = 'W900000065'"), "0");
     EXPECT_EQ(value("SELECT COUNT(*) FROM tpolicyw WHERE policy_no = 'P000000901'"), "0");
 
-    // The underwriter: the client is saved, and the bind posted is done by the running worker.
+    // The underwriter: the client is saved, and the bind posted is done by the office's server.
     EXPECT_EQ(isql("uw", clientSave("Underwritten Trading Ltd"), &out), 0) << out.toStdString();
     EXPECT_EQ(value("SELECT COUNT(*) FROM tclient WHERE last_name = 'Underwritten Trading Ltd'"), "1");
     ASSERT_EQ(isql("uw", bindOf("uw", "W900000070", "P000000900"), &out), 0) << out.toStdString();
@@ -202,8 +282,33 @@ TEST_F(SharedOfficeReadme, EndsWithAClerkWhoCannotIssueAndAnUnderwriterWhoCan) {
            bound != u"X")
         QThread::msleep(100);
     EXPECT_EQ(bound, "Y") << value("SELECT remarks FROM tclntsvr WHERE wip_no = 'W900000070'").toStdString()
-                          << QString::fromUtf8(worker_->readAll()).toStdString();
+                          << QString::fromUtf8(server_->readAll()).toStdString();
     EXPECT_EQ(value("SELECT COUNT(*) FROM tpolkey WHERE policy_no = 'P000000900'"), "1");
+
+    // A workstation that does not trust the server's certificate sends nothing to it.
+    QString untrusted = workstationPlace();
+    untrusted.replace(QRegularExpression(QStringLiteral("\\?ca=.*$")),
+                      QStringLiteral("?fingerprint=") + QString(QStringLiteral("AB:")).repeated(31) + QStringLiteral("AB"));
+    EXPECT_EQ(run(QStringLiteral(KORU_BIN_DIR "/koru-isql"), {QStringLiteral("-S"), untrusted, QStringLiteral("-U"),
+                                                              QStringLiteral("uw")},
+                  "select 1\ngo\n", &out, {{QStringLiteral("KORU_PASSWORD"), passwordOf(QStringLiteral("uw"))}}),
+              1);
+    EXPECT_TRUE(out.contains(QStringLiteral("20031"))) << out.toStdString();
+}
+
+// The service unit in the tree starts the server as the README does.
+TEST(SharedOfficeService, TheUnitRunsTheServerAsTheReadmeSays) {
+    QFile unit(QStringLiteral(KORU_SOURCE_DIR "/app/koru-server.service"));
+    ASSERT_TRUE(unit.open(QIODevice::ReadOnly));
+    QString exec;
+    for (const QString& line : QString::fromUtf8(unit.readAll()).split(u'\n'))
+        if (line.startsWith(QStringLiteral("ExecStart="))) exec = line.mid(10).trimmed();
+    QString readme;
+    for (const QString& c : readmeCommands())
+        if (c.startsWith(QStringLiteral("build/bin/koru-server "))) readme = c;
+    ASSERT_FALSE(readme.isEmpty());
+    EXPECT_EQ(exec.section(u' ', 1), readme.section(u' ', 1));
+    EXPECT_TRUE(exec.section(u' ', 0, 0).endsWith(QStringLiteral("/koru-server")));
 }
 
 }  // namespace KORU_FILE_NS
