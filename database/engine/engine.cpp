@@ -1027,13 +1027,14 @@ bool SessionImpl::administrator(Store& store) {
 
 bool SessionImpl::readAdministrator(Store& store) {
     try {
-        // The role of the process itself is an administrator's when it is a member of koru_admins; a
-        // login the server checked administers as on the embedded store, by its group's DBA.
+        // The role of the process itself administers when it is an administrator's (koru_admins) or
+        // the server's own (koru_server: its workers' binds are the server's work); a login the
+        // server checked administers as on the embedded store, by its group's DBA.
         if (place_->pg && processRole_) {
             const StoreResult r = store.query(QStringLiteral(
-                "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'koru_admins') THEN 0 "
-                "WHEN pg_has_role(current_user, 'koru_admins', 'MEMBER') THEN 1 ELSE 0 END"));
-            return !r.rows.isEmpty() && r.rows[0].value(0).toInt() == 1;
+                "SELECT count(*) FROM pg_roles WHERE rolname IN ('koru_admins', 'koru_server') AND "
+                "pg_has_role(current_user, oid, 'MEMBER')"));
+            return !r.rows.isEmpty() && r.rows[0].value(0).toInt() > 0;
         }
         if (login_.localUid && master::trustedLocal(place_->dir, *login_.localUid)) return true;
         // The group comes from the login's own profile row, so no caller can name another.

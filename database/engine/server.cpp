@@ -142,6 +142,11 @@ std::shared_ptr<pg::Connection> adminConnection(const QString& place) {
     return o.connection;
 }
 
+bool isSuperuser(pg::Connection& c) {
+    auto s = pg::schemaStore(std::shared_ptr<pg::Connection>(&c, [](pg::Connection*) {}), QStringLiteral("public"));
+    return s->query(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user")).rows.value(0).value(0).toBool();
+}
+
 bool roleExists(pg::Connection& c, const QString& role) {
     auto s = pg::schemaStore(std::shared_ptr<pg::Connection>(&c, [](pg::Connection*) {}), QStringLiteral("public"));
     return !s->query(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {role}).rows.isEmpty();
@@ -239,6 +244,9 @@ AdminResult initPg(const QString& place, const QString& database, bool demo) {
                    {QStringLiteral("koru_admins"), QStringLiteral("koru_server")});
         // An office made before the server had its administrators among the users.
         administerRetrying(*c, QStringLiteral("GRANT %1 TO %2"), {QStringLiteral("koru_server"), QStringLiteral("koru_admins")});
+        // The role that made the office administers it (a superuser is every role already).
+        if (!isSuperuser(*c))
+            administerRetrying(*c, QStringLiteral("GRANT %1 TO %2"), {QStringLiteral("koru_admins"), pg::currentRole(*c)});
         prepareLoginTable(*c);
         keepTablesForTheServer(*c, schema);
     } catch (const StoreError& e) {

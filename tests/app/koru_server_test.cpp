@@ -45,20 +45,26 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(startServer(0));
     }
-    void TearDown() override { stopServer(); }
+    void TearDown() override {
+        stopServer();
+        for (const QString& r : roles_) db_->sql(QStringLiteral("KORU"), QStringLiteral("DROP ROLE IF EXISTS %1").arg(r));
+    }
 
-    // koru-server on port (0: a free one, read from what it says), without its workers.
-    void startServer(quint16 port) {
+    // koru-server on port (0: a free one, read from what it says), without its workers unless
+    // asked, as the role the environment names (none: the test's own).
+    void startServer(quint16 port, bool workers = false, const QMap<QString, QString>& role = {}) {
         server_ = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("KORU_FAST_HASH"), QStringLiteral("1"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir_.filePath(QStringLiteral("data")));
+        for (auto it = role.begin(); it != role.end(); ++it) env.insert(it.key(), it.value());
         server_->setProcessEnvironment(env);
         server_->setProcessChannelMode(QProcess::MergedChannels);
-        server_->start(QStringLiteral(KORU_BIN_DIR "/koru-server"),
-                       {QStringLiteral("--server"), db_->adminPlace(), QStringLiteral("--cert"), cert_.certificateFile,
-                        QStringLiteral("--key"), cert_.keyFile, QStringLiteral("--listen"),
-                        QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("--no-binds"),
-                        QStringLiteral("--no-preparations"), QStringLiteral("--no-printing")});
+        QStringList args{QStringLiteral("--server"), db_->adminPlace(), QStringLiteral("--cert"), cert_.certificateFile,
+                         QStringLiteral("--key"), cert_.keyFile, QStringLiteral("--listen"),
+                         QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("--no-printing")};
+        if (!workers) args << QStringLiteral("--no-binds") << QStringLiteral("--no-preparations");
+        server_->start(QStringLiteral(KORU_BIN_DIR "/koru-server"), args);
         ASSERT_TRUE(server_->waitForStarted(10000));
         QElapsedTimer waited;
         waited.start();
@@ -114,6 +120,7 @@ protected:
     std::unique_ptr<QProcess> server_;
     quint16 port_ = 0;
     QString said_;
+    QStringList roles_;
 };
 
 QString firstError(const engine::BatchOutcome& o) {
@@ -240,6 +247,53 @@ TEST_F(KoruServerTest, TheServerKilledUnderFourWorkstationsLosesNothingAcknowled
             stored << row.value(0).toInt();
         for (int n : w[i].acknowledged) EXPECT_TRUE(stored.contains(n)) << "acknowledged write " << n << " lost";
     }
+}
+
+// The server needs no more of PostgreSQL than koru_server gives: a role of that group alone (no
+// superuser, not the tables' owner) signs the office's users on, keeps their passwords and does
+// their binds.
+TEST_F(KoruServerTest, TheServersRoleNeedsNoMoreThanKoruServer) {
+    stopServer();
+    const QString role = db_->loginName(QStringLiteral("srv"));
+    db_->sql(QStringLiteral("KORU"), QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'srv-pw' IN ROLE koru_server").arg(role));
+    roles_ << role;
+    ASSERT_NO_FATAL_FAILURE(startServer(0, true, {{QStringLiteral("PGUSER"), role}, {QStringLiteral("PGPASSWORD"), QStringLiteral("srv-pw")}}));
+    // boss may issue the demo's products, as the demo underwriter may.
+    db_->sql(QStringLiteral("KORU"),
+             QStringLiteral("INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, autho_limit) "
+                            "SELECT ref_group_cd, ?, product_cd, user_permission_cd, autho_limit FROM tproduqt WHERE "
+                            "userid_cd = 'DEMO'"),
+             {login("boss")});
+    auto boss = engine::connect(place(), login("boss"), QStringLiteral("pw-1"), QStringLiteral("WS1"), QStringLiteral("KORU"));
+    ASSERT_TRUE(boss.session) << boss.libraryErrorText.toStdString();
+    engine::Session& s = *boss.session;
+    s.use(QStringLiteral("KORU"));
+    for (const QString& call :
+         {QStringLiteral("exec koru_rate_wip 'W900000070', 1, '001', 'N'"),
+          QStringLiteral("exec CL_CHN_UPDATE_POLNO 'W900000070', '1', 'P000000900', 0"),
+          QStringLiteral("exec cl_cr_tclntsvr_pri 'CHN001', 'W900000070', '1', 'B', '1', 'N', 'NS', '%1', 0, '', 'A ', "
+                         "'NB', 'P000000900', 0, 0, '000000', '10', 'N', 'Bind', '001', '03/15/2026', '03/15/2026'")
+              .arg(login("boss")),
+          QStringLiteral("exec sp_password 'pw-1', 'pw-2'")}) {
+        SCOPED_TRACE(call.toStdString());
+        EXPECT_EQ(firstError(s.execute(call)), QString());
+    }
+    QString bound;
+    EXPECT_TRUE(waitFor([&] {
+        bound = db_->sql(QStringLiteral("KORU"), QStringLiteral("SELECT bind_cd FROM tclntsvr WHERE wip_no = 'W900000070'"))
+                    .rows.value(0)
+                    .value(0)
+                    .toString();
+        return bound == u"Y" || bound == u"X";
+    }, 60000));
+    EXPECT_EQ(bound, "Y") << db_->sql(QStringLiteral("KORU"), QStringLiteral("SELECT remarks FROM tclntsvr WHERE wip_no = "
+                                                                             "'W900000070'"))
+                                 .rows.value(0)
+                                 .value(0)
+                                 .toString()
+                                 .toStdString()
+                          << QString::fromUtf8(server_->readAll()).toStdString();
+    EXPECT_TRUE(engine::connect(place(), login("boss"), QStringLiteral("pw-2"), "WS1", "KORU").session);
 }
 
 }  // namespace KORU_FILE_NS
