@@ -8,6 +8,7 @@
 #include "common/text/fixedtext.h"
 #include "common/text/numtext.h"
 #include "common/text/trace.h"
+#include "worksheet/save_batch.h"
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
@@ -106,10 +107,11 @@ bool insertMandatory(const GridRow& row) {
         QStringList values =
             EndorsementInsertValues(glCertNo, glEndorNo, e.code, level, row.LocNo, row.SectNo, row.RiskNo, row.CovNo);
         if (!templateCode.isEmpty()) values << SQL_FormatValue(templateCode, 2);
-        if (!SendCommandAccepted(command("cl_ch_tpolstenw_pri", values))) return false;
+        // Within a save these go with the row's writes.
+        if (!SaveWrite(command("cl_ch_tpolstenw_pri", values))) return false;
         if (!templateCode.isEmpty() && e.kind == u"W" &&
-            !SendCommandAccepted(command("cl_cr_ttextdoc_pri", {text(gstrPolicyIssOffCd), SQL_FormatValue(templateCode, 2),
-                                                                number(1), text(gstrSrcSysID), text(gstrEnsureUserID)})))
+            !SaveWrite(command("cl_cr_ttextdoc_pri", {text(gstrPolicyIssOffCd), SQL_FormatValue(templateCode, 2),
+                                                      number(1), text(gstrSrcSysID), text(gstrEnsureUserID)})))
             return false;
     }
     return true;

@@ -15,6 +15,7 @@
 #include "worksheet/gridedit.h"
 #include "worksheet/gridstore.h"
 #include "worksheet/product_cache.h"
+#include "worksheet/save_batch.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -56,11 +57,19 @@ void failUnlessVictim() {
 }
 
 // A command the row cannot do without: one that cannot be sent or that the server refuses fails
-// the row.
+// the row. While the row is saved it waits for the row's other writes (save_batch.h).
 void required(const QString& command) {
-    if (SendCommandAccepted(command)) return;
+    if (SaveWrite(command)) return;
     failUnlessVictim();
     RaiseGridError(kGridFailed, QStringLiteral("The server did not accept: ") + command);
+}
+
+// The row's queued writes go to the server: before anything reads from it, and at the row's end.
+void sendWrites() {
+    const std::optional<QString> refused = SendSaveWrites();
+    if (!refused) return;
+    failUnlessVictim();
+    RaiseGridError(kGridFailed, QStringLiteral("The server did not accept: ") + *refused);
 }
 
 void requiredResult(qint16 result, const char* what) {
@@ -92,6 +101,7 @@ void saveCoverage(const GridRow& row, const QString& status) {
         Currency inForce;
         // An unread in-force premium would pass for none and skip the write that depends on it.
         const QString inForceRead = "exec cl_cr_twrkgrid_ip_prs " + prefix + "," + user + "," + text(gstrAppMode);
+        sendWrites();
         if (!ReadCommandRows(inForceRead, &rows)) {
             failUnlessVictim();
             RaiseGridError(kGridFailed, QStringLiteral("The server did not answer: ") + inForceRead);
@@ -114,6 +124,7 @@ void saveCoverage(const GridRow& row, const QString& status) {
 // The row's deductibles, cleared first and written again entry by entry from its text
 // ("A-1000/T-see wording/"); an entry without its closing "/" is not read.
 void saveDeductibles(const GridRow& row, const QString& status) {
+    sendWrites();
     requiredResult(GridDeductResumeWip(row, status), "GridDeductResumeWip");
     const QString deductible = row.Deductible.toString();
     if (!deductible.isEmpty()) {
@@ -366,6 +377,7 @@ qint16 GridSaveRow(GridRow& row) {
         const bool isNew = existing == 0;
         const QString status = GetRowStatusFlags(row), user = text(gstrEnsureUserID);
         const GridSaveHooks& hooks = GridSaveNeighbours();
+        const SaveWritesQueued queued;
         if (row.Level == "P") {
             if (gstrAppMode == "XS" && gstrCancelTypeCd == "011") {
                 SP_Begin(QStringLiteral("CL_CHN_UPD_TWRKGRID_CANCEL_ARP"));
@@ -386,9 +398,14 @@ qint16 GridSaveRow(GridRow& row) {
                      code(row.CovCd, 5) + "," + text(gstrSrcSysID) + "," + user + "," + text(gstrPolicyNo) + "," +
                      number(glCertNo) + "," + text(gstrRenewalCertNo) + "," + number(glEndorNo) + "," +
                      text(gstrAppMode) + "," + text(gstrRefGroupCd) + "," + flags(status) + ",''");
-            if (row.Level == "R" && hooks.insertRiskLocation)
+            if (row.Level == "R" && hooks.insertRiskLocation) {
+                sendWrites();
                 requiredResult(hooks.insertRiskLocation(row), "InsertRiskLocation");
-            if (hooks.updateStatTables) requiredResult(hooks.updateStatTables(row), "UpdateStatTables");
+            }
+            if (hooks.updateStatTables) {
+                sendWrites();
+                requiredResult(hooks.updateStatTables(row), "UpdateStatTables");
+            }
         } else if (row.Level == "C") {
             if (hooks.saveDefaultCoverageExtension)
                 requiredResult(hooks.saveDefaultCoverageExtension(row), "SaveDefaultCoverageExtension");
@@ -396,15 +413,21 @@ qint16 GridSaveRow(GridRow& row) {
         } else {
             RaiseGridError(kGridBadLevel);
         }
-        if (isNew && !ClauseSelection_InsertMandatoryEndorsements(row)) {
-            failUnlessVictim();
-            RaiseGridError(kGridFailed, QStringLiteral("The row's mandatory endorsements could not be attached."));
-        }
+        // The limits go with the row's own writes; the mandatory endorsements, which read the
+        // row's codes and not its limits, come after them.
         if (row.Level != "L")
             required("exec cl_chn_twrkgrid_liab_pri " + wip() + "," + number(row.LocNo) + "," + number(row.SectNo) +
                      "," + number(row.RiskNo) + "," + number(row.CovNo) + "," + general(row.PerOccLimit) + "," +
                      general(row.AggLimit) + "," + general(row.OtherLimit));
+        if (isNew) {
+            sendWrites();
+            if (!ClauseSelection_InsertMandatoryEndorsements(row)) {
+                failUnlessVictim();
+                RaiseGridError(kGridFailed, QStringLiteral("The row's mandatory endorsements could not be attached."));
+            }
+        }
         if (row.DeductibleEntered) saveDeductibles(row, status);
+        sendWrites();
         row.Changed = false;
         row.EndorsePremiumEntered = false;
         row.EndorsePremiumZeroed = false;

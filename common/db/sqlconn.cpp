@@ -147,6 +147,8 @@ QString SqlData(qint16 conn, qint16 column) {
 int SqlNumCols(qint16 conn) { return lookup(conn)->SqlNumCols(); }
 
 qint16 SqlRetStatus(qint16 conn) { return qint16(lookup(conn)->SqlRetStatus()); }
+QVector<int> SqlRetStatuses(qint16 conn) { return lookup(conn)->SqlRetStatuses(); }
+int SqlFirstErrorStatement(qint16 conn) { return lookup(conn)->SqlFirstErrorStatement(); }
 
 int SqlRows(qint16 conn) {
     return lookup(conn)->SqlRows();

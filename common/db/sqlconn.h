@@ -43,6 +43,9 @@ int SqlNextRow(qint16 conn);
 QString SqlData(qint16 conn, qint16 column);
 int SqlNumCols(qint16 conn);
 qint16 SqlRetStatus(qint16 conn);
+// The last batch's return statuses in order, and the statement of its first error (-1: none).
+QVector<int> SqlRetStatuses(qint16 conn);
+int SqlFirstErrorStatement(qint16 conn);
 int SqlRows(qint16 conn);
 int SqlOk(qint16 conn);
 int SqlCancel(qint16 conn);

@@ -68,6 +68,25 @@ bool SendCommandAccepted(const QString& text) {
     return accepted && glLastSqlMessageNo == 0;
 }
 
+int SendCommandsAccepted(const QStringList& texts) {
+    if (texts.isEmpty()) return -1;
+    if (texts.size() == 1) return SendCommandAccepted(texts.first()) ? -1 : 0;
+    glLastSqlMessageNo = 0;
+    // The batch ends at the first call that is refused: what comes after it is not said as well.
+    const bool sent = ExecuteSQLCommand(QStringLiteral("set batchabort on\n") + texts.join(u'\n')) == 1;
+    const QVector<int> statuses = SqlIsOpen(giDBConn) ? SqlRetStatuses(giDBConn) : QVector<int>();
+    const int error = SqlIsOpen(giDBConn) ? SqlFirstErrorStatement(giDBConn) : 0;
+    SQL_FlushResults(giDBConn);
+    int refused = error >= 0 ? error : -1;
+    for (int i = 0; i < statuses.size(); ++i)
+        if (statuses[i] != 0 && (refused < 0 || i < refused)) refused = i;
+    // A message the server gave without an error's severity still refuses, as for one command:
+    // it names no call, so the batch's last one stands for it.
+    if (refused < 0 && (!sent || statuses.size() < texts.size() || glLastSqlMessageNo != 0))
+        refused = int(qMin<qsizetype>(statuses.size(), texts.size() - 1));
+    return refused < 0 ? -1 : int(qMin<qsizetype>(refused, texts.size() - 1));
+}
+
 bool ReadProcedureRows(QVector<QStringList>* rows) {
     rows->clear();
     bool ready = false;

@@ -31,5 +31,11 @@ bool SendCommand(const QString& text);
 // The same, true only when the command ran and the server accepted it: return status 0 and no
 // message (a procedure that refuses its arguments answers with a message, and perhaps status 0).
 bool SendCommandAccepted(const QString& text);
+// Several procedure calls in one batch, one round trip, each accepted as SendCommandAccepted
+// accepts one: the index of the first the server did not accept (an error, or a return status
+// not 0), -1 when it took them all. The batch ends at a call that reports an error; one refused
+// by its return status alone is followed by the others: either way the caller's transaction is to
+// be undone.
+int SendCommandsAccepted(const QStringList& texts);
 
 }  // namespace koru

@@ -557,6 +557,7 @@ private:
     int pid_ = nextProcessId++;
     std::atomic<bool> dead_{false};
     bool droppedAtCall_ = false;  // a fault injected at a call dropped the connection
+    bool stopAtFailedCall_ = false;  // the batch ends at a call that reports an error
     QString current_;
     DateOrder order_ = DateOrder::MDY;
     std::map<QString, std::unique_ptr<Store>> stores_;  // by lower-case database name
@@ -681,6 +682,8 @@ BatchOutcome SessionImpl::execute(const QString& commandText) {
         out.items.push_back(msg(102, 15, batch::syntaxErrorText(parsed.near)));
         return out;
     }
+    // "set batchabort on" holds for the rest of its batch only.
+    stopAtFailedCall_ = false;
     try {
         for (const batch::Statement& st : parsed.statements) {
             const Timed timed(*this);
@@ -689,6 +692,7 @@ BatchOutcome SessionImpl::execute(const QString& commandText) {
     } catch (const Abort&) {
         out.ok = false;
     }
+    stopAtFailedCall_ = false;
     if (lostServer() || std::exchange(droppedAtCall_, false)) return died();
     return out;
 }
@@ -711,6 +715,10 @@ void SessionImpl::runStatement(const batch::Statement& st, BatchOutcome& out) {
                            st.procedure));
     switch (st.kind) {
         case StmtKind::Set:
+            if (st.option == QLatin1String("batchabort")) {
+                stopAtFailedCall_ = st.optionValue == QLatin1String("on");
+                return;
+            }
             if (st.option == QLatin1String("dateformat"))
                 order_ = st.optionValue == QLatin1String("dmy")   ? DateOrder::DMY
                          : st.optionValue == QLatin1String("ymd") ? DateOrder::YMD
@@ -860,6 +868,7 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
                            st.procedure));
     }
     out.items.push_back(ReturnStatus{ctx.status()});
+    if (stopAtFailedCall_ && ctx.failed()) throw Abort{};
 }
 
 void SessionImpl::runPlain(const batch::Statement& st, BatchOutcome& out) {

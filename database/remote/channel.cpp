@@ -21,19 +21,15 @@ constexpr Wait kSlice{500};
 
 enum class Filled { Done, Closed, TimedOut, Stopped };
 
-// Before a thread sleeps for the next frame it looks for it a little while: a quick batch's
-// answer, or a save's next row, mostly comes within that time, and waking from a sleep costs a
-// round trip about as much again.
-constexpr std::chrono::microseconds kSpin{100};
-void spinFor(QSslSocket& socket, qint64 n) {
-    const Clock::time_point until = Clock::now() + kSpin;
+// Before a thread sleeps for the next frame it looks for it a little while (see channel.h).
+void spinFor(QSslSocket& socket, qint64 n, Spin spin) {
+    const Clock::time_point until = Clock::now() + spin;
     while (socket.bytesAvailable() < n && socket.state() == QAbstractSocket::ConnectedState && Clock::now() < until)
         socket.waitForReadyRead(0);
 }
 
-// Waits until the socket holds n bytes; the deadline is none for a wait of kForever.
-Filled fill(QSslSocket& socket, qint64 n, Wait wait, const std::atomic<bool>* stop) {
-    spinFor(socket, n);
+Filled fill(QSslSocket& socket, qint64 n, Wait wait, const std::atomic<bool>* stop, Spin spin = Spin(0)) {
+    if (spin.count() > 0) spinFor(socket, n, spin);
     const bool forever = wait.count() < 0;
     const Clock::time_point deadline = Clock::now() + (forever ? Wait(0) : wait);
     while (socket.bytesAvailable() < n) {
@@ -55,8 +51,8 @@ Filled fill(QSslSocket& socket, qint64 n, Wait wait, const std::atomic<bool>* st
 }  // namespace
 
 Got readFrame(QSslSocket& socket, QByteArray* body, qint64 maxLength, Wait firstByte, Wait bodyWait,
-              const std::atomic<bool>* stop) {
-    switch (fill(socket, 1, firstByte, stop)) {
+              const std::atomic<bool>* stop, Spin spin) {
+    switch (fill(socket, 1, firstByte, stop, spin)) {
         case Filled::Done: break;
         case Filled::Closed: return Got::Closed;
         case Filled::TimedOut: return Got::TimedOut;

@@ -15,6 +15,14 @@ using Wait = std::chrono::milliseconds;
 // No limit on a wait.
 constexpr Wait kForever{-1};
 
+// How long a thread looks for the next frame before it sleeps: waking from a sleep costs about
+// as much again as a round trip on the loopback, and the next frame mostly comes soon. A
+// workstation waits for its answer a little longer (most batches take the server under that),
+// the server for a save's next row (it comes as soon as the last answer is read).
+using Spin = std::chrono::microseconds;
+constexpr Spin kAnswerSpin{300};
+constexpr Spin kRequestSpin{100};
+
 enum class Got {
     Frame,      // *body holds it
     Closed,     // the peer closed the connection (or it broke) before a frame began
@@ -24,9 +32,10 @@ enum class Got {
     Stopped,    // *stop was set while waiting
 };
 
-// Reads one frame: its first byte within firstByte, the rest within body.
+// Reads one frame: its first byte within firstByte (looked for spin long before a sleep), the
+// rest within body.
 Got readFrame(QSslSocket& socket, QByteArray* body, qint64 maxLength, Wait firstByte, Wait bodyWait,
-              const std::atomic<bool>* stop = nullptr);
+              const std::atomic<bool>* stop = nullptr, Spin spin = Spin(0));
 // Writes one frame and waits until the socket has handed it on; false when it could not.
 bool writeFrame(QSslSocket& socket, const QByteArray& body, Wait wait);
 

@@ -91,7 +91,8 @@ private:
         r.timeout = timeout_;
         if (!writeFrame(*socket_, encode(r), kWriteWait)) return died();
         QByteArray body;
-        if (readFrame(*socket_, &body, kMaxAnswerFrame, kForever, kForever) != Got::Frame) return died();
+        if (readFrame(*socket_, &body, kMaxAnswerFrame, kForever, kForever, nullptr, kAnswerSpin) != Got::Frame)
+            return died();
         Answer a;
         const Decoded d = decode(body, &a);
         if (!d.ok || a.kind == Answer::Kind::SignOn) return died();

@@ -243,7 +243,7 @@ void OfficeServer::Impl::serve(qintptr fd) {
     int timeout = 0;
     bool done = false;
     while (!done) {
-        got = readFrame(socket, &body, maxFrame(), kForever, s.frameTimeout, &stopping);
+        got = readFrame(socket, &body, maxFrame(), kForever, s.frameTimeout, &stopping, kRequestSpin);
         if (got != Got::Frame) {
             refuseGot(socket, got, true, peer);
             break;

@@ -11,6 +11,8 @@ namespace koru::dbclient {
 namespace {
 
 constexpr const char* kDeadText = "DBPROCESS is dead or not enabled.";
+// The severity from which a server message is an error (the server's own limit).
+constexpr int kErrorSeverity = 11;
 constexpr const char* kTimedOutText = "SQL Server connection timed out.";
 constexpr const char* kUnknownServerText =
     "Unable to connect: SQL Server is unavailable or does not exist.";
@@ -47,6 +49,8 @@ struct Connection::Impl {
     int current = -1;  // index into results of the set being read, -1 before the first
     int row = -1;      // index of the current row in that set
     int retStatus = 0;
+    QVector<int> retStatuses;
+    int firstErrorStatement = -1;
     qint64 rowCount = -1;
 
     // A text write in progress (SqlWriteText, then SqlMoreText chunks).
@@ -96,15 +100,24 @@ struct Connection::Impl {
     // Keeps the outcome's results (moved, not copied) and raises its server messages in order.
     void take(engine::BatchOutcome& out) {
         clearResults();
+        retStatuses.clear();
+        firstErrorStatement = -1;
         for (engine::BatchItem& item : out.items) {
             if (auto* rs = std::get_if<engine::ResultSet>(&item)) {
                 results.push_back(std::move(*rs));
             } else if (const auto* st = std::get_if<engine::ReturnStatus>(&item)) {
                 retStatus = st->status;
+                retStatuses.push_back(st->status);
             } else if (const auto* done = std::get_if<engine::Done>(&item)) {
                 rowCount = done->rowCount;
+            } else if (const auto* m = std::get_if<engine::ServerMessage>(&item);
+                       m && m->severity >= kErrorSeverity && firstErrorStatement < 0) {
+                // A call's messages come before its return status: the calls answered so far are
+                // the ones before it.
+                firstErrorStatement = int(retStatuses.size());
             }
         }
+        if (!out.ok && firstErrorStatement < 0) firstErrorStatement = int(retStatuses.size());
         auto ev = events;
         for (const engine::BatchItem& item : out.items)
             if (const auto* m = std::get_if<engine::ServerMessage>(&item))
@@ -214,6 +227,8 @@ QString Connection::SqlColName(int column) const {
 }
 
 int Connection::SqlRetStatus() const { return d->retStatus; }
+QVector<int> Connection::SqlRetStatuses() const { return d->retStatuses; }
+int Connection::SqlFirstErrorStatement() const { return d->firstErrorStatement; }
 
 int Connection::SqlRows() {
     const engine::ResultSet* rs = d->currentSet();

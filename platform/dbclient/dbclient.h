@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -38,6 +39,10 @@ public:
     int SqlNumCols() const;
     QString SqlColName(int column) const;
     int SqlRetStatus() const;
+    // Of a batch of several statements: each procedure call's return status in order, and the
+    // statement (counted from 0) of the batch's first error (-1: none).
+    QVector<int> SqlRetStatuses() const;
+    int SqlFirstErrorStatement() const;
     int SqlRows();                            // 1 when the current result set has rows
     int SqlOk();
     int SqlCancel();

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTemporaryDir>
@@ -226,6 +227,63 @@ TEST_F(OfficeServerTest, TwoHundredWorkstationsAreServedAtOnce) {
     waited.start();
     while (server_->connections() > 0 && waited.elapsed() < 10000) std::this_thread::sleep_for(20ms);
     EXPECT_EQ(server_->connections(), 0);
+}
+
+// Two servers on one database serve side by side: what they share lives there. A WIP one's
+// workstation holds is held for the other's too, until that session ends; their numbers never meet.
+TEST_F(OfficeServerTest, TwoServersOnOneDatabaseShareItsHoldsAndNumbers) {
+    remote::ServerSettings s;
+    s.place = db_->adminPlace();
+    s.address = QHostAddress::LocalHost;
+    s.certificateFile = cert_.certificateFile;
+    s.keyFile = cert_.keyFile;
+    s.log = [](const QString&) {};
+    remote::OfficeServer second(s);
+    QString why;
+    ASSERT_TRUE(second.start(&why)) << why.toStdString();
+    const QString there = QStringLiteral("koru://127.0.0.1:%1?fingerprint=%2").arg(second.port()).arg(cert_.fingerprint);
+    // Two underwriters who administer nothing: a hold keeps out anyone but an administrator.
+    db_->sql(QStringLiteral("KORU"),
+             QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) SELECT ref_group_cd, 'UW', "
+                            "app_name, item_name FROM taccess WHERE group_id = 'DEMO' AND item_name <> 'DBA'"));
+    db_->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tuserid SET user_group_cd = 'UW' WHERE userid_cd = ?"), {anna()});
+    ASSERT_TRUE(db_->addLogin(QStringLiteral("bruno"), QStringLiteral("bruno-pw")).ok);
+    db_->addProfile(QStringLiteral("bruno"), QStringLiteral("UW"));
+    auto a = signOn(QStringLiteral("anna-pw"));
+    auto b = engine::connect(there, db_->loginName(QStringLiteral("bruno")), QStringLiteral("bruno-pw"), "WS2", "TEST");
+    ASSERT_TRUE(a.session && b.session);
+    a.session->use(QStringLiteral("KORU"));
+    b.session->use(QStringLiteral("KORU"));
+    const auto failure = [](const engine::BatchOutcome& o) {
+        for (const auto& item : o.items)
+            if (const auto* m = std::get_if<engine::ServerMessage>(&item); m && m->severity >= 11) return m->number;
+        return qint32(0);
+    };
+    const QString touch = QStringLiteral("exec cl_cr_update_pol_status_cd 'W900000025', '1', 'NS'");
+    EXPECT_EQ(failure(a.session->execute(touch)), 0);
+    EXPECT_EQ(failure(b.session->execute(touch)), 21200) << "held through the other server";
+    a.session->close();
+    QElapsedTimer waited;
+    waited.start();
+    qint32 after = 21200;
+    while ((after = failure(b.session->execute(touch))) == 21200 && waited.elapsed() < 10000)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(after, 0) << "freed with the session that held it";
+
+    // WIP numbers taken through both servers at once are all different.
+    auto c = signOn(QStringLiteral("anna-pw"));
+    ASSERT_TRUE(c.session);
+    c.session->use(QStringLiteral("KORU"));
+    QStringList numbers;
+    for (int i = 0; i < 20; ++i)
+        for (engine::Session* x : {c.session.get(), b.session.get()}) {
+            const engine::BatchOutcome o = x->execute(QStringLiteral("exec cl_cr_select_newnumber '001', 'WIP'"));
+            for (const auto& item : o.items)
+                if (const auto* rs = std::get_if<engine::ResultSet>(&item); rs && !rs->rows.isEmpty())
+                    numbers << rs->rows[0].value(0);
+        }
+    EXPECT_EQ(numbers.size(), 40);
+    EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()).size(), numbers.size());
 }
 
 }  // namespace KORU_FILE_NS

@@ -152,16 +152,16 @@ protected:
         gstrWipIterNo = "1";
     }
 
-    // The command texts sent since the last call, without the trace's routine lines.
+    // The calls sent since the last call, without the trace's routine lines; a batch of several
+    // (a worksheet row's writes) gives each of its calls.
     QStringList sent() {
         QFile f(trace);
         QStringList out;
         if (f.open(QIODevice::ReadOnly))
             for (const QString& line :
-                 QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-                const QString text = line.mid(line.indexOf(QStringLiteral(": ")) + 2);
-                if (text.startsWith(QLatin1String("exec"), Qt::CaseInsensitive)) out << text;
-            }
+                 QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+                for (const QString& text : line.mid(line.indexOf(QStringLiteral(": ")) + 2).split(u'\n'))
+                    if (text.startsWith(QLatin1String("exec"), Qt::CaseInsensitive)) out << text;
         f.close();
         QFile::remove(trace);
         return out;
