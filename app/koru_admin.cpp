@@ -3,6 +3,7 @@
 
 #include "app/terminal.h"
 #include "database/engine/engine.h"
+#include "database/engine/rights.h"
 #include "database/engine/server.h"
 #include "database/jobs/bind_worker.h"
 #include "database/remote/certificate.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMap>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <chrono>
@@ -35,25 +37,32 @@ const char* const kUsage =
     "                                [--database NAME]\n"
     "       koru-admin user password NAME --server PLACE\n"
     "       koru-admin user suspend NAME --server PLACE\n"
+    "       koru-admin user restrict NAME --server PLACE [--company C] [--branches B,B...] [--products P,P...|-]\n"
+    "                                [--sub-office S|-] [--any-sub-office yes|no] [--like USER]\n"
     "       koru-admin worker --server PLACE [--database NAME] [--instance N] [--spool DIR] [--once]\n"
     "       koru-admin group add|give|take GROUP ITEM... --server PLACE [--ref-group R]\n"
     "       koru-admin group list --server PLACE [--ref-group R]\n"
+    "       koru-admin group items\n"
     "       koru-admin product give PRODUCT --user NAME|--group G --limit AMOUNT [--permission P]\n"
     "                               --server PLACE [--ref-group R]\n"
     "       koru-admin product take PRODUCT --user NAME|--group G --server PLACE [--ref-group R]\n"
     "       koru-admin submission add NUMBER --client NO --product PRODUCT --server PLACE [--ref-group R]\n"
+    "       koru-admin office add CODE --name NAME --server PLACE [--sub-office S] [--ref-group R] [--like CODE]\n"
+    "       koru-admin office list --server PLACE\n"
     "       koru-admin template put|get DOCUMENT FILE.docx --server PLACE [--database NAME]\n"
     "       koru-admin server cert DIR --host NAME [--host NAME...] [--days N]\n"
     "PLACE is a directory (or sqlite:DIR), postgresql://HOST[:PORT]/DBNAME or pgservice:NAME;\n"
     "on PostgreSQL koru-admin connects as the operating-system user (or as the service says).\n"
     "Passwords are read from the terminal, or from the first line of standard input.\n"
     "user add makes the login and its row of the office's users; a blank group, reference group\n"
-    "or branch takes the office's own when it has only one.\n"
+    "or branch takes the office's own when it has only one. Its searches list the office's policies\n"
+    "(its company, every branch); user restrict shows that and changes it (--like copies a user's).\n"
     "worker does the binds posted to the request queue (of instance N, else of any) until it is\n"
     "stopped (SIGINT, SIGTERM), or those waiting now with --once; one worker per instance. After\n"
     "the binds it makes the queued documents, printing to PDF files in DIR (--spool; by default\n"
     "the folder spool beside a sqlite: place's files).\n"
-    "group keeps the rights groups (the menu items a group holds); product the authority of a user,\n"
+    "group keeps the rights groups (the menu items a group holds; group items lists the items there are);\n"
+    "product the authority of a user,\n"
     "or of every user of a group, on a product; submission a broker's submission for a client.\n"
     "template put loads the word-processor file of a document's template, get writes it out.\n"
     "server cert makes the office server's key (DIR/server.key) and certificate (DIR/server.crt) for the\n"
@@ -113,9 +122,79 @@ int runInit(const QStringList& args) {
     return 0;
 }
 
+// A list option's values: "001,002" or "001 002" in one word, or "-" for none.
+QStringList listValue(const QString& v) {
+    if (v == u"-") return {};
+    return v.split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
+}
+
+void printRestrictions(const QString& name, const koru::engine::DataRestrictions& r) {
+    std::cout << "koru-admin: " << name.toStdString() << " sees the policies of company " << r.company.toStdString()
+              << (r.products.isEmpty() ? ", branches " + r.branches.join(u',').toStdString()
+                                       : ", products " + r.products.join(u',').toStdString())
+              << (r.subOffice.isEmpty() ? std::string(", any sub-office")
+                                        : ", sub-office " + r.subOffice.toStdString() +
+                                              (r.anySubOffice ? " (may change it)" : ""))
+              << ".\n";
+}
+
+// user restrict NAME: shows the login's data restrictions, or changes the parts given.
+int runRestrict(const QStringList& args) {
+    QString name, place, like;
+    QMap<QString, QString> given;
+    koru::engine::OfficeScope scope;
+    static const QStringList options{"--company", "--branches", "--products", "--sub-office", "--any-sub-office"};
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == u"--server" || a == u"--ref-group" || a == u"--database" || a == u"--like" || options.contains(a)) {
+            if (++i >= args.size() || args[i].isEmpty()) return usage(QStringLiteral("%1 needs a value").arg(a));
+            if (a == u"--server") place = args[i];
+            else if (a == u"--ref-group") scope.refGroup = args[i];
+            else if (a == u"--database") scope.database = args[i];
+            else if (a == u"--like") like = args[i];
+            else given[a] = args[i];
+        } else if (a.startsWith(QLatin1String("--"))) return usage(QStringLiteral("unknown option %1").arg(a));
+        else if (name.isEmpty()) name = a;
+        else return usage(QStringLiteral("one user name only"));
+    }
+    if (name.isEmpty()) return usage(QStringLiteral("user restrict needs a user name"));
+    if (place.isEmpty()) return usage(QStringLiteral("user restrict needs --server PLACE"));
+    koru::engine::DataRestrictions r;
+    auto read = koru::engine::readRestrictions(place, scope, like.isEmpty() ? name : like, &r);
+    if (!read.ok) return failed(read);
+    if (given.isEmpty() && like.isEmpty()) {
+        if (!r.kept) {
+            std::cout << "koru-admin: " << name.toStdString() << " has no data restrictions: its searches list no policy.\n";
+            return 0;
+        }
+        printRestrictions(name, r);
+        return 0;
+    }
+    if (!like.isEmpty() && !r.kept) return failed({false, like + " has no data restrictions to copy."});
+    if (!r.kept) {
+        // Changed from nothing: the office's default where a part is not given.
+        const auto d = koru::engine::defaultRestrictions(place, scope, QString(), &r);
+        if (!d.ok) return failed(d);
+    }
+    if (given.contains("--company")) r.company = given["--company"];
+    if (given.contains("--branches")) r.branches = listValue(given["--branches"]);
+    if (given.contains("--products")) r.products = listValue(given["--products"]);
+    if (given.contains("--sub-office")) r.subOffice = given["--sub-office"] == u"-" ? QString() : given["--sub-office"];
+    if (given.contains("--any-sub-office")) {
+        const QString v = given["--any-sub-office"].toLower();
+        if (v != u"yes" && v != u"no") return usage(QStringLiteral("--any-sub-office takes yes or no"));
+        r.anySubOffice = v == u"yes";
+    }
+    const auto set = koru::engine::setRestrictions(place, scope, name, r);
+    if (!set.ok) return failed(set);
+    printRestrictions(name, r);
+    return 0;
+}
+
 int runUser(const QStringList& args) {
-    if (args.isEmpty()) return usage(QStringLiteral("user needs add, password or suspend"));
+    if (args.isEmpty()) return usage(QStringLiteral("user needs add, password, suspend or restrict"));
     const QString action = args[0];
+    if (action == QLatin1String("restrict")) return runRestrict(args);
     QString name, dir;
     koru::engine::OfficeLogin office;
     const std::pair<const char*, QString*> valued[] = {{"--group", &office.group},
@@ -212,6 +291,10 @@ std::optional<OfficeArgs> officeArgs(const QStringList& args, const QStringList&
 }
 
 int runGroup(const QStringList& args) {
+    if (args.value(0) == QLatin1String("items")) {
+        for (const QString& item : koru::engine::rights::menuItems()) std::cout << item.toStdString() << "\n";
+        return 0;
+    }
     QString why;
     const auto o = officeArgs(args, {}, &why);
     if (!o) return usage("group " + why);
@@ -243,6 +326,41 @@ int runGroup(const QStringList& args) {
                                                          : " no longer holds ";
     std::cout << "koru-admin: rights group " << group.toStdString() << " of reference group "
               << scope.refGroup.toStdString() << done << items.join(QStringLiteral(", ")).toStdString() << ".\n";
+    return 0;
+}
+
+int runOffice(const QStringList& args) {
+    QString why;
+    const auto o = officeArgs(args, {QStringLiteral("--name"), QStringLiteral("--sub-office"), QStringLiteral("--like")}, &why);
+    if (!o) return usage("office " + why);
+    auto scope = o->scope;
+    const QString place = o->values.value(QStringLiteral("--server"));
+    const QString action = o->words.value(0);
+    if (action == QLatin1String("list")) {
+        QList<koru::engine::OfficeListing> offices;
+        QStringList groups;
+        const auto r = koru::engine::listIssuingOffices(place, scope, &offices, &groups);
+        if (!r.ok) return failed(r);
+        std::cout << "reference groups: " << groups.join(QStringLiteral(", ")).toStdString() << "\n";
+        for (const auto& x : offices)
+            std::cout << x.code.toStdString() << " " << x.name.toStdString() << " (sub-office " << x.subOffice.toStdString()
+                      << ", branch " << (x.branch.isEmpty() ? std::string("none") : x.branch.toStdString()) << ")\n";
+        return 0;
+    }
+    if (action != QLatin1String("add") || o->words.size() != 2)
+        return usage(QStringLiteral("office needs add CODE or list"));
+    koru::engine::IssuingOffice office;
+    office.code = o->words[1];
+    office.name = o->values.value(QStringLiteral("--name"));
+    office.subOffice = o->values.value(QStringLiteral("--sub-office"));
+    office.like = o->values.value(QStringLiteral("--like"));
+    office.refGroup = scope.refGroup;
+    const auto r = koru::engine::addIssuingOffice(place, scope, office);
+    if (!r.ok) return failed(r);
+    std::cout << "koru-admin: issuing office " << office.code.toStdString() << " (" << office.name.toStdString()
+              << ", sub-office " << office.subOffice.toStdString() << ") added to reference group "
+              << office.refGroup.toStdString() << "; user add --branch " << office.code.toStdString()
+              << " puts a user there.\n";
     return 0;
 }
 
@@ -611,6 +729,7 @@ int main(int argc, char** argv) {
     if (command == QLatin1String("worker")) return runWorker(args);
     if (command == QLatin1String("group")) return runGroup(args);
     if (command == QLatin1String("product")) return runProduct(args);
+    if (command == QLatin1String("office")) return runOffice(args);
     if (command == QLatin1String("submission")) return runSubmission(args);
     if (command == QLatin1String("template")) return runTemplate(args);
     if (command == QLatin1String("server")) return runServer(args);

@@ -132,6 +132,12 @@ void ClearRightFlags() {
         if (r.flag) *r.flag = false;
 }
 
+QStringList MenuRuleItems() {
+    QStringList items;
+    for (const ItemRule& r : rules()) items << QString::fromLatin1(r.item);
+    return items;
+}
+
 bool LoadMenuRights() {
     gstrRightsGroupID = gstrGroupID;
     if (gstrRightsGroupID.isEmpty()) {

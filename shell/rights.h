@@ -3,6 +3,7 @@
 // screens read. The one-item check is common/services/rights.h.
 
 #include <QString>
+#include <QStringList>
 
 namespace koru {
 
@@ -18,6 +19,8 @@ bool ReadMenuRights(qint16 conn);
 void ApplyMenuRight(const QString& item);
 // Every right flag back to False.
 void ClearRightFlags();
+// The items the main menu's rules name.
+QStringList MenuRuleItems();
 // A screen that ends a transaction gives the menu back: all commands off, then the rights on.
 // Installed for the screens below the shell (GiveMainMenuRightsBack) with the shell's screens.
 void RefreshMainMenuRights();

@@ -2,7 +2,9 @@
 
 #include "database/engine/case_blind.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace koru::engine::rights {
 
@@ -50,6 +52,47 @@ const Right wipPrintOrCoverNotes{Need::Item, kWipWork + QStringList{QStringLiter
 // Reads of the office's own data need only a profile here; every write needs the right its screen
 // checks before it calls. The server's own work (the binds) is an administrator's; so is the
 // upkeep of the texts, which its procedures refuse in their own words.
+const QStringList kMenuItems{
+    QStringLiteral("ADMIN"),          QStringLiteral("CancelRewrite"),
+    QStringLiteral("Cancellation"),   QStringLiteral("CashManagement"),
+    QStringLiteral("ConvertQuote"),   QStringLiteral("CoverNoteMaintenance"),
+    QStringLiteral("CreateClient"),   QStringLiteral("CreateProdLimit"),
+    QStringLiteral("CreateProdsub"),  QStringLiteral("CreateProducer"),
+    QStringLiteral("DBA"),            QStringLiteral("DPRequestDelete"),
+    QStringLiteral("DataProcessing"), QStringLiteral("Durl"),
+    QStringLiteral("Endorsement"),    QStringLiteral("Enquiry"),
+    QStringLiteral("GeneralReport"),  QStringLiteral("ImportBankCertificates"),
+    QStringLiteral("Issue Expired Policy"), QStringLiteral("MTCOP"),
+    QStringLiteral("ManualEndtCnt"),  QStringLiteral("MarineCertificates"),
+    QStringLiteral("NewBusiness"),    QStringLiteral("OverrideHazardGrade"),
+    QStringLiteral("PolicyNoOvwerride"), QStringLiteral("PolicyRangeDefinition"),
+    QStringLiteral("Print/Export"),   QStringLiteral("ProducerProductLink"),
+    QStringLiteral("QueryAdhoc"),     QStringLiteral("QuickQuote"),
+    QStringLiteral("Reinstatement"),  QStringLiteral("Renewal"),
+    QStringLiteral("RenewalReview"),  QStringLiteral("Resume"),
+    QStringLiteral("TransType"),      QStringLiteral("Trimo"),
+    QStringLiteral("ViewAllPolicy"),  QStringLiteral("ViewBindSuccess"),
+    QStringLiteral("ViewClient"),     QStringLiteral("ViewProdLimit"),
+    QStringLiteral("ViewProdsub"),    QStringLiteral("ViewProducer"),
+};
+
+// Letters to change, add or drop to make one name of the other, case aside.
+int distance(const QString& a, const QString& b) {
+    const QString x = a.toLower(), y = b.toLower();
+    std::vector<int> row(size_t(y.size()) + 1);
+    for (size_t j = 0; j < row.size(); ++j) row[j] = int(j);
+    for (qsizetype i = 1; i <= x.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= y.size(); ++j) {
+            const int above = row[size_t(j)];
+            row[size_t(j)] = std::min({above + 1, row[size_t(j - 1)] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
 const Entry kTable[] = {
     // addlinterests
     {"CL_CHN_ENQ_TADDINT_PRS", office},
@@ -829,6 +872,20 @@ QStringList names() {
     for (const auto& [name, right] : table()) out << name;
     out.sort();
     return out;
+}
+
+const QStringList& menuItems() { return kMenuItems; }
+
+QString nearestMenuItem(const QString& name) {
+    QString best;
+    // A few letters off, as a slip of the keys: a quarter of the name at the most.
+    int bestDistance = std::max<int>(1, int(name.size()) / 4) + 1;
+    for (const QString& item : kMenuItems)
+        if (const int d = distance(name, item); d < bestDistance) {
+            best = item;
+            bestDistance = d;
+        }
+    return best;
 }
 
 }  // namespace koru::engine::rights

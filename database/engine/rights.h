@@ -25,6 +25,12 @@ const Right* of(const QString& procedure);
 // Every procedure name with an entry, in lower case.
 QStringList names();
 
+// The menu items the program knows (its main menu's commands and the rights its screens and this
+// table check), as a rights group holds them: names compare exactly.
+const QStringList& menuItems();
+// The known item nearest to a name (case and a few letters apart), for a name that is none.
+QString nearestMenuItem(const QString& name);
+
 // Server messages of a refused call.
 inline constexpr int kNotAllowed = 21140;        // the login's group holds none of the items
 inline constexpr int kAdministratorsOnly = 21141;

@@ -3,6 +3,7 @@
 #include "database/engine/decimal.h"
 #include "database/engine/master.h"
 #include "database/engine/pg_store.h"
+#include "database/engine/rights.h"
 #include "database/engine/seed_loader.h"
 #include "database/engine/store.h"
 
@@ -401,10 +402,75 @@ QString officeDatabase(const QString& place) {
 
 }  // namespace
 
+namespace {
+
+void readRestrictionsOf(Store& db, const QString& login, DataRestrictions* r) {
+    const StoreResult head = db.query(QStringLiteral("SELECT company_cd, pol_iss_off_sub_cd, any_sub_office_fg, "
+                                                     "product_restrict_fg FROM tuserrestrict WHERE UPPER(userid_cd) = "
+                                                     "UPPER(?) AND restrict_kind_cd = '1'"),
+                                      {login});
+    r->kept = !head.rows.isEmpty();
+    if (!r->kept) return;
+    const QVariantList& row = head.rows.first();
+    r->company = row.value(0).toString().trimmed();
+    r->subOffice = row.value(1).toString().trimmed();
+    r->anySubOffice = row.value(2).toString().trimmed() == u"Y";
+    const bool byProduct = !row.value(3).toString().trimmed().isEmpty();
+    r->branches.clear();
+    r->products.clear();
+    for (const QVariantList& l : db.query(QStringLiteral("SELECT restrict_kind_cd, restrict_value FROM tuserrestrlist "
+                                                         "WHERE UPPER(userid_cd) = UPPER(?) ORDER BY restrict_kind_cd, "
+                                                         "restrict_value"),
+                                          {login})
+                                     .rows) {
+        const QString kind = l.value(0).toString().trimmed(), value = l.value(1).toString().trimmed();
+        if (kind == u"0") r->branches << value;
+        else if (kind == u"2" && byProduct) r->products << value;
+    }
+}
+
+// Replaces what the login has, the office's users' row named as it is spelt there.
+void writeRestrictionsOf(Store& db, const QString& login, const DataRestrictions& r) {
+    db.exec(QStringLiteral("DELETE FROM tuserrestrlist WHERE UPPER(userid_cd) = UPPER(?)"), {login});
+    db.exec(QStringLiteral("DELETE FROM tuserrestrict WHERE UPPER(userid_cd) = UPPER(?)"), {login});
+    db.exec(QStringLiteral("INSERT INTO tuserrestrict (userid_cd, restrict_kind_cd, pol_iss_off_sub_cd, any_sub_office_fg, "
+                           "company_cd, product_restrict_fg) VALUES (?, '1', ?, ?, ?, ?)"),
+            {login, r.subOffice.isEmpty() ? QVariant() : QVariant(r.subOffice),
+             r.anySubOffice ? QStringLiteral("Y") : QStringLiteral("N"), r.company,
+             r.products.isEmpty() ? QVariant() : QVariant(QStringLiteral("Y"))});
+    for (const QString& b : r.branches)
+        db.exec(QStringLiteral("INSERT INTO tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) VALUES (?, '0', ?)"),
+                {login, b});
+    for (const QString& p : r.products)
+        db.exec(QStringLiteral("INSERT INTO tuserrestrlist (userid_cd, restrict_kind_cd, restrict_value) VALUES (?, '2', ?)"),
+                {login, p});
+}
+
+DataRestrictions officeDefault(Store& db, const QString& refGroup, const QString& branch) {
+    DataRestrictions r;
+    r.company = refGroup.left(3);
+    QStringList branches;
+    const auto add = [&](const QString& b) {
+        const QString v = b.trimmed();
+        if (!v.isEmpty() && !branches.contains(v)) branches << v;
+    };
+    add(branch);
+    for (const QVariantList& row : db.query(QStringLiteral("SELECT branch_cd FROM tsubbranch")).rows) add(row.value(0).toString());
+    for (const QVariantList& row :
+         db.query(QStringLiteral("SELECT DISTINCT branch_cd FROM tuserid WHERE ref_group_cd = ?"), {refGroup}).rows)
+        add(row.value(0).toString());
+    branches.sort();
+    r.branches = branches;
+    return r;
+}
+
+}  // namespace
+
 AdminResult addOfficeUser(const QString& place, const QString& name, const QString& password, OfficeLogin& office) {
     if (!validLoginName(name)) return failed(QStringLiteral("'%1' is not a usable login name.").arg(name));
     if (office.database.isEmpty()) office.database = officeDatabase(place);
     std::unique_ptr<Store> db;
+    bool keptBefore = false;
     try {
         db = openOffice(place, office.database);
         if (!db) return failed(QStringLiteral("%1 has no database %2.").arg(place, office.database));
@@ -414,7 +480,7 @@ AdminResult addOfficeUser(const QString& place, const QString& name, const QStri
             db->query(QStringLiteral("SELECT 1 FROM toffprof")).rows.isEmpty();
         // An office not set up yet has nothing a user row could name: the login alone.
         if (empty && office.group.isEmpty() && office.refGroup.isEmpty() && office.branch.isEmpty())
-            return addUser(place, name, password, pg::isPlace(place) ? QString() : office.database);
+            return addUser(place, name, password, office.database);
         if (AdminResult r = officeDefaults(*db, office); !r.ok) return r;
         if (!db->query(QStringLiteral("SELECT 1 FROM tuserid WHERE ref_group_cd = ? AND UPPER(userid_cd) = UPPER(?)"),
                        {office.refGroup, name})
@@ -425,17 +491,26 @@ AdminResult addOfficeUser(const QString& place, const QString& name, const QStri
         db->exec(QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg, "
                                 "branch_cd, user_group_cd) VALUES (?, ?, ?, 'N', ?, ?)"),
                  {office.refGroup, name, expiry, office.branch, office.group});
+        // Its searches list the office's policies, as koru-admin user restrict shows and changes.
+        DataRestrictions kept;
+        readRestrictionsOf(*db, name, &kept);
+        keptBefore = kept.kept;
+        if (!kept.kept) writeRestrictionsOf(*db, name, officeDefault(*db, office.refGroup, office.branch));
     } catch (const StoreError& e) {
         return failed(QString::fromStdString(e.what()));
     }
     office.rowAdded = true;
-    const AdminResult login = addUser(place, name, password, pg::isPlace(place) ? QString() : office.database);
+    const AdminResult login = addUser(place, name, password, office.database);
     if (!login.ok) {
         office.rowAdded = false;
         // No office row without its login.
         try {
             db->exec(QStringLiteral("DELETE FROM tuserid WHERE ref_group_cd = ? AND userid_cd = ?"),
                      {office.refGroup, name});
+            if (!keptBefore) {
+                db->exec(QStringLiteral("DELETE FROM tuserrestrlist WHERE userid_cd = ?"), {name});
+                db->exec(QStringLiteral("DELETE FROM tuserrestrict WHERE userid_cd = ?"), {name});
+            }
         } catch (const StoreError&) {
         }
     }
@@ -570,11 +645,18 @@ AdminResult unknownGroup(Store& db, const QString& refGroup, const QString& grou
 }
 
 // Items compare exactly, as the rights tables hold them; a blank or over-long one is a mistake.
-AdminResult checkItems(const QStringList& items) {
+// A group is given only items the program's menu knows: a misspelt one would hold nothing and say
+// nothing. One an older office holds may still be taken away.
+AdminResult checkItems(const QStringList& items, bool given = true) {
     if (items.isEmpty()) return failed(QStringLiteral("Name at least one menu item."));
-    for (const QString& item : items)
-        if (item.trimmed().isEmpty() || item.size() > 40)
-            return failed(QStringLiteral("'%1' is not a menu item name (1 to 40 characters).").arg(item));
+    for (const QString& item : items) {
+        if (rights::menuItems().contains(item)) continue;
+        if (!given && !item.trimmed().isEmpty() && item.size() <= 40) continue;
+        const QString nearest = rights::nearestMenuItem(item);
+        return failed(nearest.isEmpty()
+                          ? QStringLiteral("There is no menu item '%1' (koru-admin group items lists them).").arg(item)
+                          : QStringLiteral("There is no menu item '%1'; did you mean %2?").arg(item, nearest));
+    }
     return {};
 }
 
@@ -603,7 +685,7 @@ AdminResult addRightsGroup(const QString& place, OfficeScope& scope, const QStri
 
 AdminResult changeGroupItems(const QString& place, OfficeScope& scope, const QString& group, const QStringList& items,
                              bool give) {
-    if (AdminResult r = checkItems(items); !r.ok) return r;
+    if (AdminResult r = checkItems(items, give); !r.ok) return r;
     return inOffice(place, scope, [&](Store& db) {
         const QStringList held = groupItems(db, scope.refGroup, group);
         if (held.isEmpty()) return unknownGroup(db, scope.refGroup, group);
@@ -727,6 +809,146 @@ AdminResult addSubmission(const QString& place, OfficeScope& scope, const Submis
                  client.rows.first().value(0)});
         return AdminResult{};
     });
+}
+
+namespace {
+
+// The user's row of the office's users, spelt as it is there; empty when there is none.
+QString officeUser(Store& db, const QString& refGroup, const QString& login) {
+    return db.query(QStringLiteral("SELECT userid_cd FROM tuserid WHERE ref_group_cd = ? AND UPPER(userid_cd) = UPPER(?)"),
+                    {refGroup, login})
+        .rows.value(0)
+        .value(0)
+        .toString()
+        .trimmed();
+}
+
+AdminResult checkRestrictions(Store& db, const DataRestrictions& r) {
+    if (r.company.size() != 3) return failed(QStringLiteral("The company is the first three letters of a reference group, not '%1'.").arg(r.company));
+    if (r.subOffice.size() > 2) return failed(QStringLiteral("'%1' is not a sub-office code (2 characters).").arg(r.subOffice));
+    for (const QString& b : r.branches)
+        if (b.isEmpty() || b.size() > 3) return failed(QStringLiteral("'%1' is not a branch code (3 characters).").arg(b));
+    for (const QString& p : r.products)
+        if (!exists(db, QStringLiteral("SELECT 1 FROM tproduct WHERE product_cd = ?"), {p}))
+            return failed(QStringLiteral("There is no product %1 in the office.").arg(p));
+    if (r.branches.isEmpty() && r.products.isEmpty())
+        return failed(QStringLiteral("Give the branches (or the products) whose policies the login sees."));
+    return {};
+}
+
+}  // namespace
+
+AdminResult defaultRestrictions(const QString& place, OfficeScope& scope, const QString& branch,
+                                DataRestrictions* restrictions) {
+    return inOffice(place, scope, [&](Store& db) {
+        *restrictions = officeDefault(db, scope.refGroup, branch);
+        return AdminResult{};
+    });
+}
+
+AdminResult readRestrictions(const QString& place, OfficeScope& scope, const QString& login,
+                             DataRestrictions* restrictions) {
+    return inOffice(place, scope, [&](Store& db) {
+        if (officeUser(db, scope.refGroup, login).isEmpty())
+            return failed(QStringLiteral("%1 is no user of reference group %2.").arg(login, scope.refGroup));
+        readRestrictionsOf(db, login, restrictions);
+        return AdminResult{};
+    });
+}
+
+AdminResult setRestrictions(const QString& place, OfficeScope& scope, const QString& login,
+                            const DataRestrictions& restrictions) {
+    return inOffice(place, scope, [&](Store& db) {
+        const QString user = officeUser(db, scope.refGroup, login);
+        if (user.isEmpty()) return failed(QStringLiteral("%1 is no user of reference group %2.").arg(login, scope.refGroup));
+        if (AdminResult r = checkRestrictions(db, restrictions); !r.ok) return r;
+        writeRestrictionsOf(db, user, restrictions);
+        return AdminResult{};
+    });
+}
+
+AdminResult addIssuingOffice(const QString& place, OfficeScope& scope, IssuingOffice& office) {
+    office.code = office.code.trimmed();
+    if (office.code.isEmpty() || office.code.size() > 3)
+        return failed(QStringLiteral("'%1' is not an issuing office code (1 to 3 characters).").arg(office.code));
+    if (office.name.trimmed().isEmpty() || office.name.size() > 60)
+        return failed(QStringLiteral("Name the issuing office (--name, up to 60 characters)."));
+    if (office.subOffice.isEmpty()) office.subOffice = office.code.right(2).rightJustified(2, u'0');
+    if (office.subOffice.size() != 2)
+        return failed(QStringLiteral("'%1' is not a sub-office code (2 characters).").arg(office.subOffice));
+    // A reference group the office does not have yet is made here: the scope must not pick one.
+    OfficeScope db = scope;
+    const QString wanted = office.refGroup.trimmed();
+    db.refGroup.clear();
+    if (scope.database.isEmpty()) db.database = officeDatabase(place);
+    try {
+        const std::unique_ptr<Store> store = openOffice(place, db.database);
+        if (!store) return failed(QStringLiteral("%1 has no database %2.").arg(place, db.database));
+        Store& d = *store;
+        QStringList groups;
+        onlyValue(d, QStringLiteral("SELECT ref_group_cd FROM tlanguage UNION SELECT ref_group_cd FROM taccess"), {},
+                  &groups);
+        if (wanted.isEmpty() && groups.size() != 1)
+            return failed(QStringLiteral("Give --ref-group: the reference groups of the office are: %1.").arg(listed(groups)));
+        office.refGroup = wanted.isEmpty() ? groups.first() : wanted;
+        if (office.refGroup.size() > 6) return failed(QStringLiteral("'%1' is not a reference group (up to 6 characters).").arg(office.refGroup));
+        if (exists(d, QStringLiteral("SELECT 1 FROM toffprof WHERE pol_iss_off_cd = ?"), {office.code}))
+            return failed(QStringLiteral("The issuing office %1 is there already.").arg(office.code));
+        if (exists(d, QStringLiteral("SELECT 1 FROM tsubbranch WHERE pol_iss_off_sub_cd = ?"), {office.subOffice}))
+            return failed(QStringLiteral("The sub-office %1 belongs to another branch already.").arg(office.subOffice));
+        const StoreResult like = d.query(
+            QStringLiteral("SELECT iss_comp_cd, currency_cd, manager_cd, manager_type_cd, country_cd, language_id FROM "
+                           "toffprof WHERE (? = '' OR pol_iss_off_cd = ?) ORDER BY pol_iss_off_cd"),
+            {office.like, office.like});
+        if (like.rows.isEmpty())
+            return failed(office.like.isEmpty() ? QStringLiteral("The office has no issuing office to take settings from.")
+                                                : QStringLiteral("There is no issuing office %1.").arg(office.like));
+        const QVariantList& from = like.rows.first();
+        d.begin();
+        try {
+            d.exec(QStringLiteral("INSERT INTO toffprof (pol_iss_off_cd, pol_iss_off_sub_cd, repl_iss_off_cd, iss_comp_cd, "
+                                  "currency_cd, manager_cd, manager_type_cd, country_cd, language_id, pol_iss_off_name) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {office.code, office.subOffice, office.code, from.value(0), from.value(1), from.value(2), from.value(3),
+                    from.value(4), from.value(5), office.name.trimmed()});
+            d.exec(QStringLiteral("INSERT INTO tsubbranch (pol_iss_off_sub_cd, branch_cd) VALUES (?, ?)"),
+                   {office.subOffice, office.code});
+            // A new reference group speaks the languages of the office's first one.
+            if (!groups.contains(office.refGroup) && !groups.isEmpty())
+                d.exec(QStringLiteral("INSERT INTO tlanguage (ref_group_cd, language_id, language_name) SELECT ?, "
+                                      "language_id, language_name FROM tlanguage WHERE ref_group_cd = ?"),
+                       {office.refGroup, groups.first()});
+            d.commit();
+        } catch (...) {
+            d.rollbackAll();
+            throw;
+        }
+    } catch (const StoreError& e) {
+        return failed(QString::fromStdString(e.what()));
+    }
+    return {};
+}
+
+AdminResult listIssuingOffices(const QString& place, OfficeScope& scope, QList<OfficeListing>* offices,
+                               QStringList* refGroups) {
+    if (scope.database.isEmpty()) scope.database = officeDatabase(place);
+    try {
+        const std::unique_ptr<Store> d = openOffice(place, scope.database);
+        if (!d) return failed(QStringLiteral("%1 has no database %2.").arg(place, scope.database));
+        onlyValue(*d, QStringLiteral("SELECT ref_group_cd FROM tlanguage UNION SELECT ref_group_cd FROM taccess"), {},
+                  refGroups);
+        refGroups->sort();
+        for (const QVariantList& r :
+             d->query(QStringLiteral("SELECT o.pol_iss_off_cd, o.pol_iss_off_name, o.pol_iss_off_sub_cd, s.branch_cd FROM "
+                                     "toffprof o LEFT JOIN tsubbranch s ON s.pol_iss_off_sub_cd = o.pol_iss_off_sub_cd "
+                                     "ORDER BY o.pol_iss_off_cd"))
+                 .rows)
+            offices->append({r.value(0).toString().trimmed(), r.value(1).toString().trimmed(),
+                             r.value(2).toString().trimmed(), r.value(3).toString().trimmed()});
+    } catch (const StoreError& e) {
+        return failed(QString::fromStdString(e.what()));
+    }
+    return {};
 }
 
 }  // namespace koru::engine

@@ -72,6 +72,43 @@ struct ProductAuthority {
 AdminResult giveProductAuthority(const QString& place, OfficeScope& scope, ProductAuthority& authority);
 AdminResult takeProductAuthority(const QString& place, OfficeScope& scope, ProductAuthority& authority);
 
+// A login's data restrictions (tuserrestrict kind 1, tuserrestrlist kinds 0 and 2): which of the
+// office's policies its searches list.
+struct DataRestrictions {
+    QString company;            // the first three letters of the reference groups whose policies it sees
+    QString subOffice;          // the issuing sub-office its work is tied to (blank: any)
+    bool anySubOffice = false;  // it may change the sub-office on a policy all the same
+    QStringList branches;       // the producer groups (the producers' branches) whose policies it sees
+    QStringList products;       // when given, these products decide in place of the branches
+    bool kept = false;          // out: the login has restrictions of its own
+};
+// The office's default for a new login: its company, and every branch of the office (its
+// sub-offices', its users' and the login's own).
+AdminResult defaultRestrictions(const QString& place, OfficeScope& scope, const QString& branch,
+                                DataRestrictions* restrictions);
+AdminResult readRestrictions(const QString& place, OfficeScope& scope, const QString& login,
+                             DataRestrictions* restrictions);
+// In place of the login's own, in one transaction; a login that is no user of the office is refused.
+AdminResult setRestrictions(const QString& place, OfficeScope& scope, const QString& login,
+                            const DataRestrictions& restrictions);
+
+// An issuing office of the office (its branch: the code a user's row names), with its sub-office;
+// the profile's other settings (company, currency, country, manager, language) as the office's
+// existing one has them. For a reference group the office does not have yet, its languages too.
+struct IssuingOffice {
+    QString code;       // up to 3 characters
+    QString name;
+    QString subOffice;  // 2 characters; blank: the code's last two
+    QString refGroup;   // blank: the office's only one
+    QString like;       // the issuing office whose settings it takes (blank: the first there is)
+};
+AdminResult addIssuingOffice(const QString& place, OfficeScope& scope, IssuingOffice& office);
+struct OfficeListing {
+    QString code, name, subOffice, branch;
+};
+AdminResult listIssuingOffices(const QString& place, OfficeScope& scope, QList<OfficeListing>* offices,
+                               QStringList* refGroups);
+
 // A broker's submission received for a client and product, as the submission gateway would keep it.
 struct SubmissionIn {
     QString number;

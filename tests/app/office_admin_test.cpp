@@ -36,7 +36,11 @@ protected:
                                    "WHERE userid_cd <> 'DEMO' ORDER BY 1, 2")) +
                rows(
                    QStringLiteral("SELECT group_id, product_cd FROM tgrpprod WHERE group_id <> 'DEMO' ORDER BY 1, 2")) +
-               rows(QStringLiteral("SELECT submission_no, client_no, product_cd FROM tsubmission ORDER BY 1"));
+               rows(QStringLiteral("SELECT submission_no, client_no, product_cd FROM tsubmission ORDER BY 1")) +
+               rows(QStringLiteral("SELECT pol_iss_off_cd, pol_iss_off_name FROM toffprof ORDER BY 1")) +
+               rows(QStringLiteral("SELECT pol_iss_off_sub_cd, branch_cd FROM tsubbranch ORDER BY 1")) +
+               rows(QStringLiteral("SELECT userid_cd, company_cd, product_restrict_fg FROM tuserrestrict ORDER BY 1")) +
+               rows(QStringLiteral("SELECT userid_cd, restrict_kind_cd, restrict_value FROM tuserrestrlist ORDER BY 1, 2, 3"));
     }
 };
 
@@ -102,7 +106,15 @@ TEST_P(OfficeAdminTest, UnknownNamesAreRefusedByNameAndWriteNothing) {
         {{"group", "take", "CLERK", "ViewClient"}, "a group keeps at least one"},
         // Refused after the first item was taken: that one is back too.
         {{"group", "take", "CLERK", "ViewClient", "Enquiry"}, "does not hold the item 'Enquiry'"},
-        {{"group", "give", "CLERK", "Enquiry", ""}, "is not a menu item name"},
+        {{"group", "give", "CLERK", "Enquiry", ""}, "There is no menu item ''"},
+        {{"group", "give", "CLERK", "Endorsment"}, "There is no menu item 'Endorsment'; did you mean Endorsement?"},
+        {{"group", "add", "UW", "Foo"}, "There is no menu item 'Foo' (koru-admin group items lists them)."},
+        {{"office", "add", "001", "--name", "Again"}, "The issuing office 001 is there already."},
+        {{"office", "add", "0002", "--name", "Too long"}, "is not an issuing office code"},
+        {{"office", "add", "003"}, "Name the issuing office"},
+        {{"user", "restrict", "nobody"}, "nobody is no user of reference group CHN001."},
+        {{"user", "restrict", clerk, "--products", "NOPE"}, "There is no product NOPE"},
+        {{"user", "restrict", clerk, "--branches", "-"}, "Give the branches (or the products)"},
         {{"product", "give", "NOPE", "--group", "CLERK", "--limit", "10"}, "There is no product NOPE"},
         {{"product", "give", "0601", "--group", "NOSUCH", "--limit", "10"}, "There is no rights group NOSUCH"},
         {{"product", "give", "0601", "--user", "nobody", "--limit", "10"}, "There is no user nobody"},
@@ -139,6 +151,47 @@ TEST_P(OfficeAdminTest, UnknownNamesAreRefusedByNameAndWriteNothing) {
 }
 
 KORU_INSTANTIATE_STORES(OfficeAdminTest);
+
+// A second branch and its users' restrictions are made by command: a user added there sees the
+// office's policies (its company and branches) and starts in the office's database; what it sees is
+// shown, changed and copied.
+TEST_P(OfficeAdminTest, ABranchAndAUsersRestrictionsAreKeptByCommand) {
+    const ToolRun added = run({"office", "add", "002", "--name", "Shanghai Branch"});
+    ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+    const ToolRun listed = run({"office", "list"});
+    EXPECT_TRUE(listed.out.contains("002 Shanghai Branch (sub-office 02, branch 002)")) << listed.out.toStdString();
+    EXPECT_EQ(rows("SELECT currency_cd, country_cd FROM toffprof WHERE pol_iss_off_cd = '002'"),
+              rows("SELECT currency_cd, country_cd FROM toffprof WHERE pol_iss_off_cd = '001'"));
+
+    const QString sh = user(QStringLiteral("sh")), other = user(QStringLiteral("other"));
+    for (const QString& name : {sh, other})
+        ASSERT_EQ(admin({"user", "add", name, "--branch", "002", "--group", "DEMO", "--server", server}, "sh-pass-word\n")
+                      .exitCode,
+                  0);
+    EXPECT_EQ(rows("SELECT company_cd FROM tuserrestrict WHERE userid_cd = '" + sh + "'"), QStringList{"CHN"});
+    EXPECT_EQ(rows("SELECT restrict_value FROM tuserrestrlist WHERE userid_cd = '" + sh + "' ORDER BY 1"),
+              (QStringList{"001", "002"}));
+    EXPECT_TRUE(run({"user", "restrict", sh}).out.contains("sees the policies of company CHN, branches 001,002"));
+    // Its searches list the demo client's policies, in the database it starts in.
+    const ToolRun search = isql({"-S", place(), "-U", sh},
+                                "EXECUTE CL_CHN_SELECT_POLICY_CLIENT '8000004', '001', 'CHN001', 'ALL USER', 'ES', 1, "
+                                "'CL'\ngo\n",
+                                "sh-pass-word");
+    EXPECT_EQ(search.exitCode, 0) << search.err.toStdString();
+    EXPECT_TRUE(search.out.contains("P000000601")) << search.out.toStdString();
+
+    ASSERT_EQ(run({"user", "restrict", sh, "--branches", "002"}).exitCode, 0);
+    ASSERT_EQ(run({"user", "restrict", other, "--like", sh}).exitCode, 0);
+    EXPECT_EQ(rows("SELECT restrict_value FROM tuserrestrlist WHERE userid_cd = '" + other + "'"), QStringList{"002"});
+    ASSERT_EQ(run({"user", "restrict", other, "--products", "0601,PRP01", "--sub-office", "02"}).exitCode, 0);
+    EXPECT_EQ(rows("SELECT product_restrict_fg, pol_iss_off_sub_cd FROM tuserrestrict WHERE userid_cd = '" + other + "'"),
+              QStringList{"Y|02"});
+    EXPECT_EQ(rows("SELECT restrict_kind_cd, restrict_value FROM tuserrestrlist WHERE userid_cd = '" + other +
+                   "' ORDER BY 1, 2"),
+              (QStringList{"0|002", "2|0601", "2|PRP01"}));
+    EXPECT_EQ(run({"group", "items"}).exitCode, 0);
+    EXPECT_TRUE(admin({"group", "items"}).out.contains("\nEndorsement\n"));
+}
 
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test

@@ -7,6 +7,7 @@
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "database/engine/engine.h"
+#include "database/engine/rights.h"
 #include "shell/frmMain.h"
 #include "shell/startup_steps.h"
 #include "tests/shell/menu_fixture.h"
@@ -21,6 +22,20 @@ namespace koru::test {
 namespace KORU_FILE_NS {
 
 using Names = QSet<QString>;
+
+// koru-admin gives a group only the items the program knows: every item of the main menu's rules,
+// and every item the demo office's group holds, is one of them.
+TEST(MenuItems, TheMenusItemsAndTheDemoGroupsAreTheOnesAGroupMayBeGiven) {
+    const QStringList known = engine::rights::menuItems();
+    for (const QString& item : MenuRuleItems()) EXPECT_TRUE(known.contains(item)) << item.toStdString();
+    for (const QString& item : {QStringLiteral("OverrideHazardGrade"), QStringLiteral("ProducerProductLink"),
+                                QStringLiteral("ViewAllPolicy"), QStringLiteral("DPRequestDelete"),
+                                QStringLiteral("PolicyRangeDefinition"), QStringLiteral("CoverNoteMaintenance")})
+        EXPECT_TRUE(known.contains(item)) << item.toStdString();
+    EXPECT_EQ(engine::rights::nearestMenuItem("Endorsment"), "Endorsement");
+    EXPECT_EQ(engine::rights::nearestMenuItem("newbusiness"), "NewBusiness");
+    EXPECT_EQ(engine::rights::nearestMenuItem("Foo"), QString());
+}
 
 TEST_F(MenuTest, EachRightsItemHasItsOwnEffect) {
     start({});
