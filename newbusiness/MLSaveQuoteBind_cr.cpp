@@ -59,6 +59,7 @@ constexpr qint32 kMsgOverrideNotRecorded = 1531;
 constexpr qint32 kMsgBindNotPosted = 20670;
 constexpr qint32 kMsgBindFailed = 20671;
 constexpr qint32 kMsgBindNotTaken = 20672;
+constexpr qint32 kMsgBindInHand = 20674;
 constexpr qint32 kMsgRequestNotRemoved = 21352;
 constexpr qint32 kMsgRecordTypeNotWritten = 21353;
 
@@ -90,9 +91,11 @@ bool waitForBind() {
     QElapsedTimer clock;
     clock.start();
     const QString text = "exec cl_cr_chk_tclntsvr_status " + QuotedText(TrimBlanks(gstrRefNo));
+    bool inHand = false;  // a worker has the bind in hand: the wait ends with that said
     for (;;) {
         QVector<QStringList> rows;
         const QString code = ReadCommandRows(text, &rows) && !rows.isEmpty() ? TrimBlanks(rows.last().value(0)) : QString();
+        inHand = !rows.isEmpty() && TrimBlanks(rows.last().value(2)) == u"S";
         if (code == u"Y") return true;
         if (code == u"X") {
             forms::MsgBox(GetMessageText(kMsgBindFailed) + u' ' + TrimBlanks(rows.last().value(1)),
@@ -103,7 +106,8 @@ bool waitForBind() {
         QEventLoop().processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(gBindWaitTiming.pauseMs);
     }
-    forms::MsgBox(GetMessageText(kMsgBindNotTaken), forms::vbOKOnly | forms::vbInformation, gstrAppTitle);
+    forms::MsgBox(GetMessageText(inHand ? kMsgBindInHand : kMsgBindNotTaken), forms::vbOKOnly | forms::vbInformation,
+                  gstrAppTitle);
     return false;
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 81;
+constexpr int kSchemaVersion = 82;
 
 struct UpgradeStep {
     int toVersion;
@@ -928,6 +928,10 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              // The copy's question is followed directly by the policy number (texts are trimmed).
              mendMessageText(store, 2545, QStringLiteral("Do you want to copy this policy into a new business policy in work?"),
                              QStringLiteral("Do you want to copy into a new business policy in work the policy number:"));
+         }},
+        // The issue tells a bind a worker has in hand from one no worker took yet.
+        {82, [](Store& store) {
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1, {20674});
          }},
     };
     return steps;

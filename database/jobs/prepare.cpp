@@ -106,11 +106,14 @@ BoundTransaction requireSource(JobContext& job, const QueueRequest& r, bool name
 // The request's WIP as a transaction of the type from the source, its key row first.
 void putInWork(JobContext& job, const QueueRequest& r, const BoundTransaction& source, const QString& type,
                const QString& recordType, const PolicyKey& key, const QString& effectiveAt) {
+    // Held for the user who asked, from now: another login does not open it before them. Their
+    // first write takes it for their session (wip_hold.cpp).
     job.exec(QStringLiteral("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, "
-                            "certificate_no, endorsement_no, renewal_cert_no, record_type_cd, trans_type_cd) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                            "certificate_no, endorsement_no, renewal_cert_no, record_type_cd, trans_type_cd, "
+                            "wip_userid_cd, wip_held_dt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              {key.office, r.wip, r.iteration, key.policy.isEmpty() ? QVariant() : QVariant(key.policy), key.certificate,
-              key.endorsement, key.renewal, recordType, type});
+              key.endorsement, key.renewal, recordType, type, r.user.isEmpty() ? QVariant() : QVariant(r.user),
+              r.user.isEmpty() ? QVariant() : QVariant(queueNow())});
     const procedures::StoreAccess store{
         [&job](const QString& sql, const QVariantList& params) { return job.query(sql, params); },
         [&job](const QString& sql, const QVariantList& params) { return job.exec(sql, params); },

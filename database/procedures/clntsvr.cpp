@@ -36,6 +36,7 @@ const QString kQueueColumns = QStringLiteral(
 
 constexpr qint32 kOthersBind = 21147;
 constexpr qint32 kBindPolicyNoNotHeld = 21497;
+constexpr qint32 kBindPostedAlready = 22700;
 
 // The 22 values of a request, in the order the client writes them.
 void tclntsvrPri(ProcContext& ctx) {
@@ -56,8 +57,12 @@ void tclntsvrPri(ProcContext& ctx) {
         if (!requireRatedForIssue(ctx, where, ctx.trimmed(19))) return;
         // The bind issues the number the WIP holds: a request for any other would be refused
         // only later, by the worker, with the request already in the queue.
+        // Read locked: a second sign-on issuing the same WIP waits here for the first one's post,
+        // and then finds it.
         const auto held = ctx.store().query(
-            QStringLiteral("SELECT policy_no FROM tpolkeyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"), where);
+            QStringLiteral("SELECT k.policy_no FROM tpolkeyw k WHERE k.wip_no = ? AND k.wip_iteration_no IN (?, ?)") +
+                ctx.store().lockedRowsClause({QStringLiteral("k")}),
+            where);
         const QVariant v = held.rows.value(0).value(0);
         const QString number = v.isNull() ? QString() : v.toString().trimmed().toUpper();
         if (number.isEmpty() || number != ctx.trimmed(12).toUpper())
@@ -65,6 +70,23 @@ void tclntsvrPri(ProcContext& ctx) {
                               QStringLiteral("@policy_no: WIP %1 holds policy number %2, not '%3'.")
                                   .arg(ctx.trimmed(1), number.isEmpty() ? QStringLiteral("(none)") : number,
                                        ctx.trimmed(12)));
+        // One bind a WIP: a second post of it (another sign-on's Issue) is told that it is being
+        // issued, and only the first request stays, whose outcome both then read.
+        const auto posted = ctx.store().query(
+            QStringLiteral("SELECT userid_cd, posted_dt, bind_cd FROM tclntsvr WHERE service_cd = 'B' AND wip_no = ? AND "
+                           "wip_iteration_no IN (?, ?) AND bind_cd IN ('N', 'Y') ORDER BY request_id"),
+            where);
+        if (!posted.rows.isEmpty()) {
+            const QVariantList& first = posted.rows.first();
+            const QString at = first.value(1).toString().mid(11, 5);
+            return refuseCall(ctx, kBindPostedAlready,
+                              first.value(2).toString().trimmed() == u"Y"
+                                  ? QStringLiteral("@wip_no: WIP %1 is issued already: its bind was done.").arg(ctx.trimmed(1))
+                                  : QStringLiteral("@wip_no: WIP %1 is being issued: %2 posted its bind%3; the policy is "
+                                                   "issued once it is bound.")
+                                        .arg(ctx.trimmed(1), first.value(0).toString().trimmed(),
+                                             at.isEmpty() ? QString() : QStringLiteral(" at ") + at));
+        }
     }
     const qint64 id = takeNextId(ctx, QStringLiteral("tclntsvr"), QStringLiteral("request_id"));
     ctx.store().exec(
@@ -156,9 +178,12 @@ void listQueue(ProcContext& ctx, bool failedOnly) {
 void tclntsvrPrs(ProcContext& ctx) { listQueue(ctx, false); }
 void tclntsvrFailedPrs(ProcContext& ctx) { listQueue(ctx, true); }
 
-// (WIP) -> status and failure text of the WIP's newest request; no row when it has none.
+// (WIP) -> status, failure text and in-hand mark of the WIP's newest request; no row when it has
+// none.
 void chkTclntsvrStatus(ProcContext& ctx) {
-    ctx.selectResult(QStringLiteral("SELECT bind_cd, remarks FROM tclntsvr WHERE wip_no = ? "
+    // The third column: "S" while a worker has the request in hand.
+    ctx.selectResult(QStringLiteral("SELECT bind_cd, remarks, CASE WHEN start_dt IS NOT NULL AND end_dt IS NULL THEN "
+                                    "'S' ELSE '' END AS in_hand FROM tclntsvr WHERE wip_no = ? "
                                     "ORDER BY request_id DESC LIMIT 1"),
                      {ctx.trimmed(0)});
 }

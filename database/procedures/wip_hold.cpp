@@ -11,6 +11,10 @@
 #include "database/engine/store.h"
 #include "database/engine/wire.h"
 
+#include <QDateTime>
+
+#include <optional>
+
 namespace koru::procedures {
 
 using engine::ProcContext;
@@ -25,6 +29,7 @@ struct HoldRow {
     QVariant office, iteration, holder, session;  // as stored: the take matches them exactly
     QString since;                                // "10:42", empty when unknown
     QString refGroup;
+    QVariant heldAt;  // as stored
 };
 
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
@@ -58,7 +63,8 @@ QVector<HoldRow> readHold(ProcContext& ctx, const QString& wip, const QString& i
     if (locked) sql += ctx.store().lockedRowsClause({QStringLiteral("k")});
     QVector<HoldRow> rows;
     for (const QVariantList& r : ctx.store().query(sql, params).rows)
-        rows.append({r.value(0), r.value(1), r.value(2), r.value(3), hourAndMinute(r.value(4)), text(r.value(5))});
+        rows.append({r.value(0), r.value(1), r.value(2), r.value(3), hourAndMinute(r.value(4)), text(r.value(5)),
+                     r.value(4)});
     return rows;
 }
 
@@ -107,6 +113,21 @@ bool mayWork(ProcContext& ctx, const QString& wip, const QVector<HoldRow>& rows,
         if (take) take->append(row);
     }
     return true;
+}
+
+// A hold says since when its holder last worked on the WIP: this session's own rows take the time
+// of this write, once a minute at the most (the time is told to the minute).
+void renewOwnHold(ProcContext& ctx, const QString& wip, const QVector<HoldRow>& rows) {
+    const QString mine = ctx.sessionKey();
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const HoldRow& row : rows) {
+        if (text(row.holder).isEmpty() || !ownLogin(ctx, text(row.holder)) || text(row.session) != mine) continue;
+        const std::optional<QDateTime> at = engine::parseStoredDate(row.heldAt);
+        if (at && at->secsTo(now) < 60) continue;
+        ctx.store().exec(QStringLiteral("UPDATE tpolkeyw SET wip_held_dt = ? WHERE policy_iss_off_cd = ? AND wip_no = ? "
+                                        "AND wip_iteration_no = ? AND wip_session_key = ?"),
+                         {engine::isoText(now), row.office, wip, row.iteration, mine});
+    }
 }
 
 // The parameter a signature names the WIP with (its own, else the master's it works from), and
@@ -158,6 +179,7 @@ void holdGuard(ProcContext& ctx, const QString& procedure, const Signature& sign
     QVector<HoldRow> take;
     int passed = 0;
     if (!mayWork(ctx, wip, rows, &take, &passed)) return;
+    renewOwnHold(ctx, wip, rows);
     // The login's own hold goes to this session whatever it writes.
     if (!opens) take.removeIf([&ctx](const HoldRow& row) { return !ownLogin(ctx, text(row.holder)); });
     // Rows free for a write that does not take them are not settled: another session may take them.

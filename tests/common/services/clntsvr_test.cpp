@@ -32,6 +32,8 @@ TEST_F(SvcQueue, ServerInstanceChoice) {
         QString instance = "?";
         ASSERT_TRUE(post(c.service, instance)) << c.process;
         EXPECT_EQ(instance, c.instance) << c.m2w << " " << c.process << " " << c.service;
+        // A WIP's bind is posted once: the earlier one goes on loading its instance under another WIP.
+        ASSERT_TRUE(run("update tclntsvr set wip_no = 'X4711' where service_cd = 'B' and wip_no = '4711'"));
     }
     // The least-loaded choice spreads binds over the instances.
     gstrM2WBindFlag.clear();

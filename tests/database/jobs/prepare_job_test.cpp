@@ -101,7 +101,7 @@ protected:
     // The status row the wait reads: bind code and remarks; empty when the WIP has no request.
     QStringList status(const QString& wip) {
         const auto rs = firstResult(run(QStringLiteral("exec cl_cr_chk_tclntsvr_status \"%1\"").arg(wip)));
-        return rs.rows.isEmpty() ? QStringList() : rs.rows[0];
+        return rs.rows.isEmpty() ? QStringList() : rs.rows[0].mid(0, 2);  // code and remarks
     }
 
     // Binds a cancellation of P000000101 (from the server's own preparation, as the user would).
@@ -115,6 +115,28 @@ protected:
         ASSERT_EQ(request(bound).bindCd, "Y") << request(bound).remarks.toStdString();
     }
 };
+
+// Another login meets the prepared WIP held for the user who asked; that user's own first write
+// takes it for their session.
+TEST_P(PrepareJobTest, APreparedWipIsHeldForTheUserWhoAskedFromTheStart) {
+    sql("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) SELECT ref_group_cd, 'UW', app_name, "
+        "item_name FROM taccess WHERE group_id = 'DEMO' AND item_name <> 'DBA'");
+    ASSERT_TRUE(server->addLogin(QStringLiteral("bruno"), QStringLiteral("secret-2")).ok);
+    server->addProfile(QStringLiteral("bruno"), QStringLiteral("UW"));
+    const qint64 id = ask("M", "11", "ES", "W800000021");
+    ASSERT_EQ(bindAll(), 1);
+    ASSERT_EQ(request(id).bindCd, "Y") << request(id).remarks.toStdString();
+    auto bruno = login(server->loginName(QStringLiteral("bruno")), QStringLiteral("secret-2"));
+    ASSERT_TRUE(bruno);
+    bruno->use(QStringLiteral("KORU"));
+    const QString open = QStringLiteral("exec cl_cr_update_pol_status_cd 'W800000021', '1', 'ES'");
+    const auto refused = bruno->execute(open);
+    EXPECT_EQ(firstError(refused), 21200);
+    EXPECT_TRUE(messages(refused).value(0).text.contains(QStringLiteral("in work by %1").arg(tester()), Qt::CaseInsensitive))
+        << messages(refused).value(0).text.toStdString();
+    EXPECT_EQ(firstError(run(open)), 0);
+    EXPECT_FALSE(sqlValue("SELECT wip_session_key FROM tpolkeyw WHERE wip_no = 'W800000021'").isEmpty());
+}
 
 TEST_P(PrepareJobTest, APreparationPutsTheLatestIssuedTransactionInWorkForItsType) {
     const struct {
@@ -150,6 +172,8 @@ TEST_P(PrepareJobTest, APreparationPutsTheLatestIssuedTransactionInWorkForItsTyp
         EXPECT_TRUE(done.started && done.ended);
         EXPECT_EQ(status(wip), (QStringList{"Y", "Request"}));
         EXPECT_EQ(keyRow(wip), (QStringList{"001", "1", "P000000101", "0", "000000", c.status, c.record, "NULL"}));
+        // Held for the user who asked from the preparation on, until their first write takes it.
+        EXPECT_EQ(sqlValue("SELECT wip_userid_cd FROM tpolkeyw WHERE wip_no = ?", {wip}).toLower(), tester().toLower());
         // The issued policy's work as it was bound, the record for the transaction and its date;
         // the status row is the WIP's own and comes with its first save.
         const QString got = workRows(wip);

@@ -52,5 +52,50 @@ TEST_P(SvcNumbering, QueueListsAndStatus) {
     EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_cr_chk_tclntsvr_status \"100\""))).rows.isEmpty());
 }
 
+// A WIP is issued once: a second post of its bind (another sign-on's Issue of the same WIP) is told
+// that it is being issued, or that it is issued, and queues nothing; the status says when a worker
+// has the bind in hand.
+TEST_P(SvcNumbering, AWipsBindIsPostedOnceAndItsStatusSaysWhoHasIt) {
+    for (const char* sql :
+         {"insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no) values ('001', '100', '1', 'P1')",
+          "insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd) values ('001', '100', '1', "
+          "'CHN001')",
+          "insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, rated_fg) values "
+          "('100', '1', 1, 1, 1, 1, 'C', 'Y')"})
+        ASSERT_TRUE(run(QString::fromLatin1(sql)).ok) << sql;
+    const QString post = QStringLiteral(
+        "exec cl_cr_tclntsvr_pri 'CHN001','100','1','B','1','N',' ','%1',0,'','A','NS','P1',0,0,'000000','10','N',"
+        "'desc','001','03/15/2021','03/15/2021'")
+                             .arg(tester());
+    const QString count = QStringLiteral("select count(*) from tclntsvr where wip_no = '100'");
+    ASSERT_EQ(firstError(run(post)), 0);
+    // The bind's code and whether a worker has it in hand.
+    const auto status = [&] {
+        const QStringList row = firstResult(run(QStringLiteral("exec cl_cr_chk_tclntsvr_status \"100\""))).rows.value(0);
+        return row.value(0) + u'|' + row.value(2);
+    };
+    EXPECT_EQ(status(), "N|");
+    // The second sign-on's post.
+    auto second = login(tester(), QStringLiteral("secret-1"));
+    ASSERT_TRUE(second);
+    second->use(QStringLiteral("KORU"));
+    const auto again = second->execute(post);
+    EXPECT_EQ(firstError(again), 22700);
+    EXPECT_TRUE(messages(again).value(0).text.contains(QStringLiteral("is being issued"))) << messages(again).value(0).text.toStdString();
+    EXPECT_EQ(value(run(count)), "1");
+    // A worker has it in hand; then it is done, and a post after that is told so.
+    ASSERT_TRUE(run(QStringLiteral("update tclntsvr set start_dt = '2026-12-29T10:00:00.000' where wip_no = '100'")).ok);
+    EXPECT_EQ(status(), "N|S");
+    ASSERT_TRUE(run(QStringLiteral("update tclntsvr set bind_cd = 'Y', end_dt = '2026-12-29T10:00:01.000' where wip_no = '100'")).ok);
+    EXPECT_EQ(status(), "Y|");
+    const auto after = second->execute(post);
+    EXPECT_EQ(firstError(after), 22700);
+    EXPECT_TRUE(messages(after).value(0).text.contains(QStringLiteral("is issued already"))) << messages(after).value(0).text.toStdString();
+    // A failed bind may be posted again.
+    ASSERT_TRUE(run(QStringLiteral("update tclntsvr set bind_cd = 'X' where wip_no = '100'")).ok);
+    EXPECT_EQ(firstError(second->execute(post)), 0);
+    EXPECT_EQ(value(run(count)), "2");
+}
+
 }  // namespace
 }  // namespace koru::test

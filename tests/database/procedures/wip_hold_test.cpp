@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <QThread>
+#include <QTime>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -258,6 +259,21 @@ TEST_P(WipHoldProcedures, AHoldReadOnceInATransactionIsTrustedThereOnly) {
         EXPECT_EQ(reads, 2);
     }
     ASSERT_EQ(failure(first->execute(QStringLiteral("commit transaction"))), QString());
+}
+
+// The hold tells since when its holder last worked on the WIP, not when it first took it.
+TEST_P(WipHoldProcedures, AHoldIsSinceItsHoldersLastWrite) {
+    ASSERT_EQ(failure(touch(*first)), QString());
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("UPDATE tpolkeyw SET wip_held_dt = '2026-01-05T07:15:00.000' WHERE wip_no = 'W900000025'"));
+    EXPECT_TRUE(failure(touch(*second)).contains(QStringLiteral("since 07:15"))) << failure(touch(*second)).toStdString();
+    ASSERT_EQ(failure(touch(*first)), QString());
+    const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    const QString said = failure(touch(*second));
+    EXPECT_FALSE(said.contains(QStringLiteral("since 07:15"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("since ") + now) ||
+                said.contains(QStringLiteral("since ") + QTime::currentTime().addSecs(-60).toString(QStringLiteral("HH:mm"))))
+        << said.toStdString();
 }
 
 KORU_INSTANTIATE_STORES(WipHoldProcedures);
