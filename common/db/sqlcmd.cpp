@@ -17,9 +17,11 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdlib>
+#include <utility>
 
 namespace koru {
 
@@ -30,10 +32,21 @@ EndProgramSeam& endProgramSeam() {
     return seam;
 }
 
-// What the user reads when the server went away under the main session.
+// What the user reads when the server went away under the main session: one box an action, saying
+// whether the server is there and that what was typed is kept on the screens, not saved.
+const QString kSessionBackText = QStringLiteral(
+    "The connection to the server was lost. It is made again, but this step was not carried out: "
+    "what is on the screens is kept and was not saved; do it again to save it.");
 const QString kSessionLostText = QStringLiteral(
-    "The connection to the server was lost. What is on the screens is kept and was not saved; once the "
-    "server is back, the next action signs on again and you can save it.");
+    "The connection to the server was lost. The server cannot be reached now: what is on the "
+    "screens is kept and was not saved; once the server is back, the next action signs on again and "
+    "you can save it.");
+const QString kSignOnAgainText = QStringLiteral(
+    "The connection to the server was lost. What is on the screens is kept and was not saved; the "
+    "next action signs on again and you can save it.");
+const QString kStillDownText = QStringLiteral(
+    "The server still cannot be reached. What is on the screens is kept and was not saved; try the "
+    "action again once the server is back.");
 
 // What the user reads when a connection other than the main session went away.
 const QString kStepLostText = QStringLiteral(
@@ -94,12 +107,61 @@ namespace {
 int openTransactions = 0;
 // The main session's number; giDBConn names another connection while a command runs on it.
 qint16 mainConnection = 0;
+
+// Signing on again after the main session was lost. A session opened when the loss was found
+// waits here for the next command; the control's own boxes about an open that fails are kept back
+// (the user reads one box an action), and one try is made an action: the commands an action sends
+// after a failed try fail quietly until the program is back at its event loop.
+struct LostSession {
+    SqlConnection waiting;
+    bool opening = false;
+    bool sayRefusal = false;  // a refused password is said (and asked for again) while opening
+    QString openFailure;      // what the control said of the open that failed
+    bool triedThisAction = false;
+};
+LostSession lost;
+
+// Called once the try's boxes are closed: their own event loops must not end the action.
+void endOfAction() {
+    if (!QCoreApplication::instance()) return;
+    lost.triedThisAction = true;
+    QTimer::singleShot(0, [] { lost.triedThisAction = false; });
+}
+
+// The library's own words, after the plain ones, for whoever looks into it.
+QString withLibraryText(const QString& plain, const QString& library) {
+    if (library.trimmed().isEmpty()) return plain;
+    return plain + QStringLiteral("\r\n(") + GetMessageText(620) + QStringLiteral(": ") + library.trimmed() + u')';
+}
+
+// A session of the main login in its database, or none; the control's boxes about a failure are
+// kept back, but for a refused password when sayRefusal.
+SqlConnection openMainAgain(const QString& password, bool sayRefusal) {
+    lost.opening = true;
+    lost.sayRefusal = sayRefusal;
+    lost.openFailure.clear();
+    gVbsqlControl.USERID = gstrMainUser;
+    gVbsqlControl.Password = password;
+    giVbsqlErrorNo = 0;
+    SqlConnection fresh = gVbsqlControl.SqlOpenConnection(gstrMainServer, gstrEnsureUserID, applicationName());
+    if (fresh) {
+        fresh->setSqlUse(gstrMainDatabase);
+        if (fresh->RetCode() != dbclient::SUCCEED) {
+            fresh->SqlClose();
+            fresh = nullptr;
+        }
+    }
+    lost.opening = false;
+    return fresh;
+}
 }  // namespace
 
 qint16 MainSessionConnection() { return mainConnection; }
 
 int ConnectMainSession() {
     gbMainSessionLost = false;
+    if (lost.waiting) lost.waiting->SqlClose();
+    lost.waiting = nullptr;
     ForgetLabelTranslations();
     openTransactions = 0;
     if (giDBConn != 0) {
@@ -205,29 +267,39 @@ void ReopenLostMainSession() {
         const qint32 number = glLastSqlMessageNo;
         ~KeepLastMessage() { glLastSqlMessageNo = number; }
     } keep;
-    // A password changed meanwhile is asked for again; the sign-on is not lost for it.
-    QString password = gstrMainPassword;
-    SqlConnection fresh;
-    for (int tries = 0;; ++tries) {
-        gVbsqlControl.USERID = gstrMainUser;
-        gVbsqlControl.Password = password;
-        giVbsqlErrorNo = 0;
-        fresh = gVbsqlControl.SqlOpenConnection(gstrMainServer, gstrEnsureUserID, applicationName());
-        if (fresh) break;
-        // The control has said why; only a refused login is worth another password.
-        if (giVbsqlErrorNo != kLoginRefused || tries == kPasswordTries) return;
-        password = forms::PasswordBox(kPasswordAgainText.arg(gstrMainUser), gstrAppTitle);
-        if (password.isEmpty()) return;
-    }
-    fresh->setSqlUse(gstrMainDatabase);
-    if (fresh->RetCode() != dbclient::SUCCEED) {
+    SqlConnection fresh = std::exchange(lost.waiting, nullptr);
+    if (fresh && fresh->SqlDead()) {
         fresh->SqlClose();
-        return;
+        fresh = nullptr;
+    }
+    QString password = gstrMainPassword;
+    if (!fresh) {
+        if (lost.triedThisAction) return;
+        lost.triedThisAction = true;
+        struct AtEnd {
+            ~AtEnd() { endOfAction(); }
+        } atEnd;
+        // A password changed meanwhile is asked for again; the sign-on is not lost for it.
+        for (int tries = 0;; ++tries) {
+            fresh = openMainAgain(password, true);
+            if (fresh) break;
+            // Only a refused login is worth another password; the control has said so.
+            if (giVbsqlErrorNo != kLoginRefused) {
+                forms::MsgBox(withLibraryText(kStillDownText, lost.openFailure), forms::vbExclamation | forms::vbOKOnly);
+                return;
+            }
+            if (tries == kPasswordTries) return;
+            password = forms::PasswordBox(kPasswordAgainText.arg(gstrMainUser), gstrAppTitle);
+            if (password.isEmpty()) return;
+        }
     }
     gstrMainPassword = password;
     ReplaceConnection(mainConnection, fresh);
-    if (gobjSpareSqlConnection && gobjSpareSqlConnection->SqlDead())
+    if (gobjSpareSqlConnection && gobjSpareSqlConnection->SqlDead()) {
+        lost.opening = true;
         gobjSpareSqlConnection = gVbsqlControl.SqlOpenConnection(gstrMainServer, gstrEnsureUserID, applicationName());
+        lost.opening = false;
+    }
     gbMainSessionLost = false;
 }
 
@@ -267,21 +339,40 @@ QString libraryErrorText(const QString& detail) { return GetMessageText(620) + Q
 }  // namespace
 
 void HandleSqlError(qint16 code, const QString& text) {
+    // An open after a lost session says why it failed in its own box.
+    if (lost.opening && !(lost.sayRefusal && code == kLoginRefused)) {
+        lost.openFailure = text;
+        return;
+    }
     switch (code) {
         case 10001:
         case 10005:
             // The server went away under the main session: the screens keep what is on them, the
-            // user is told once, and the next command signs on again once the server is back.
+            // user is told once, and the next command signs on again.
             if (gbMainSessionOpen && SqlDead(mainConnection)) {
                 // Commands the box's own events send meanwhile fail quietly on the dead session;
                 // none may sign on again before the user has read why.
                 static bool saying = false;
                 if (gbMainSessionLost || saying) return;
                 saying = true;
-                forms::MsgBox(libraryErrorText(text) + QStringLiteral("\r\n") + kSessionLostText,
-                              forms::vbExclamation | forms::vbOKOnly);
-                saying = false;
                 gbMainSessionLost = true;
+                // Whether the server is there tells the user what to do; a session made now
+                // waits for the next command (this one's caller is still on the dead one). Inside a
+                // transaction the next command must fail too, so nothing is opened.
+                QString said = kSignOnAgainText;
+                if (openTransactions == 0) {
+                    // The command's caller reads its own error and message, not the sign-on's.
+                    const qint32 message = glLastSqlMessageNo;
+                    const auto error = giVbsqlErrorNo;
+                    lost.waiting = openMainAgain(gstrMainPassword, false);
+                    if (lost.waiting) said = kSessionBackText;
+                    else if (giVbsqlErrorNo != kLoginRefused) said = kSessionLostText;
+                    glLastSqlMessageNo = message;
+                    giVbsqlErrorNo = error;
+                }
+                forms::MsgBox(withLibraryText(said, text), forms::vbExclamation | forms::vbOKOnly);
+                if (said == kSessionLostText) endOfAction();
+                saying = false;
                 return;
             }
             // Another connection went while the main one still works: that step failed, and its

@@ -53,6 +53,7 @@ struct Place {
     };
     std::map<QString, AtCall> atCalls;  // by lower-case procedure name
     qint64 pageLimit = 0;                // of the databases sessions open from now on; 0: none
+    bool down = false;                   // sign-ons fail as on a server that is not there
     std::vector<SessionImpl*> sessions;
 
     // The fault injected at a call of the procedure, taken; none when there is none left.
@@ -497,6 +498,7 @@ private:
                 abortWith(out, msg(547, 16, QStringLiteral("The statement conflicted with a constraint and was "
                                                            "terminated.")));
             case Fault::DropConnection:
+            case Fault::ServerDown:
                 // What it had open goes with it, as when the server goes away.
                 rollbackEverything();
                 droppedAtCall_ = true;
@@ -1278,6 +1280,17 @@ LoginOutcome storeTrouble(const ServerMessage& m) {
 
 // The place is known but its server does not answer: the reason the connection failed goes
 // with it, so the user and the administrator can tell a stopped server from a wrong name.
+// A test's server that is not there (Fault::ServerDown).
+bool placeIsDown(const QString& place) {
+    const QString key = placeKey(place);
+    if (key.isEmpty()) return false;
+    std::lock_guard lock(registryMu);
+    const auto it = registry().find(key);
+    if (it == registry().end() || !it->second) return false;
+    std::lock_guard placeLock(it->second->mu);
+    return it->second->down;
+}
+
 LoginOutcome unavailable(const QString& why) {
     LoginOutcome out;
     out.libraryError = liberr::Unavailable;
@@ -1379,6 +1392,7 @@ LoginOutcome connectPg(const QString& place, const QString& user, const QString&
 LoginOutcome connect(const QString& place, const QString& user, const QString& password,
                      const QString& workstation, const QString& application) {
     if (remote::isPlace(place)) return remote::connect(place, user, password, workstation, application);
+    if (placeIsDown(place)) return unavailable(QStringLiteral("the server is down"));
     if (pg::isPlace(place)) return connectPg(place, user, password, application);
     const QString dir = placeDir(place);
     if (dir.isEmpty() || !QFileInfo::exists(master::masterPath(dir))) return unknownServer(missingServerText(dir));
@@ -1436,6 +1450,9 @@ void injectFault(const QString& place, Fault fault, int count) {
     switch (fault) {
         case Fault::Deadlock: p->deadlocks += count; break;
         case Fault::FailStatement: p->failures += count; break;
+        case Fault::ServerDown:
+            p->down = true;
+            [[fallthrough]];
         case Fault::DropConnection:
             for (SessionImpl* s : p->sessions) s->drop();
             break;
@@ -1458,6 +1475,7 @@ void clearFaults(const QString& place) {
     std::lock_guard lock(p->mu);
     p->deadlocks = 0;
     p->failures = 0;
+    p->down = false;
     p->atCalls.clear();
 }
 

@@ -129,6 +129,7 @@ LoginOutcome connectAsOwner(const QString& place, const QString& application);
 enum class Fault {
     Deadlock,        // next statement(s) become deadlock victims (message 1205, rolled back)
     DropConnection,  // sessions of the place die at their next call
+    ServerDown,      // as DropConnection, and sign-ons fail as unreachable until the faults are cleared
     FailStatement,   // next statement(s) fail with a server error
 };
 void injectFault(const QString& place, Fault fault, int count = 1);

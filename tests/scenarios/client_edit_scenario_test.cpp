@@ -17,6 +17,16 @@ protected:
     static QString shown(const char* box) {
         return Look<QString>([box] { return control("frmThClientInfo", box)->property("text").toString(); });
     }
+    // The demo's client 8000001 open from the main menu, its work telephone typed over.
+    void typeWorkPhoneOfFirstClient(const char* phone) {
+        const QString name = sqlValue("SELECT last_name FROM tclient WHERE client_no = '8000001'").trimmed();
+        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+        clickOn("frmMain", "cmdClientGrp");
+        ASSERT_NO_FATAL_FAILURE(openClient(name));
+        clickOn("frmThClientInfo", "txtWorkPhone");
+        x.key("a", {"Control"});
+        x.type(phone);
+    }
 };
 
 TEST_F(ClientEditScenario, EscapeOnAnEditedClientAsksAndTheNextClientShowsItsOwnData) {
@@ -50,13 +60,7 @@ TEST_F(ClientEditScenario, EscapeOnAnEditedClientAsksAndTheNextClientShowsItsOwn
 // keeps the screen with the edit; the next OK signs on again and saves it, and the search's row
 // shows the telephone saved.
 TEST_F(ClientEditScenario, ASaveAfterTheServerWentAwayKeepsTheEditAndTheNextOKSavesIt) {
-    const QString name = sqlValue("SELECT last_name FROM tclient WHERE client_no = '8000001'").trimmed();
-    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    clickOn("frmMain", "cmdClientGrp");
-    ASSERT_NO_FATAL_FAILURE(openClient(name));
-    clickOn("frmThClientInfo", "txtWorkPhone");
-    x.key("a", {"Control"});
-    x.type("021-5555-0101");
+    ASSERT_NO_FATAL_FAILURE(typeWorkPhoneOfFirstClient("021-5555-0101"));
 
     engine::injectFault(server->place(), engine::Fault::DropConnection);
     clickOn("frmThClientInfo", "cmdOK");
@@ -78,6 +82,30 @@ TEST_F(ClientEditScenario, ASaveAfterTheServerWentAwayKeepsTheEditAndTheNextOKSa
         });
     };
     EXPECT_EQ(phoneInSearch(), "021-5555-0101");
+}
+
+// While the server is down each OK says so in one box and keeps the screen with the edit; once
+// the server is back the next OK saves it.
+TEST_F(ClientEditScenario, WhileTheServerIsDownEachOKSaysSoInOneBoxAndKeepsTheEdit) {
+    ASSERT_NO_FATAL_FAILURE(typeWorkPhoneOfFirstClient("021-5555-0202"));
+
+    engine::injectFault(server->place(), engine::Fault::ServerDown);
+    const char* told[] = {"The server cannot be reached now", "The server still cannot be reached",
+                          "The server still cannot be reached"};
+    for (const char* words : told) {
+        SCOPED_TRACE(words);
+        clickOn("frmThClientInfo", "cmdOK");
+        if (words == told[1]) shoot("server-down");
+        const QString said = answerBox();
+        EXPECT_TRUE(said.contains(words) && said.contains("kept and was not saved")) << said.toStdString();
+        ASSERT_TRUE(waitForWindow("frmThClientInfo")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        EXPECT_EQ(shown("txtWorkPhone"), "021-5555-0202");
+    }
+
+    engine::clearFaults(server->place());
+    clickOn("frmThClientInfo", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmClientLookA")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(sqlValue("SELECT work_phone FROM tclient WHERE client_no = '8000001'").trimmed(), "021-5555-0202");
 }
 
 }  // namespace

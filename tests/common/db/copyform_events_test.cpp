@@ -12,6 +12,7 @@
 #include "tests/support/fixtures.h"
 #include "tests/support/test_procedures.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -169,22 +170,73 @@ TEST_F(DatabaseEvents, ServerMessagesArriveDuringTheCall) {
     ASSERT_EQ(SqlResults(giDBConn), 1);
 }
 
-// The server goes away under the main session: the user is told once, the program goes on, and
-// the next command signs on again under the same connection number.
+// The server goes away under the main session and is there again: one box says the step was not
+// carried out and the screens are kept; the next command goes on the session made meanwhile, under
+// the same connection number.
 TEST_F(DatabaseEvents, ALostMainSessionIsSaidOnceAndTheNextCommandSignsOnAgain) {
     registerTestProcedures();
     const qint16 number = giDBConn;
     engine::injectFault(server->place(), engine::Fault::DropConnection);
     EXPECT_EQ(ExecuteSQLCommand("exec koru_test_nothing"), 0);
+    EXPECT_EQ(ExecuteSQLCommand("exec koru_test_nothing"), 1);
     EXPECT_EQ(programEnds, 0);
-    ASSERT_EQ(boxes->boxes().size(), 1);
-    EXPECT_TRUE(boxes->boxes().first().text.startsWith("<620>"));
-    EXPECT_TRUE(boxes->boxes().first().text.contains("The connection to the server was lost"));
+    ASSERT_EQ(boxes->boxes().size(), 1) << boxes->texts().join(" | ").toStdString();
+    const QString said = boxes->boxes().first().text;
+    EXPECT_TRUE(said.startsWith("The connection to the server was lost. It is made again")) << said.toStdString();
+    EXPECT_TRUE(said.contains("kept and was not saved; do it again")) << said.toStdString();
+    EXPECT_FALSE(gbMainSessionLost);
+    EXPECT_EQ(giDBConn, number);
+    EXPECT_EQ(gcolSqlConnections.value(QString::number(giDBConn))->SqlUse().toUpper(), "KORU");
+}
 
-    // A password the server no longer takes: said, and asked for; Cancel stays off the server
-    // with the edits on the screens, and the next action asks again.
+// While the server is down each action says so in one box, whatever number of commands it sends;
+// once the server is back the next action signs on again and goes on without a box.
+TEST_F(DatabaseEvents, WhileTheServerIsDownEachActionSaysSoOnce) {
+    registerTestProcedures();
+    const qint16 number = giDBConn;
+    engine::injectFault(server->place(), engine::Fault::ServerDown);
+    const auto action = [] {
+        QCoreApplication::processEvents();
+        const int first = ExecuteSQLCommand("exec koru_test_nothing");
+        const int second = ExecuteSQLCommand("exec koru_test_count");
+        return first + second;
+    };
+    EXPECT_EQ(action(), 0);
+    ASSERT_EQ(boxes->boxes().size(), 1) << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(boxes->boxes()[0].text.startsWith("The connection to the server was lost. The server cannot be reached now"))
+        << boxes->boxes()[0].text.toStdString();
+    for (int i = 0; i < 2; ++i) {
+        boxes->clear();
+        EXPECT_EQ(action(), 0);
+        ASSERT_EQ(boxes->boxes().size(), 1) << boxes->texts().join(" | ").toStdString();
+        EXPECT_TRUE(boxes->boxes()[0].text.startsWith("The server still cannot be reached. What is on the screens is kept"))
+            << boxes->boxes()[0].text.toStdString();
+        EXPECT_TRUE(gbMainSessionLost);
+    }
+
+    engine::clearFaults(server->place());
+    boxes->clear();
+    EXPECT_EQ(action(), 2);
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
+    EXPECT_FALSE(gbMainSessionLost);
+    EXPECT_EQ(giDBConn, number);
+    EXPECT_EQ(programEnds, 0);
+}
+
+// A password the server no longer takes when signing on again: said, and asked for; Cancel stays
+// off the server with the edits on the screens, and the next action asks again; the right one
+// signs on and is kept for the spare and later sign-ons.
+TEST_F(DatabaseEvents, APasswordChangedMeanwhileIsAskedForWhenSigningOnAgain) {
+    registerTestProcedures();
+    const qint16 number = giDBConn;
     const QString password = gstrMainPassword;
     gstrMainPassword = "not the password";
+    engine::injectFault(server->place(), engine::Fault::DropConnection);
+    EXPECT_EQ(ExecuteSQLCommand("exec koru_test_nothing"), 0);
+    ASSERT_EQ(boxes->boxes().size(), 1) << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(boxes->boxes()[0].text.startsWith("The connection to the server was lost. What is on the screens is kept"))
+        << boxes->boxes()[0].text.toStdString();
+
     boxes->clear();
     boxes->queueInput("");
     EXPECT_EQ(ExecuteSQLCommand("exec koru_test_nothing"), 0);
@@ -195,8 +247,7 @@ TEST_F(DatabaseEvents, ALostMainSessionIsSaidOnceAndTheNextCommandSignsOnAgain) 
     EXPECT_TRUE(gbMainSessionLost);
     EXPECT_EQ(programEnds, 0);
 
-    // A wrong one typed is refused again and asked for again; the right one signs on and is kept
-    // for the spare and later sign-ons.
+    QCoreApplication::processEvents();
     boxes->clear();
     boxes->queueInput("still wrong");
     boxes->queueInput(password);
