@@ -10,6 +10,14 @@ VALUES ('CHN001', 'PRP01', '011', '2000-01-01T00:00:00.000', 'Pro Rata Return of
        ('CHN001', 'LIA01', '011', '2000-01-01T00:00:00.000', 'Pro Rata Return of Premium'),
        ('CHN001', 'LIA01', '013', '2000-01-01T00:00:00.000', 'Flat Cancellation from Inception'),
        ('CHN001', 'LIA01', '016', '2000-01-01T00:00:00.000', 'Insurer''s Cancellation');
+-- Every other demo product but the cargo open cover cancels as the property product does.
+INSERT INTO tprodcancel (ref_group_cd, product_cd, cancel_type_cd, effective_dt, cancel_type_desc)
+SELECT c.ref_group_cd, p.product_cd, c.cancel_type_cd, c.effective_dt, c.cancel_type_desc
+FROM tprodcancel c, (
+    SELECT '0601' AS product_cd UNION ALL SELECT 'CBP01' UNION ALL SELECT 'ENG01'
+    UNION ALL SELECT 'FIN01' UNION ALL SELECT 'PAA01' UNION ALL SELECT 'PAC01' UNION ALL SELECT 'PAM01'
+    UNION ALL SELECT 'PRP90' UNION ALL SELECT 'PSB01') p
+WHERE c.ref_group_cd = 'CHN001' AND c.product_cd = 'PRP01';
 
 INSERT INTO tpolicy (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, product_cd, client_no, insured_name, producer_cd, prod_comm_pct, prod_comm_type_cd, inception_dt, expiry_dt, endors_eff_dt, endors_exp_dt, proposal_dt, trans_type_cd, currency_cd, issue_office_cd, installment_opt_cd, product_eff_dt, userid_cd, submission_no, times_renewed, sub_branch_cd, issue_sub_office_cd, doc_insured_name)
 VALUES ('001', 'W900000115', '1', 'CHN001', 'P000000116', 0, '000000', 0, 'PRP01', '8000002', 'Great Wall Logistics Ltd', '1', 15, 'P', '2026-01-01T00:00:00.000', '2027-01-01T00:00:00.000', '2026-01-01T00:00:00.000', '2027-01-01T00:00:00.000', '2026-01-01T00:00:00.000', 'NS', 'CNY', '001', 'A ', '2020-01-01T00:00:00.000', 'DEMO', 'S900000116', '0', '02', '02', 'Great Wall Logistics Ltd');

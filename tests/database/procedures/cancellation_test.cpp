@@ -15,6 +15,7 @@ TEST_P(CancellationProcedures, TypesOfAProductFromItsEffectiveDate) {
     } cases[] = {
         {"exec cl_cr_select_cancel_resn_cd 'DEMO', 'CHN001', 'PRP01', '01/01/2020', 1", {"011", "012", "013", "016"}},
         {"exec cl_cr_select_cancel_resn_cd 'DEMO', 'CHN001', 'LIA01', '01/01/2020', 1", {"011", "013", "016"}},
+        {"exec cl_cr_select_cancel_resn_cd 'DEMO', 'CHN001', '0601', '01/01/2026', 1", {"011", "012", "013", "016"}},
         {"exec cl_cr_select_cancel_resn_cd 'DEMO', 'CHN001', 'PRP01', '', 1", {"011", "012", "013", "016"}},
         {"exec cl_cr_select_cancel_resn_cd 'DEMO', 'CHN001', 'PRP01', '01/01/1999', 1", {}},
         {"exec cl_cr_select_cancel_resn_cd 'DEMO', 'CHN001', 'CGO01', '01/01/2020', 1", {}},
