@@ -5,6 +5,7 @@
 #include "database/engine/pg_store.h"
 #include "database/engine/store.h"
 #include "tests/support/client_call.h"
+#include "tests/support/readme.h"
 #include "tests/support/stores.h"
 
 #include <gtest/gtest.h>
@@ -27,34 +28,9 @@ namespace KORU_FILE_NS {
 const QString kReadmePlace = QStringLiteral("postgresql:///koru");
 const QString kReadmeFolder = QStringLiteral("/etc/koru");
 const QString kReadmePort = QStringLiteral("7433");
-
-// The README's section "A shared office".
-QString readmeSection() {
-    QFile f(QStringLiteral(KORU_SOURCE_DIR "/README.md"));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QString text = QString::fromUtf8(f.readAll());
-    const qsizetype start = text.indexOf(QStringLiteral("\n## A shared office\n"));
-    const qsizetype end = text.indexOf(QStringLiteral("\n## "), start + 1);
-    return start < 0 ? QString() : text.mid(start, end - start);
-}
-
-// The lines of its code blocks whose text starts with one of the beginnings.
-QStringList readmeLines(const QStringList& beginnings) {
-    QStringList lines;
-    for (const QString& line : readmeSection().split(u'\n')) {
-        if (!line.startsWith(QStringLiteral("    "))) continue;
-        const QString command = line.trimmed();
-        for (const QString& b : beginnings)
-            if (command.startsWith(b)) {
-                lines << command;
-                break;
-            }
-    }
-    return lines;
-}
-
-// The commands, in order: every line that runs createdb or a program of build/bin.
-QStringList readmeCommands() { return readmeLines({QStringLiteral("createdb "), QStringLiteral("build/bin/")}); }
+// The office's role, as the README's first step has the cluster's administrator make it.
+const QString kOwner = QStringLiteral("koru");
+const QString kOwnerPassword = QStringLiteral("koru-owner-pass");
 
 class SharedOfficeReadme : public ::testing::Test {
 protected:
@@ -62,7 +38,9 @@ protected:
         dir_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/koru-readme-XXXXXX"));
         ASSERT_TRUE(dir_->isValid());
         QString out;
-        const int rc = run(QStringLiteral("bash"), {pgtest(), QStringLiteral("start"), dir_->path()}, {}, &out);
+        // Durable, as an office's cluster is: the road commits through the server's workers.
+        const int rc = run(QStringLiteral("bash"),
+                           {pgtest(), QStringLiteral("start"), dir_->path(), QStringLiteral("durable")}, {}, &out);
         if (rc == 3) {
             if (everyStoreRequired()) FAIL() << "no PostgreSQL binaries (scripts/pgtest exits 3)";
             GTEST_SKIP() << "no PostgreSQL binaries (scripts/pgtest exits 3)";
@@ -70,8 +48,20 @@ protected:
         started_ = true;
         ASSERT_EQ(rc, 0) << out.toStdString();
         place_ = out.trimmed();
-        // A fresh cluster, as the README's first step finds it: no database koru yet.
+        // A fresh cluster, as the README's first step finds it: no database koru yet, and the role
+        // the cluster's administrator made for the office, which may make roles and databases and
+        // is no superuser. Until pg_hba.conf lets it in by peer it signs on with a password.
         ASSERT_EQ(run(QStringLiteral("dropdb"), {QStringLiteral("koru")}, {}, &out), 0) << out.toStdString();
+        ASSERT_EQ(run(QStringLiteral("createuser"),
+                      {QStringLiteral("--createdb"), QStringLiteral("--createrole"), kOwner}, {}, &out),
+                  0)
+            << out.toStdString();
+        ASSERT_EQ(run(QStringLiteral("psql"),
+                      {QStringLiteral("-d"), QStringLiteral("postgres"), QStringLiteral("-qAtc"),
+                       QStringLiteral("ALTER ROLE %1 PASSWORD '%2'").arg(kOwner, kOwnerPassword)},
+                      {}, &out),
+                  0)
+            << out.toStdString();
         // The README's port is another test's too: a free one of the loopback in its place.
         QTcpServer probe;
         ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
@@ -87,7 +77,9 @@ protected:
 
     static QString pgtest() { return QStringLiteral(KORU_SOURCE_DIR "/scripts/pgtest"); }
 
-    QProcessEnvironment environment() const {
+    // The README's commands run as the office's role; the test's own cluster work as the cluster's
+    // administrator.
+    QProcessEnvironment environment(bool asOwner = true) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PGHOST"), dir_->path());
         env.insert(QStringLiteral("KORU_FAST_HASH"), QStringLiteral("1"));
@@ -96,13 +88,20 @@ protected:
         env.remove(QStringLiteral("PGDATABASE"));
         env.remove(QStringLiteral("PGUSER"));
         env.remove(QStringLiteral("PGSERVICE"));
+        env.remove(QStringLiteral("PGPASSWORD"));
+        if (asOwner) {
+            env.insert(QStringLiteral("PGUSER"), kOwner);
+            env.insert(QStringLiteral("PGPASSWORD"), kOwnerPassword);
+        }
         return env;
     }
 
     int run(const QString& program, const QStringList& args, const QByteArray& input = {}, QString* out = nullptr,
             const QMap<QString, QString>& extra = {}) {
         QProcess p;
-        QProcessEnvironment env = environment();
+        // The cluster's own programs are its administrator's; createdb is the README's.
+        const bool clusterWork = !program.contains(u'/') && program != u"createdb";
+        QProcessEnvironment env = environment(!clusterWork);
         for (auto it = extra.begin(); it != extra.end(); ++it) env.insert(it.key(), it.value());
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
@@ -166,8 +165,8 @@ protected:
         ASSERT_EQ(run(program, words, input, &out), 0) << out.toStdString();
     }
 
-    // The README's pg_hba.conf lines in place of the cluster's own, its server's role the
-    // operating-system user the test (and so the server) runs as, then a reload.
+    // The README's pg_hba.conf lines in place of the cluster's own, then a reload. The test runs
+    // as another operating-system user than koru: the peer line maps it to the role koru.
     void letInOnlyTheServersRole() {
         const QStringList lines = readmeLines({QStringLiteral("local ")});
         ASSERT_FALSE(lines.isEmpty()) << "the README names the pg_hba.conf lines";
@@ -177,16 +176,21 @@ protected:
         QStringList hba;
         for (const QString& line : lines) {
             QStringList f = line.split(u' ', Qt::SkipEmptyParts);
-            if (f.size() >= 3 && f[2] == u"koru") f[2] = me;
+            if (f.size() == 4 && f[2] == kOwner && f[3] == u"peer") f << QStringLiteral("map=readme");
             hba << f.join(u' ');
         }
-        QFile f(dir_->filePath(QStringLiteral("data/pg_hba.conf")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << f.fileName().toStdString();
-        f.write((hba.join(u'\n') + u'\n').toUtf8());
-        f.close();
+        const auto write = [this](const char* name, const QString& text) {
+            QFile f(dir_->filePath(QLatin1String(name)));
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+            return f.write((text + u'\n').toUtf8()) > 0;
+        };
+        ASSERT_TRUE(write("data/pg_hba.conf", hba.join(u'\n')));
+        ASSERT_TRUE(write("data/pg_ident.conf", QStringLiteral("readme %1 %2").arg(me, kOwner)));
+        // The old lines still let the cluster's administrator in for the reload.
         QString out;
-        ASSERT_EQ(run(QStringLiteral("psql"), {QStringLiteral("-d"), QStringLiteral("koru"), QStringLiteral("-qAtc"),
-                                               QStringLiteral("SELECT pg_reload_conf()")},
+        ASSERT_EQ(run(QStringLiteral("psql"),
+                      {QStringLiteral("-d"), QStringLiteral("postgres"), QStringLiteral("-qAtc"),
+                       QStringLiteral("SELECT pg_reload_conf()")},
                       {}, &out),
                   0)
             << out.toStdString();
@@ -213,9 +217,9 @@ protected:
                    batches, out, {{QStringLiteral("KORU_PASSWORD"), passwordOf(login)}});
     }
 
-    // Plain SQL on the office schema as the cluster's owner, behind the engine.
+    // Plain SQL on the office schema as the office's role, behind the engine.
     QString value(const QString& sql) {
-        auto c = engine::pg::open(place_, {}, {}).connection;
+        auto c = engine::pg::open(place_, kOwner, kOwnerPassword).connection;
         if (!c) return QStringLiteral("(no connection)");
         const auto rows = engine::pg::schemaStore(c, QStringLiteral("koru"))->query(sql).rows;
         return rows.isEmpty() ? QString() : rows.first().value(0).toString().trimmed();
@@ -255,6 +259,11 @@ TEST_F(SharedOfficeReadme, EndsWithAClerkWhoCannotIssueAndAnUnderwriterWhoCan) {
     ASSERT_NO_FATAL_FAILURE(letInOnlyTheServersRole());
     ASSERT_FALSE(workstationPlace().isEmpty()) << "the README names the workstations' place";
 
+    // The office is the role's that made it, which is no superuser.
+    EXPECT_EQ(value("SELECT CASE WHEN rolsuper THEN 'yes' ELSE 'no' END FROM pg_roles WHERE rolname = current_user"),
+              "no");
+    EXPECT_EQ(value("SELECT tableowner FROM pg_tables WHERE schemaname = 'koru' AND tablename = 'tpolicy'"), kOwner);
+
     // Each login's row holds its group, the one its workstation must name.
     EXPECT_EQ(value("SELECT user_group_cd FROM tuserid WHERE userid_cd = 'clerk'"), "CLERK");
     EXPECT_EQ(value("SELECT user_group_cd FROM tuserid WHERE userid_cd = 'uw'"), "UW");
@@ -287,11 +296,12 @@ TEST_F(SharedOfficeReadme, EndsWithAClerkWhoCannotIssueAndAnUnderwriterWhoCan) {
 
     // A workstation that does not trust the server's certificate sends nothing to it.
     QString untrusted = workstationPlace();
-    untrusted.replace(QRegularExpression(QStringLiteral("\\?ca=.*$")),
-                      QStringLiteral("?fingerprint=") + QString(QStringLiteral("AB:")).repeated(31) + QStringLiteral("AB"));
-    EXPECT_EQ(run(QStringLiteral(KORU_BIN_DIR "/koru-isql"), {QStringLiteral("-S"), untrusted, QStringLiteral("-U"),
-                                                              QStringLiteral("uw")},
-                  "select 1\ngo\n", &out, {{QStringLiteral("KORU_PASSWORD"), passwordOf(QStringLiteral("uw"))}}),
+    untrusted.replace(
+        QRegularExpression(QStringLiteral("\\?ca=.*$")),
+        QStringLiteral("?fingerprint=") + QString(QStringLiteral("AB:")).repeated(31) + QStringLiteral("AB"));
+    EXPECT_EQ(run(QStringLiteral(KORU_BIN_DIR "/koru-isql"),
+                  {QStringLiteral("-S"), untrusted, QStringLiteral("-U"), QStringLiteral("uw")}, "select 1\ngo\n", &out,
+                  {{QStringLiteral("KORU_PASSWORD"), passwordOf(QStringLiteral("uw"))}}),
               1);
     EXPECT_TRUE(out.contains(QStringLiteral("20031"))) << out.toStdString();
 }
