@@ -25,8 +25,8 @@ TEST_P(AdminTemplateTest, PutThenGetGivesTheSameBytes) {
         return admin({QStringLiteral("template"), QString::fromLatin1(action), code, file, QStringLiteral("--server"),
                       server});
     };
-    // The demo office starts with the declaration pages' templates the build put beside the program.
-    for (const char* code : {"PEDC", "PCDC"}) {
+    // The demo office starts with its documents' templates the build put beside the program.
+    for (const char* code : {"PEDC", "PCDC", "PESC", "PCWD"}) {
         SCOPED_TRACE(code);
         ASSERT_EQ(template_("get", QString::fromLatin1(code), out).exitCode, 0);
         QFile shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/templates/%1.docx").arg(code));
@@ -47,6 +47,8 @@ TEST_P(AdminTemplateTest, PutThenGetGivesTheSameBytes) {
     ASSERT_TRUE(back.open(QIODevice::ReadOnly));
     EXPECT_EQ(back.readAll(), bytes);
 
+    // An office's document that has no template.
+    made->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tendtxt SET template_txt_id = NULL WHERE sten_clause_no = 9003"));
     const struct {
         const char* action;
         QString code, file;

@@ -124,7 +124,8 @@ TEST_P(PrintDocs, ADocumentsTemplateIsFoundByCodeAndReadInPieces) {
                                "VALUES ('', 9101, 1, ?, '2026-12-01T10:15:00.000')"),
                 {bytes});
     EXPECT_EQ(column(firstResult(run("execute koru_ml_get_sten_clause_txt_id 'PEDC'")), 0), QStringList{"9101"});
-    EXPECT_TRUE(firstResult(run("execute koru_ml_get_sten_clause_txt_id 'PESC'")).rows.isEmpty());
+    EXPECT_EQ(column(firstResult(run("execute koru_ml_get_sten_clause_txt_id 'PESC'")), 0), QStringList{"9103"});
+    EXPECT_TRUE(firstResult(run("execute koru_ml_get_sten_clause_txt_id 'ZZZZ'")).rows.isEmpty());
     EXPECT_EQ(value(run("execute koru_ml_get_doc_datalength 9101")), "2049");
     EXPECT_EQ(value(run("execute koru_ml_get_doc_datalength 9102")), "0");
     EXPECT_EQ(value(run("execute koru_ml_get_doc_stored_time 9101")), "Dec  1 2026 10:15:00:000AM");

@@ -132,9 +132,9 @@ TEST_P(PrintWorkerCalls, TheEnginesJobRowFollowsOnlyAStoredDocument) {
 
 TEST_P(PrintWorkerCalls, APrinterSettingIsReadByItsUserTheDefaultsByAll) {
     const auto all = firstResult(run("exec koru_ml_SelectDeferPrinting 'ALL USER'"));
-    EXPECT_EQ(column(all, 3), (QStringList{"PCDC", "PEDC"}));
-    EXPECT_EQ(column(all, 1), (QStringList{"PDF:", "PDF:"}));
-    EXPECT_EQ(column(all, 2), (QStringList{"N", "N"}));
+    EXPECT_EQ(column(all, 3), (QStringList{"PCDC", "PCRI", "PCSC", "PCWD", "PEDC", "PERI", "PESC", "PEWD"}));
+    EXPECT_EQ(column(all, 1), QStringList(8, QStringLiteral("PDF:")));
+    EXPECT_EQ(column(all, 2), QStringList(8, QStringLiteral("N")));
     expectRefused("exec koru_ml_SelectDeferPrinting 'DEMO'");
     const auto demo = firstResult(ownerSession().execute("exec koru_ml_SelectDeferPrinting 'demo'"));
     EXPECT_EQ(column(demo, 0), (QStringList{"Declaration Page (English)"}));
