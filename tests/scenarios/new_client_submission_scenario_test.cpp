@@ -62,12 +62,8 @@ TEST_F(NewClientSubmissionScenario, ATypedSubmissionOfANewClientToAnIssuedPolicy
 
     ASSERT_NO_FATAL_FAILURE(nextToLocation());
     EXPECT_EQ(submissionValue("wip_no"), wip);
-    ASSERT_NO_FATAL_FAILURE(propertySection());
-    ASSERT_NO_FATAL_FAILURE(limits());
-    ASSERT_NO_FATAL_FAILURE(rate(QStringLiteral("3,000.00")));
-    ASSERT_NO_FATAL_FAILURE(summaryToSaveQuoteBind());
     QString policyNo;
-    ASSERT_NO_FATAL_FAILURE(issue(&policyNo));
+    ASSERT_NO_FATAL_FAILURE(sectionToIssue(&policyNo));
 
     // Used up by the policy, which the gateway now knows it by.
     EXPECT_EQ(submissionValue("status_cd"), "K");

@@ -336,6 +336,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(rate(QStringLiteral("3,000.00")));
     }
 
+    // From the worksheet with its first location: the property section, the buildings' limit,
+    // Rate, the premium summary and Issue; the policy number it was given.
+    void sectionToIssue(QString* policyNo) {
+        ASSERT_NO_FATAL_FAILURE(propertySection());
+        ASSERT_NO_FATAL_FAILURE(limits());
+        ASSERT_NO_FATAL_FAILURE(rate(QStringLiteral("3,000.00")));
+        ASSERT_NO_FATAL_FAILURE(summaryToSaveQuoteBind());
+        ASSERT_NO_FATAL_FAILURE(issue(policyNo));
+    }
+
     // The road up to Save/Quote/Bind of the rated new business.
     void roadToSaveQuoteBind(bool quoted = false) {
         ASSERT_NO_FATAL_FAILURE(roadToRatedWorksheet());

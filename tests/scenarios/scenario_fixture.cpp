@@ -14,6 +14,7 @@
 #include "platform/context/context.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
+#include "platform/winapi/profile.h"
 #include "policy/frmPolicySelect.h"
 #include "shell/startup.h"
 
@@ -412,6 +413,30 @@ void ScenarioTest::runBindWorkerPass() {
     session->use(QStringLiteral("KORU"));
     jobs::BindWorker worker;
     worker.runPass(*session);
+}
+
+void ScenarioTest::signOnThroughOfficeServer(const QString& group, const QString& refGroup) {
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toUpper();
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) SELECT "
+                               "ref_group_cd, group_id, ?, item_name FROM taccess WHERE app_name = 'KORU'"),
+                {program});
+    ASSERT_TRUE(winapi::WriteProfileString(QStringLiteral("SQLSERVER"), QStringLiteral("KORU"), server->place()));
+    QFile ctx(windir->file(context::kContextFileName));
+    ASSERT_TRUE(ctx.open(QIODevice::WriteOnly));
+    ctx.write(("[Context]\nServerName=KORU\nDBName=KORU\nUSERID=" + user + "\nGroupID=" + group + "\nRefGroup=" +
+               refGroup + "\n")
+                  .toUtf8());
+    ctx.close();
+    ASSERT_TRUE(ctx.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+}
+
+bool ScenarioTest::workUntilWindow(const QString& name) {
+    for (int pass = 0; pass < 40; ++pass) {
+        if (waitForWindow(name, 500)) return true;
+        runBindWorkerPass();
+    }
+    return waitForWindow(name);
 }
 
 bool ScenarioTest::waitUntil(const std::function<bool()>& pred, int timeoutMs) {

@@ -81,6 +81,12 @@ protected:
     void signOnToMainMenu();
     // One pass of the office's bind worker, as koru-admin worker runs it.
     void runBindWorkerPass();
+    // The workstation of a shared office: the program holds the rights KORU holds (kept per
+    // program, by its executable's name), WIN.INI names the office's server as KORU, and
+    // XQ5CTX.INI signs the user on to it in the group and reference group given.
+    void signOnThroughOfficeServer(const QString& group, const QString& refGroup);
+    // Worker passes (a shared server has no worker of the program's own) until the window is up.
+    bool workUntilWindow(const QString& name);
     // On the client search: a name that no client or prospect has, searched both ways, then
     // Create and an organisation: its name, and when given its producer's code and the first line
     // of its address, typed in the client screen, which is left open for the rest.

@@ -53,22 +53,8 @@ protected:
         user = server->loginName(QStringLiteral("alice"));
         password = QStringLiteral("alice-pw-1");
 
-        // Rights are kept per program by its executable's name: this one holds what KORU holds.
-        const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toUpper();
-        server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) SELECT "
-                                   "ref_group_cd, group_id, ?, item_name FROM taccess WHERE app_name = 'KORU'"),
-                    {program});
-
         // 3. The workstation: WIN.INI names the server, XQ5CTX.INI signs on to it.
-        ASSERT_TRUE(winapi::WriteProfileString(QStringLiteral("SQLSERVER"), QStringLiteral("KORU"), server->place()));
-        QFile ctx(windir->file(context::kContextFileName));
-        ASSERT_TRUE(ctx.open(QIODevice::WriteOnly));
-        ctx.write(("[Context]\nServerName=KORU\nDBName=KORU\nUSERID=" + user + "\nGroupID=" + group +
-                   "\nRefGroup=" + refGroup + "\n")
-                      .toUtf8());
-        ctx.close();
-        ASSERT_TRUE(ctx.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        ASSERT_NO_FATAL_FAILURE(signOnThroughOfficeServer(group, refGroup));
     }
 
     static AdminRun admin(const QStringList& args, const QByteArray& input = {}) {

@@ -28,14 +28,6 @@ protected:
             });
         });
     }
-    // Worker passes (the shared server has no worker of the program's own) until the window is up.
-    bool workUntilWindow(const QString& name) {
-        for (int pass = 0; pass < 40; ++pass) {
-            if (waitForWindow(name, 500)) return true;
-            runBindWorkerPass();
-        }
-        return waitForWindow(name);
-    }
     static QString firstListed(const char* screenName) {
         return Look<QString>([screenName] {
             auto* g = qobject_cast<forms::Grid*>(control(QString::fromLatin1(screenName), "grdPolicySelect"));
