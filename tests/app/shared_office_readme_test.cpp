@@ -4,12 +4,14 @@
 // a bind, and an underwriter whose bind the server's worker does.
 #include "database/engine/pg_store.h"
 #include "database/engine/store.h"
+#include "tests/app/readme_road.h"
 #include "tests/support/client_call.h"
 #include "tests/support/readme.h"
 #include "tests/support/stores.h"
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -217,6 +219,37 @@ protected:
                    batches, out, {{QStringLiteral("KORU_PASSWORD"), passwordOf(login)}});
     }
 
+    // The section's commands in order, the server started, PostgreSQL letting in its role alone.
+    void followTheReadme() {
+        const QStringList commands = readmeCommands();
+        ASSERT_GE(commands.size(), 10) << commands.join('\n').toStdString();
+        for (const QString& command : commands) ASSERT_NO_FATAL_FAILURE(follow(command));
+        ASSERT_TRUE(server_) << "the README starts the office's server";
+        ASSERT_NO_FATAL_FAILURE(letInOnlyTheServersRole());
+        ASSERT_FALSE(workstationPlace().isEmpty()) << "the README names the workstations' place";
+    }
+
+    // The login's batches, each through a koru-isql run of its own as a workstation sends them.
+    RoadRunner isqlRunner(const QString& login) {
+        return [this, login](const QString& batch) {
+            QString out;
+            const int rc = isql(login, batch.toUtf8(), &out);
+            return isqlAnswer(rc, out);
+        };
+    }
+    // The office server's workers do the WIP's latest request.
+    RequestState waitForRequest(const RoadRunner& run, const QString& wip, QString* remarks) {
+        QElapsedTimer waited;
+        waited.start();
+        RequestState state = RequestState::None;
+        while (waited.elapsed() < 60000) {
+            state = requestState(run, wip, remarks);
+            if (state == RequestState::Done || state == RequestState::Failed) break;
+            QThread::msleep(100);
+        }
+        return state;
+    }
+
     // Plain SQL on the office schema as the office's role, behind the engine.
     QString value(const QString& sql) {
         auto c = engine::pg::open(place_, kOwner, kOwnerPassword).connection;
@@ -252,12 +285,7 @@ QByteArray clientSave(const QString& name) {
 }
 
 TEST_F(SharedOfficeReadme, EndsWithAClerkWhoCannotIssueAndAnUnderwriterWhoCan) {
-    const QStringList commands = readmeCommands();
-    ASSERT_GE(commands.size(), 10) << commands.join('\n').toStdString();
-    for (const QString& command : commands) ASSERT_NO_FATAL_FAILURE(follow(command));
-    ASSERT_TRUE(server_) << "the README starts the office's server";
-    ASSERT_NO_FATAL_FAILURE(letInOnlyTheServersRole());
-    ASSERT_FALSE(workstationPlace().isEmpty()) << "the README names the workstations' place";
+    ASSERT_NO_FATAL_FAILURE(followTheReadme());
 
     // The office is the role's that made it, which is no superuser.
     EXPECT_EQ(value("SELECT CASE WHEN rolsuper THEN 'yes' ELSE 'no' END FROM pg_roles WHERE rolname = current_user"),
@@ -304,6 +332,56 @@ TEST_F(SharedOfficeReadme, EndsWithAClerkWhoCannotIssueAndAnUnderwriterWhoCan) {
                   {{QStringLiteral("KORU_PASSWORD"), passwordOf(QStringLiteral("uw"))}}),
               1);
     EXPECT_TRUE(out.contains(QStringLiteral("20031"))) << out.toStdString();
+}
+
+// The README's underwriter through the office's server, as its workstation sends the road's
+// batches: new business on the comprehensive property product for the README's client and
+// submission, bound and its documents printed by the server; then an endorsement and a cancellation
+// the server prepares and binds. The clerk enquires the policy and may not endorse it.
+TEST_F(SharedOfficeReadme, TheUnderwriterIssuesEndorsesCancelsAndPrintsTheClerkEnquires) {
+    ASSERT_NO_FATAL_FAILURE(followTheReadme());
+    const RoadRunner uw = isqlRunner(QStringLiteral("uw")), clerk = isqlRunner(QStringLiteral("clerk"));
+    RoadPolicy p;
+    p.login = QStringLiteral("uw");
+    QString remarks;
+    ASSERT_TRUE(issueNewBusiness(uw, p)) << p.why.toStdString();
+    ASSERT_EQ(waitForRequest(uw, p.wip, &remarks), RequestState::Done) << remarks.toStdString();
+    EXPECT_EQ(value("SELECT pol_status_cd FROM tpolkey WHERE policy_no = '" + p.policy + "'"), "BD");
+    EXPECT_EQ(value("SELECT submission_no FROM tpolicy WHERE policy_no = '" + p.policy + "'"), "S26000000900");
+
+    // Its documents, each printed by the server into its spool folder.
+    QElapsedTimer waited;
+    waited.start();
+    const QString queued = "SELECT COUNT(*) FROM tpolprtq WHERE policy_no = '" + p.policy + "'";
+    while (waited.elapsed() < 60000 && value(queued + " AND status_cd = 'Q'") != u"0") QThread::msleep(100);
+    EXPECT_GT(value(queued).toInt(), 0);
+    EXPECT_EQ(value(queued + " AND status_cd <> 'P'"), "0")
+        << value("SELECT MAX(fail_reason_txt) FROM tpolprtq WHERE policy_no = '" + p.policy + "'").toStdString();
+    const QDir spool(dir_->filePath(QStringLiteral("data/koru/spool")));
+    EXPECT_GE(spool.entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 3) << spool.path().toStdString();
+
+    ASSERT_TRUE(askEndorsement(uw, p, p.inception.addDays(73))) << p.why.toStdString();
+    ASSERT_EQ(waitForRequest(uw, p.wip, &remarks), RequestState::Done) << remarks.toStdString();
+    ASSERT_TRUE(postEndorsement(uw, p, QStringLiteral("3000000"))) << p.why.toStdString();
+    ASSERT_EQ(waitForRequest(uw, p.wip, &remarks), RequestState::Done) << remarks.toStdString();
+    EXPECT_EQ(value("SELECT trans_type_cd FROM tpolicy WHERE policy_no = '" + p.policy + "' AND endorsement_no = 1"), "ES");
+
+    ASSERT_TRUE(askCancellation(uw, p, p.inception.addDays(146))) << p.why.toStdString();
+    ASSERT_EQ(waitForRequest(uw, p.wip, &remarks), RequestState::Done) << remarks.toStdString();
+    ASSERT_TRUE(postCancellation(uw, p)) << p.why.toStdString();
+    ASSERT_EQ(waitForRequest(uw, p.wip, &remarks), RequestState::Done) << remarks.toStdString();
+    EXPECT_EQ(value("SELECT trans_type_cd FROM tpolicy WHERE policy_no = '" + p.policy + "' AND endorsement_no = 2"), "XS");
+
+    // The clerk finds the policy's three transactions and reads the latest; an endorsement of it is
+    // refused and nothing is queued.
+    Enquired enquired;
+    ASSERT_TRUE(enquire(clerk, p.policy, &enquired)) << enquired.why.toStdString();
+    EXPECT_EQ(enquired.listed.size(), 3);
+    EXPECT_FALSE(enquired.record.isEmpty());
+    EXPECT_FALSE(enquired.sheet.isEmpty());
+    const QString requests = value("SELECT COUNT(*) FROM tclntsvr");
+    EXPECT_FALSE(clerkAsksForEndorsement(clerk, QStringLiteral("clerk"), p.policy, p.inception.addDays(10)).ok);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM tclntsvr"), requests);
 }
 
 // The service unit in the tree starts the server as the README does.
