@@ -154,7 +154,7 @@ bool jobOfOwnOffice(ProcContext& ctx, qint64 job, bool* holdsText = nullptr) {
 
 // (WIP, iteration, office, policy, certificate, renewal certificate, endorsement, document code,
 // description, reserved, job number[, user]) -> nothing; the archive row of a new print job, its
-// document still to be written. The user is the session's login unless one is given.
+// document still to be written, under the user who asked for it.
 void insertArchiveRow(ProcContext& ctx) {
     const QString wip = ctx.trimmed(0), office = ctx.trimmed(2), document = ctx.trimmed(7).toUpper();
     const qint64 job = ctx.integer(10).value_or(0);
@@ -185,7 +185,11 @@ void insertArchiveRow(ProcContext& ctx) {
         refuseCall(ctx, kJobTaken, QStringLiteral("Print job %1 was not handed out, or stores a document already.").arg(job));
         return;
     }
-    QString user = ctx.trimmed(11);
+    // A queued request's document is the asker's, whoever makes it (the server's print worker);
+    // otherwise the caller's own, and another user's only when the server's own work names one.
+    const auto asked = ctx.store().query(QStringLiteral("SELECT userid_cd FROM tpolprtq WHERE job_no = ?"), {job});
+    QString user = asked.rows.isEmpty() ? QString() : asked.rows[0].value(0).toString().trimmed();
+    if (user.isEmpty() && ctx.isAdministrator()) user = ctx.trimmed(11);
     if (user.isEmpty()) user = ctx.caller().profile ? ctx.caller().userId : ctx.loginName();
     ctx.store().exec(
         QStringLiteral("INSERT INTO tpoldoc (job_no, wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "

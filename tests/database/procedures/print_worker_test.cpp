@@ -130,6 +130,28 @@ TEST_P(PrintWorkerCalls, TheEnginesJobRowFollowsOnlyAStoredDocument) {
     EXPECT_FALSE(q.rows[0].value(4).isNull());
 }
 
+// A queued request's document is archived under the user who asked for it, though the server's
+// worker makes it; a login naming another user archives under its own.
+TEST_P(PrintWorkerCalls, TheArchiveRowIsTheAskersNotTheWorkers) {
+    const auto archivedBy = [this](qint64 job) {
+        return server->sql(QStringLiteral("KORU"), QStringLiteral("SELECT userid_cd FROM tpoldoc WHERE job_no = ?"), {job})
+            .rows.value(0)
+            .value(0)
+            .toString()
+            .trimmed();
+    };
+    const QString insert = QStringLiteral("exec koru_ml_insert_tpoldoc 'WY00000001', '1', '001', 'P000000001', 0, "
+                                          "'000000', 0, 'PEDC', ':  WY00000001', '        ', %1, 'SOMEONE'");
+    const qint64 queued = value(run("exec koru_gr_get_print_job_no '001'")).toLongLong();
+    ASSERT_NO_FATAL_FAILURE(queue(int(queued), "WY00000001", "PEDC"));
+    ASSERT_TRUE(messages(ownerSession().execute(insert.arg(queued))).isEmpty());
+    EXPECT_EQ(archivedBy(queued), "DEMO");
+
+    const qint64 own = value(run("exec koru_gr_get_print_job_no '001'")).toLongLong();
+    ASSERT_TRUE(messages(run(insert.arg(own))).isEmpty());
+    EXPECT_EQ(archivedBy(own).toUpper(), tester().toUpper());
+}
+
 TEST_P(PrintWorkerCalls, APrinterSettingIsReadByItsUserTheDefaultsByAll) {
     const auto all = firstResult(run("exec koru_ml_SelectDeferPrinting 'ALL USER'"));
     EXPECT_EQ(column(all, 3), (QStringList{"PCDC", "PCRI", "PCSC", "PCWD", "PEDC", "PERI", "PESC", "PEWD"}));
