@@ -4,25 +4,22 @@
 // its documents, and finds the policy on the selection to endorse and cancel it.
 #include "common/globals.h"
 #include "database/engine/engine.h"
-#include "documents/print_worker.h"
 #include "platform/context/context.h"
 #include "platform/winapi/profile.h"
-#include "tests/scenarios/road_fixture.h"
+#include "tests/scenarios/policy_life_fixture.h"
 #include "tests/support/readme.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-class ReadmeOfficeScenario : public RoadScenario {
+class ReadmeOfficeScenario : public PolicyLifeScenario {
 protected:
     void SetUp() override {
         // One office, whichever store the other scenarios run on: PostgreSQL behind its server.
@@ -79,88 +76,7 @@ protected:
         }
     }
 
-    // The main menu's button for work on an issued policy, the policy found on the selection by
-    // its number, its row taken, the transaction's date typed and OK.
-    void startOnSelection(const char* button, const QString& policyNo, const QDate& date) {
-        clickOn("frmMain", button);
-        ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmPolicySelect" || !boxText().isEmpty(); }));
-        if (boxText().contains(u"Successful Binds")) answerBox();
-        ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString();
-        EXPECT_TRUE(waitUntil([this] { return focusName() == u"txtPolicyNo"; })) << focusName().toStdString();
-        x.type(policyNo);
-        x.key("Return");
-        ASSERT_TRUE(waitUntil([&] {
-            auto* g = qobject_cast<forms::Grid*>(control("frmPolicySelect", "grdPolicySelect"));
-            return g && g->MaxRows() >= 1 && g->TextMatrix(1, 0).trimmed() == policyNo;
-        })) << boxText().toStdString();
-        shoot(QStringLiteral("selection-%1").arg(QLatin1String(button)));
-        x.click(cellAt("frmPolicySelect", "grdPolicySelect", 0, "CertNo"));
-        clickInto("frmPolicySelect", "txteffectivedate");
-        x.key("a", {"Control"});
-        x.type(date.toString(QStringLiteral("MM/dd/yyyy")));
-        clickOn("frmPolicySelect", "cmdOK");
-    }
-
-    // Next >> on the general information, every question on the way (commission, CRM details)
-    // answered as the user would, to the screen that comes next.
-    void nextFromGeneralInformationTo(const char* window) {
-        clickOn("frmGInfoML", "cmdGenLnOK");
-        for (int i = 0; i < 4 && !waitForWindow(QLatin1String(window), 3000); ++i) {
-            const QString said = boxText();
-            ASSERT_FALSE(said.isEmpty()) << activeWindow().toStdString();
-            answerBox(said.startsWith(u"The producers have no commission") ? "Escape" : "Return");
-        }
-        ASSERT_TRUE(waitForWindow(QLatin1String(window))) << activeWindow().toStdString() << " " << boxText().toStdString();
-    }
-    // A limit typed over on a worksheet line.
-    void limitOn(int line, const char* typed, const char* shown) {
-        x.click(cell(line, 6));
-        x.settle();
-        x.type(QString::fromLatin1(typed));
-        x.key("Tab");
-        ASSERT_TRUE(waitUntil([=] { return worksheetText(line, 6) == QLatin1String(shown); }, 5000))
-            << worksheetText(line, 6).toStdString() << " " << boxText().toStdString();
-    }
-    // Next >> on the rated worksheet and on the premium summary (going on without a tax row), to
-    // Save/Quote/Bind.
-    void toSaveQuoteBind() {
-        clickOn("frmNewRate", "cmdOK");
-        ASSERT_TRUE(waitForWindow("frmPremiumSummary", 30000)) << activeWindow().toStdString() << " " << boxText().toStdString();
-        shoot("summary");
-        clickOn("frmPremiumSummary", "cmdOK");
-        for (int i = 0; i < 3 && !waitForWindow("frmMLSaveQuoteBind", 3000); ++i) {
-            const QString said = boxText();
-            ASSERT_FALSE(said.isEmpty()) << activeWindow().toStdString();
-            answerBox("y");
-        }
-        ASSERT_TRUE(waitForWindow("frmMLSaveQuoteBind", 30000)) << activeWindow().toStdString() << " " << boxText().toStdString();
-    }
-    // Issue of a transaction on the issued policy: bound by the office's worker under its number.
-    void issueTransaction(const QString& policyNo) {
-        clickOn("frmMLSaveQuoteBind", "cmdIssue");
-        EXPECT_EQ(answerBox("y"), "Do you want to bind and issue this policy?");
-        for (int pass = 0; pass < 40 && !boxText().startsWith("Policy No:"); ++pass) {
-            if (waitUntil([this] { return boxText().startsWith("Policy No:"); }, 500)) break;
-            ASSERT_NO_FATAL_FAILURE(runBindWorkerPass());
-        }
-        shoot("transaction-issued");
-        const QString summary = answerBox("Return");
-        EXPECT_TRUE(summary.startsWith("Policy No: " + policyNo)) << summary.toStdString();
-        EXPECT_TRUE(waitUntil([] { return screen("frmMLSaveQuoteBind") == nullptr; }));
-    }
-
-    // One pass of the office server's print worker, into the spool folder.
-    void printPass() {
-        std::unique_ptr<PrintWorker> worker;
-        OnScreen([&] { worker = std::make_unique<PrintWorker>(spool_.path()); });
-        auto session = engine::connectAsOwner(server->place(), QStringLiteral("PRINTER")).session;
-        ASSERT_TRUE(session);
-        session->use(QStringLiteral("KORU"));
-        worker->runPass(*session);
-    }
-
     QString group_, refGroup_;
-    QTemporaryDir spool_;
 };
 
 TEST_F(ReadmeOfficeScenario, TheUnderwriterIssuesPrintsEndorsesAndCancels) {
@@ -197,59 +113,17 @@ TEST_F(ReadmeOfficeScenario, TheUnderwriterIssuesPrintsEndorsesAndCancels) {
 
     // An endorsement raising the buildings' limit, from the main menu: the selection finds the
     // underwriter's own policy (the restrictions user add gave), the server prepares its WIP.
-    ASSERT_NO_FATAL_FAILURE(startOnSelection("cmdEndorsement", policyNo, QDate::currentDate().addDays(73)));
-    ASSERT_TRUE(workUntilWindow(QStringLiteral("frmPolicyEndorsement")))
-        << activeWindow().toStdString() << " " << boxText().toStdString();
-    shoot("endorsement");
-    // The change of sum insured, moved over to the selected changes; its premium pro rata.
-    const QPoint change = Look<QPoint>([] {
-        auto* l = qobject_cast<QListWidget*>(control("frmPolicyEndorsement", "lstEndorsement"));
-        for (int i = 0; l && i < l->count(); ++i)
-            if (l->item(i)->text().startsWith(u"Change of Sum Insured"))
-                return l->viewport()->mapToGlobal(l->visualItemRect(l->item(i)).center());
-        return QPoint();
-    });
-    ASSERT_FALSE(change.isNull());
-    x.click(change);
-    ASSERT_TRUE(waitUntil([] { return control("frmPolicyEndorsement", "cmdRight")->isEnabled(); }));
-    clickOn("frmPolicyEndorsement", "cmdRight");
-    ASSERT_TRUE(waitUntil([] {
-        auto* l = qobject_cast<QListWidget*>(control("frmPolicyEndorsement", "lstSelEndorsement"));
-        return l && l->count() == 1;
-    }));
-    ASSERT_NO_FATAL_FAILURE(clickToLeave("frmPolicyEndorsement", "cmdOK"));
-    ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString() << " " << boxText().toStdString();
-    const QString endorsement = Look<QString>([] { return gstrRefNo.trimmed(); });
-    ASSERT_NE(endorsement, wip);
-    wip = endorsement;
-    ASSERT_NO_FATAL_FAILURE(nextFromGeneralInformationTo("frmNewRate"));
-    shoot("endorsement-worksheet");
-    // The buildings' limit raised on its line, rated.
-    ASSERT_NO_FATAL_FAILURE(limitOn(4, "3000000", "3,000,000.00"));
-    ASSERT_NO_FATAL_FAILURE(rateWorksheet());
-    shoot("endorsement-rated");
-    ASSERT_NO_FATAL_FAILURE(toSaveQuoteBind());
+    ASSERT_NO_FATAL_FAILURE(endorseToRatedWorksheet(policyNo, QDate::currentDate().addDays(73), "3000000", "3,000,000.00"));
+    ASSERT_NO_FATAL_FAILURE(nextToPremiumSummary());
+    ASSERT_NO_FATAL_FAILURE(premiumSummaryToSaveQuoteBind());
     ASSERT_NO_FATAL_FAILURE(issueTransaction(policyNo));
     EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolicy WHERE policy_no = '" + policyNo + "' AND endorsement_no = 1"), 1);
 
     // A pro rata cancellation at the insured's request, from the main menu as well.
-    ASSERT_NO_FATAL_FAILURE(startOnSelection("cmdCancellation", policyNo, QDate::currentDate().addDays(146)));
-    ASSERT_TRUE(workUntilWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString() << " " << boxText().toStdString();
-    const QString cancellation = Look<QString>([] { return gstrRefNo.trimmed(); });
-    ASSERT_NE(cancellation, wip);
-    wip = cancellation;
-    ASSERT_NO_FATAL_FAILURE(nextFromGeneralInformationTo("frmCancelReasonCd"));
-    ASSERT_NO_FATAL_FAILURE(pick("frmCancelReasonCd", "cmbTypeCode", "Pro Rata"));
-    ASSERT_NO_FATAL_FAILURE(pick("frmCancelReasonCd", "cmbReasonCode", "Insured"));
-    shoot("cancellation-reason");
-    ASSERT_NO_FATAL_FAILURE(clickToLeave("frmCancelReasonCd", "cmdOK"));
-    ASSERT_TRUE(waitForWindow(QStringLiteral("frmNewRate"))) << activeWindow().toStdString() << " " << boxText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(cancelToRatedWorksheet(policyNo, QDate::currentDate().addDays(146), "Pro Rata", "Insured"));
     EXPECT_EQ(sqlValue("SELECT cancel_type_cd FROM tcancrsnw WHERE wip_no = '" + wip + "'").trimmed(), "011");
-    if (!enabled("frmNewRate", "cmdOK")) {
-        ASSERT_NO_FATAL_FAILURE(rateWorksheet());
-    }
-    shoot("cancellation-worksheet");
-    ASSERT_NO_FATAL_FAILURE(toSaveQuoteBind());
+    ASSERT_NO_FATAL_FAILURE(nextToPremiumSummary());
+    ASSERT_NO_FATAL_FAILURE(premiumSummaryToSaveQuoteBind());
     ASSERT_NO_FATAL_FAILURE(issueTransaction(policyNo));
     EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolicy WHERE policy_no = '" + policyNo + "' AND endorsement_no = 2"), 1);
     EXPECT_EQ(sqlValue("SELECT trans_type_cd FROM tpolicy WHERE policy_no = '" + policyNo + "' AND endorsement_no = 2")

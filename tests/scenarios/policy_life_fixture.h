@@ -1,0 +1,173 @@
+#pragma once
+// The steps of an issued policy's later life through the real screens, for the scenarios that walk
+// it: work started on the policy from the main menu's selection and prepared by the office's
+// worker, an endorsement's change and its raised limit, a cancellation's type and reason, the
+// premium summary, Save/Quote/Bind and Issue bound under the policy's number, and the documents
+// printed by the worker.
+
+#include "documents/print_worker.h"
+#include "tests/scenarios/road_fixture.h"
+
+#include <QDate>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace koru::test {
+
+class PolicyLifeScenario : public RoadScenario {
+protected:
+    // The main menu's button for work on an issued policy, the policy found on the selection by
+    // its number, its row taken, the transaction's date typed and OK.
+    void startOnSelection(const char* button, const QString& policyNo, const QDate& date) {
+        clickOn("frmMain", button);
+        ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmPolicySelect" || !boxText().isEmpty(); }));
+        if (boxText().contains(u"Successful Binds")) answerBox();
+        ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString();
+        EXPECT_TRUE(waitUntil([this] { return focusName() == u"txtPolicyNo"; })) << focusName().toStdString();
+        x.type(policyNo);
+        x.key("Return");
+        ASSERT_TRUE(waitUntil([&] {
+            auto* g = qobject_cast<forms::Grid*>(control("frmPolicySelect", "grdPolicySelect"));
+            return g && g->MaxRows() >= 1 && g->TextMatrix(1, 0).trimmed() == policyNo;
+        })) << boxText().toStdString();
+        shoot(QStringLiteral("selection-%1").arg(QLatin1String(button)));
+        x.click(cellAt("frmPolicySelect", "grdPolicySelect", 0, "CertNo"));
+        clickInto("frmPolicySelect", "txteffectivedate");
+        x.key("a", {"Control"});
+        x.type(date.toString(QStringLiteral("MM/dd/yyyy")));
+        clickOn("frmPolicySelect", "cmdOK");
+    }
+
+    // Next >> on the general information, every question on the way (commission, CRM details)
+    // answered as the user would, to the screen that comes next.
+    void nextFromGeneralInformationTo(const char* window) {
+        clickOn("frmGInfoML", "cmdGenLnOK");
+        for (int i = 0; i < 4 && !waitForWindow(QLatin1String(window), 3000); ++i) {
+            const QString said = boxText();
+            ASSERT_FALSE(said.isEmpty()) << activeWindow().toStdString();
+            answerBox(said.startsWith(u"The producers have no commission") ? "Escape" : "Return");
+        }
+        ASSERT_TRUE(waitForWindow(QLatin1String(window))) << activeWindow().toStdString() << " " << boxText().toStdString();
+    }
+    // A limit typed over on a worksheet line.
+    void limitOn(int line, const char* typed, const char* shown) {
+        x.click(cell(line, 6));
+        x.settle();
+        x.type(QString::fromLatin1(typed));
+        x.key("Tab");
+        ASSERT_TRUE(waitUntil([=] { return worksheetText(line, 6) == QLatin1String(shown); }, 5000))
+            << worksheetText(line, 6).toStdString() << " " << boxText().toStdString();
+    }
+    // Next >> on the rated worksheet: the premium summary.
+    void nextToPremiumSummary() {
+        clickOn("frmNewRate", "cmdOK");
+        ASSERT_TRUE(waitForWindow("frmPremiumSummary", 30000)) << activeWindow().toStdString() << " " << boxText().toStdString();
+        shoot("summary");
+    }
+    // Next >> on the premium summary (going on without a tax row): Save/Quote/Bind.
+    void premiumSummaryToSaveQuoteBind() {
+        clickOn("frmPremiumSummary", "cmdOK");
+        for (int i = 0; i < 3 && !waitForWindow("frmMLSaveQuoteBind", 3000); ++i) {
+            const QString said = boxText();
+            ASSERT_FALSE(said.isEmpty()) << activeWindow().toStdString();
+            answerBox("y");
+        }
+        ASSERT_TRUE(waitForWindow("frmMLSaveQuoteBind", 30000)) << activeWindow().toStdString() << " " << boxText().toStdString();
+    }
+    // Issue of a transaction on the issued policy: bound by the office's worker under its number.
+    void issueTransaction(const QString& policyNo) {
+        clickOn("frmMLSaveQuoteBind", "cmdIssue");
+        EXPECT_EQ(answerBox("y"), "Do you want to bind and issue this policy?");
+        for (int pass = 0; pass < 40 && !boxText().startsWith("Policy No:"); ++pass) {
+            if (waitUntil([this] { return boxText().startsWith("Policy No:"); }, 500)) break;
+            ASSERT_NO_FATAL_FAILURE(runBindWorkerPass());
+        }
+        shoot("transaction-issued");
+        const QString summary = answerBox("Return");
+        EXPECT_TRUE(summary.startsWith("Policy No: " + policyNo)) << summary.toStdString();
+        EXPECT_TRUE(waitUntil([] { return screen("frmMLSaveQuoteBind") == nullptr; }));
+    }
+
+    // One pass of the office server's print worker, into the spool folder.
+    void printPass() {
+        std::unique_ptr<PrintWorker> worker;
+        OnScreen([&] { worker = std::make_unique<PrintWorker>(spool_.path()); });
+        auto session = engine::connectAsOwner(server->place(), QStringLiteral("PRINTER")).session;
+        ASSERT_TRUE(session);
+        session->use(QStringLiteral("KORU"));
+        worker->runPass(*session);
+    }
+
+    // The change of that description moved over to the endorsement's selected changes.
+    void chooseEndorsementChange(const QString& description) {
+        const QPoint change = Look<QPoint>([&] {
+            auto* l = qobject_cast<QListWidget*>(control("frmPolicyEndorsement", "lstEndorsement"));
+            for (int i = 0; l && i < l->count(); ++i)
+                if (l->item(i)->text().startsWith(description))
+                    return l->viewport()->mapToGlobal(l->visualItemRect(l->item(i)).center());
+            return QPoint();
+        });
+        ASSERT_FALSE(change.isNull()) << description.toStdString();
+        const int chosen = Look<int>([] {
+            auto* l = qobject_cast<QListWidget*>(control("frmPolicyEndorsement", "lstSelEndorsement"));
+            return l ? l->count() : -1;
+        });
+        x.click(change);
+        ASSERT_TRUE(waitUntil([] { return control("frmPolicyEndorsement", "cmdRight")->isEnabled(); }));
+        clickOn("frmPolicyEndorsement", "cmdRight");
+        ASSERT_TRUE(waitUntil([chosen] {
+            auto* l = qobject_cast<QListWidget*>(control("frmPolicyEndorsement", "lstSelEndorsement"));
+            return l && l->count() == chosen + 1;
+        }));
+    }
+
+    // From the main menu: an endorsement of the policy effective then, its change of sum insured
+    // (the method the screen offers), the general information, the buildings' limit typed over on
+    // the worksheet and Rate. `wip` is the endorsement's.
+    void endorseToRatedWorksheet(const QString& policyNo, const QDate& effective, const char* typed, const char* shown) {
+        ASSERT_NO_FATAL_FAILURE(startOnSelection("cmdEndorsement", policyNo, effective));
+        ASSERT_TRUE(workUntilWindow(QStringLiteral("frmPolicyEndorsement")))
+            << activeWindow().toStdString() << " " << boxText().toStdString();
+        shoot("endorsement");
+        ASSERT_NO_FATAL_FAILURE(chooseEndorsementChange(QStringLiteral("Change of Sum Insured")));
+        ASSERT_NO_FATAL_FAILURE(clickToLeave("frmPolicyEndorsement", "cmdOK"));
+        ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString() << " " << boxText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(takeWipInWork());
+        ASSERT_NO_FATAL_FAILURE(nextFromGeneralInformationTo("frmNewRate"));
+        ASSERT_NO_FATAL_FAILURE(limitOn(4, typed, shown));
+        ASSERT_NO_FATAL_FAILURE(rateWorksheet());
+        shoot("endorsement-rated");
+    }
+
+    // From the main menu: a cancellation of the policy effective then, of the type and for the
+    // reason whose descriptions start so, up to its rated worksheet. `wip` is the cancellation's.
+    void cancelToRatedWorksheet(const QString& policyNo, const QDate& effective, const char* type, const char* reason) {
+        ASSERT_NO_FATAL_FAILURE(startOnSelection("cmdCancellation", policyNo, effective));
+        ASSERT_TRUE(workUntilWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString() << " " << boxText().toStdString();
+        ASSERT_NO_FATAL_FAILURE(takeWipInWork());
+        ASSERT_NO_FATAL_FAILURE(nextFromGeneralInformationTo("frmCancelReasonCd"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmCancelReasonCd", "cmbTypeCode", QString::fromLatin1(type)));
+        ASSERT_NO_FATAL_FAILURE(pick("frmCancelReasonCd", "cmbReasonCode", QString::fromLatin1(reason)));
+        shoot("cancellation-reason");
+        ASSERT_NO_FATAL_FAILURE(clickToLeave("frmCancelReasonCd", "cmdOK"));
+        ASSERT_TRUE(waitForWindow(QStringLiteral("frmNewRate"))) << activeWindow().toStdString() << " " << boxText().toStdString();
+        if (!enabled("frmNewRate", "cmdOK")) {
+            ASSERT_NO_FATAL_FAILURE(rateWorksheet());
+        }
+        shoot("cancellation-rated");
+    }
+
+    // The WIP the general information opened: a transaction's own, not the one before.
+    void takeWipInWork() {
+        const QString inWork = Look<QString>([] { return gstrRefNo.trimmed(); });
+        ASSERT_FALSE(inWork.isEmpty());
+        ASSERT_NE(inWork, wip);
+        wip = inWork;
+    }
+
+    QTemporaryDir spool_;
+};
+
+}  // namespace koru::test
