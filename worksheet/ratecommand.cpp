@@ -245,8 +245,8 @@ bool rate(RunState& run) {
         throw RuntimeError(kRatingFailed, QStringLiteral("The rating routine did not rate the policy."));
     unitStep("exec CL_CHN_UPD_TWRKGRID_AFTER_RATE " + rateArgs);
     if (mode == u"ES") unitStep("exec CL_CHN_UPD_TWRKGRID_ENDORSE_SR " + wip() + ", " + iteration());
-    if (mode == u"XS" && gstrCancelTypeCd.trimmed() == u"011")
-        unitStep("exec CL_CHN_UPD_TWRKGRID_CANCEL_ARP " + wip() + ", " + iteration() + ", 0, 'Y'");
+    // Whatever its type, a cancellation's return is the server's, by the type it records.
+    if (mode == u"XS") unitStep("exec CL_CHN_UPD_TWRKGRID_CANCEL_ARP " + wip() + ", " + iteration() + ", 0, 'Y'");
 
     if (gstrMajorlineCd.trimmed() == u"06" && (mode == u"NS" || mode == u"RS" || mode == u"ES")) {
         SetProgressCaption(QStringLiteral("Calculating key location"));

@@ -19,7 +19,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 82;
+constexpr int kSchemaVersion = 83;
 
 struct UpgradeStep {
     int toVersion;
@@ -933,6 +933,10 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         {82, [](Store& store) {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1, {20674});
          }},
+        // The products' short-period scales (tprodshortrate) are new and made by cancellation.sql. An
+        // office's products have none until it gives them theirs: their short-rate cancellations and
+        // endorsements are worked out pro rata meanwhile, never at a scale guessed for them.
+        {83, [](Store&) {}},
     };
     return steps;
 }

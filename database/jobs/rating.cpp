@@ -3,6 +3,7 @@
 #include "database/engine/decimal.h"
 #include "database/engine/wire.h"
 #include "database/jobs/job.h"
+#include "database/procedures/period_premium.h"
 #include "database/procedures/procedures.h"
 
 #include <QDate>
@@ -47,7 +48,7 @@ Currency deductibleOf(const QString& text, QChar kind) {
     return sum;
 }
 
-using Key = std::tuple<qint64, qint64, qint64, qint64>;
+using Key = RowKey;
 
 QString keyText(const Key& key) {
     return QStringLiteral("%1/%2/%3/%4")
@@ -65,24 +66,14 @@ struct WorkRow {
     QString level;
     QString name;
     bool live = true;
-    Currency limit, aggregate, storedRate, typedPremium;
+    Currency limit, aggregate, storedRate, typedPremium, storedEndorse;
     QString deductible;
     // What the rating writes.
     Currency rate, userRate, premium, endorse;
     bool typed = false;  // the premium is the one the user typed
 
-    // 0 the policy row ... 4 a coverage; -1 a level the worksheet does not have.
-    int depth() const { return QStringLiteral("PLSRC").indexOf(level.size() == 1 ? level : QStringLiteral("?")); }
-    // The key of the row one level up: the numbers below that level are 0.
-    Key parentKey() const {
-        auto [l, s, r, c] = key;
-        switch (depth()) {
-            case 4: return {l, s, r, 0};
-            case 3: return {l, s, 0, 0};
-            case 2: return {l, 0, 0, 0};
-            default: return {0, 0, 0, 0};
-        }
-    }
+    int depth() const { return rowDepth(level); }
+    Key parentKey() const { return parentRowKey(key, depth()); }
     QString where() const { return keyText(key); }
     QString described() const { return name.isEmpty() ? where() : QStringLiteral("%1 (%2)").arg(name, where()); }
 };
@@ -133,7 +124,8 @@ std::vector<WorkRow> readRows(JobContext& job, const Wip& wip, qint64 iteration)
     const engine::StoreResult r = job.query(
         QStringLiteral(
             "SELECT loc_no, sect_no, risk_no, cov_no, level_cd, row_nm, per_occ_limit_amt, rate, "
-            "deleted_fg, wip_iter_no, sect_cd, risk_cd, cov_cd, agg_limit_amt, user_premium_amt, deductible_txt "
+            "deleted_fg, wip_iter_no, sect_cd, risk_cd, cov_cd, agg_limit_amt, user_premium_amt, deductible_txt, "
+            "endorse_premium_amt "
             "FROM twrkgrid WHERE wip_no = ? AND "
             "wip_iter_no IN (?, ?) ORDER BY loc_no, sect_no, risk_no, cov_no"),
         QVariantList{wip.number} + procedures::iterationSpellings(QString::number(iteration)));
@@ -154,6 +146,7 @@ std::vector<WorkRow> readRows(JobContext& job, const Wip& wip, qint64 iteration)
         row.aggregate = amountOf(v[13], "agg_limit_amt");
         row.typedPremium = amountOf(v[14], "user_premium_amt");
         row.deductible = text(v[15]);
+        row.storedEndorse = amountOf(v[16], "endorse_premium_amt");
         rows.push_back(std::move(row));
     }
     return rows;
@@ -207,12 +200,16 @@ std::map<Key, std::vector<Factor>> readFactors(JobContext& job, const Wip& wip, 
     return factors;
 }
 
+}  // namespace
+
 QDate dateOf(const QVariant& v) {
     if (v.isNull()) return {};
     if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
     if (v.metaType().id() == QMetaType::QDate) return v.toDate();
     return QDate::fromString(v.toString().trimmed().left(10), Qt::ISODate);
 }
+
+namespace {
 
 // What the product says of the premium: flat or by the period, and the days a derived one-year
 // term is short of a year.
@@ -283,9 +280,14 @@ qint32 rateWip(JobContext& job) {
         if (expiry <= inception)
             job.refuse(kRatingNoProductData, kRatingRefused,
                        which + QStringLiteral(" expires on or before its inception: no term to rate."));
-        const QDate year = inception.addYears(1);
-        if (expiry != year && expiry != year.addDays(-product.termDaysOff)) termDays = inception.daysTo(expiry);
+        termDays = ratedTermDays(inception, expiry, product.termDaysOff);
     }
+    // An endorsement at an agreed premium charges what the user typed: the rating leaves it.
+    const bool agreedEndorsement =
+        letter == u"E" &&
+        procedures::isAgreedPremium(procedures::storedPremiumMethod(
+            [&job](const QString& sql, const QVariantList& params) { return job.query(sql, params); }, wip.number,
+            procedures::iterationSpellings(QString::number(iteration))));
     const std::map<Key, std::vector<Factor>> factors = readFactors(job, wip, iteration);
 
     // Coverages by their elements.
@@ -332,7 +334,7 @@ qint32 rateWip(JobContext& job) {
             }
             row.premium = coveragePremium(terms);
         }
-        row.endorse = row.premium;
+        row.endorse = agreedEndorsement ? row.storedEndorse : row.premium;
         declined = declined || e.declined;
         referred = referred || (!e.baseRateLimit.isZero() && row.limit > e.baseRateLimit);
     }
@@ -399,6 +401,25 @@ Currency coveragePremium(const CoverageTerms& terms) {
 }
 
 bool isRatingLetter(QChar letter) { return QStringLiteral("NERXIQO").contains(letter); }
+
+qint64 ratedTermDays(const QDate& inception, const QDate& expiry, qint64 termDaysOff) {
+    const QDate year = inception.addYears(1);
+    return expiry == year || expiry == year.addDays(-termDaysOff) ? 0 : inception.daysTo(expiry);
+}
+
+int rowDepth(const QString& level) {
+    return QStringLiteral("PLSRC").indexOf(level.size() == 1 ? level : QStringLiteral("?"));
+}
+
+RowKey parentRowKey(const RowKey& key, int depth) {
+    const auto [l, s, r, c] = key;
+    switch (depth) {
+        case 4: return {l, s, r, 0};
+        case 3: return {l, s, 0, 0};
+        case 2: return {l, 0, 0, 0};
+        default: return {0, 0, 0, 0};
+    }
+}
 
 void registerRatingJob(engine::Catalogue& catalogue) {
     addJob(catalogue, QString::fromLatin1(kRatingJob), rateWip,

@@ -17,7 +17,9 @@
 //     changes it, and user_premium_amt stays;
 //   - else the premium coveragePremium (below) works out.
 //   endorse_premium_amt is the premium (the Rate command's endorsement and cancellation
-//   procedures adjust it); deductible_txt stays.
+//   procedures work it out after the rating), except in an endorsement ("E") at an agreed premium
+//   (the WIP's prem_calc_cd ' '): there it is the one the user typed (NULL as 0), kept; deductible_txt
+//   stays.
 // - The term is the WIP record's (tpolicyw) inception_dt to expiry_dt: one year when the expiry
 //   is a year after the inception, or that less the product's term_days_off; without both dates
 //   one year. A coverage's adjustment factors are those of its row and the rows above it.
@@ -30,13 +32,16 @@
 //   the WIP has a referral trigger (ttrigref) not approved; else "ACCEPT".
 // - With trace flag "Y" every row written and the status are traced (information messages).
 //
-// The transaction letter is checked, not used: the rule is the same for every transaction.
+// The transaction letter is checked, and used only for the agreed endorsement premium above.
 
 #include "money/currency.h"
 
 #include <QChar>
+#include <QDate>
 #include <QString>
+#include <QVariant>
 
+#include <tuple>
 #include <vector>
 
 namespace koru::engine {
@@ -92,6 +97,21 @@ Currency coveragePremium(const CoverageTerms& terms);
 
 // The transaction letters a rating takes.
 bool isRatingLetter(QChar letter);
+
+// The day of a stored date-time (a date-time, a date or its ISO text); invalid for NULL.
+QDate dateOf(const QVariant& v);
+
+// The days of a term as the rating prices it: 0 for one year (the expiry a year after the inception,
+// or that less the product's term_days_off), else inception to expiry.
+qint64 ratedTermDays(const QDate& inception, const QDate& expiry, qint64 termDaysOff);
+
+// A worksheet row's object numbers: location, section, risk, coverage.
+using RowKey = std::tuple<qint64, qint64, qint64, qint64>;
+// The depth of a row's level: 0 the policy row ('P'), 1 a location ... 4 a coverage ('C'); -1 a
+// level the worksheet does not have.
+int rowDepth(const QString& level);
+// The key of the row one level up of a row at that depth: the numbers below that level are 0.
+RowKey parentRowKey(const RowKey& key, int depth);
 
 void registerRatingJob(engine::Catalogue& catalogue);
 

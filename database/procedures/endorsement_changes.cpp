@@ -9,6 +9,7 @@
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 #include "database/engine/wire.h"
+#include "database/procedures/period_premium.h"
 
 namespace koru::procedures {
 
@@ -50,13 +51,10 @@ void changeCodesOffered(ProcContext& ctx) {
 // it is fixed: the worksheet has been rated with it, so a change would need a new rating.
 void premiumMethod(ProcContext& ctx) {
     const QVariantList key = QVariantList{ctx.trimmed(4)} + iterationSpellings(ctx.trimmed(5));
-    const auto stored = ctx.store().query(
-        QStringLiteral("SELECT prem_calc_cd FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND "
-                       "prem_calc_cd IS NOT NULL ORDER BY loc_no, sect_no, risk_no, cov_no"),
-        key);
+    const std::optional<QString> stored = storedPremiumMethod(storeOf(ctx).query, ctx.trimmed(4), key.mid(1));
     const auto rated = ctx.store().query(
         QStringLiteral("SELECT 1 FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND rated_fg = 'Y'"), key);
-    const QString method = stored.rows.isEmpty() ? QStringLiteral("1") : stored.rows[0][0].toString();
+    const QString method = stored.value_or(QStringLiteral("1"));
     engine::ResultSet rs;
     rs.columns = {{QStringLiteral("policy_no"), ColumnType::Char},
                   {QStringLiteral("certificate_no"), ColumnType::Int},

@@ -10,6 +10,7 @@
 #include "database/engine/store.h"
 #include "database/engine/wire.h"
 #include "database/procedures/issued_copies.h"
+#include "database/procedures/period_premium.h"
 
 #include <QDateTime>
 
@@ -151,7 +152,8 @@ void emitProducerChanges(ProcContext& ctx, const QString& office, const QString&
 // (WIP, iteration, transaction date, transaction type, resume -1/0) -> puts the issued policy the
 // WIP's key names in work: every issued copy of its latest bound transaction (issued_copies.h)
 // but the status, which is the WIP's own (a resumed WIP that has a record keeps all of its work),
-// and answers with the producer-change row.
+// and answers with the producer-change row. The premium method the endorsement screen stored
+// before this load stays the WIP's: the copied rows take it, not the bound transaction's.
 void midtermM2W(ProcContext& ctx) {
     const QString wip = ctx.trimmed(0);
     const QString iteration = ctx.trimmed(1);
@@ -184,9 +186,17 @@ void midtermM2W(ProcContext& ctx) {
                                 .query(QStringLiteral("SELECT 1 FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ?"),
                                        {wip, iteration})
                                 .rows.isEmpty();
-    if (!(resume && hasRecord) && !putIssuedInWork(store, bound, wip, iteration, mode, ctx.date(2))) {
-        refuse(ctx, QStringLiteral("Policy %1 has no issued record to copy.").arg(policy));
-        return;
+    if (!(resume && hasRecord)) {
+        const QVariantList iterations = iterationSpellings(iteration);
+        const std::optional<QString> method = storedPremiumMethod(store.query, wip, iterations);
+        if (!putIssuedInWork(store, bound, wip, iteration, mode, ctx.date(2))) {
+            refuse(ctx, QStringLiteral("Policy %1 has no issued record to copy.").arg(policy));
+            return;
+        }
+        if (method)
+            ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET prem_calc_cd = ? WHERE wip_no = ? AND "
+                                            "wip_iter_no IN (?, ?)"),
+                             QVariantList{*method, wip} + iterations);
     }
     emitProducerChanges(ctx, office, policy, cert);
 }

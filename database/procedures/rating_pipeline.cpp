@@ -9,6 +9,7 @@
 #include "database/engine/decimal.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
+#include "database/procedures/period_premium.h"
 
 #include <QDate>
 
@@ -29,8 +30,6 @@ constexpr qint32 kCoverageNotRated = 20502;
 constexpr qint32 kBadFactor = 20503;
 constexpr qint32 kNoKeyLocation = 20504;
 constexpr qint32 kRatingWipRequired = 20505;
-
-using RowKey = std::tuple<qint64, qint64, qint64, qint64>;
 
 // The WIP number and iteration at positions i and i + 1; false after the refusal.
 bool wipKey(ProcContext& ctx, int i, QString* wip, QVariantList* iterations) {
@@ -105,21 +104,14 @@ WipPolicy wipPolicy(ProcContext& ctx, const QString& wip, const QVariantList& it
     return p;
 }
 
-// The WIP the policy's latest bound transaction was issued from (none for a policy never bound).
-struct BoundTransaction {
-    QString wip, iteration;
-    bool found = false;
-};
-
-BoundTransaction latestBoundOf(ProcContext& ctx, const WipPolicy& p, const QString& ownWip) {
-    if (!p.found || p.policy.isEmpty()) return {};
-    const auto r = ctx.store().query(
-        QStringLiteral("SELECT wip_no, wip_iteration_no FROM tpolkey WHERE policy_iss_off_cd = ? AND policy_no = ? "
-                       "AND certificate_no = ? AND wip_no <> ? ORDER BY renewal_cert_no DESC, eff_dt_seq_no DESC "
-                       "LIMIT 1"),
-        {p.office, p.policy, p.certificate, ownWip});
-    if (r.rows.isEmpty()) return {};
-    return {r.rows[0][0].toString().trimmed(), r.rows[0][1].toString().trimmed(), true};
+// The policy has a bound transaction other than the WIP's own (one to endorse).
+bool hasBoundTransaction(ProcContext& ctx, const WipPolicy& p, const QString& ownWip) {
+    if (!p.found || p.policy.isEmpty()) return false;
+    return !ctx.store()
+                .query(QStringLiteral("SELECT 1 FROM tpolkey WHERE policy_iss_off_cd = ? AND policy_no = ? AND "
+                                      "certificate_no = ? AND wip_no <> ?"),
+                       {p.office, p.policy, p.certificate, ownWip})
+                .rows.isEmpty();
 }
 
 Currency amount(const QVariant& v) { return engine::storedAmount(v).value_or(Currency()); }
@@ -159,40 +151,13 @@ void afterRate(ProcContext& ctx) {
                    .arg(c[0].toString(), c[1].toString(), c[2].toString(), c[3].toString(), which(wip, iterations)));
 }
 
-// The premiums of the rows of the policy's latest bound transaction, by row.
-std::map<RowKey, Currency> boundPremiums(ProcContext& ctx, const BoundTransaction& bound) {
-    std::map<RowKey, Currency> premiums;
-    if (!bound.found) return premiums;
-    const auto r = ctx.store().query(
-        QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, premium_amt FROM tpolprm WHERE wip_no = ? AND "
-                       "wip_iter_no IN (?, ?) AND deleted_fg IS NULL"),
-        QVariantList{bound.wip} + iterationSpellings(bound.iteration));
-    for (const QVariantList& v : r.rows)
-        premiums[{v[0].toLongLong(), v[1].toLongLong(), v[2].toLongLong(), v[3].toLongLong()}] = amount(v[4]);
-    return premiums;
-}
-
-// (WIP, iteration) -> nothing; every live row's endorsement premium becomes its premium less the
-// same row's premium in the policy's latest bound transaction (the whole premium for a new row).
+// (WIP, iteration) -> nothing; every live row's endorsement premium is what the endorsement charges
+// for the rest of the term by the premium method the WIP holds (period_premium.h).
 void endorsementPremiums(ProcContext& ctx) {
     QString wip;
     QVariantList iterations;
     if (!wipWithRows(ctx, &wip, &iterations)) return;
-    const std::map<RowKey, Currency> before =
-        boundPremiums(ctx, latestBoundOf(ctx, wipPolicy(ctx, wip, iterations), wip));
-    const auto rows = ctx.store().query(
-        QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, premium_amt, wip_iter_no FROM twrkgrid WHERE ") +
-            kLiveRows,
-        QVariantList{wip} + iterations);
-    const QString update = QStringLiteral(
-        "UPDATE twrkgrid SET endorse_premium_amt = ? WHERE wip_no = ? AND wip_iter_no = ? AND loc_no = ? AND "
-        "sect_no = ? AND risk_no = ? AND cov_no = ?");
-    for (const QVariantList& v : rows.rows) {
-        const RowKey key{v[0].toLongLong(), v[1].toLongLong(), v[2].toLongLong(), v[3].toLongLong()};
-        const auto found = before.find(key);
-        const Currency endorse = amount(v[4]) - (found == before.end() ? Currency() : found->second);
-        ctx.store().exec(update, {engine::boundAmount(endorse), wip, v[5], v[0], v[1], v[2], v[3]});
-    }
+    writeEndorsementPremiums(ctx, wip, iterations);
 }
 
 // (WIP, iteration) -> one row, the WIP's endorsement premium (its policy row's); return status 0
@@ -201,7 +166,7 @@ void flatPremium(ProcContext& ctx) {
     QString wip;
     QVariantList iterations;
     if (!wipWithRows(ctx, &wip, &iterations)) return;
-    const bool bound = latestBoundOf(ctx, wipPolicy(ctx, wip, iterations), wip).found;
+    const bool bound = hasBoundTransaction(ctx, wipPolicy(ctx, wip, iterations), wip);
     const auto r = ctx.store().query(
         QStringLiteral("SELECT endorse_premium_amt FROM twrkgrid WHERE ") + kLiveRows +
             QStringLiteral(" AND loc_no = 0 AND sect_no = 0 AND risk_no = 0 AND cov_no = 0"),
@@ -220,7 +185,7 @@ void extendPeriod(ProcContext& ctx) {
     if (!wipKey(ctx, 2, &wip, &iterations)) return;
     const WipPolicy p = wipPolicy(ctx, wip, iterations);
     const bool ours = p.found && p.policy == ctx.trimmed(0) && p.office == ctx.trimmed(1) &&
-                      latestBoundOf(ctx, p, wip).found;
+                      hasBoundTransaction(ctx, p, wip);
     const auto record = ctx.store().query(
         QStringLiteral("SELECT expiry_dt, endors_exp_dt FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?) "
                        "AND product_cd = ? AND ref_group_cd = ?"),

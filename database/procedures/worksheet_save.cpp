@@ -7,6 +7,7 @@
 #include "database/engine/decimal.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
+#include "database/procedures/period_premium.h"
 #include "database/procedures/row_version.h"
 
 namespace koru::procedures {
@@ -291,11 +292,25 @@ void saveEndorsePremium(ProcContext& ctx) {
     updateRow(ctx, row, QStringLiteral("endorse_premium_amt = ?"), {amountArg(ctx, 7)});
 }
 
-// (row prefix, user, return premium) -> nothing; a cancellation's return premium of the coverage.
+// Only a cancellation in work has a return premium; false after the refusal.
+bool cancellationInWork(ProcContext& ctx, const SavedRow& row) {
+    const auto type = ctx.store().query(
+        QStringLiteral("SELECT trans_type_cd FROM tpolkeyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
+        QVariantList{row.wip} + iterationSpellings(row.iteration));
+    if (!type.rows.isEmpty() && type.rows[0][0].toString().trimmed().toUpper() == u"XS") return true;
+    return refuse(ctx, QStringLiteral("WIP %1/%2 is not a cancellation in work: it has no return premium.")
+                           .arg(row.wip, row.iteration));
+}
+
+// (row prefix, user, return premium) -> nothing; the coverage's return premium of the cancellation
+// in work is the server's (period_premium.h): the figure sent is the worksheet's and not taken.
 void saveReturnPremium(ProcContext& ctx) {
     SavedRow row;
-    if (!prefixRow(ctx, &row)) return;
-    updateRow(ctx, row, QStringLiteral("endorse_premium_amt = ?"), {amountOrZero(ctx, 7)});
+    if (!prefixRow(ctx, &row) || !cancellationInWork(ctx, row)) return;
+    const auto premiums = cancellationPremiums(ctx, row.wip, iterationSpellings(row.iteration));
+    const auto found = premiums.find({row.loc, row.sect, row.risk, row.cov});
+    updateRow(ctx, row, QStringLiteral("endorse_premium_amt = ?"),
+              {engine::boundAmount(found == premiums.end() ? Currency() : found->second)});
 }
 
 // (row prefix, user, rate, additional premium) -> nothing.
@@ -305,23 +320,36 @@ void saveAdditionalPremium(ProcContext& ctx) {
     updateRow(ctx, row, QStringLiteral("addl_premium_amt = ?"), {amountOrZero(ctx, 8)});
 }
 
-// (WIP, iteration, endorsement premium[, rated 'Y']) -> nothing; the cancellation premium of the
-// policy row. After the rating ('Y', the premium argument 0) the cancellation returns the whole
-// premium: every live row's endorsement premium is minus its premium, and its premium is 0.
+// (WIP, iteration, endorsement premium[, rated 'Y']) -> nothing; every live row's endorsement premium
+// is the cancellation's return (period_premium.h), whatever premium was sent: the worksheet's figure
+// is not taken. The save's form (no 'Y') also makes the policy row when it is not there yet; after
+// the rating ('Y') every live row's premium is 0, none being left in force. Refused for a WIP that
+// is no cancellation in work, and with 'Y' for one without rows.
 void saveCancellationPremium(ProcContext& ctx) {
     SavedRow row;
     if (!wipOf(ctx, 0, &row)) return;
-    if (ctx.trimmed(3).toUpper() == u"Y") {
-        const QVariantList key = QVariantList{row.wip} + iterationSpellings(row.iteration);
-        if (ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET endorse_premium_amt = 0 - COALESCE(premium_amt, 0), "
-                                            "premium_amt = 0 WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND "
-                                            "deleted_fg IS NULL"),
-                             key) == 0)
-            refuse(ctx, QStringLiteral("WIP %1/%2 has no worksheet rows to cancel.").arg(row.wip, row.iteration));
-        return;
+    const bool rated = ctx.trimmed(3).toUpper() == u"Y";
+    const QVariantList key = QVariantList{row.wip} + iterationSpellings(row.iteration);
+    if (rated && ctx.store()
+                         .query(QStringLiteral("SELECT 1 FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND "
+                                               "deleted_fg IS NULL"),
+                                key)
+                         .rows.isEmpty())
+        return (void)refuse(ctx, QStringLiteral("WIP %1/%2 has no worksheet rows to cancel.").arg(row.wip, row.iteration));
+    if (!cancellationInWork(ctx, row)) return;
+    if (!rated) storePolicyRow(ctx, row);
+    const auto premiums = cancellationPremiums(ctx, row.wip, iterationSpellings(row.iteration));
+    if (rated)
+        ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET premium_amt = 0 WHERE wip_no = ? AND wip_iter_no IN (?, ?) "
+                                        "AND deleted_fg IS NULL"),
+                         key);
+    const QString update = QStringLiteral("UPDATE twrkgrid SET endorse_premium_amt = ? WHERE wip_no = ? AND wip_iter_no "
+                                          "IN (?, ?) AND loc_no = ? AND sect_no = ? AND risk_no = ? AND cov_no = ? AND "
+                                          "deleted_fg IS NULL");
+    for (const auto& [at, premium] : premiums) {
+        const auto [l, s, r, c] = at;
+        ctx.store().exec(update, QVariantList{engine::boundAmount(premium)} + key + QVariantList{l, s, r, c});
     }
-    storePolicyRow(ctx, row);
-    updateRow(ctx, row, QStringLiteral("endorse_premium_amt = ?"), {amountOrZero(ctx, 2)});
 }
 
 // (WIP, iteration, location, section, risk, coverage, per-occurrence, aggregate and other limit)

@@ -64,9 +64,12 @@ TEST_F(RateCommandTest, EachTransactionRunsItsOwnSteps) {
                            "CL_CHN_UPD_TWRKGRID_ENDORSE_SR", "cl_cr_twrkgrid_flatprem_pru"}, "100.00"},
         {"ES", true, "", {"CL_CHN_UPD_TWRKGRID_B4_RATE", "CL_CHN_UPD_TWRKGRID_AFTER_RATE",
                           "CL_CHN_UPD_TWRKGRID_ENDORSE_SR", "cl_cr_extend_period"}, "100.00"},
+        // A cancellation returns of the premium in force (the bound 1400), by its type: without
+        // dates the whole term is left.
         {"XS", false, "011", {"CL_CHN_UPD_TWRKGRID_B4_RATE", "CL_CHN_UPD_TWRKGRID_AFTER_RATE",
-                              "CL_CHN_UPD_TWRKGRID_CANCEL_ARP"}, "-1500.00"},
-        {"XS", false, "012", {"CL_CHN_UPD_TWRKGRID_B4_RATE", "CL_CHN_UPD_TWRKGRID_AFTER_RATE"}, "1500.00"},
+                              "CL_CHN_UPD_TWRKGRID_CANCEL_ARP"}, "-1400.00"},
+        {"XS", false, "013", {"CL_CHN_UPD_TWRKGRID_B4_RATE", "CL_CHN_UPD_TWRKGRID_AFTER_RATE",
+                              "CL_CHN_UPD_TWRKGRID_CANCEL_ARP"}, "-1400.00"},
         {"IS", false, "", {"CL_CHN_UPD_TWRKGRID_B4_RATE", "CL_CHN_UPD_TWRKGRID_AFTER_RATE"}, "1500.00"},
         {"QS", false, "", {"CL_CHN_UPD_TWRKGRID_B4_RATE", "CL_CHN_UPD_TWRKGRID_AFTER_RATE"}, "1500.00"},
     };
@@ -76,6 +79,11 @@ TEST_F(RateCommandTest, EachTransactionRunsItsOwnSteps) {
         gstrAppMode = QString::fromLatin1(c.mode);
         gbExtendPolPeriod = c.extend;
         gstrCancelTypeCd = QString::fromLatin1(c.cancelType);
+        server->sql("UPDATE tpolkeyw SET trans_type_cd = ?", {QString::fromLatin1(c.mode)});
+        server->sql("DELETE FROM tcancrsnw");
+        if (*c.cancelType)
+            server->sql("INSERT INTO tcancrsnw (wip_no, wip_iteration_no, cancel_type_cd) VALUES ('0000000042', '01', ?)",
+                        {QString::fromLatin1(c.cancelType)});
         rate->ratingButton("cmdOK")->setEnabled(false);
         gateways::setReinsuranceTestAnswers({});
         boxes->clear();

@@ -49,3 +49,17 @@ INSERT INTO tsubmission (submission_no, client_no, product_cd, wip_no)
 VALUES ('S900000116', '8000002', 'PRP01', 'W900000116');
 INSERT INTO tpolcommw (wip_no, wip_iteration_no, policy_iss_off_cd, certificate_no, renewal_cert_no, endorsement_no, producer_cd, producer_role_cd, comm_pct, comm_type_cd, share_pct, comm_level_cd, trans_type_cd)
 VALUES ('W900000116', '1', '001', 0, '000000', 1, '1', 'L', 15, 'P', 100, 'P', 'XS');
+
+-- The customary short-period scale by months in force (a month taken as up to 31, 61, 92 ... days
+-- from the inception), for every demo product that offers the short rate cancellation ("012");
+-- the liability product offers none and has no scale.
+INSERT INTO tprodshortrate (ref_group_cd, product_cd, days_in_force_no, retained_pct)
+VALUES ('CHN001', 'PRP01', 31, 20), ('CHN001', 'PRP01', 61, 30), ('CHN001', 'PRP01', 92, 40),
+       ('CHN001', 'PRP01', 122, 50), ('CHN001', 'PRP01', 153, 60), ('CHN001', 'PRP01', 183, 70),
+       ('CHN001', 'PRP01', 214, 75), ('CHN001', 'PRP01', 245, 80), ('CHN001', 'PRP01', 275, 85),
+       ('CHN001', 'PRP01', 306, 90), ('CHN001', 'PRP01', 336, 95), ('CHN001', 'PRP01', 366, 100);
+INSERT INTO tprodshortrate (ref_group_cd, product_cd, days_in_force_no, retained_pct)
+SELECT DISTINCT s.ref_group_cd, c.product_cd, s.days_in_force_no, s.retained_pct
+FROM tprodshortrate s, tprodcancel c
+WHERE s.ref_group_cd = 'CHN001' AND s.product_cd = 'PRP01' AND c.ref_group_cd = 'CHN001'
+  AND c.product_cd <> 'PRP01' AND c.cancel_type_cd = '012';

@@ -63,11 +63,35 @@ protected:
     // The policy's bound transaction W0000000BD/01, whose first location's first coverage was 450.25
     // and whose second location was not there.
     void bindEarlierTransaction() {
-        sql("INSERT INTO tpolkey (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, record_type_cd) VALUES "
-            "('W0000000BD', '01', '001', 'P000000050', 'N')");
+        sql("UPDATE tpolkeyw SET certificate_no = 0, renewal_cert_no = '000000' WHERE wip_no = 'T000000050'");
+        sql("INSERT INTO tpolkey (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, certificate_no, "
+            "renewal_cert_no, eff_dt_seq_no, record_type_cd) VALUES ('W0000000BD', '01', '001', 'P000000050', 0, "
+            "'000000', 0, 'N')");
         sql("INSERT INTO tpolprm (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, premium_amt) VALUES "
             "('W0000000BD', '01', 1, 1, 1, 1, 'C', 450.25), ('W0000000BD', '01', 1, 1, 1, 2, 'C', 400), "
             "('W0000000BD', '01', 0, 0, 0, 0, 'P', 850.25)");
+    }
+
+    // The WIP's term: 2026-01-01 to 2027-01-01 (365 days), the transaction taking effect on the day given.
+    void termWithEffect(const char* effective) {
+        sql(QStringLiteral("INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, product_cd, "
+                           "inception_dt, expiry_dt, endors_eff_dt) VALUES ('001', 'T000000050', '01', 'CHN001', "
+                           "'PRP01', '2026-01-01T00:00:00.000', '2027-01-01T00:00:00.000', '%1T00:00:00.000')")
+                .arg(QLatin1String(effective)));
+    }
+
+    // PRP01's short-period scale: 40 % up to 92 days in force, 60 % up to 153, 90 % up to 306, 100 % beyond.
+    void shortRateScale() {
+        sql("DELETE FROM tprodshortrate WHERE ref_group_cd = 'CHN001' AND product_cd = 'PRP01'");
+        sql("INSERT INTO tprodshortrate (ref_group_cd, product_cd, days_in_force_no, retained_pct) VALUES "
+            "('CHN001', 'PRP01', 92, 40), ('CHN001', 'PRP01', 153, 60), ('CHN001', 'PRP01', 306, 90), "
+            "('CHN001', 'PRP01', 366, 100)");
+    }
+
+    QString policyRow(const char* column) {
+        const QString v = cell(QStringLiteral("SELECT %1 FROM twrkgrid WHERE wip_no = 'T000000050' AND loc_no = 0")
+                                   .arg(QLatin1String(column)));
+        return v.isEmpty() ? QStringLiteral("NULL") : QString::number(v.toDouble(), 'f', 2);
     }
 };
 
@@ -106,7 +130,7 @@ TEST_P(RatingPipelineProcedures, AfterRatingRefusesALiveCoverageLeftUnrated) {
 
 TEST_P(RatingPipelineProcedures, EndorsementPremiumIsTheChangeAgainstTheLatestBoundTransaction) {
     const QString call = QStringLiteral("exec CL_CHN_UPD_TWRKGRID_ENDORSE_SR 'T000000050','01'");
-    // Without a bound transaction every row is new: its whole premium.
+    // Without a bound transaction (and without dates: the whole term left) every row is new.
     ok(call);
     EXPECT_EQ(coverage("endorse_premium_amt", 1, 1), "600.00");
 
@@ -118,22 +142,97 @@ TEST_P(RatingPipelineProcedures, EndorsementPremiumIsTheChangeAgainstTheLatestBo
     EXPECT_EQ(coverage("endorse_premium_amt", 1, 1), "149.85");
     EXPECT_EQ(coverage("endorse_premium_amt", 1, 2), "7.00") << "a deleted row stays as it was";
     EXPECT_EQ(coverage("endorse_premium_amt", 2, 1), "600.00") << "a new row";
-    EXPECT_EQ(cell("SELECT endorse_premium_amt FROM twrkgrid WHERE wip_no = 'T000000050' AND loc_no = 0").toDouble(),
-              1600 - 850.25);
+    EXPECT_EQ(policyRow("endorse_premium_amt"), "749.85") << "the sum of the live coverages";
     refused("exec CL_CHN_UPD_TWRKGRID_ENDORSE_SR 'T000000051','01'", 20500);
 }
 
-TEST_P(RatingPipelineProcedures, RatedCancellationReturnsTheWholePremium) {
-    ok("exec CL_CHN_UPD_TWRKGRID_CANCEL_ARP 'T000000050','01',0,'Y'");
-    EXPECT_EQ(coverage("premium_amt", 1, 1), "0.00");
-    EXPECT_EQ(coverage("endorse_premium_amt", 1, 1), "-600.00");
-    EXPECT_EQ(cell("SELECT endorse_premium_amt FROM twrkgrid WHERE wip_no = 'T000000050' AND loc_no = 0").toDouble(),
-              -1600);
-    // The save's form still sets the policy row only.
+// An endorsement taking effect on 2026-03-15: 73 days in force, 292 of the 365 left.
+TEST_P(RatingPipelineProcedures, EndorsementPremiumIsChargedByItsMethodForTheDaysLeft) {
+    const QString call = QStringLiteral("exec CL_CHN_UPD_TWRKGRID_ENDORSE_SR 'T000000050','01'");
+    bindEarlierTransaction();
+    termWithEffect("2026-03-15");
+    shortRateScale();
+    sql("UPDATE twrkgrid SET deleted_fg = 'Y' WHERE wip_no = 'T000000050' AND loc_no = 1 AND cov_no = 2");
+    const struct {
+        const char* method;   // prem_calc_cd; NULL while none is stored
+        const char* premium;  // the new annual premium of 1/1/1/1 (450.25 bound)
+        const char* typed;    // the endorsement premium the row holds before
+        const char* cov11;
+        const char* loc2;  // a new coverage of 600
+        const char* policy;
+    } cases[] = {
+        // Pro rata: the change times 292/365; the default while the screen stored none.
+        {"'1'", "600.10", "NULL", "119.88", "480.00", "599.88"},
+        {"NULL", "600.10", "NULL", "119.88", "480.00", "599.88"},
+        {"'1'", "300.25", "NULL", "-120.00", "480.00", "360.00"},
+        // Short rate: a raise at the rate of 292 days (90 %), half a cent away from zero; a cut
+        // keeps the rate of the 73 days in force (40 %) of the part cut.
+        {"'0'", "600.10", "NULL", "134.87", "540.00", "674.87"},
+        {"'0'", "300.25", "NULL", "-90.00", "540.00", "450.00"},
+        // Agreed: what was typed, the rows above its sum.
+        {"' '", "600.10", "55.55", "55.55", "55.55", "111.10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.premium);
+        sql(QStringLiteral("UPDATE twrkgrid SET prem_calc_cd = %1, endorse_premium_amt = %2 WHERE wip_no = 'T000000050'")
+                .arg(QLatin1String(c.method), QLatin1String(c.typed)));
+        sql(QStringLiteral("UPDATE twrkgrid SET premium_amt = %1 WHERE wip_no = 'T000000050' AND loc_no = 1 AND "
+                           "cov_no = 1")
+                .arg(QLatin1String(c.premium)));
+        ok(call);
+        EXPECT_EQ(coverage("endorse_premium_amt", 1, 1), c.cov11);
+        EXPECT_EQ(coverage("endorse_premium_amt", 2, 1), c.loc2);
+        EXPECT_EQ(policyRow("endorse_premium_amt"), c.policy);
+    }
+    // Without a scale the short rate is worked out pro rata.
+    sql("DELETE FROM tprodshortrate WHERE product_cd = 'PRP01'");
+    sql("UPDATE twrkgrid SET prem_calc_cd = '0', endorse_premium_amt = NULL WHERE wip_no = 'T000000050'");
+    sql("UPDATE twrkgrid SET premium_amt = 600.10 WHERE wip_no = 'T000000050' AND loc_no = 1 AND cov_no = 1");
+    ok(call);
+    EXPECT_EQ(coverage("endorse_premium_amt", 1, 1), "119.88");
+}
+
+// A cancellation on 2026-05-27 of the bound 450.25 and 400: 146 days in force, 219 left.
+TEST_P(RatingPipelineProcedures, RatedCancellationReturnsWhatItsTypeSays) {
+    const QString call = QStringLiteral("exec CL_CHN_UPD_TWRKGRID_CANCEL_ARP 'T000000050','01',0,'Y'");
+    // Only a cancellation in work has a return.
+    refused(call, 20132);
+    EXPECT_EQ(coverage("premium_amt", 1, 1), "600.00");
+    sql("UPDATE tpolkeyw SET trans_type_cd = 'XS' WHERE wip_no = 'T000000050'");
+    bindEarlierTransaction();
+    termWithEffect("2026-05-27");
+    shortRateScale();
+    const struct {
+        const char* type;
+        bool scale;
+        const char* cov11;
+        const char* cov12;
+    } cases[] = {
+        {"011", true, "-270.15", "-240.00"},   // pro rata, the days left
+        {"016", true, "-270.15", "-240.00"},   // the insurer's, pro rata
+        {"013", true, "-450.25", "-400.00"},   // flat, from inception
+        {"012", true, "-180.10", "-160.00"},   // short rate: 60 % of 146 days kept
+        {"012", false, "-270.15", "-240.00"},  // no scale: pro rata
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + (c.scale ? " scale" : ""));
+        if (!c.scale) sql("DELETE FROM tprodshortrate WHERE product_cd = 'PRP01'");
+        sql("DELETE FROM tcancrsnw WHERE wip_no = 'T000000050'");
+        sql(QStringLiteral("INSERT INTO tcancrsnw (wip_no, wip_iteration_no, cancel_type_cd) VALUES ('T000000050', "
+                           "'01', '%1')")
+                .arg(QLatin1String(c.type)));
+        ok(call);
+        EXPECT_EQ(coverage("premium_amt", 1, 1), "0.00");
+        EXPECT_EQ(coverage("endorse_premium_amt", 1, 1), c.cov11);
+        EXPECT_EQ(coverage("endorse_premium_amt", 1, 2), c.cov12);
+        EXPECT_EQ(coverage("endorse_premium_amt", 2, 1), "0.00") << "nothing of it was in force";
+        EXPECT_EQ(policyRow("endorse_premium_amt"),
+                  QString::number(QString::fromLatin1(c.cov11).toDouble() + QString::fromLatin1(c.cov12).toDouble(),
+                                  'f', 2));
+    }
+    // The save's form takes no figure of the workstation's.
     ok("exec CL_CHN_UPD_TWRKGRID_CANCEL_ARP 'T000000050','01',-25.5");
-    EXPECT_EQ(cell("SELECT endorse_premium_amt FROM twrkgrid WHERE wip_no = 'T000000050' AND loc_no = 0").toDouble(),
-              -25.5);
-    EXPECT_EQ(coverage("endorse_premium_amt", 1, 1), "-600.00");
+    EXPECT_EQ(policyRow("endorse_premium_amt"), "-510.15");
     refused("exec CL_CHN_UPD_TWRKGRID_CANCEL_ARP 'T000000051','01',0,'Y'", 20132);
 }
 

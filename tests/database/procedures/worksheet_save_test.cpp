@@ -163,12 +163,22 @@ TEST_P(WorksheetSaveProcedures, PremiumInForceAndCancellationPremium) {
         value(run(QStringLiteral("exec cl_cr_twrkgrid_ip_prs '0000000042','01',1,1,3,1,'tester','ES'"))).toDouble(), 0);
     ok("exec cl_cr_twrkgrid_ueep_ip_pru '0000000042','01',1,1,2,1,'tester','RS'");
     EXPECT_DOUBLE_EQ(row().value(9).toDouble(), 400);
-    ok("exec cl_cr_twrkgrid_return_prem_pru '0000000042','01',1,1,2,1,'tester',-55.00");
-    EXPECT_DOUBLE_EQ(row().value(9).toDouble(), -55);
     ok("exec cl_cr_twrkgrid_endprem_pru '0000000042','01',1,1,2,1,'tester'");
     EXPECT_EQ(row().value(9), "NULL") << "no amount: the rating routine works it out";
+    // A return premium is the server's, and only a cancellation in work has one.
+    for (const char* call : {"exec cl_cr_twrkgrid_return_prem_pru '0000000042','01',1,1,2,1,'tester',-55.00",
+                             "exec CL_CHN_UPD_TWRKGRID_CANCEL_ARP '0000000042','01',-120.00"}) {
+        SCOPED_TRACE(call);
+        const auto o = run(QString::fromUtf8(call));
+        ASSERT_FALSE(messages(o).isEmpty());
+        EXPECT_EQ(messages(o).first().number, 20132);
+    }
+    EXPECT_EQ(row().value(9), "NULL");
+    server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tpolkeyw SET trans_type_cd = 'XS'"));
+    ok("exec cl_cr_twrkgrid_return_prem_pru '0000000042','01',1,1,2,1,'tester',-55.00");
+    EXPECT_DOUBLE_EQ(row().value(9).toDouble(), 0) << "nothing bound, nothing to return";
     ok("exec CL_CHN_UPD_TWRKGRID_CANCEL_ARP '0000000042','01',-120.00");
-    EXPECT_DOUBLE_EQ(row(0, 0, 0, 0).value(9).toDouble(), -120);
+    EXPECT_DOUBLE_EQ(row(0, 0, 0, 0).value(9).toDouble(), 0);
 }
 
 KORU_INSTANTIATE_STORES(WorksheetSaveProcedures);
