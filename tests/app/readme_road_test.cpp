@@ -67,22 +67,6 @@ protected:
         ASSERT_TRUE(r.ok) << r.error.toStdString();
     }
 
-    // The documents' templates stored as koru-admin init --demo stores those beside the program.
-    void storeTemplates() {
-        for (const char* code : {"PEDC", "PESC", "PEWD"}) {
-            SCOPED_TRACE(code);
-            const auto rs = firstResult(
-                ownerSession().execute(QStringLiteral("exec koru_ml_prepare_template '%1'").arg(QLatin1String(code))));
-            QFile docx(QCoreApplication::applicationDirPath() +
-                       QStringLiteral("/templates/%1.docx").arg(QLatin1String(code)));
-            ASSERT_TRUE(docx.open(QIODevice::ReadOnly));
-            ASSERT_FALSE(rs.textPointers.value(0).isEmpty());
-            ASSERT_TRUE(ownerSession()
-                            .writeText(QStringLiteral("ttextdoc.doc_text"), rs.textPointers[0][0], docx.readAll())
-                            .ok);
-        }
-    }
-
     // Each batch on a session of its own that ends with it, as one koru-isql run per batch: nothing
     // of the road may lean on what a session keeps (its holds of WIPs).
     RoadRunner sessionPerBatch(const char* base) {
@@ -161,7 +145,8 @@ TEST_P(ReadmeRoadTest, EachTransactionOfThePolicyIsBoundByTheWorkerAndTheClerkOn
     // Its documents wait in the print queue, a row each document and copy, and the print worker
     // makes them.
     EXPECT_EQ(count("tpolprtq", "policy_no = ? AND status_cd = 'Q'", {p.policy}), 9);
-    ASSERT_NO_FATAL_FAILURE(storeTemplates());
+    QString why;
+    ASSERT_TRUE(server->storeDemoTemplates(&why)) << why.toStdString();
     QTemporaryDir spool;
     PrintWorker printer(spool.path(), spool.filePath(QStringLiteral("work")));
     EXPECT_EQ(printer.runPass(ownerSession()), 9);

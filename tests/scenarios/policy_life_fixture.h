@@ -22,8 +22,16 @@ protected:
     // its number, its row taken, the transaction's date typed and OK.
     void startOnSelection(const char* button, const QString& policyNo, const QDate& date) {
         clickOn("frmMain", button);
-        ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmPolicySelect" || !boxText().isEmpty(); }));
+        ASSERT_TRUE(waitUntil([this] {
+            const QString w = activeWindow();
+            return w == u"frmPolicySelect" || w == u"frmProcess" || !boxText().isEmpty();
+        }));
         if (boxText().contains(u"Successful Binds")) answerBox();
+        // The user's requests come first; OK goes on to the selection.
+        if (activeWindow() == u"frmProcess") {
+            shoot(QStringLiteral("process-status"));
+            clickOn("frmProcess", "cmdOK");
+        }
         ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString();
         EXPECT_TRUE(waitUntil([this] { return focusName() == u"txtPolicyNo"; })) << focusName().toStdString();
         x.type(policyNo);

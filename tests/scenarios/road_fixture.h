@@ -51,13 +51,14 @@ protected:
         x.type(typed);
     }
 
-    // The issued policy as the enquiry's calls give it: its record by column, and its worksheet.
+    // The issued policy (or one of its endorsements) as the enquiry's calls give it: its record by
+    // column, and its worksheet.
     struct Enquired {
         QMap<QString, QString> record;
         QStringList sheetColumns;
         QVector<QStringList> sheet;
     };
-    Enquired enquire(const QString& policyNo) {
+    Enquired enquire(const QString& policyNo, int endorsement = 0) {
         Enquired out;
         auto session = engine::connect(server->place(), user, password, QStringLiteral("enquiry"),
                                        QStringLiteral("ENQUIRY"))
@@ -70,12 +71,12 @@ protected:
             return engine::ResultSet{};
         };
         const engine::ResultSet record = first(session->execute(
-            QStringLiteral("Exec CL_CHN_ENQUIRY_GINFO_PRS '%1',0,'000000',0,'001'").arg(policyNo)));
+            QStringLiteral("Exec CL_CHN_ENQUIRY_GINFO_PRS '%1',0,'000000',%2,'001'").arg(policyNo).arg(endorsement)));
         if (!record.rows.isEmpty())
             for (qsizetype c = 0; c < record.columns.size(); ++c)
                 out.record[record.columns[c].name.toLower()] = record.rows[0].value(c).trimmed();
         const engine::ResultSet sheet = first(session->execute(
-            QStringLiteral("exec CL_CHN_TPOLPRM_ENQUIRY_PRS 'CHN001','001','%1',0,'000000',0").arg(policyNo)));
+            QStringLiteral("exec CL_CHN_TPOLPRM_ENQUIRY_PRS 'CHN001','001','%1',0,'000000',%2").arg(policyNo).arg(endorsement)));
         for (const auto& c : sheet.columns) out.sheetColumns << c.name.toLower();
         out.sheet = sheet.rows;
         return out;

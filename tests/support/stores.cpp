@@ -7,6 +7,7 @@
 #include "database/remote/client.h"
 #include "database/remote/office_server.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include "database/engine/pg_store.h"
 
 #include <atomic>
+#include <variant>
 #include <map>
 #include <mutex>
 
@@ -527,6 +529,28 @@ void TestServer::addProfile(const QString& base, const QString& group, const QSt
         QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, password_exp_date, user_suspend_fg, branch_cd, "
                        "user_group_cd) VALUES (?, ?, '2099-12-31T00:00:00.000', 'N', '001', ?)"),
         {refGroup, loginName(base), group});
+}
+
+bool TestServer::storeDemoTemplates(QString* why) {
+    auto session = engine::connectAsOwner(place(), QStringLiteral("TEMPLATES")).session;
+    if (!session) return *why = QStringLiteral("no owner session"), false;
+    session->use(QStringLiteral("KORU"));
+    const QDir dir(QCoreApplication::applicationDirPath() + QStringLiteral("/templates"));
+    for (const QString& file : dir.entryList({QStringLiteral("*.docx")}, QDir::Files)) {
+        const QString code = QFileInfo(file).completeBaseName();
+        const engine::BatchOutcome prepared =
+            session->execute(QStringLiteral("exec koru_ml_prepare_template '%1'").arg(code));
+        QByteArray pointer;
+        for (const auto& item : prepared.items)
+            if (const auto* rs = std::get_if<engine::ResultSet>(&item); rs && !rs->textPointers.isEmpty())
+                pointer = rs->textPointers[0].value(0);
+        if (pointer.isEmpty()) continue;  // not a document of this office
+        QFile docx(dir.filePath(file));
+        if (!docx.open(QIODevice::ReadOnly)) return *why = docx.fileName() + QStringLiteral(" cannot be read"), false;
+        if (!session->writeText(QStringLiteral("ttextdoc.doc_text"), pointer, docx.readAll()).ok)
+            return *why = QStringLiteral("the template of %1 was refused").arg(code), false;
+    }
+    return true;
 }
 
 void TestServer::makeAdministrator(const QString& base) {

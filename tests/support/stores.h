@@ -129,6 +129,9 @@ public:
     // Makes loginName(base) an administrator: a user of the demo office's DEMO group (in place of
     // any profile it had), whose DBA decides on every store.
     void makeAdministrator(const QString& base);
+    // The demo documents' templates beside the program (templates/CODE.docx) stored for the
+    // office's documents, as koru-admin init --demo stores them; false, with why, when one fails.
+    bool storeDemoTemplates(QString* why);
 
     // Plain SQL straight on a database of the server, behind the engine. Throws StoreError.
     engine::StoreResult sql(const QString& database, const QString& text, const QVariantList& params = {});
