@@ -102,10 +102,13 @@ WorksheetLevels worksheetLevels(ProcContext& ctx, const QVariant& wip, const QVa
                                                          "cov_no IN (?, 0)"),
                                  {wip, iteration, (*only)[0], (*only)[1], (*only)[2], (*only)[3]})
              : ctx.store().query(select, {wip, iteration});
+    // The rows keep no names of their own: the product's elements name them, as on the worksheet.
+    const auto elementNames = worksheetElementNames(ctx, wip.toString(), iterationSpellings(iteration.toString()));
     for (const QVariantList& row : r.rows) {
         const Level level{row.value(0).toLongLong(), row.value(1).toLongLong(), row.value(2).toLongLong(),
                           row.value(3).toLongLong()};
-        out.names[level] = row.value(4);
+        const auto named = elementNames.find({level[0], level[1], level[2], level[3]});
+        out.names[level] = named != elementNames.end() ? QVariant(named->second) : row.value(4);
         const bool rated = !engine::storedAmount(row.value(5)).value_or(Currency()).isZero();
         out.premiums[level] = rated || row.value(6).isNull() ? row.value(5) : row.value(6);
     }
@@ -125,13 +128,48 @@ void worksheetTexts(const WorksheetLevels& sheet, const Level& level, QVariantLi
     take(kColCoverageText, level[3] > 0, level);
 }
 
+const QString kCommissionRoundingSelect = QStringLiteral(
+    "SELECT comm_round_dec_no, comm_round_cd FROM tproduct WHERE ref_group_cd = ? AND product_cd = ?");
+
+// A product's rule for commission amounts (comm_round_dec_no, comm_round_cd): two decimals, halves
+// away from zero, unless it says otherwise.
+struct CommissionRounding {
+    int decimals = 2;
+    Rounding rule = Rounding::HalfAwayFromZero;
+};
+
+CommissionRounding commissionRounding(const QVariantList& product) {
+    CommissionRounding out;
+    const QVariant decimalsKept = product.value(0);
+    if (!decimalsKept.isNull()) out.decimals = int(std::clamp<qint64>(decimalsKept.toLongLong(), 0, 4));
+    const QString rule = product.value(1).toString().trimmed().toUpper();
+    out.rule = rule == u"E"   ? Rounding::HalfToEven
+               : rule == u"U" ? Rounding::Up
+               : rule == u"D" ? Rounding::Down
+                              : Rounding::HalfAwayFromZero;
+    return out;
+}
+
+// The commission rounding of the WIP's product.
+CommissionRounding wipCommissionRounding(ProcContext& ctx, const QVariant& wip, const QVariant& iteration) {
+    const engine::StoreResult r = ctx.store().query(
+        QStringLiteral("SELECT t.comm_round_dec_no, t.comm_round_cd FROM tpolicyw w JOIN tproduct t ON "
+                       "t.ref_group_cd = w.ref_group_cd AND t.product_cd = w.product_cd WHERE w.wip_no = ? AND "
+                       "w.wip_iteration_no = ?"),
+        {wip, iteration});
+    return r.rows.isEmpty() ? CommissionRounding() : commissionRounding(r.rows[0]);
+}
+
 // Emits the commission rows of the stored rows given (in kCommissionRowOrder) and of the
 // worksheet of their WIP: for each producer, one row per level it has a row at and per level of
 // the worksheet; a level without a stored row of the producer has no rate, kind or amount yet.
 void emitCommissionRows(ProcContext& ctx, const engine::StoreResult& stored) {
     WorksheetLevels sheet;
-    if (!stored.rows.isEmpty())
+    CommissionRounding rounding;
+    if (!stored.rows.isEmpty()) {
         sheet = worksheetLevels(ctx, stored.rows[0].value(kColWip), stored.rows[0].value(kColIteration));
+        rounding = wipCommissionRounding(ctx, stored.rows[0].value(kColWip), stored.rows[0].value(kColIteration));
+    }
 
     engine::ResultSet rs;
     for (const engine::StoreColumn& c : stored.columns) rs.columns.push_back({c.name, c.type});
@@ -148,8 +186,13 @@ void emitCommissionRows(ProcContext& ctx, const engine::StoreResult& stored) {
         qsizetype next = first;
         for (; next < stored.rows.size() && stored.rows[next].value(kColProducer).toString() == producer; ++next)
             rows.emplace(levelOf(stored.rows[next]), stored.rows[next]);
-        // A level without a row of its own takes the producer's other values from its first row.
+        // A level without a row of its own takes the producer's other values from its first row,
+        // and the producer's policy percentage, if any, on the level's premium: the commission the
+        // policy gives until the level is given one of its own.
         const QVariantList& model = stored.rows[first];
+        const auto policyRow = rows.find(Level{0, 0, 0, 0});
+        const bool policyPercent = policyRow != rows.end() &&
+                                   policyRow->second.value(kColKind).toString().trimmed().toUpper() == u"P";
         const auto add = [&](const Level& level) {
             if (rows.count(level)) return;
             QVariantList row = model;
@@ -157,6 +200,17 @@ void emitCommissionRows(ProcContext& ctx, const engine::StoreResult& stored) {
                           kColSource})
                 row[c] = QVariant();
             row[kColRate] = qlonglong(0);
+            if (policyPercent) {
+                const Currency rate = engine::storedAmount(policyRow->second.value(kColRate)).value_or(Currency());
+                const auto premium = sheet.premiums.find(level);
+                const Currency base = premium == sheet.premiums.end()
+                                          ? Currency()
+                                          : engine::storedAmount(premium->second).value_or(Currency());
+                row[kColRate] = policyRow->second.value(kColRate);
+                row[kColKind] = QStringLiteral("P");
+                row[kColAmount] = engine::boundAmount(
+                    RatioOf(base, rate.units(), qint64(100) * Currency::kScale, rounding.decimals, rounding.rule));
+            }
             row[kColLocation] = level[0];
             row[kColSection] = level[1];
             row[kColRisk] = level[2];
@@ -209,10 +263,7 @@ void commEnqPrs(ProcContext& ctx) {
 void roundingAmt(ProcContext& ctx) {
     if (ctx.trimmed(0).isEmpty())
         return refuseCall(ctx, kProductRequired, QStringLiteral("A product code is required to round an amount."));
-    const engine::StoreResult r =
-        ctx.store().query(QStringLiteral("SELECT comm_round_dec_no, comm_round_cd FROM tproduct "
-                                         "WHERE ref_group_cd = ? AND product_cd = ?"),
-                          {ctx.trimmed(1), ctx.trimmed(0)});
+    const engine::StoreResult r = ctx.store().query(kCommissionRoundingSelect, {ctx.trimmed(1), ctx.trimmed(0)});
     if (r.rows.isEmpty())
         return refuseCall(ctx, kUnknownProduct,
                           QStringLiteral("Product '%1' is not a product of reference group '%2'.")
@@ -221,16 +272,10 @@ void roundingAmt(ProcContext& ctx) {
     if (!decimalArg(ctx, 2, QStringLiteral("amount to round"), -kLargestAmount, kLargestAmount, &amount,
                     kBadCommissionValue))
         return;
-    const QVariant decimalsKept = r.rows[0].value(0);
-    const int decimals = decimalsKept.isNull() ? 2 : int(std::clamp<qint64>(decimalsKept.toLongLong(), 0, 4));
-    const QString rule = r.rows[0].value(1).toString().trimmed().toUpper();
-    const Rounding rounding = rule == u"E"   ? Rounding::HalfToEven
-                              : rule == u"U" ? Rounding::Up
-                              : rule == u"D" ? Rounding::Down
-                                             : Rounding::HalfAwayFromZero;
+    const CommissionRounding rounding = commissionRounding(r.rows[0]);
     engine::ResultSet rs;
     rs.columns = {{QStringLiteral("rounded_amt"), ColumnType::Char}};
-    rs.rows = {{amount.round(decimals, rounding).toText(decimals)}};
+    rs.rows = {{amount.round(rounding.decimals, rounding.rule).toText(rounding.decimals)}};
     ctx.emitResult(rs);
     ctx.setReturnStatus(0);
 }

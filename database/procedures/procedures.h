@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace koru::engine {
@@ -105,6 +106,12 @@ void registerQuoteCommandProcedures(koru::engine::Catalogue& catalogue);
 // The worksheet read back for the rating screen, its total sum insured, and the commission,
 // minimum-premium and base-rate checks after rating.
 void registerWorksheetResumeProcedures(koru::engine::Catalogue& catalogue);
+// The names the worksheet shows for a WIP's section, risk and coverage rows, by object numbers
+// (location, section, risk, coverage): the product element's in the version of the WIP's product
+// date, else the row's own (worksheet_resume.cpp).
+std::map<std::tuple<qint64, qint64, qint64, qint64>, QString> worksheetElementNames(koru::engine::ProcContext& ctx,
+                                                                                  const QString& wip,
+                                                                                  const QVariantList& iterations);
 // The Rate command's data checks and its steps before and after the rating routine.
 void registerRatingPipelineProcedures(koru::engine::Catalogue& catalogue);
 // Exchange rates of the currency conversion.

@@ -509,6 +509,25 @@ void baseRateLimits(ProcContext& ctx) {
 
 }  // namespace
 
+std::map<std::tuple<qint64, qint64, qint64, qint64>, QString> worksheetElementNames(ProcContext& ctx,
+                                                                                  const QString& wip,
+                                                                                  const QVariantList& iterations) {
+    Product product = workProduct(ctx, wip, iterations);
+    readElements(ctx, product);
+    std::map<std::tuple<qint64, qint64, qint64, qint64>, QString> names;
+    const engine::StoreResult r = ctx.store().query(
+        QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, sect_cd, risk_cd, cov_cd, row_nm FROM twrkgrid WHERE "
+                       "wip_no = ? AND wip_iter_no IN (?, ?) AND sect_no <> 0"),
+        QVariantList{wip} + iterations);
+    for (const QVariantList& v : r.rows) {
+        const Element* e = elementOf(product, v[4].toLongLong(), v[5].toLongLong(), v[6].toLongLong());
+        const QString name = e && !e->name.isEmpty() ? e->name : text(v[7]);
+        if (!name.isEmpty())
+            names[{v[0].toLongLong(), v[1].toLongLong(), v[2].toLongLong(), v[3].toLongLong()}] = name;
+    }
+    return names;
+}
+
 void registerWorksheetResumeProcedures(engine::Catalogue& catalogue) {
     const auto reads = engine::Access::ReadsOnly;
     catalogue.add("cl_chl_twrkgrid_resume_prs", resumeWorksheet,

@@ -119,6 +119,12 @@ public:
         return out;
     }
 
+    // The producers' policy commissions are amounts, no percentage: a level without a row of its
+    // own has no commission.
+    void withoutPolicyPercentages() {
+        sql("UPDATE tpolcommw SET comm_type_cd = 'A' WHERE wip_no = 'W900000017' AND location_no = 0");
+    }
+
     QPointer<frmGInfoML> ginfo;
     QPointer<frmProducerCommDetail> screen;
 };
@@ -139,14 +145,15 @@ TEST_F(ProducerCommDetailTest, LoadShowsEachProducersLevelsWithTheNameRuleAndThe
         int row;
         QStringList shown;  // name, section, risk, coverage, value, type, premium, amount
     } cases[] = {
-        {kBeijing, {"Wei Zhang", "", "", "", "0.0000", "", "13,500.00", ""}},
-        {kSection, {"", "Material Damage", "", "", "0.0000", "", "13,500.00", ""}},
-        {kBuildings, {"", "", "Buildings", "", "0.0000", "", "10,000.00", ""}},
+        // A level without a commission of its own shows the producer's policy percentage on its premium.
+        {kBeijing, {"Wei Zhang", "", "", "", "12.5000", "Percent", "13,500.00", "1,687.50"}},
+        {kSection, {"", "Material Damage", "", "", "12.5000", "Percent", "13,500.00", "1,687.50"}},
+        {kBuildings, {"", "", "Buildings", "", "12.5000", "Percent", "10,000.00", "1,250.00"}},
         {kFire, {"", "", "", "Fire and Lightning", "12.5000", "Percent", "6,000.00", "750.00"}},
         {kFlood, {"", "", "", "Flood", "10.0000", "Percent", "4,000.00", "400.00"}},
         // The name heads the producer's block only: not again at its next location.
-        {kTianjin, {"", "", "", "", "0.0000", "", "3,750.00", ""}},
-        {kBrokerBeijing, {"Eastern Harbour Brokers Ltd", "", "", "", "0.0000", "", "13,500.00", ""}},
+        {kTianjin, {"", "", "", "", "12.5000", "Percent", "3,750.00", "468.75"}},
+        {kBrokerBeijing, {"Eastern Harbour Brokers Ltd", "", "", "", "5.0000", "Percent", "13,500.00", "675.00"}},
         {kBrokerTianjinFire, {"", "", "", "Fire and Lightning", "150.0000", "Amount", "3,750.00", "150.00"}},
     };
     for (const auto& c : cases) {
@@ -335,6 +342,7 @@ TEST_F(ProducerCommDetailTest, WhatIsNotTakenStaysAsItWas) {
 TEST_F(ProducerCommDetailTest, ADoubleClickCompletesAnEmptyTypeWithTheAmountTheEntryWouldGive) {
     sql("UPDATE twrkgrid SET premium_amt = 1234.56 WHERE wip_no = 'W900000017' AND loc_no = 1 AND risk_no = 2 AND "
         "cov_no = 1");
+    withoutPolicyPercentages();
     open();
     typeValue(kContentsFire, "10");
     // No type yet: no amount.
@@ -484,6 +492,7 @@ TEST_F(ProducerCommDetailTest, ADisplayCurrencyConvertsInBatchesOfThirtyOrNotAtA
     // Sixteen data rows: the second location keeps only its own row.
     sql("DELETE FROM twrkgrid WHERE wip_no = 'W900000017' AND loc_no = 2 AND sect_no > 0");
     sql("DELETE FROM tpolcommw WHERE wip_no = 'W900000017' AND location_no = 2");
+    withoutPolicyPercentages();
     chooseDisplayCurrency();
     const struct {
         std::vector<qint32> codes;

@@ -133,6 +133,28 @@ TEST_F(CommissionRoadScenario, ACommissionGivenOnTheGeneralInformationReachesThe
     clickOn("frmNewRate", "cmdCommission");
     ASSERT_TRUE(waitForWindow("frmProducerCommDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
     shoot("commission-screen");
+    // Each level of the worksheet under its name, at the producer's 15 % of its premium.
+    const QVector<QStringList> lines = Look<QVector<QStringList>>([] {
+        QVector<QStringList> out;
+        auto* g = qobject_cast<forms::Grid*>(control("frmProducerCommDetail", "grdComm"));
+        for (int r = 2; g && r < g->Rows(); ++r) {
+            QStringList line;
+            for (int c = 1; c <= 8; ++c) line << g->TextMatrix(r, c).trimmed();
+            if (!line.join(QString()).isEmpty()) out << line;
+        }
+        return out;
+    });
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0].value(0), "Wei Zhang");
+    EXPECT_EQ(lines[1].value(1), "Material Damage");
+    EXPECT_EQ(lines[2].value(2), "Buildings");
+    EXPECT_FALSE(lines[3].value(3).isEmpty()) << "the coverage's name";
+    for (const QStringList& line : lines) {
+        SCOPED_TRACE(line.join(" | ").toStdString());
+        EXPECT_EQ(line.mid(4, 2), (QStringList{"15.0000", "Percent"}));
+        const Currency premium = Currency::parse(QString(line[6]).remove(u',')).value_or(Currency());
+        EXPECT_EQ(line[7], (premium * Currency::fromWhole(15) / Currency::fromWhole(100)).toText(2, u'.', u',', true));
+    }
     clickOn("frmProducerCommDetail", "cmdCancel");
     ASSERT_TRUE(waitUntil([] { return screen("frmProducerCommDetail") == nullptr; })) << boxText().toStdString();
     ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();

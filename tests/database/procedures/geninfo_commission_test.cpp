@@ -159,15 +159,16 @@ TEST_P(GenInfoCommissionProcedures, EveryProducerHasARowAtEveryLevelOfTheWorkshe
     EXPECT_EQ(levels(rs), sheet + sheet + QStringList{"4.1.0.0"});
     EXPECT_EQ(column(rs, 0), QStringList(12, "1") + QStringList(13, "BRK001"));
     EXPECT_EQ(column(rs, 1), QStringList(12, "L") + QStringList(13, "F"));
-    // Columns 3-9 of: a kept coverage, a level kept for nobody, the kept amount, the kept row the
-    // worksheet does not have.
+    // Columns 3-9 of: a kept coverage, levels without a row of their own (the producer's policy
+    // percentage on their premium), the kept amount, the kept row the worksheet does not have.
     const struct {
         int row;
         QStringList values;
     } cases[] = {
         {4, {"Material Damage", "Buildings", "Fire and Lightning", "12.5000", "P", "750.00", "6000.00"}},
-        {6, {"Material Damage", "Contents", "NULL", "0.0000", "NULL", "NULL", "3500.00"}},
-        {1, {"NULL", "NULL", "NULL", "0.0000", "NULL", "NULL", "13500.00"}},
+        {6, {"Material Damage", "Contents", "NULL", "12.5000", "P", "437.50", "3500.00"}},
+        {1, {"NULL", "NULL", "NULL", "12.5000", "P", "1687.50", "13500.00"}},
+        {13, {"NULL", "NULL", "NULL", "5.0000", "P", "675.00", "13500.00"}},
         {23, {"Material Damage", "Buildings", "Fire and Lightning", "150.0000", "A", "150.00", "3750.00"}},
         {24, {"NULL", "NULL", "NULL", "2.0000", "P", "20.00", "1000.00"}},
     };
