@@ -258,7 +258,11 @@ bool cmdRate_Click(frmNewRate& s) {
         return false;
     }
     if ((mode == u"NS" || mode == u"ES") && gcurAuthorityLimit < GridSumLiabilityLimits()) {
-        forms::MsgBox(GetMessageText(kMsgAboveAuthority));
+        // The figures with the message: the user has to know how far to bring the limits down.
+        forms::MsgBox(GetMessageText(kMsgAboveAuthority) + QStringLiteral("\n\n") +
+                      QStringLiteral("Your authority limit: %1. The liability limits total %2.")
+                          .arg(gcurAuthorityLimit.toText(2, u'.', u',', true),
+                               GridSumLiabilityLimits().toText(2, u'.', u',', true)));
         return false;
     }
     if (gbConvertDispCur) return false;

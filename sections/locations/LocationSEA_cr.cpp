@@ -288,11 +288,12 @@ bool keyLocationStored() {
     return !rows.isEmpty() && TrimBlanks(rows[0].value(0)) == u"Y";
 }
 
-// Whether the block's address (a row of its read) would replace address text the user typed.
+// Whether the block's address (a row of its read) would replace address text on the screen: typed
+// by the user or offered (the client's address), either is the user's to give up.
 bool blockReplacesTypedAddress(const frmLocationSEA& s, const QStringList& row) {
     const auto typedOver = [](const QLineEdit* box, const QString& value) {
-        const QString typed = TrimBlanks(box->text());
-        return box->isModified() && !typed.isEmpty() && typed != TrimBlanks(value);
+        const QString shown = TrimBlanks(box->text());
+        return !shown.isEmpty() && shown != TrimBlanks(value);
     };
     const auto typedOverList = [&](const QComboBox* box, const QString& value) {
         return box->lineEdit() && typedOver(box->lineEdit(), ItemDescription(value));

@@ -8,6 +8,7 @@
 #include "tests/support/qt_print.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -237,6 +238,48 @@ TEST_F(DemoProductRoadScenario, ABlocksAddressReplacesATypedAddressOnlyWhenTheUs
     shoot("replaced");
     clickOn("frmLocationSEA", "cmdCancel");
     ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
+}
+
+// Nothing the location screen shows is replaced by a block's address without a Yes: not the
+// client's address offered for the first location, and not a second location's typed address,
+// whose No leaves the screen adding it as it was.
+TEST_F(DemoProductRoadScenario, ABlocksAddressAsksBeforeItReplacesAnOfferedOrASecondTypedAddress) {
+    ASSERT_NO_FATAL_FAILURE(roadToAddressLocation(QStringLiteral("Property All Risks"), QStringLiteral("PRP01")));
+    typeInto("frmLocationSEA", "txtNoOfLocn", "2");
+    const QString offered = text("frmLocationSEA", "txtAddr1");
+    ASSERT_FALSE(offered.isEmpty()) << "the client's address is offered";
+    ASSERT_NO_FATAL_FAILURE(pickByKeys("frmLocationSEA", "cmbBlkNo", "61"));
+    EXPECT_EQ(answerBox("n"),
+              "The block's address will replace the address typed for this location. Do you want to replace it?");
+    EXPECT_EQ(text("frmLocationSEA", "txtAddr1"), offered);
+    typeInto("frmLocationSEA", "txtAddrNo", "18");
+    ASSERT_NO_FATAL_FAILURE(pick("frmLocationSEA", "cmbSIC", "General"));
+    ASSERT_NO_FATAL_FAILURE(pick("frmLocationSEA", "cmbSICDetails", "Bonded"));
+    clickOn("frmLocationSEA", "cmdOK");
+    ASSERT_TRUE(waitUntil([] { return listed() == 1; }, 5000)) << boxText().toStdString();
+
+    clickOn("frmLocationSEA", "optAddModDel_0", QPoint(8, 10));
+    ASSERT_TRUE(waitUntil([] { return enabled("frmLocationSEA", "cmdOK"); }, 5000));
+    typeInto("frmLocationSEA", "txtAddrNo", "26");
+    typeInto("frmLocationSEA", "txtAddr1", "Huanshi Road");
+    ASSERT_NO_FATAL_FAILURE(pickByKeys("frmLocationSEA", "cmbBlkNo", "62"));
+    shoot("second-asked");
+    EXPECT_EQ(answerBox("n"),
+              "The block's address will replace the address typed for this location. Do you want to replace it?");
+    x.settle();
+    shoot("second-kept");
+    EXPECT_TRUE(Look<bool>([] { return qobject_cast<QRadioButton*>(control("frmLocationSEA", "optAddModDel_0"))->isChecked(); }))
+        << "still adding the second location";
+    EXPECT_EQ(text("frmLocationSEA", "txtAddrNo"), "26");
+    EXPECT_EQ(text("frmLocationSEA", "txtAddr1"), "Huanshi Road");
+    ASSERT_NO_FATAL_FAILURE(pick("frmLocationSEA", "cmbSIC", "General"));
+    ASSERT_NO_FATAL_FAILURE(pick("frmLocationSEA", "cmbSICDetails", "Bonded"));
+    clickOn("frmLocationSEA", "cmdOK");
+    ASSERT_TRUE(waitUntil([] { return screen("frmLocationSEA") == nullptr; }, 5000)) << boxText().toStdString();
+    EXPECT_EQ(sqlValue("SELECT addr_line_1 FROM tlocatew WHERE wip_no = '" + wip + "' AND loc_no = 2").trimmed(),
+              "Huanshi Road");
+    EXPECT_EQ(sqlValue("SELECT addr_line_1 FROM tlocatew WHERE wip_no = '" + wip + "' AND loc_no = 1").trimmed(),
+              offered);
 }
 
 // A location of the property product comes with its Material Damage; Add on the location line

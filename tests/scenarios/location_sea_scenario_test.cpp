@@ -53,6 +53,9 @@ TEST_F(LocationSEAScenario, TwoLocationsAddedWithTheirBlocksCloseTheScreenAndSta
     x.key("a", {"Control"});
     x.type("2");
     ASSERT_NO_FATAL_FAILURE(pickTyped("cmbBlkNo", "61"));
+    // The offered address goes only with the user's Yes.
+    EXPECT_EQ(answerBox("y"),
+              "The block's address will replace the address typed for this location. Do you want to replace it?");
     ASSERT_TRUE(waitUntil([] { return textOf("txtAddr1") == u"Jianguo Road"; }, 5000)) << textOf("txtAddr1").toStdString();
     EXPECT_EQ(textOf("txtAddrNo"), "61");
     EXPECT_EQ(textOf("cmbPostCd"), "100022");

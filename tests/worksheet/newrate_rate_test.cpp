@@ -116,7 +116,14 @@ TEST_F(RateButtonTest, EachCheckStopsWithItsMessageBeforeRating) {
         boxes->clear();
         EXPECT_FALSE(NewRate_cr::cmdRate_Click(*rate));
         ASSERT_EQ(boxes->boxes().size(), 1) << shown().join(" | ").toStdString();
-        EXPECT_EQ(boxes->boxes()[0].text, c.message);
+        const QString text = boxes->boxes()[0].text;
+        EXPECT_EQ(text.section(QStringLiteral("\n\n"), 0, 0), c.message);
+        // Above the authority, the box says by how much.
+        EXPECT_EQ(text.section(QStringLiteral("\n\n"), 1),
+                  c.message != u"<12021>" ? QString()
+                                          : QStringLiteral("Your authority limit: %1. The liability limits total %2.")
+                                                .arg(gcurAuthorityLimit.toText(2, u'.', u',', true),
+                                                     GridSumLiabilityLimits().toText(2, u'.', u',', true)));
         EXPECT_FALSE(rated());
     }
 }

@@ -185,8 +185,9 @@ VALUES ('CHN001', 'LIA01', 696, 1, 'Premises');
 INSERT INTO tprodlabel (ref_group_cd, product_cd, label_id, language_id, label_text)
 VALUES ('CHN001', 'LIA01', 231, 1, 'Exposure');
 
+-- The demo underwriter's authority on it fits the product's limits (its lists start at 1,000,000).
 INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, autho_limit)
-VALUES ('CHN001', 'DEMO', 'PRP01', 'Y', 500000);
+VALUES ('CHN001', 'DEMO', 'PRP01', 'Y', 50000000);
 
 -- Names in the office's own language, shown while the list-language switch is on; Stock keeps
 -- only its English name.

@@ -97,7 +97,7 @@ TEST_P(ProductProcedures, LinksInForceOnTheDate) {
 
 TEST_P(ProductProcedures, UserRightsAndLabelsOfAProduct) {
     EXPECT_EQ(value(run(QStringLiteral("exec koru_cr_get_autho_limit 'CHN001', 'DEMO', 'PRP01'"))).toDouble(),
-              500000.0);
+              50000000.0);
     EXPECT_TRUE(
         firstResult(run(QStringLiteral("exec koru_cr_get_autho_limit 'CHN001', 'DEMO', 'LIA01'"))).rows.isEmpty());
     // The demo user types rates and premiums on the property product.
