@@ -248,15 +248,39 @@ void selectSubmissionNo(ProcContext& ctx) {
                      {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2)});
 }
 
+// A name as the gateway and the client file may each write it: case and spacing aside.
+QString comparableName(const QVariant& v) { return v.toString().simplified().toUpper(); }
+
 // (client, product, WIP, submission) -> the submission linked to the WIP. A blank number links
 // none. A submission the gateway received for a client the office did not have yet (no client
-// number) becomes the client's. One of another client or product, linked to another WIP, or
-// closed (status "K") is refused.
+// number) becomes the client's when it was received under one of the client's names. One of another
+// client (or name) or product, linked to another WIP, or closed (status "K") is refused.
 void updateSubmissionNo(ProcContext& ctx) {
     if (!requireSubmissionKey(ctx)) return;
     const QString number = ctx.trimmed(3);
     if (number.isEmpty()) return;
     const QString wip = ctx.trimmed(2);
+    const auto submission = ctx.store().query(
+        QStringLiteral("SELECT client_no, client_nm FROM tsubmission WHERE submission_no = ?"), {number});
+    if (!submission.rows.isEmpty() && submission.rows[0].value(0).toString().trimmed().isEmpty()) {
+        const QString receivedFor = comparableName(submission.rows[0].value(1));
+        bool named = false;
+        // The client's names: its dated ones, its own (an organisation's, in English and in the
+        // office's language) and a person's first and last name.
+        const auto names = [&](const QString& sql) {
+            for (const QVariantList& n : ctx.store().query(sql, {ctx.trimmed(0)}).rows)
+                named = named || (!receivedFor.isEmpty() && comparableName(n.value(0)) == receivedFor);
+        };
+        names(QStringLiteral("SELECT client_nm FROM tclntname WHERE client_no = ?"));
+        names(QStringLiteral("SELECT last_name FROM tclient WHERE client_no = ?"));
+        names(QStringLiteral("SELECT local_name FROM tclient WHERE client_no = ?"));
+        names(QStringLiteral("SELECT COALESCE(first_name, '') || ' ' || COALESCE(last_name, '') FROM tclient WHERE "
+                             "client_no = ?"));
+        if (!named)
+            return refuseCall(ctx, kSubmissionTakenElsewhere,
+                              QStringLiteral("Submission %1 was received for %2, not for client %3.")
+                                  .arg(number, submission.rows[0].value(1).toString().trimmed(), ctx.trimmed(0)));
+    }
     const qint64 linked = ctx.store().exec(
         QStringLiteral("UPDATE tsubmission SET wip_no = ?, client_no = ? WHERE submission_no = ? AND "
                        "(client_no = ? OR client_no = '' OR client_no IS NULL) AND product_cd = ? AND "

@@ -18,12 +18,12 @@ protected:
 
     // The broker's submission as the gateway received it: the client by its name, no client
     // number of the office yet.
-    void gatewayReceivesTheSubmission() {
+    void gatewayReceivesTheSubmission(const char* number = kSubmission, const char* client = "Pearl River Trading") {
         server->sql(QStringLiteral("KORU"),
                     QStringLiteral("INSERT INTO tsubmission (submission_no, client_no, product_cd, received_dt, "
                                    "client_nm, producer_no, status_cd, business_type_cd, major_line_cd) VALUES (?, '', "
-                                   "'0601', '2026-11-20T00:00:00.000', 'Pearl River Trading', '1', 'W', 'N', 'PR')"),
-                    {QString::fromLatin1(kSubmission)});
+                                   "'0601', '2026-11-20T00:00:00.000', ?, '1', 'W', 'N', 'PR')"),
+                    {QString::fromLatin1(number), QString::fromLatin1(client)});
     }
 
     QString submissionValue(const QString& column) {
@@ -32,7 +32,7 @@ protected:
 
     // On the general information: the policy details, which have no submission of the client to
     // offer and say so; the sub-branch, department and payment mode picked and the number typed.
-    void policyDetailsWithTypedSubmission() {
+    void policyDetailsWithTypedSubmission(const char* number = kSubmission) {
         clickOn("frmGInfoML", "cmdPolicyDetail");
         EXPECT_EQ(answerBox(), kNoSubmission);
         ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
@@ -43,7 +43,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbDeptCd", "Property"));
         ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbServiceBureauCd", "Bank"));
         clickInto("frmPolicyDetail", "cmbSubmissionNo");
-        x.type(kSubmission);
+        x.type(number);
         shoot("submission-typed");
     }
 };
@@ -89,6 +89,24 @@ TEST_F(NewClientSubmissionScenario, ATypedSubmissionOfANewClientToAnIssuedPolicy
     EXPECT_EQ(focusName(), "cmbSubmissionNo");
     EXPECT_TRUE(Look<QString>([] { return TrimBlanks(gstrPolDetSubmissionNo); }).isEmpty());
     EXPECT_EQ(submissionValue("wip_no"), wip);
+}
+
+// A submission the gateway received for another company, which no client of the office has
+// claimed, is not the new client's to take: refused, and left unclaimed.
+TEST_F(NewClientSubmissionScenario, AnotherCompanysUnclaimedSubmissionIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(newClient(&clientNo, false));
+    gatewayReceivesTheSubmission("S26000000602", "Yangtze River Shipping Co Ltd");
+    ASSERT_NO_FATAL_FAILURE(productAndProducer(clientNo));
+    ASSERT_NO_FATAL_FAILURE(policyDetailsWithTypedSubmission("S26000000602"));
+    clickOn("frmPolicyDetail", "cmdOK");
+    const QString refused = answerBox();
+    shoot("other-company-refused");
+    EXPECT_TRUE(refused.contains("Submission S26000000602 was received for Yangtze River Shipping Co Ltd, not for client " +
+                                 clientNo))
+        << refused.toStdString();
+    ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(sqlValue("SELECT client_no FROM tsubmission WHERE submission_no = 'S26000000602'").trimmed(), "");
+    EXPECT_EQ(sqlValue("SELECT COALESCE(wip_no, '') FROM tsubmission WHERE submission_no = 'S26000000602'").trimmed(), "");
 }
 
 // Quote on Save/Quote/Bind: the quote is told to the submission the WIP came from.

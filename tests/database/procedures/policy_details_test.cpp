@@ -74,11 +74,13 @@ TEST_P(PolicyDetailProcedures, ASubmissionIsLinkedToOneWipAtATime) {
 }
 
 // A submission the gateway received for a client the office did not have becomes the client
-// whose WIP links it; one of another client or product is not taken, and one a policy was issued
-// from ("K") stays with its own WIP only.
+// whose WIP links it, when it was received under one of the client's names; one of another client,
+// company or product is not taken, and one a policy was issued from ("K") stays with its own WIP
+// only.
 TEST_P(PolicyDetailProcedures, AGatewaySubmissionBecomesTheLinkingClientsUntilAPolicyUsesIt) {
     ASSERT_TRUE(run("INSERT INTO tsubmission (submission_no, client_no, product_cd, client_nm, status_cd) VALUES "
-                    "('S26000000901', '', 'PRP01', 'New Harbour Ltd', 'W'), "
+                    "('S26000000901', '', 'PRP01', 'GREAT WALL  logistics Ltd', 'W'), "
+                    "('S26000000903', '', 'PRP01', 'Yangtze River Shipping Co Ltd', 'W'), "
                     "('S26000000902', '8000004', 'PRP01', 'Great Ocean', 'W')")
                     .ok);
     const QString link = "EXEC CL_CHN_UPDATE_SUBMISSION_NO '%1', '%2', '%3', '%4'";
@@ -90,6 +92,7 @@ TEST_P(PolicyDetailProcedures, AGatewaySubmissionBecomesTheLinkingClientsUntilAP
         {"8000002", "PRP01", "S26000000902"},  // another client's
         {"8000002", "0601", "S26000000901"},   // another product
         {"8000002", "PRP01", "S26000000999"},  // not received
+        {"8000002", "PRP01", "S26000000903"},  // received for another company
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.submission);
