@@ -40,8 +40,14 @@ struct OutColumn {
     ColumnType type;
 };
 
-// The transactions the condition picks (on tpolicy p, with its bound values), each with its
-// premium: the exact sum of its instalments, read in the same query and added up here.
+// The day a transaction takes effect: its endorsement's date, a new business's (which has none)
+// its inception.
+const QString kEffectiveDate = QStringLiteral("COALESCE(p.endors_eff_dt, p.inception_dt)");
+
+// The transactions the condition picks (on tpolicy p, with its bound values), each with its own
+// premium: what the transaction charged (its policy line's endorsement premium, a new business's
+// premium), else, for a transaction issued without its worksheet, the exact sum of its
+// instalments, read in the same query and added up here.
 void emitTransactions(ProcContext& ctx, const QString& condition, const QVariantList& values) {
     static const QVector<OutColumn> out = {
         {"policy_iss_off_cd", ColumnType::Char}, {"policy_no", ColumnType::Char},     {"certificate_no", ColumnType::Int},
@@ -50,12 +56,16 @@ void emitTransactions(ProcContext& ctx, const QString& condition, const QVariant
         {"expiry_dt", ColumnType::DateTime},     {"premium_amt", ColumnType::Money}};
     const auto r = ctx.store().query(
         QStringLiteral("SELECT p.policy_iss_off_cd, p.policy_no, p.certificate_no, p.endorsement_no, p.trans_type_cd, "
-                       "p.insured_name, p.product_cd, p.producer_cd, p.endors_eff_dt, p.expiry_dt, i.install_amt, "
-                       "p.wip_no, p.wip_iteration_no FROM tpolicy p LEFT JOIN tinstall i ON i.wip_no = p.wip_no AND "
-                       "i.wip_iteration_no = p.wip_iteration_no WHERE ") +
-            condition +
-            QStringLiteral(" ORDER BY p.endors_eff_dt, p.policy_no, p.certificate_no, p.endorsement_no, p.wip_no, "
-                           "p.wip_iteration_no, i.install_no"),
+                       "p.insured_name, p.product_cd, p.producer_cd, ") +
+            kEffectiveDate +
+            QStringLiteral(", p.expiry_dt, i.install_amt, p.wip_no, p.wip_iteration_no, "
+                           "COALESCE(m.endorse_premium_amt, m.premium_amt) FROM tpolicy p LEFT JOIN tinstall i ON "
+                           "i.wip_no = p.wip_no AND i.wip_iteration_no = p.wip_iteration_no LEFT JOIN tpolprm m ON "
+                           "m.wip_no = p.wip_no AND m.wip_iter_no = p.wip_iteration_no AND m.loc_no = 0 AND "
+                           "m.sect_no = 0 AND m.risk_no = 0 AND m.cov_no = 0 AND m.deleted_fg IS NULL WHERE ") +
+            condition + QStringLiteral(" ORDER BY ") + kEffectiveDate +
+            QStringLiteral(", p.policy_no, p.certificate_no, p.endorsement_no, p.wip_no, p.wip_iteration_no, "
+                           "i.install_no"),
         values);
     engine::ResultSet rs;
     for (const OutColumn& c : out) rs.columns.append({QString::fromLatin1(c.name), c.type});
@@ -66,16 +76,17 @@ void emitTransactions(ProcContext& ctx, const QString& condition, const QVariant
     };
     for (const auto& row : r.rows) {
         const QString key = row.value(11).toString() + u'|' + row.value(12).toString();
+        const bool charged = !row.value(13).isNull();
         if (key != lastKey) {
             flush();
             lastKey = key;
-            premium = Currency();
+            premium = charged ? storedMoney(row.value(13)) : Currency();
             QStringList texts;
             for (int c = 0; c < 10; ++c) texts << engine::wireText(row.value(c), out[c].type);
             texts << QString();
             rs.rows.append(texts);
         }
-        if (!row.value(10).isNull()) premium += storedMoney(row.value(10));
+        if (!charged && !row.value(10).isNull()) premium += storedMoney(row.value(10));
     }
     flush();
     ctx.emitResult(rs);
@@ -93,7 +104,8 @@ void selectReports(ProcContext& ctx) {
 void productionRegister(ProcContext& ctx) {
     QString office, from, to;
     if (!reportOffice(ctx, ctx.trimmed(0), &office) || !period(ctx, 1, 2, &from, &to)) return;
-    emitTransactions(ctx, QStringLiteral("p.policy_iss_off_cd = ? AND p.endors_eff_dt >= ? AND p.endors_eff_dt <= ?"),
+    emitTransactions(ctx, QStringLiteral("p.policy_iss_off_cd = ? AND ") + kEffectiveDate +
+                              QStringLiteral(" >= ? AND ") + kEffectiveDate + QStringLiteral(" <= ?"),
                      {office, from, to});
 }
 
@@ -111,8 +123,8 @@ void producerPortfolio(ProcContext& ctx) {
 void retroactiveReinsurance(ProcContext& ctx) {
     QString from, to, office;
     if (!period(ctx, 0, 1, &from, &to) || !reportOffice(ctx, ctx.trimmed(2), &office)) return;
-    emitTransactions(ctx, QStringLiteral("p.policy_iss_off_cd = ? AND p.ri_attach_fg = '1' AND p.endors_eff_dt >= ? "
-                                         "AND p.endors_eff_dt <= ?"),
+    emitTransactions(ctx, QStringLiteral("p.policy_iss_off_cd = ? AND p.ri_attach_fg = '1' AND ") + kEffectiveDate +
+                              QStringLiteral(" >= ? AND ") + kEffectiveDate + QStringLiteral(" <= ?"),
                      {office, from, to});
 }
 

@@ -1,5 +1,7 @@
 #include "platform/reports/report.h"
 
+#include "platform/winapi/locale.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -51,7 +53,9 @@ bool cellText(const ReportColumn& c, const QString& value, QString* out, QString
         *out = amount->toText(c.decimals, u'.', u',', true);
     } else if (c.kind == FieldKind::Date) {
         const auto d = WireDate(value);
-        *out = d ? d->toString(QStringLiteral("dd/MM/yyyy")) : value.trimmed();
+        // In the workstation's short-date form, as the screens show dates.
+        *out = d ? d->toString(winapi::ToQtDateTimeFormat(winapi::GetLocaleInfo(winapi::LOCALE_SSHORTDATE)))
+                 : value.trimmed();
     } else {
         *out = value.trimmed();
     }

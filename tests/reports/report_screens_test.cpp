@@ -70,10 +70,17 @@ TEST_F(ReportScreensTest, TheCriteriaRunTheProductionRegisterToThePdfViewer) {
     ASSERT_EQ(opened.size(), 1) << boxes->texts().join(" | ").toStdString();
     const QString text = shownText();
     EXPECT_TRUE(text.contains("PRODUCTION REGISTER Page 1 of")) << text.toStdString();
-    // The liability policy of January with its two instalments, 3,000 and 2,000.
-    EXPECT_TRUE(text.contains("P000000002 0 0 NS Li Wang LIA01 BRK001 15/01/2026 15/01/2027 5,000.00")) << text.toStdString();
-    EXPECT_TRUE(text.contains("P000000001 0 0 NS Great Wall Logistics Ltd PRP01 1 01/03/2026")) << text.toStdString();
-    EXPECT_FALSE(text.contains("15/06/2026"));  // the endorsement of June is past the period
+    // Dates in the workstation's short-date form. The liability policy of January, issued without
+    // its worksheet, at its two instalments, 3,000 and 2,000.
+    EXPECT_TRUE(text.contains("P000000002 0 0 NS Li Wang LIA01 BRK001 01/15/2026 01/15/2027 5,000.00")) << text.toStdString();
+    EXPECT_TRUE(text.contains("P000000001 0 0 NS Great Wall Logistics Ltd PRP01 1 03/01/2026")) << text.toStdString();
+    // A new business (no endorsement date: its inception's) and an endorsement, each at what it
+    // charged, not its billed amount.
+    EXPECT_TRUE(text.contains("P000000601 0 0 NS Great Ocean Shipping Co PRP01 1 02/01/2026 02/01/2027 20,000.00"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("P000000055 0 2 ES Great Wall Logistics Ltd PRP01 03/01/2026 01/01/2027 250.00"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("06/15/2026"));  // the endorsement of June is past the period
     EXPECT_TRUE(text.contains("Total")) << text.toStdString();
 }
 

@@ -64,9 +64,13 @@ TEST_F(ReportsScenario, TheProductionRegisterRunsFromTheGeneralReportToAPdfOfThe
     const QString pdf = shownPdf(0);
     ASSERT_FALSE(pdf.isEmpty()) << activeWindow().toStdString() << " " << boxText().toStdString();
     EXPECT_TRUE(pdf.contains("PRODUCTION REGISTER Page 1 of")) << pdf.toStdString();
-    EXPECT_TRUE(pdf.contains("P000000002 0 0 NS Li Wang LIA01 BRK001 15/01/2026 15/01/2027 5,000.00")) << pdf.toStdString();
-    EXPECT_TRUE(pdf.contains("P000000001 0 0 NS Great Wall Logistics Ltd PRP01 1 01/03/2026")) << pdf.toStdString();
-    EXPECT_FALSE(pdf.contains("15/06/2026"));
+    // The dates as the workstation writes them (month first here); each transaction at what it
+    // charged.
+    EXPECT_TRUE(pdf.contains("P000000002 0 0 NS Li Wang LIA01 BRK001 01/15/2026 01/15/2027 5,000.00")) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains("P000000001 0 0 NS Great Wall Logistics Ltd PRP01 1 03/01/2026")) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains("P000000055 0 2 ES Great Wall Logistics Ltd PRP01 03/01/2026 01/01/2027 250.00"))
+        << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains("06/15/2026"));
     EXPECT_TRUE(pdf.contains("Total")) << pdf.toStdString();
 
     clickToLeave("frmCriteria", "cmdCancel");

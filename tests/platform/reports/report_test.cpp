@@ -4,6 +4,8 @@
 #include "platform/reports/selection_formula.h"
 #include "platform/viewer/viewer.h"
 
+#include "platform/winapi/locale.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/pdf_text.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,8 @@ class ReportEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
+        // A workstation whose short dates are day first.
+        winapi::SetLocaleInfo(winapi::LOCALE_SSHORTDATE, QStringLiteral("dd/MM/yyyy"));
         path = dir.filePath("register.xml");
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -47,6 +51,7 @@ protected:
     }
     void TearDown() override { viewer::setPdfViewerSeam({}); }
 
+    TempWinDir windir;
     QTemporaryDir dir;
     QString path;
     ReportDefinition definition;
@@ -67,6 +72,12 @@ TEST_F(ReportEngineTest, PagesHoldTitleHeadingsRowsPageNumbersAndTotalsOnTheLast
     EXPECT_EQ(pages[0].headings, (QStringList{"Policy No.", "Office", "Effective", "Premium"}));  // hidden column left out
     EXPECT_EQ(pages[0].rows.size(), 3);
     EXPECT_EQ(pages[0].rows[0], (QStringList{"P000000001", "001", "01/03/2026", "0.10"}));
+    // The dates follow the workstation's short-date form.
+    winapi::SetLocaleInfo(winapi::LOCALE_SSHORTDATE, QStringLiteral("MM/dd/yyyy"));
+    QVector<ReportPage> monthFirst;
+    ASSERT_TRUE(LayoutReport(definition, "PRODUCTION REGISTER", rows, 3, &monthFirst, &why)) << why.toStdString();
+    EXPECT_EQ(monthFirst[0].rows[0][2], "03/01/2026");
+    EXPECT_EQ(monthFirst[0].rows[1][2], "01/15/2026");
     EXPECT_EQ(pages[0].rows[2][3], "1,234,567.89");
     EXPECT_EQ(pages[1].rows[0], (QStringList{"P000000004", "001", "", ""}));
     EXPECT_EQ(pages[0].number, 1);
