@@ -7,6 +7,7 @@
 #include "database/jobs/queue.h"
 #include "database/procedures/issued_copies.h"
 #include "database/procedures/procedures.h"
+#include "database/procedures/transaction_dates.h"
 
 namespace koru::jobs {
 
@@ -106,6 +107,13 @@ BoundTransaction requireSource(JobContext& job, const QueueRequest& r, bool name
 // The request's WIP as a transaction of the type from the source, its key row first.
 void putInWork(JobContext& job, const QueueRequest& r, const BoundTransaction& source, const QString& type,
                const QString& recordType, const PolicyKey& key, const QString& effectiveAt) {
+    const procedures::StoreQuery query = [&job](const QString& sql, const QVariantList& params) {
+        return job.query(sql, params);
+    };
+    // The policy may have changed since the request was posted: its dates are asked again.
+    if (const procedures::TransactionDateRefusal refused =
+            procedures::transactionDateRefusal(query, key, type, effectiveAt))
+        job.refuse(kPrepareNotDone, refused.number, refused.reason);
     // Held for the user who asked, from now: another login does not open it before them. Their
     // first write takes it for their session (wip_hold.cpp).
     job.exec(QStringLiteral("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, "
@@ -115,13 +123,20 @@ void putInWork(JobContext& job, const QueueRequest& r, const BoundTransaction& s
               key.endorsement, key.renewal, recordType, type, r.user.isEmpty() ? QVariant() : QVariant(r.user),
               r.user.isEmpty() ? QVariant() : QVariant(queueNow())});
     const procedures::StoreAccess store{
-        [&job](const QString& sql, const QVariantList& params) { return job.query(sql, params); },
-        [&job](const QString& sql, const QVariantList& params) { return job.exec(sql, params); },
+        query, [&job](const QString& sql, const QVariantList& params) { return job.exec(sql, params); },
         [&job](const QString& table) { return job.columns(table); }};
     if (!procedures::putIssuedInWork(store, source, r.wip, r.iteration, type, effectiveAt, &key))
         refuse(job, kNoIssuedTransaction,
                policyText(r.key) + QStringLiteral(": WIP %1 iteration %2 left no record to copy.").arg(source.wip,
                                                                                                       source.iteration));
+    // The key row names its product as a new business's does: the documents and the product's
+    // rules of the WIP are found by it.
+    const engine::StoreResult product = job.query(
+        QStringLiteral("SELECT product_cd, product_eff_dt FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ?"),
+        {r.wip, r.iteration});
+    job.exec(QStringLiteral("UPDATE tpolkeyw SET product_cd = ?, product_eff_dt = ? WHERE policy_iss_off_cd = ? AND "
+                            "wip_no = ? AND wip_iteration_no = ?"),
+             {product.rows.value(0).value(0), product.rows.value(0).value(1), key.office, r.wip, r.iteration});
 }
 
 void unknownProcess(JobContext& job, const QueueRequest& r) {
@@ -244,6 +259,8 @@ qint32 preparationFailed(JobContext& job) {
     bool own = false;
     for (qint32 n : {kNoIssuedTransaction, kCancellationState, kWipExists, kNoQuoteStatus, kUnknownProcess,
                      kPrepareStoreFailure, qint32(engine::rights::kNotAllowed)})
+        own = own || reason.startsWith(QStringLiteral("Msg %1: ").arg(n));
+    for (qint32 n : procedures::transactionDateMessages())
         own = own || reason.startsWith(QStringLiteral("Msg %1: ").arg(n));
     // A failure of the store (or of anything but the preparation's checks) keeps the server's words.
     if (!own) {

@@ -4,6 +4,7 @@
 #include "database/procedures/procedures.h"
 
 #include "database/procedures/issued_copies.h"
+#include "database/procedures/transaction_dates.h"
 
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
@@ -87,6 +88,14 @@ void tclntsvrPri(ProcContext& ctx) {
                                         .arg(ctx.trimmed(1), first.value(0).toString().trimmed(),
                                              at.isEmpty() ? QString() : QStringLiteral(" at ") + at));
         }
+    }
+    // A preparation dated outside what the policy allows is not queued: the worker would only
+    // refuse it later.
+    if (const QString prepared = preparedTransaction(service, ctx.trimmed(16), ctx.trimmed(11)); !prepared.isEmpty()) {
+        const PolicyKey key{ctx.trimmed(19), ctx.trimmed(12), num(ctx, 13), ctx.trimmed(15), num(ctx, 14)};
+        if (const TransactionDateRefusal refused =
+                transactionDateRefusal(storeOf(ctx).query, key, prepared, ctx.date(21)))
+            return refuseCall(ctx, refused.number, refused.reason);
     }
     const qint64 id = takeNextId(ctx, QStringLiteral("tclntsvr"), QStringLiteral("request_id"));
     ctx.store().exec(
@@ -256,14 +265,17 @@ bool startsFromIssuedPolicy(const QString& type) {
     return types.contains(type);
 }
 
+// The number policy_select.cpp refuses an unknown policy with.
+constexpr qint32 kNoSuchPolicy = 21642;
+
 // (policy, certificate, company prefix, transaction type) -> what stands in the way of a new
 // transaction on the policy. New business and a copy ("NS", "QS") always make a new WIP: one row
-// "-2". For the types that start from the issued policy: "0" with the WIP and type of a
-// preparation still queued for the policy; else "-1" with WIP and iteration, one row for each WIP
-// of the policy open for a transaction of that kind (told by the first letter), which the user
-// picks from; else "0" with the WIP and type of an open WIP of another kind; else "-2": nothing
-// is open, the server prepares a WIP on request. Other types: no row. Policy numbers are the
-// company's own, so the prefix adds nothing to the policy number.
+// "-2". For the types that start from the issued policy: a policy not issued is refused; "0"
+// with the WIP and type of a preparation still queued for the policy; else "-1" with WIP and
+// iteration, one row for each WIP of the policy open for a transaction of that kind (told by the
+// first letter), which the user picks from; else "0" with the WIP and type of an open WIP of
+// another kind; else "-2": nothing is open, the server prepares a WIP on request. Other types:
+// no row. Policy numbers are the company's own, so the prefix adds nothing to the policy number.
 void tpolkeywWipPrs(ProcContext& ctx) {
     const QString type = ctx.trimmed(3).toUpper();
     engine::ResultSet rs;
@@ -278,6 +290,16 @@ void tpolkeywWipPrs(ProcContext& ctx) {
     } else if (startsFromIssuedPolicy(type)) {
         const QString policy = ctx.trimmed(0);
         const qint64 certificate = num(ctx, 1);
+        // No row would read as "go on": a number no policy has is refused.
+        if (policy.isEmpty() ||
+            ctx.store()
+                .query(QStringLiteral("SELECT 1 FROM tpolkey WHERE policy_no = ? AND certificate_no = ?"),
+                       {policy, certificate})
+                .rows.isEmpty())
+            return refuseCall(ctx, kNoSuchPolicy,
+                              QStringLiteral("Policy %1 certificate %2 is not issued.")
+                                  .arg(policy.isEmpty() ? QStringLiteral("(none)") : policy)
+                                  .arg(certificate));
         const auto queued = ctx.store().query(
             QStringLiteral("SELECT wip_no, trans_type FROM tclntsvr WHERE policy_no = ? AND certificate_no = ? AND "
                            "service_cd IN ('M', 'E') AND bind_cd = 'N' ORDER BY request_id LIMIT 1"),
@@ -307,7 +329,13 @@ void getNextEndorsNo(ProcContext& ctx) {
     const QString policy = ctx.trimmed(3);
     const QString renewal = renewalCertArg(ctx, 5);
     qint64 next = 0;
-    if (!policy.isEmpty()) {
+    // A renewal is the first transaction of its new term.
+    const bool renewing =
+        !ctx.store()
+             .query(QStringLiteral("SELECT 1 FROM tpolkeyw WHERE wip_no = ? AND wip_iteration_no = ? AND trans_type_cd = 'RS'"),
+                    {ctx.trimmed(0), ctx.trimmed(1)})
+             .rows.isEmpty();
+    if (!policy.isEmpty() && !renewing) {
         const auto r = ctx.store().query(
             QStringLiteral("SELECT MAX(endorsement_no) FROM tpolkeyw WHERE policy_no = ? AND certificate_no = ? "
                            "AND COALESCE(renewal_cert_no, '000000') = ? AND NOT (wip_no = ? AND wip_iteration_no = ?)"),

@@ -4,6 +4,7 @@
 
 #include "database/procedures/issued_copies.h"
 #include "database/procedures/procedures.h"
+#include "database/procedures/transaction_dates.h"
 
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
@@ -202,6 +203,23 @@ void midtermW2m(ProcContext& ctx) {
     if (!blocker.isEmpty()) {
         refuseCall(ctx, kNotBindable, blocker);
         return;
+    }
+    // A transaction on an issued policy is bound only at a date its term allows, as it stands now.
+    const auto key = wipRow(ctx, QStringLiteral("policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, "
+                                                "endorsement_no, trans_type_cd"),
+                            QStringLiteral("tpolkeyw"));
+    const QVariantList k = key.rows.value(0);
+    if (const QString policy = k.value(1).toString().trimmed(); !policy.isEmpty()) {
+        const QString type = k.value(5).toString().trimmed().isEmpty() ? ctx.trimmed(2) : k.value(5).toString();
+        const auto dated = engine::parseStoredDate(
+            wipRow(ctx, QStringLiteral("endors_eff_dt"), QStringLiteral("tpolicyw")).rows.value(0).value(0));
+        const PolicyKey policyKey{k.value(0).toString().trimmed(), policy, k.value(2).toLongLong(),
+                                  k.value(3).toString().trimmed(), k.value(4).toLongLong()};
+        if (const TransactionDateRefusal refused = transactionDateRefusal(
+                storeOf(ctx).query, policyKey, type, dated ? engine::isoText(*dated) : QString())) {
+            refuseCall(ctx, refused.number, refused.reason);
+            return;
+        }
     }
     emitOneRow(ctx, {{"wip_no", ColumnType::Char}, {"bindable_fg", ColumnType::Char}},
                {ctx.trimmed(0), QStringLiteral("Y")});

@@ -271,7 +271,7 @@ TEST_P(AdminTest, WorkerOnceBindsARatedWipPostedWithIsql) {
     const ToolRun asked = isql(isqlArgs,
                                "exec cl_cr_tclntsvr_pri 'CHN001', 'W900000777', '1', 'M', '1', 'N', ' ', 'DEMO', 0, "
                                "'', 'A', 'ES', 'P000000900', 0, 0, '000000', '11', '', 'Endorsement', '001', "
-                               "'03/16/2026', '04/01/2026'\ngo\n",
+                               "'03/16/2026', '10/01/2026'\ngo\n",
                                QStringLiteral("pass-word-1"));
     ASSERT_EQ(asked.exitCode, 0) << asked.out.toStdString() << asked.err.toStdString();
     const ToolRun prepared = admin({QStringLiteral("worker"), QStringLiteral("--server"), server, QStringLiteral("--once")});

@@ -74,6 +74,8 @@ protected:
         gbExtendPolPeriod = false;
         gstrRefNo.clear();
         gstrWipIterNo.clear();
+        // A date the demo policies' current terms hold, as the date checks left it.
+        gstrTransEffDt = QStringLiteral("07/01/2026");
         registerPolicyScreens();
         useEndorsement({}, 0);
         forms::registerScreen(QStringLiteral("frmGInfoML"), [] {
@@ -322,7 +324,7 @@ TEST_F(StartPolicyWorkTest, AWaitThatEndsWithoutAWip) {
         screen = new frmPolicySelect;
         gstrAppMode = QStringLiteral("ES");
         boxes->clear();
-        listRows("P000000603", 1, 1);
+        listRows("P000000611", 1, 1);
         screen->bCanceled = true;
         EXPECT_EQ(start(), OkStep::End);
         EXPECT_FALSE(screenOpen());

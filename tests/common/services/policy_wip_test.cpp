@@ -25,6 +25,10 @@ protected:
         glEndorNo = 0;
         gstrTransEffDt = "03/15/2021";
         gstrProcessFlag = "F";
+        // P0001 is issued: a transaction may start from it.
+        ASSERT_TRUE(run("insert into tpolkey (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, "
+                        "eff_dt_seq_no, wip_no, wip_iteration_no, record_type_cd) values ('001', 'P0001', 0, "
+                        "'000000', 0, 'W0', '1', 'N')"));
     }
     // The commands the block sent, from an empty trace file.
     QStringList traced(const std::function<void()>& block, const QString& procedure = "cl_cr_tclntsvr_pri") {
@@ -183,6 +187,43 @@ TEST_F(SvcTransactionStart, PolicyWipCheckActsOnTheServersAnswer) {
     boxes->clear();
     gstrAppMode = "ZZ";
     EXPECT_EQ(CheckPolicyWipStatus(choice), -1);
+    EXPECT_TRUE(boxes->boxes().isEmpty());
+}
+
+// A number no issued policy has: the server's refusal is shown and the start stops, with nothing
+// posted and no choice offered.
+TEST_F(SvcTransactionStart, AnUnknownPolicyIsRefusedWithTheServersMessage) {
+    gstrAppMode = "ES";
+    gstrPolicyNo = "P0999     ";
+    ChoiceStandIn choice;
+    EXPECT_EQ(CheckPolicyWipStatus(choice), 0);
+    ASSERT_EQ(boxes->texts().size(), 1);
+    EXPECT_TRUE(boxes->texts()[0].trimmed().startsWith("21642: ")) << boxes->texts()[0].toStdString();
+    EXPECT_TRUE(boxes->texts()[0].contains("P0999")) << boxes->texts()[0].toStdString();
+    EXPECT_EQ(queued(), 0);
+    EXPECT_EQ(choice.grid.Rows(), 3);
+    EXPECT_EQ(gstrRefNo, "4711      ");
+}
+
+// A transaction date the policy's term does not allow: the server's reason and the failed
+// registration are shown, and nothing is queued.
+TEST_F(SvcTransactionStart, ADateOutsideThePolicyIsShownAndNothingIsPosted) {
+    ASSERT_TRUE(run("insert into tpolicy (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, policy_no, "
+                    "certificate_no, renewal_cert_no, endorsement_no, inception_dt, expiry_dt, trans_type_cd) values "
+                    "('001', 'W0', '1', 'CHN001', 'P0001', 0, '000000', 0, '2021-01-01', '2022-01-01', 'NS')"));
+    gstrAppMode = "ES";
+    gstrTransEffDt = "03/15/2022";
+    ChoiceStandIn choice;
+    EXPECT_EQ(CheckPolicyWipStatus(choice), 0);
+    ASSERT_EQ(boxes->texts().size(), 2) << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(boxes->texts()[0].contains("1541: ")) << boxes->texts()[0].toStdString();
+    EXPECT_EQ(boxes->texts()[1], "<269>");
+    EXPECT_EQ(queued(), 0);
+    // Within the term it is posted.
+    boxes->clear();
+    gstrTransEffDt = "12/31/2021";
+    EXPECT_EQ(CheckPolicyWipStatus(choice), -2);
+    EXPECT_EQ(queued(), 1);
     EXPECT_TRUE(boxes->boxes().isEmpty());
 }
 

@@ -146,13 +146,14 @@ TEST_P(PrepareJobTest, APreparationPutsTheLatestIssuedTransactionInWorkForItsTyp
         const char* wip;
         const char* status;  // the key row's transaction type
         const char* record;
+        const char* effective;  // the record's: the request's date, a renewal's new inception
     } cases[] = {
-        {"endorsement", "11", "ES", "W800000011", "ES", "E"},
-        {"out of sequence", "11", "OS", "W800000012", "OS", "E"},
-        {"renewal", "11", "RS", "W800000013", "RS", "R"},
-        {"cancellation", "11", "XS", "W800000014", "XS", "X"},
-        {"cancel-rewrite posted as ES", "18", "ES", "W800000015", "CS", "C"},
-        {"cancel-rewrite posted as CS", "18", "CS", "W800000016", "CS", "C"},
+        {"endorsement", "11", "ES", "W800000011", "ES", "E", "2026-07-01"},
+        {"out of sequence", "11", "OS", "W800000012", "OS", "E", "2026-07-01"},
+        {"renewal", "11", "RS", "W800000013", "RS", "R", "2027-03-01"},
+        {"cancellation", "11", "XS", "W800000014", "XS", "X", "2026-07-01"},
+        {"cancel-rewrite posted as ES", "18", "ES", "W800000015", "CS", "C", "2026-07-01"},
+        {"cancel-rewrite posted as CS", "18", "CS", "W800000016", "CS", "C", "2026-07-01"},
     };
     const QString source = workRows("W800000001", false);
     const QString issued = issuedRows();
@@ -180,7 +181,8 @@ TEST_P(PrepareJobTest, APreparationPutsTheLatestIssuedTransactionInWorkForItsTyp
         const QStringList lines = workRows(wip, false).split(u'\n');
         EXPECT_EQ(lines.mid(1, 6).join(u'\n').toStdString(), source.split(u'\n').mid(1, 6).join(u'\n').toStdString());
         EXPECT_EQ(lines.value(7), "tpolstatw:");
-        EXPECT_TRUE(lines.value(0).contains(QStringLiteral("endors_eff_dt=2026-07-01"))) << got.toStdString();
+        EXPECT_TRUE(lines.value(0).contains(QStringLiteral("endors_eff_dt=%1").arg(QLatin1String(c.effective))))
+            << got.toStdString();
         EXPECT_TRUE(lines.value(0).contains(QStringLiteral("trans_type_cd=%1,").arg(c.status))) << got.toStdString();
         EXPECT_EQ(count("twrkgrid", "wip_no = ? AND wip_iter_no = '1'", {wip}), 3);
         EXPECT_EQ(count("tpolstatw", "wip_no = ?", {wip}), 0);
@@ -214,6 +216,50 @@ TEST_P(PrepareJobTest, APreparationPutsTheLatestIssuedTransactionInWorkForItsTyp
         EXPECT_EQ(listed.rows[0].value(33).trimmed(), QLatin1String(c.status));
         // Put aside, so that the next case finds the policy free.
         sql("UPDATE tpolkeyw SET pol_status_cd = 'EX' WHERE wip_no = ?", {wip});
+    }
+}
+
+// A renewal is the next term of the expiring policy: from its expiry for a year less the days the
+// product takes off a term, a transaction of its own, with the expiring product and instalments;
+// the general information's load gives the same record.
+TEST_P(PrepareJobTest, ARenewalIsPreparedForTheNextTermAsATransactionOfItsOwn) {
+    // The expiring policy's latest transaction is its second endorsement, paid quarterly.
+    sql("UPDATE tpolicy SET endorsement_no = 2, installment_opt_cd = 'Q' WHERE wip_no = 'W800000001'");
+    const struct {
+        const char* name;
+        int daysOff;
+        const char* wip;
+        const char* expiry;
+    } cases[] = {
+        {"a year", 0, "W800000090", "2028-03-01"},
+        {"a year less a day, into a leap day", 1, "W800000091", "2028-02-29"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sql("UPDATE tproduct SET term_days_off = ? WHERE ref_group_cd = 'CHN001' AND product_cd = 'PRP01'",
+            {c.daysOff});
+        const QString wip = QLatin1String(c.wip);
+        const qint64 id = ask("M", "11", "RS", wip);
+        ASSERT_EQ(bindAll(), 1);
+        ASSERT_EQ(request(id).bindCd, "Y") << request(id).remarks.toStdString();
+        const QString record = QStringLiteral(
+            "SELECT inception_dt, expiry_dt, endors_eff_dt, endors_exp_dt, endorsement_no, product_cd, "
+            "installment_opt_cd, trans_type_cd FROM tpolicyw WHERE wip_no = ?");
+        const auto read = [&] {
+            QStringList out;
+            for (const QVariant& v : sql(record, {wip}).rows.value(0)) out << v.toString().left(10).trimmed();
+            return out;
+        };
+        const QStringList prepared = read();
+        EXPECT_EQ(prepared, (QStringList{"2027-03-01", c.expiry, "2027-03-01", c.expiry, "0", "PRP01", "Q", "RS"}));
+        EXPECT_EQ(sqlValue("SELECT endorsement_no FROM tpolkeyw WHERE wip_no = ?", {wip}), "0");
+        // The expiring term stays as it was issued.
+        EXPECT_TRUE(sqlValue("SELECT expiry_dt FROM tpolicy WHERE wip_no = 'W800000001'").startsWith("2027-03-01"));
+        const auto copied = run(QStringLiteral("Execute CL_CHN_MIDTERM_M2W \"%1\", \"1\", \"07/01/2026\", \"RS\", 0")
+                                    .arg(wip));
+        for (const auto& m : messages(copied)) EXPECT_LT(m.severity, 11) << m.text.toStdString();
+        EXPECT_EQ(read(), prepared);
+        sql("UPDATE tpolkeyw SET pol_status_cd = 'RX' WHERE wip_no = ?", {wip});
     }
 }
 
@@ -469,8 +515,8 @@ TEST_P(PrepareJobTest, AQuoteIsRecordedOnItsWipWithTheQuotesDateElseTheRequests)
     EXPECT_EQ(count("tquotevalidity", "wip_no = 'W800000092'"), 0);
 }
 
-// The demo office's issued policies: P000000001 (endorsed once) is copied, P000000004
-// (cancelled) is reinstated; Process Status lists both done.
+// The demo office's issued policies: P000000001 (endorsed once) is copied, P000000004 and
+// P000000602 (cancelled) are reinstated; Process Status lists the first two done.
 TEST_P(PrepareJobTest, TheDemoOfficesPoliciesAreCopiedAndReinstated) {
     const qint64 copy = ask("M", "17", "NS", "W800000200", QStringLiteral("P000000001"));
     const qint64 reinstatement = ask("E", "15", "IS", "W800000201", QStringLiteral("P000000004"));
@@ -485,7 +531,210 @@ TEST_P(PrepareJobTest, TheDemoOfficesPoliciesAreCopiedAndReinstated) {
         << request(copy).remarks.toStdString() << request(reinstatement).remarks.toStdString();
     EXPECT_EQ(keyRow("W800000200").value(5), "NS");
     EXPECT_EQ(keyRow("W800000201").value(5), "IS");
+    // The demo's cancelled policies were issued without their commission split: a reinstatement
+    // comes with its record's producer holding the whole share at the record's commission.
+    const auto split = [this](const char* wip) {
+        QStringList rows;
+        for (const QVariantList& r :
+             sql("SELECT producer_cd, producer_role_cd, share_pct, comm_pct FROM tpolcommw WHERE wip_no = ? AND "
+                 "location_no = 0 AND section_no = 0 AND risk_no = 0 AND coverage_no = 0 ORDER BY producer_role_cd",
+                 {QString::fromLatin1(wip)})
+                 .rows)
+            rows << r[0].toString().trimmed() + u'/' + r[1].toString().trimmed() + u'/' +
+                        QString::number(r[2].toDouble()) + u'/' + QString::number(r[3].toDouble());
+        return rows.join(u' ').toStdString();
+    };
+    EXPECT_EQ(split("W800000201"), "BRK001/L/100/10");
+    const qint64 other = ask("E", "15", "IS", "W800000202", QStringLiteral("P000000602"));
+    EXPECT_EQ(bindAll(), 1);
+    EXPECT_EQ(request(other).bindCd, "Y") << request(other).remarks.toStdString();
+    EXPECT_EQ(split("W800000202"), "BRK001/L/100/15");
     EXPECT_GT(count("tpolicyw", "wip_no IN ('W800000200', 'W800000201')"), 1);
+}
+
+// P000000101 runs from 03/01/2026 to 03/01/2027; later it is cancelled from 07/01/2026. A date
+// the policy does not allow is refused at the request, nothing queued; the same request already
+// in the queue (posted before the policy changed) is refused by the worker, nothing written.
+TEST_P(PrepareJobTest, ATransactionDatedOutsideThePolicyIsRefusedAtTheRequestAndByTheWorker) {
+    const auto askDated = [this](const char* service, const char* process, const char* type, const QString& wip,
+                                 const char* date) {
+        return run(QStringLiteral("exec cl_cr_tclntsvr_pri 'CHN001', '%1', '1', '%2', '1', 'N', ' ', '%3', 0, '', "
+                                  "'A', '%4', 'P000000101', 0, 0, '000000', '%5', '', 'Request', '001', "
+                                  "'06/20/2026 10:15:00', %6")
+                       .arg(wip, QLatin1String(service), session->loginName(), QLatin1String(type),
+                            QLatin1String(process),
+                            *date ? QStringLiteral("'%1'").arg(QLatin1String(date)) : QStringLiteral("NULL")));
+    };
+    // As the post writes it: the worker meets it as it is.
+    const auto queuedDated = [this](const char* service, const char* process, const char* type, const QString& wip,
+                                    const char* date) {
+        const qint64 id = sqlValue(QStringLiteral("SELECT COALESCE(MAX(request_id), 0) + 1 FROM tclntsvr")).toLongLong();
+        const QDate day = QDate::fromString(QLatin1String(date), QStringLiteral("MM/dd/yyyy"));
+        sql(QStringLiteral("INSERT INTO tclntsvr (request_id, ref_group_cd, wip_no, wip_iteration_no, service_cd, "
+                           "server_inst_no, bind_cd, trans_mode, userid_cd, retry_ct, extra_text, request_status, "
+                           "trans_type, policy_no, certificate_no, endorsement_no, renewal_cert_no, process_cd, "
+                           "process_fg, remarks, pol_iss_off_cd, posted_dt, trans_eff_dt) VALUES (?, 'CHN001', ?, '1', "
+                           "?, '1', 'N', ' ', ?, 0, '', 'A', ?, 'P000000101', 0, 0, '000000', ?, '', 'Request', '001', "
+                           "'2026-06-20T10:15:00.000', ?)"),
+            {id, wip, QLatin1String(service), session->loginName(), QLatin1String(type), QLatin1String(process),
+             day.isValid() ? QVariant(day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("T00:00:00.000"))
+                           : QVariant()});
+        return id;
+    };
+    const struct {
+        const char* name;
+        bool cancelled;
+        const char* service;
+        const char* process;
+        const char* type;
+        const char* date;
+        qint32 number;  // 0: prepared
+    } cases[] = {
+        {"an endorsement before the inception", false, "M", "11", "ES", "02/28/2026", 274},
+        {"an endorsement on the inception", false, "M", "11", "ES", "03/01/2026", 0},
+        {"an endorsement on the expiry", false, "M", "11", "ES", "03/01/2027", 0},
+        {"an endorsement after the expiry", false, "M", "11", "ES", "03/02/2027", 1541},
+        {"an out-of-sequence endorsement before the inception", false, "M", "11", "OS", "01/01/2026", 274},
+        {"an undated endorsement", false, "M", "11", "ES", "", 1545},
+        {"a cancellation ten days before the inception", false, "M", "11", "XS", "02/19/2026", 1579},
+        {"a cancellation on the inception", false, "M", "11", "XS", "03/01/2026", 0},
+        {"a cancellation after the expiry", false, "M", "11", "XS", "03/02/2027", 1578},
+        {"an undated cancellation", false, "M", "11", "XS", "", 1575},
+        {"an endorsement after the cancellation", true, "M", "11", "ES", "07/02/2026", 2537},
+        {"an endorsement on the cancellation", true, "M", "11", "ES", "07/01/2026", 0},
+        {"a second cancellation", true, "M", "11", "XS", "08/01/2026", jobs::kCancellationState},
+        {"a renewal after the cancellation", true, "M", "11", "RS", "03/01/2027", jobs::kCancellationState},
+        {"a reinstatement before the cancellation", true, "E", "15", "IS", "06/30/2026", 773},
+        {"a reinstatement after the expiry", true, "E", "15", "IS", "03/02/2027", 773},
+        {"an undated reinstatement", true, "E", "15", "IS", "", 1576},
+        {"a reinstatement after the cancellation", true, "E", "15", "IS", "08/01/2026", 0},
+    };
+    const QString issuedLive = issuedRows();
+    bool cancelledYet = false;
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.cancelled && !cancelledYet) {
+            ASSERT_NO_FATAL_FAILURE(cancel("W800000300", 1));
+            cancelledYet = true;
+        }
+        const QString issued = cancelledYet ? issuedRows() : issuedLive;
+        const QString wip = QStringLiteral("W8000003%1").arg(++n, 2, 10, QChar(u'0'));
+        const int requests = count("tclntsvr");
+        const auto posted = askDated(c.service, c.process, c.type, wip, c.date);
+        if (c.number == 0) {
+            EXPECT_EQ(firstError(posted), 0) << (messages(posted).isEmpty() ? "" : messages(posted)[0].text.toStdString());
+            EXPECT_EQ(bindAll(), 1);
+            EXPECT_EQ(sqlValue("SELECT bind_cd FROM tclntsvr WHERE wip_no = ?", {wip}), "Y");
+            EXPECT_EQ(keyRow(wip).value(5), QLatin1String(c.type));
+            // Left aside, so that it stands in the way of no later case.
+            sql("UPDATE tpolkeyw SET pol_status_cd = 'EX' WHERE wip_no = ?", {wip});
+            continue;
+        }
+        EXPECT_EQ(firstError(posted), c.number);
+        EXPECT_EQ(count("tclntsvr"), requests);
+
+        const qint64 id = queuedDated(c.service, c.process, c.type, wip, c.date);
+        EXPECT_EQ(bindAll(), 1);
+        const Row r = request(id);
+        EXPECT_EQ(r.bindCd, "X");
+        EXPECT_TRUE(r.remarks.startsWith(QStringLiteral("Msg %1: ").arg(c.number))) << r.remarks.toStdString();
+        EXPECT_TRUE(keyRow(wip).isEmpty());
+        EXPECT_EQ(count("tpolicyw", "wip_no = ?", {wip}), 0);
+        EXPECT_EQ(count("twrkgrid", "wip_no = ?", {wip}), 0);
+        EXPECT_EQ(issuedRows(), issued);
+    }
+}
+
+// The issue and the load into work ask the same of the WIP's own date: a prepared endorsement
+// whose date was moved before the inception, or whose policy was cancelled before it since, is
+// not bindable; the load of a WIP dated so copies nothing.
+TEST_P(PrepareJobTest, TheIssueAndTheLoadRefuseADateThePolicyDoesNotAllow) {
+    const auto bindable = [this](const char* wip) {
+        return run(QStringLiteral("exec cl_cr_midterm_w2m '%1', '1', 'ES'").arg(QLatin1String(wip)));
+    };
+    const QString ready = QStringLiteral("W800000401");
+    const QString late = QStringLiteral("W800000402");
+    for (const QString& wip : {ready, late}) {
+        const qint64 id = ask("M", "11", "ES", wip);
+        ASSERT_EQ(bindAll(), 1);
+        ASSERT_EQ(request(id).bindCd, "Y") << request(id).remarks.toStdString();
+    }
+    sql("UPDATE tpolicyw SET endors_eff_dt = '2026-08-01T00:00:00.000' WHERE wip_no = ?", {late});
+    EXPECT_EQ(value(bindable("W800000401")), "W800000401");
+    sql("UPDATE tpolicyw SET endors_eff_dt = '2026-02-01T00:00:00.000' WHERE wip_no = ?", {ready});
+    EXPECT_EQ(firstError(bindable("W800000401")), 274);
+    sql("UPDATE tpolicyw SET endors_eff_dt = '2026-07-01T00:00:00.000' WHERE wip_no = ?", {ready});
+    EXPECT_EQ(value(bindable("W800000401")), "W800000401");
+
+    // Cancelled from 07/01/2026 after it was prepared: the endorsement of 08/01 is not issued.
+    EXPECT_EQ(value(bindable("W800000402")), "W800000402");
+    sql("UPDATE tpolkeyw SET pol_status_cd = 'EX' WHERE wip_no IN (?, ?)", {ready, late});
+    ASSERT_NO_FATAL_FAILURE(cancel("W800000403", 1));
+    sql("UPDATE tpolkeyw SET pol_status_cd = NULL WHERE wip_no = ?", {late});
+    EXPECT_EQ(firstError(bindable("W800000402")), 2537);
+
+    // The load: dated after the cancellation, nothing is copied; on it, the policy comes to work.
+    const auto load = [this](const char* wip, const char* date) {
+        sql("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, certificate_no, "
+            "endorsement_no, renewal_cert_no, trans_type_cd) VALUES ('001', ?, '1', 'P000000101', 0, 0, '000000', 'ES')",
+            {QString::fromLatin1(wip)});
+        return run(QStringLiteral("Execute CL_CHN_MIDTERM_M2W \"%1\", \"1\", \"%2\", \"ES\", 0")
+                       .arg(QLatin1String(wip), QLatin1String(date)));
+    };
+    EXPECT_EQ(firstError(load("W800000404", "07/02/2026")), 2537);
+    EXPECT_EQ(count("tpolicyw", "wip_no = 'W800000404'"), 0);
+    EXPECT_EQ(count("twrkgrid", "wip_no = 'W800000404'"), 0);
+    EXPECT_EQ(firstError(load("W800000405", "07/01/2026")), 0);
+    EXPECT_EQ(count("tpolicyw", "wip_no = 'W800000405'"), 1);
+}
+
+// Every prepared WIP's key row names its product as the new business's does, so that its
+// documents are found.
+TEST_P(PrepareJobTest, APreparedWipsKeyRowCarriesItsProductAndItsDocumentsAreListed) {
+    sql("UPDATE tpolicy SET product_eff_dt = '2025-01-01T00:00:00.000' WHERE wip_no = 'W800000001'");
+    sql("UPDATE tpolkeyw SET product_eff_dt = '2025-01-01T00:00:00.000' WHERE wip_no = 'W800000001'");
+    if (count("tproddoc", "product_cd = 'PRP01'") == 0) {
+        sql("INSERT INTO tendtxt (sten_clause_no, sten_title_txt) VALUES (9001, 'Policy schedule')");
+        sql("INSERT INTO tproddoc (product_cd, document_cd, sten_clause_no, seq_no) VALUES ('PRP01', 'PE01', 9001, 1)");
+    }
+    const auto keyProduct = [this](const QString& wip) {
+        const auto r = sql("SELECT product_cd, product_eff_dt FROM tpolkeyw WHERE wip_no = ?", {wip});
+        const QVariantList row = r.rows.value(0);
+        return row.value(0).toString().trimmed() + u'/' + row.value(1).toString().left(10);
+    };
+    const auto documents = [this](const QString& wip) {
+        QStringList out;
+        for (const QStringList& row :
+             firstResult(run(QStringLiteral("exec cl_chn_doc_populate_docgrid_w '%1', '1', '1', 1, ''").arg(wip))).rows)
+            out << row.value(8).trimmed();
+        return out;
+    };
+    const QString newBusiness = keyProduct(QStringLiteral("W800000001"));
+    ASSERT_EQ(newBusiness, "PRP01/2025-01-01");
+    const QStringList issuedDocuments = documents(QStringLiteral("W800000001"));
+    ASSERT_FALSE(issuedDocuments.isEmpty());
+    const struct {
+        const char* name;
+        const char* service;
+        const char* process;
+        const char* type;
+        const char* wip;
+    } cases[] = {
+        {"endorsement", "M", "11", "ES", "W800000501"}, {"cancellation", "M", "11", "XS", "W800000502"},
+        {"renewal", "M", "11", "RS", "W800000503"},     {"cancel-rewrite", "M", "18", "CS", "W800000504"},
+        {"copy", "M", "17", "NS", "W800000505"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString wip = QLatin1String(c.wip);
+        const qint64 id = ask(c.service, c.process, c.type, wip);
+        ASSERT_EQ(bindAll(), 1);
+        ASSERT_EQ(request(id).bindCd, "Y") << request(id).remarks.toStdString();
+        EXPECT_EQ(keyProduct(wip), newBusiness);
+        EXPECT_EQ(documents(wip), issuedDocuments);
+        sql("UPDATE tpolkeyw SET pol_status_cd = 'EX' WHERE wip_no = ?", {wip});
+    }
 }
 
 KORU_INSTANTIATE_STORES(PrepareJobTest);

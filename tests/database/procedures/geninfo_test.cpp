@@ -126,6 +126,10 @@ TEST_P(GenInfoProcedures, StatusKindOneKeepsOnlyTheWipsOwnEndorsementNumber) {
               "2");
     ASSERT_TRUE(run("update tpolicyw set endorsement_no = 2 where wip_no = 'W900000011'").ok);
     EXPECT_EQ(firstResult(run("execute cl_chn_check_status '1', 'W900000011'")).rows.size(), 1);
+    // A renewal in work is the first transaction of its new term, however many the old one had.
+    ASSERT_TRUE(run("update tpolkeyw set trans_type_cd = 'RS' where wip_no = 'W900000011'").ok);
+    EXPECT_EQ(value(run("exec cl_chn_Getnext_endors_no 'W900000011','1','001','P000000001',0,'000000',1,'CHN001'")),
+              "0");
 }
 
 TEST_P(GenInfoProcedures, MasterRunCopiesTheMastersWipToANewPolicy) {

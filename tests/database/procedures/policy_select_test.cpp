@@ -69,8 +69,12 @@ TEST_P(PolicySelectProcedures, AnOpenRenewalIsMarkedContinued) {
     // A continued renewal is still in work: it can be continued again.
     EXPECT_EQ(firstError(run(QStringLiteral("exec cl_cr_tpolkeyw_polstatupd 'P000000001',0"))), 0);
 
-    // The open renewal of certificate 1 stands in the way of an endorsement until it is continued;
-    // then the server prepares the endorsement.
+    // The open renewal of certificate 1 (issued) stands in the way of an endorsement until it is
+    // continued; then the server prepares the endorsement.
+    ASSERT_TRUE(run(QStringLiteral("insert into tpolkey (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, "
+                                   "eff_dt_seq_no, wip_no, wip_iteration_no, record_type_cd) values ('001', "
+                                   "'P000000001', 1, '000000', 0, 'W900000184', '1', 'N')"))
+                    .ok);
     const auto wipCheck = [this] {
         return value(run(QStringLiteral("exec cl_cr_tpolkeyw_wip_prs 'P000000001', 1, 'CHN', 'ES'")));
     };
@@ -98,7 +102,12 @@ TEST_P(PolicySelectProcedures, TheWipKeyRowTakesThePolicyKey) {
     for (const char* refused : {"execute CL_CHN_UPDATE_WIP_POLKEYS 'W900000171', '1', '001', '', 0, '', 0, 0",
                                 "execute CL_CHN_UPDATE_WIP_POLKEYS 'W900000170', '1', '002', '', 0, '', 0, 0",
                                 "execute CL_CHN_UPDATE_WIP_POLKEYS 'W900000170', '2', '001', '', 0, '', 0, 0",
-                                "execute CL_CHN_UPDATE_WIP_POLKEYS ' ', '1', '001', '', 0, '', 0, 0"}) {
+                                "execute CL_CHN_UPDATE_WIP_POLKEYS ' ', '1', '001', '', 0, '', 0, 0",
+                                // No endorsement or certificate counts below 0.
+                                "execute CL_CHN_UPDATE_WIP_POLKEYS 'W900000170', '1', '001', 'P000000004', 1, '000002', "
+                                "-1, 0",
+                                "execute CL_CHN_UPDATE_WIP_POLKEYS 'W900000170', '1', '001', 'P000000004', -1, '000002', "
+                                "4, 0"}) {
         EXPECT_FALSE(expectRefused(refused).isEmpty());
         EXPECT_EQ(key("W900000170"), (QStringList{"P000000001", "2", "000001", "3"}));
     }

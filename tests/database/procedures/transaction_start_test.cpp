@@ -31,6 +31,10 @@ protected:
 };
 
 TEST_P(TransactionStartProcedures, OpenWipAnswerByTransactionType) {
+    // T1 is issued.
+    sql(QStringLiteral("INSERT INTO tpolkey (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, "
+                       "eff_dt_seq_no, wip_no, wip_iteration_no, record_type_cd) VALUES ('001', 'T1', 0, '000000', 0, "
+                       "'W0', '1', 'N')"));
     // Nothing open: the server prepares the work on request; a new WIP for new business and a copy.
     for (const char* type : {"ES", "OS", "RS", "XS", "IS", "CS", "NS", "QS"}) EXPECT_EQ(prs(type), "-2,,") << type;
     EXPECT_EQ(prs("ZZ"), "");
@@ -48,7 +52,17 @@ TEST_P(TransactionStartProcedures, OpenWipAnswerByTransactionType) {
     EXPECT_EQ(prs("OS"), "0,W1,ES");  // another kind of work is in the way
     EXPECT_EQ(prs("RS"), "0,W1,ES");
     EXPECT_EQ(prs("NS"), "-2,,");
-    EXPECT_EQ(prs("ES", "T2"), "-2,,");
+    // A number no issued policy has is refused, not answered "nothing open": new business and a
+    // copy still make their WIP.
+    for (const char* type : {"ES", "OS", "RS", "XS", "IS", "CS"}) {
+        for (const char* policy : {"T2", ""}) {
+            const auto refused = run(QStringLiteral("Execute cl_cr_tpolkeyw_wip_prs \"%1\", 0, \"CHN\", \"%2\"")
+                                         .arg(QLatin1String(policy), QLatin1String(type)));
+            EXPECT_EQ(firstError(refused), 21642) << type << " " << policy;
+            for (const auto& item : refused.items) EXPECT_FALSE(std::holds_alternative<engine::ResultSet>(item)) << type;
+        }
+    }
+    EXPECT_EQ(prs("NS", "T2"), "-2,,");
 
     // A preparation still queued for the policy comes first.
     ASSERT_TRUE(run(QStringLiteral("exec cl_cr_tclntsvr_pri 'CHN001','W9','1','M','1','N',' ','%1',0,'','A',"
