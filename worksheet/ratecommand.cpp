@@ -244,7 +244,8 @@ bool rate(RunState& run) {
                         gstrPolicyIssOffCd, gstrAppMode, QStringLiteral("N")))
         throw RuntimeError(kRatingFailed, QStringLiteral("The rating routine did not rate the policy."));
     unitStep("exec CL_CHN_UPD_TWRKGRID_AFTER_RATE " + rateArgs);
-    if (mode == u"ES") unitStep("exec CL_CHN_UPD_TWRKGRID_ENDORSE_SR " + wip() + ", " + iteration());
+    // A reinstatement's charge is the server's too: the summary shows it as soon as it is rated.
+    if (mode == u"ES" || mode == u"IS") unitStep("exec CL_CHN_UPD_TWRKGRID_ENDORSE_SR " + wip() + ", " + iteration());
     // Whatever its type, a cancellation's return is the server's, by the type it records.
     if (mode == u"XS") unitStep("exec CL_CHN_UPD_TWRKGRID_CANCEL_ARP " + wip() + ", " + iteration() + ", 0, 'Y'");
 

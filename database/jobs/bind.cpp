@@ -1,9 +1,11 @@
 #include "database/jobs/bind.h"
 
+#include "database/engine/decimal.h"
 #include "database/engine/wire.h"
 #include "database/jobs/job.h"
 #include "database/jobs/queue.h"
 #include "database/procedures/issued_copies.h"
+#include "database/procedures/period_premium.h"
 #include "database/procedures/procedures.h"
 
 #include <QDateTime>
@@ -34,18 +36,38 @@ std::atomic<qint64> leaseMs{std::chrono::duration_cast<std::chrono::milliseconds
 
 const QueueServices kBinds{"service_cd = 'B'"};
 
-// N new business, E endorsement (also out of sequence), R renewal, X cancellation.
+// N new business, E endorsement (also out of sequence), R renewal, X cancellation, I reinstatement.
 QString recordType(const QString& transType) {
     if (transType == u"NB") return QStringLiteral("N");
     if (transType == u"ES" || transType == u"OS") return QStringLiteral("E");
     if (transType == u"RS") return QStringLiteral("R");
     if (transType == u"XS") return QStringLiteral("X");
+    if (transType == u"IS") return QStringLiteral("I");
     return {};
 }
 
 using Request = QueueRequest;
 
 [[noreturn]] void refuse(JobContext& job, const QString& why) { job.refuse(kBindNotDone, kBindRefused, why); }
+
+// A reinstatement brings back a policy whose term ends in its cancellation; what it charges is the
+// server's (period_premium.h), whatever the worksheet's rating left in the rows.
+void chargeReinstatement(JobContext& job, const Request& r, const QVariantList& iterations, const QString& which) {
+    const procedures::StoreQuery query = [&job](const QString& sql, const QVariantList& params) {
+        return job.query(sql, params);
+    };
+    const procedures::BoundTransaction cancellation = procedures::boundTransaction(query, r.key);
+    if (!cancellation.found || cancellation.recordType != u"X")
+        refuse(job, QStringLiteral("Policy %1 certificate %2 renewal %3 is not cancelled (its latest issued "
+                                   "transaction is of record type %4): %5 has nothing to reinstate.")
+                        .arg(r.key.policy)
+                        .arg(r.key.certificate)
+                        .arg(r.key.renewal,
+                             cancellation.found ? cancellation.recordType : QStringLiteral("(none)"), which));
+    procedures::writeEndorsePremiums([&job](const QString& sql, const QVariantList& params) { return job.exec(sql, params); },
+                                     r.wip, iterations,
+                                     procedures::reinstatementPremiums(query, r.wip, iterations, cancellation));
+}
 
 // (instance or blank, worker) -> the request number of the bind it started, 0 when none was waiting.
 qint32 claimBind(JobContext& job) { return claimQueueRequest(job, kBinds); }
@@ -88,7 +110,7 @@ qint32 bindWip(JobContext& job) {
     renewQueueClaim(job, kBinds, r, job.call().trimmed(1).left(kWorkerWidth), kBindNotDone, kBindRefused);
     const QString type = recordType(r.transType);
     if (type.isEmpty())
-        refuse(job, QStringLiteral("Request %1 has transaction type '%2'; a bind takes NB, ES, OS, RS or XS.")
+        refuse(job, QStringLiteral("Request %1 has transaction type '%2'; a bind takes NB, ES, OS, RS, XS or IS.")
                         .arg(id)
                         .arg(r.transType));
     const QVariantList iterations = procedures::iterationSpellings(r.iteration);
@@ -135,6 +157,8 @@ qint32 bindWip(JobContext& job) {
                             .arg(r.key.certificate)
                             .arg(r.key.renewal, queueText(term.rows[0].value(0))));
     }
+
+    if (type == u"I") chargeReinstatement(job, r, iterations, which);
 
     for (const procedures::IssuedCopy& copy : procedures::issuedCopies())
         for (const procedures::Statement& s :

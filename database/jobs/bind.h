@@ -10,7 +10,9 @@
 //   back late binds nothing), then checks the WIP (its key row under the request's office and its
 //   general information are there, it is neither bound nor deleted, the request's policy number
 //   is the one the WIP holds, the policy key is not bound yet, the requesting user has authority
-//   for the WIP's product, its worksheet has rows), copies every work table to its issued copy
+//   for the WIP's product, its worksheet has rows; a reinstatement's policy ends in its
+//   cancellation, and its rows' endorsement premiums become what the reinstatement charges,
+//   period_premium.h), copies every work table to its issued copy
 //   with the request's policy key (database/procedures/issued_copies.h), writes the key to
 //   tpolkey, marks the WIP bound (key row status "BD") and the request done (bind code "Y", end
 //   time). A refusal says why under kBindRefused.

@@ -11,6 +11,7 @@
 #include "database/engine/wire.h"
 #include "database/procedures/issued_copies.h"
 #include "database/procedures/period_premium.h"
+#include "database/procedures/transaction_dates.h"
 
 #include <QDateTime>
 
@@ -189,6 +190,14 @@ void midtermM2W(ProcContext& ctx) {
     if (!(resume && hasRecord)) {
         const QVariantList iterations = iterationSpellings(iteration);
         const std::optional<QString> method = storedPremiumMethod(store.query, wip, iterations);
+        // Without a date the record keeps the issued one's, which its term allowed.
+        if (!ctx.date(2).isEmpty()) {
+            if (const TransactionDateRefusal refused =
+                    transactionDateRefusal(store.query, {office, policy, cert, renewal, 0}, mode, ctx.date(2))) {
+                refuseCall(ctx, refused.number, refused.reason);
+                return;
+            }
+        }
         if (!putIssuedInWork(store, bound, wip, iteration, mode, ctx.date(2))) {
             refuse(ctx, QStringLiteral("Policy %1 has no issued record to copy.").arg(policy));
             return;

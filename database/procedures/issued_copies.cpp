@@ -1,7 +1,10 @@
 #include "database/procedures/issued_copies.h"
 
 #include "database/engine/procedure.h"
+#include "database/engine/wire.h"
 #include "database/procedures/procedures.h"
+
+#include <QDateTime>
 
 #include <iterator>
 
@@ -53,6 +56,9 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tpavschdw", "tpavschd", "wip_iteration_no"},   {"tlocladw", "tloclad", "wip_iteration_no", 'L'},
         {"tpolchgw", "tpolchg", "wip_iteration_no"},     {"tpsurveyw", "tpsurvey", "wip_iteration_no", 'L'},
         {"tpprptyw", "tpprpty", "wip_iter_no", 'C'},  {"tpcasltyw", "tpcaslty", "wip_iter_no", 'C'},
+        // A section's property details: not copied with a worksheet element (their section column
+        // is the section's code), only with the policy.
+        {"tpprptyw_chn", "tpprpty_chn", "wip_iter_no"},  {"tpprptyw_adtnl", "tpprpty_adtnl", "wip_iter_no"},
         {"tppersnlw", "tppersnl", "wip_iter_no", 'C'},  {"tpacchltw", "tpacchlt", "wip_iter_no", 'C'},
         {"tpautow", "tpauto", "wip_iter_no", 'C'},  {"tpmarcgow", "tpmarcgo", "wip_iter_no", 'C'},
         {"tflliabw", "tflliab", "wip_iter_no", 'C'},  {"tflcrimw", "tflcrim", "wip_iter_no", 'C'},
@@ -72,7 +78,10 @@ const std::vector<IssuedCopy>& issuedCopies() {
 }
 
 bool isWorkTable(const QString& name) {
-    return name.endsWith(u'w', Qt::CaseInsensitive) || name.compare(QLatin1String("twrkgrid"), Qt::CaseInsensitive) == 0;
+    // A work table of a section's further details carries the w before its suffix (tpprptyw_chn).
+    static const QStringList suffixed{QStringLiteral("tpprptyw_chn"), QStringLiteral("tpprptyw_adtnl")};
+    return name.endsWith(u'w', Qt::CaseInsensitive) ||
+           name.compare(QLatin1String("twrkgrid"), Qt::CaseInsensitive) == 0 || suffixed.contains(name.toLower());
 }
 
 QVector<Statement> copyToIssued(const IssuedCopy& copy, const QVector<engine::StoreColumn>& workColumns,
@@ -185,6 +194,57 @@ BoundTransaction boundTransaction(const StoreQuery& query, const PolicyKey& key,
     return {text(v.value(0)), text(v.value(1)), text(v.value(2)).toUpper(), v.value(3).toLongLong(), true};
 }
 
+namespace {
+
+// A renewal is the expiring term's next one: it starts at the expiry and runs a year, less the
+// days the product takes off a term, as the general information derives an expiry; it is a
+// transaction of its own (endorsement 0), in force from its inception. The product, producers
+// and instalment option are the expiring policy's, as copied.
+void putNextTerm(const StoreAccess& store, const QString& wip, const QString& iteration) {
+    const engine::StoreResult r = store.query(
+        QStringLiteral("SELECT w.expiry_dt, t.term_days_off FROM tpolicyw w LEFT JOIN tproduct t ON t.ref_group_cd = "
+                       "w.ref_group_cd AND t.product_cd = w.product_cd WHERE w.wip_no = ? AND w.wip_iteration_no = ?"),
+        {wip, iteration});
+    if (r.rows.isEmpty()) return;
+    const std::optional<QDateTime> expiring = engine::parseStoredDate(r.rows[0].value(0));
+    if (!expiring || !expiring->isValid()) return;
+    const QDateTime start = *expiring;
+    const QDateTime end = start.addYears(1).addDays(-r.rows[0].value(1).toLongLong());
+    const QString from = engine::isoText(start), to = engine::isoText(end);
+    store.exec(QStringLiteral("UPDATE tpolicyw SET inception_dt = ?, expiry_dt = ?, endors_eff_dt = ?, "
+                              "endors_exp_dt = ?, endorsement_no = 0 WHERE wip_no = ? AND wip_iteration_no = ?"),
+               {from, to, from, to, wip, iteration});
+}
+
+// A transaction issued without its commission split (the record names its producers, no split
+// row was kept) comes to work with the split its record gives: the main producer with the whole
+// share, a second producer with none, each at the record's commission, so that the shares add up
+// as the general information asks.
+void putRecordsSplit(const StoreAccess& store, const QString& wip, const QString& iteration) {
+    if (!store.query(QStringLiteral("SELECT 1 FROM tpolcommw WHERE wip_no = ? AND wip_iteration_no = ? AND "
+                                    "location_no = 0 AND section_no = 0 AND risk_no = 0 AND coverage_no = 0"),
+                     {wip, iteration})
+             .rows.isEmpty())
+        return;
+    const QString insert = QStringLiteral(
+        "INSERT INTO tpolcommw (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, certificate_no, "
+        "renewal_cert_no, endorsement_no, producer_cd, producer_role_cd, comm_pct, comm_type_cd, share_pct, "
+        "userid_cd, src_sys_id, comm_level_cd, trans_type_cd) "
+        "SELECT wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, "
+        "endorsement_no, TRIM(%1), CAST(? AS varchar(1)), COALESCE(%2, 0), COALESCE(NULLIF(TRIM(%3), ''), 'P'), "
+        "CAST(? AS int), userid_cd, 'CL', 'P', "
+        "trans_type_cd FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ? AND TRIM(COALESCE(%1, '')) <> ''");
+    store.exec(insert.arg(QStringLiteral("producer_cd"), QStringLiteral("prod_comm_pct"),
+                          QStringLiteral("prod_comm_type_cd")),
+               {QStringLiteral("L"), 100, wip, iteration});
+    store.exec(insert.arg(QStringLiteral("sub_producer_cd"), QStringLiteral("sub_comm_pct"),
+                          QStringLiteral("sub_comm_type_cd")) +
+                   QStringLiteral(" AND TRIM(sub_producer_cd) <> TRIM(COALESCE(producer_cd, ''))"),
+               {QStringLiteral("F"), 0, wip, iteration});
+}
+
+}  // namespace
+
 bool putIssuedInWork(const StoreAccess& store, const BoundTransaction& source, const QString& wip,
                      const QString& iteration, const QString& transType, const QString& effectiveDate,
                      const PolicyKey* key) {
@@ -202,6 +262,8 @@ bool putIssuedInWork(const StoreAccess& store, const BoundTransaction& source, c
     store.exec(QStringLiteral("UPDATE tpolicyw SET trans_type_cd = ?, endors_eff_dt = COALESCE(?, endors_eff_dt) "
                               "WHERE wip_no = ? AND wip_iteration_no = ?"),
                {transType, effectiveDate.isEmpty() ? QVariant() : QVariant(effectiveDate), wip, iteration});
+    if (transType.trimmed().toUpper() == u"RS") putNextTerm(store, wip, iteration);
+    putRecordsSplit(store, wip, iteration);
     return true;
 }
 

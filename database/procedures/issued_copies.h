@@ -101,9 +101,12 @@ BoundTransaction boundTransaction(const StoreQuery& query, const PolicyKey& key,
 
 // Puts a bound transaction in work as the WIP's (iteration as given): every issued copy but the
 // status row, which is the WIP's own, through copyToWork (key: as there); then the record takes
-// the transaction type and, when one is given, the effective date. False when the WIP has no
-// record then (the caller refuses, and its call is undone). The general information's load and the server's
-// preparation of a WIP both copy this way, so the two give the same rows.
+// the transaction type and, when one is given, the effective date; a renewal ("RS") takes the
+// next term (from the expiring expiry for the product's term) as a transaction of its own; a
+// transaction issued without its commission split takes the split its record gives (the main
+// producer with the whole share). False when the WIP has no record then (the caller refuses, and
+// its call is undone). The general information's load and the server's preparation of a WIP both
+// copy this way, so the two give the same rows.
 bool putIssuedInWork(const StoreAccess& store, const BoundTransaction& source, const QString& wip,
                      const QString& iteration, const QString& transType, const QString& effectiveDate,
                      const PolicyKey* key = nullptr);

@@ -49,9 +49,9 @@ struct Period {
     }
 };
 
-Period periodOf(ProcContext& ctx, const QString& wip, const QVariantList& iterations) {
+Period periodOf(const StoreQuery& query, const QString& wip, const QVariantList& iterations) {
     Period p;
-    const auto r = ctx.store().query(
+    const auto r = query(
         QStringLiteral("SELECT w.inception_dt, w.expiry_dt, w.endors_eff_dt, t.rate_basis_fg, t.term_days_off, "
                        "w.ref_group_cd, w.product_cd FROM tpolicyw w LEFT JOIN tproduct t ON t.ref_group_cd = "
                        "w.ref_group_cd AND t.product_cd = w.product_cd WHERE w.wip_no = ? AND "
@@ -68,27 +68,33 @@ Period periodOf(ProcContext& ctx, const QString& wip, const QVariantList& iterat
         p.yearly = flat || jobs::ratedTermDays(inception, expiry, v[4].toLongLong()) == 0;
     }
     for (const QVariantList& s :
-         ctx.store()
-             .query(QStringLiteral("SELECT days_in_force_no, retained_pct FROM tprodshortrate WHERE ref_group_cd = ? "
-                                   "AND product_cd = ? ORDER BY days_in_force_no"),
-                    {v[5].toString().trimmed(), v[6].toString().trimmed()})
+         query(QStringLiteral("SELECT days_in_force_no, retained_pct FROM tprodshortrate WHERE ref_group_cd = ? "
+                              "AND product_cd = ? ORDER BY days_in_force_no"),
+               {v[5].toString().trimmed(), v[6].toString().trimmed()})
              .rows)
         p.scale.push_back({s[0].toLongLong(), amount(s[1])});
     return p;
 }
 
+Period periodOf(ProcContext& ctx, const QString& wip, const QVariantList& iterations) {
+    return periodOf(storeOf(ctx).query, wip, iterations);
+}
+
 // The premiums of the rows of the policy's latest bound transaction of the WIP's term, by row.
+// The latest bound transaction of the term the WIP's key names (none for a WIP of no policy yet).
+BoundTransaction latestBoundOf(const StoreQuery& query, const QString& wip, const QVariantList& iterations) {
+    const auto key = query(QStringLiteral("SELECT policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no FROM "
+                                          "tpolkeyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
+                           QVariantList{wip} + iterations);
+    if (key.rows.isEmpty() || key.rows[0][1].toString().trimmed().isEmpty()) return {};
+    const QVariantList& k = key.rows.first();
+    return boundTransaction(query, PolicyKey{k[0].toString().trimmed(), k[1].toString().trimmed(), k[2].toLongLong(),
+                                             k[3].toString().trimmed(), 0});
+}
+
 std::map<RowKey, Currency> premiumsInForce(ProcContext& ctx, const QString& wip, const QVariantList& iterations) {
     std::map<RowKey, Currency> premiums;
-    const auto key = ctx.store().query(
-        QStringLiteral("SELECT policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no FROM tpolkeyw "
-                       "WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
-        QVariantList{wip} + iterations);
-    if (key.rows.isEmpty() || key.rows[0][1].toString().trimmed().isEmpty()) return premiums;
-    const QVariantList& k = key.rows.first();
-    const PolicyKey policy{k[0].toString().trimmed(), k[1].toString().trimmed(), k[2].toLongLong(),
-                           k[3].toString().trimmed(), 0};
-    const BoundTransaction bound = boundTransaction(storeOf(ctx).query, policy);
+    const BoundTransaction bound = latestBoundOf(storeOf(ctx).query, wip, iterations);
     if (!bound.found || bound.wip == wip) return premiums;
     const auto r = ctx.store().query(
         QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, premium_amt FROM tpolprm WHERE ") + kLiveRows,
@@ -106,8 +112,8 @@ struct Row {
     Currency premium, endorse;
 };
 
-std::vector<Row> liveRows(ProcContext& ctx, const QString& wip, const QVariantList& iterations) {
-    const auto r = ctx.store().query(
+std::vector<Row> liveRows(const StoreQuery& query, const QString& wip, const QVariantList& iterations) {
+    const auto r = query(
         QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, level_cd, wip_iter_no, premium_amt, "
                        "endorse_premium_amt FROM twrkgrid WHERE ") +
             kLiveRows + QStringLiteral(" ORDER BY loc_no, sect_no, risk_no, cov_no"),
@@ -118,6 +124,10 @@ std::vector<Row> liveRows(ProcContext& ctx, const QString& wip, const QVariantLi
                         jobs::rowDepth(v[4].toString().trimmed().toUpper()), v[5].toString(), amount(v[6]),
                         amount(v[7])});
     return rows;
+}
+
+std::vector<Row> liveRows(ProcContext& ctx, const QString& wip, const QVariantList& iterations) {
+    return liveRows(storeOf(ctx).query, wip, iterations);
 }
 
 // Each coverage's amount as `of` gives it; every row above takes the sum of its live children, from
@@ -206,6 +216,59 @@ std::map<RowKey, Currency> cancellationPremiums(ProcContext& ctx, const QString&
         return Currency() - period.proRata(premium);
     };
     return summed(rows, returned);
+}
+
+std::map<RowKey, Currency> reinstatementPremiums(const StoreQuery& query, const QString& wip,
+                                                 const QVariantList& iterations,
+                                                 const BoundTransaction& cancellation) {
+    const std::vector<Row> rows = liveRows(query, wip, iterations);
+    const Period period = periodOf(query, wip, iterations);
+    const QVariantList cancelled = QVariantList{cancellation.wip} + iterationSpellings(cancellation.iteration);
+    const auto dates = [&query](const QString& table, const QVariantList& key) {
+        return jobs::dateOf(query(QStringLiteral("SELECT endors_eff_dt FROM %1 WHERE wip_no = ? AND wip_iteration_no "
+                                                 "IN (?, ?)")
+                                      .arg(table),
+                                  key)
+                                .rows.value(0)
+                                .value(0));
+    };
+    const QDate reinstated = dates(QStringLiteral("tpolicyw"), QVariantList{wip} + iterations);
+    const QDate cancelledAt = dates(QStringLiteral("tpolicy"), cancelled);
+    // Cover goes on from the cancellation's date: what it returned is charged back.
+    if (!reinstated.isValid() || !cancelledAt.isValid() || reinstated <= cancelledAt) {
+        std::map<RowKey, Currency> returned;
+        for (const QVariantList& v :
+             query(QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, endorse_premium_amt FROM tpolprm WHERE ") +
+                       kLiveRows,
+                   cancelled)
+                 .rows)
+            returned[{v[0].toLongLong(), v[1].toLongLong(), v[2].toLongLong(), v[3].toLongLong()}] = amount(v[4]);
+        return summed(rows, [&returned](const Row& r) {
+            const auto found = returned.find(r.key);
+            return found == returned.end() ? Currency() : Currency() - found->second;
+        });
+    }
+    // After a gap, the premium of the days from the reinstatement to the expiry.
+    return summed(rows, [&period](const Row& r) { return period.proRata(r.premium); });
+}
+
+void writeEndorsePremiums(const std::function<qint64(const QString&, const QVariantList&)>& exec, const QString& wip,
+                          const QVariantList& iterations, const std::map<RowKey, Currency>& premiums) {
+    const QString update = QStringLiteral(
+        "UPDATE twrkgrid SET endorse_premium_amt = ? WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND "
+        "sect_no = ? AND risk_no = ? AND cov_no = ? AND deleted_fg IS NULL");
+    for (const auto& [key, premium] : premiums) {
+        const auto [l, s, r, c] = key;
+        exec(update, QVariantList{engine::boundAmount(premium), wip} + iterations + QVariantList{l, s, r, c});
+    }
+}
+
+void writeReinstatementPremiums(ProcContext& ctx, const QString& wip, const QVariantList& iterations) {
+    const StoreAccess store = storeOf(ctx);
+    const BoundTransaction cancellation = latestBoundOf(store.query, wip, iterations);
+    // Only a cancelled policy is reinstated (the bind refuses any other): nothing to work out.
+    if (!cancellation.found || cancellation.recordType != u"X") return;
+    writeEndorsePremiums(store.exec, wip, iterations, reinstatementPremiums(store.query, wip, iterations, cancellation));
 }
 
 }  // namespace koru::procedures

@@ -31,6 +31,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -52,5 +53,23 @@ void writeEndorsementPremiums(engine::ProcContext& ctx, const QString& wip, cons
 // The cancellation premium (minus what is returned) of every live row of the WIP, by object numbers.
 std::map<jobs::RowKey, Currency> cancellationPremiums(engine::ProcContext& ctx, const QString& wip,
                                                       const QVariantList& iterations);
+
+// What a reinstatement of the cancelled policy charges for each live row of the WIP, by object
+// numbers: reinstated from the cancellation's effective date (or before it), the cancellation's
+// return charged back (its rows' premium, sign turned); from a later date (a gap), the row's
+// premium pro rata for the days from the reinstatement to the expiry. cancellation: the policy's
+// bound cancellation.
+std::map<jobs::RowKey, Currency> reinstatementPremiums(const StoreQuery& query, const QString& wip,
+                                                       const QVariantList& iterations,
+                                                       const BoundTransaction& cancellation);
+
+// Writes each row's endorsement premium of the WIP's live rows as given, by object numbers.
+void writeEndorsePremiums(const std::function<qint64(const QString&, const QVariantList&)>& exec, const QString& wip,
+                          const QVariantList& iterations, const std::map<jobs::RowKey, Currency>& premiums);
+
+// Every live row's endorsement premium of the reinstatement in work is what it charges
+// (reinstatementPremiums, against the policy's bound cancellation); nothing for a policy that is not
+// cancelled.
+void writeReinstatementPremiums(engine::ProcContext& ctx, const QString& wip, const QVariantList& iterations);
 
 }  // namespace koru::procedures

@@ -126,9 +126,12 @@ PolicyRef policyOfWip(ProcContext& ctx, const WipRef& w) {
             r.rows[0][2].toLongLong()};
 }
 
-// An endorsement, a cancellation and the like charge the difference the worksheet worked out;
-// a new business, a renewal or a reinstatement its whole premium.
-bool chargesDifference(const QString& letter) { return !letter.isEmpty() && QStringLiteral("ESKXCJBWPUML").contains(letter); }
+// An endorsement, a cancellation, a reinstatement and the like charge the difference the
+// worksheet worked out (a reinstatement's is the bind's); a new business or a renewal its whole
+// premium.
+bool chargesDifference(const QString& letter) {
+    return !letter.isEmpty() && QStringLiteral("ESKXCJBWPUMLI").contains(letter);
+}
 
 struct Premiums {
     bool found = false;

@@ -152,12 +152,19 @@ void afterRate(ProcContext& ctx) {
 }
 
 // (WIP, iteration) -> nothing; every live row's endorsement premium is what the endorsement charges
-// for the rest of the term by the premium method the WIP holds (period_premium.h).
+// for the rest of the term by the premium method the WIP holds, or, for a reinstatement in work,
+// what it charges against the policy's cancellation, as its bind will (period_premium.h).
 void endorsementPremiums(ProcContext& ctx) {
     QString wip;
     QVariantList iterations;
     if (!wipWithRows(ctx, &wip, &iterations)) return;
-    writeEndorsementPremiums(ctx, wip, iterations);
+    const auto type = ctx.store().query(
+        QStringLiteral("SELECT trans_type_cd FROM tpolkeyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
+        QVariantList{wip} + iterations);
+    if (!type.rows.isEmpty() && type.rows[0][0].toString().trimmed().toUpper() == u"IS")
+        writeReinstatementPremiums(ctx, wip, iterations);
+    else
+        writeEndorsementPremiums(ctx, wip, iterations);
 }
 
 // (WIP, iteration) -> one row, the WIP's endorsement premium (its policy row's); return status 0

@@ -79,6 +79,11 @@ CREATE TABLE IF NOT EXISTS tpprpty_chn (
     risk_cd                   int         NOT NULL DEFAULT 0,
     src_sys_id                varchar(10),
     userid_cd                 varchar(30),
+    policy_iss_off_cd         varchar(10),
+    policy_no                 varchar(10),
+    certificate_no            int         NOT NULL DEFAULT 0,
+    renewal_cert_no           varchar(6),
+    endorsement_no            int         NOT NULL DEFAULT 0,
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, section_cd)
 );
 
@@ -110,6 +115,11 @@ CREATE TABLE IF NOT EXISTS tpprpty_adtnl (
     src_sys_id   varchar(10),
     userid_cd    varchar(30),
     app_mode     varchar(2),
+    policy_iss_off_cd varchar(10),
+    policy_no    varchar(10),
+    certificate_no int       NOT NULL DEFAULT 0,
+    renewal_cert_no varchar(6),
+    endorsement_no int       NOT NULL DEFAULT 0,
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, section_cd, list_nm, seq_no)
 );
 

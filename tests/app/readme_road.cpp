@@ -163,7 +163,8 @@ exec cl_cr_tclntsvr_pri 'CHN001', '{wip}', '1', 'B', '{instance}', 'N', '{type}'
                       v));
 }
 
-// The request that the office's worker put the issued policy in work for the transaction.
+// The request that the office's worker put the issued policy in work for the transaction
+// (a reinstatement's is of service E, process 15).
 bool askPreparation(const RoadRunner& run, RoadPolicy& p, const QString& type, const QString& what,
                     const QDate& effective) {
     if (!send(run, p,
@@ -185,10 +186,14 @@ bool askPreparation(const RoadRunner& run, RoadPolicy& p, const QString& type, c
     v.insert(QStringLiteral("type"), type);
     v.insert(QStringLiteral("what"), what);
     v.insert(QStringLiteral("instance"), worker);
+    const bool reinstatement = type == u"IS";
+    v.insert(QStringLiteral("service"), reinstatement ? QStringLiteral("E") : QStringLiteral("M"));
+    v.insert(QStringLiteral("process"), reinstatement ? QStringLiteral("15") : QStringLiteral("11"));
     return send(run, p,
                 batch(QStringLiteral(R"(-- OK on the policy selection: the preparation asked of the office's worker
-exec cl_cr_tclntsvr_pri 'CHN001', '{wip}', '1', 'M', '{instance}', 'N', ' ', '{login}', 0, '', 'A', '{type}',
-    '{policy}', 0, 0, '000000', '11', 'N', 'Preparation of the {what}', '001', '{now}', '{effective}')"),
+exec cl_cr_tclntsvr_pri 'CHN001', '{wip}', '1', '{service}', '{instance}', 'N', ' ', '{login}', 0, '', 'A',
+    '{type}', '{policy}', 0, 0, '000000', '{process}', 'N', 'Preparation of the {what}', '001', '{now}',
+    '{effective}')"),
                       v));
 }
 
@@ -578,6 +583,28 @@ commit transaction)"),
         return false;
     if (!send(run, p, premiumSummary(p, QStringLiteral("XS")))) return false;
     return issueMidterm(run, p, QStringLiteral("XS"));
+}
+
+bool askReinstatement(const RoadRunner& run, RoadPolicy& p, const QDate& effective) {
+    return askPreparation(run, p, QStringLiteral("IS"), QStringLiteral("reinstatement"), effective);
+}
+
+bool postReinstatement(const RoadRunner& run, RoadPolicy& p) {
+    if (!takePreparedWip(run, p, QStringLiteral("IS"))) return false;
+    if (!send(run, p,
+              generalInformationSave(p, QStringLiteral("IS"), day(p.inception), day(p.inception.addYears(1)),
+                                     QStringLiteral(" "))))
+        return false;
+    if (!send(run, p,
+              batch(QStringLiteral(R"(-- The reinstatement's worksheet as the cancellation left it
+set batchabort on
+exec cl_cr_upd_twrk_elements '{wip}', '1 '
+exec koru_cr_update_polriflag '001', '{wip}', '1')"),
+                    values(p))))
+        return false;
+    if (!send(run, p, rating(p, QStringLiteral("IS")))) return false;
+    if (!send(run, p, premiumSummary(p, QStringLiteral("IS")))) return false;
+    return issueMidterm(run, p, QStringLiteral("IS"));
 }
 
 RequestState requestState(const RoadRunner& run, const QString& wip, QString* remarks) {

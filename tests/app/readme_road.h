@@ -1,8 +1,8 @@
 #pragma once
 // One policy's road in the demo office (reference group CHN001, issuing office 001) as the batches
 // an underwriter's workstation sends, plain text koru-isql takes (each batch ended by a line "go"):
-// new business on the comprehensive property product, an endorsement raising its buildings' limit
-// and a cancellation, each bound by the office's worker, and the calls of a clerk's policy enquiry.
+// new business on the comprehensive property product, an endorsement raising its buildings' limit,
+// a cancellation and its reinstatement, each bound by the office's worker, and the calls of a clerk's policy enquiry.
 // Only the calls that write are sent, and the reads whose answers the road needs (the numbers the
 // server hands out). A step posts its request and returns; the caller lets the worker do it and
 // waits, reading the request's state, before the next step.
@@ -70,6 +70,13 @@ bool askCancellation(const RoadRunner& run, RoadPolicy& p, const QDate& effectiv
 // On the prepared WIP: the general information, pro rata return of premium at the insured's
 // request, Rate, the premium summary, Issue. Wait for the bind of p.wip.
 bool postCancellation(const RoadRunner& run, RoadPolicy& p);
+
+// The request that the office's worker put the cancelled policy in work for a reinstatement from
+// then (without a gap: the cancellation's date).
+bool askReinstatement(const RoadRunner& run, RoadPolicy& p, const QDate& effective);
+// On the prepared WIP: the general information as prepared, Rate, the premium summary, Issue.
+// Wait for the bind of p.wip.
+bool postReinstatement(const RoadRunner& run, RoadPolicy& p);
 
 // Where the latest request of a WIP (a bind or a preparation) is, as Issue's wait reads it.
 enum class RequestState { None, Waiting, Done, Failed };

@@ -1,8 +1,8 @@
 // One policy's road in the demo office as an underwriter's workstation sends it, on each store, each
 // batch on a session of its own as a koru-isql run has: new business bound with its documents
-// queued and printed, an endorsement and a cancellation each prepared and bound by the office's
-// worker, then the clerk's enquiry of the policy and the endorsement the server refuses the clerk.
-// The underwriter's group holds only the items the README gives its group UW.
+// queued and printed, an endorsement, a cancellation and its reinstatement each prepared and bound
+// by the office's worker, then the clerk's enquiry of the policy and the endorsement the server refuses the clerk.
+// The underwriter's group holds only the items the README gives its group UW, and Reinstatement.
 #include "tests/app/readme_road.h"
 
 #include "database/engine/server.h"
@@ -22,7 +22,7 @@ namespace KORU_FILE_NS {
 
 const QStringList kUnderwriterItems{
     "ViewClient",          "CreateClient",        "Enquiry",     "NewBusiness",  "QuickQuote",  "Resume",
-    "ProducerProductLink", "OverrideHazardGrade", "Endorsement", "Cancellation", "Print/Export"};
+    "ProducerProductLink", "OverrideHazardGrade", "Endorsement", "Cancellation", "Reinstatement", "Print/Export"};
 
 class ReadmeRoadTest : public QueueJobTest {
 protected:
@@ -175,13 +175,47 @@ TEST_P(ReadmeRoadTest, EachTransactionOfThePolicyIsBoundByTheWorkerAndTheClerkOn
     EXPECT_EQ(sqlValue("SELECT cancel_type_cd || '/' || cancel_reason_cd FROM tcancrsn WHERE wip_no = ?", {p.wip}),
               "011/01");
 
-    // The clerk reads the policy as the enquiry does, down to the cancellation.
+    // Reinstated without a gap: the prepared WIP carries the policy's producer and its whole
+    // share, and the bind brings the policy back, charging back what the cancellation returned.
+    const QString cancellation = p.wip;
+    ASSERT_TRUE(askReinstatement(run, p, cancelled)) << p.why.toStdString();
+    ASSERT_EQ(workedOn(run, p.wip, &remarks), RequestState::Done) << remarks.toStdString();
+    EXPECT_EQ(sqlValue("SELECT producer_cd || '/' || CAST(share_pct AS int) FROM tpolcommw WHERE wip_no = ? AND "
+                       "location_no = 0 AND section_no = 0 AND risk_no = 0 AND coverage_no = 0",
+                       {p.wip}),
+              "1/100");
+    ASSERT_TRUE(postReinstatement(run, p)) << p.why.toStdString();
+    EXPECT_EQ(p.endorsement, 3);
+    ASSERT_EQ(workedOn(run, p.wip, &remarks), RequestState::Done) << remarks.toStdString();
+    EXPECT_EQ(transactions(p.policy), (QStringList{"N/BD/0", "E/BD/1", "X/BD/2", "I/BD/3"}));
+    EXPECT_EQ(run(QStringLiteral("exec cl_cr_chk_cancelled_policy '001', '%1'").arg(p.policy)).rows.value(0).value(0),
+              "N");
+    const auto premiumOf = [this](const QString& wip) {
+        return Currency::fromWire(sqlValue(
+            "SELECT endorse_premium_amt FROM tpolprm WHERE wip_no = ? AND level_cd = 'P'", {wip}));
+    };
+    ASSERT_TRUE(premiumOf(cancellation));
+    EXPECT_LT(*premiumOf(cancellation), Currency());
+    EXPECT_EQ(premiumOf(p.wip), Currency() - *premiumOf(cancellation));
+    // The policy's premium is again what it was before the cancellation.
+    const auto policyPremium = [&](qint64 upTo) {
+        return run(QStringLiteral("exec CL_CHN_ENQ_CALC_POL_SUMMARY '001', '%1', 0, %2, '000000'")
+                       .arg(p.policy)
+                       .arg(upTo))
+            .rows.value(0)
+            .value(0)
+            .toStdString();
+    };
+    EXPECT_NE(policyPremium(2), policyPremium(1));
+    EXPECT_EQ(policyPremium(3), policyPremium(1));
+
+    // The clerk reads the policy as the enquiry does, down to the reinstatement.
     const RoadRunner asClerk = sessionRunner(*clerk);
     Enquired seen;
     ASSERT_TRUE(enquire(asClerk, p.policy, &seen)) << seen.why.toStdString();
     QStringList listed;
     for (const QStringList& row : seen.listed) listed << row.value(1) + u'/' + row.value(3) + u'/' + row.value(5);
-    EXPECT_EQ(listed, (QStringList{p.policy + "/N/0", p.policy + "/E/1", p.policy + "/X/2"}));
+    EXPECT_EQ(listed, (QStringList{p.policy + "/N/0", p.policy + "/E/1", p.policy + "/X/2", p.policy + "/I/3"}));
     EXPECT_FALSE(seen.record.isEmpty());
     EXPECT_FALSE(seen.sheet.isEmpty());
     // An endorsement is refused the clerk: nothing is queued for it.

@@ -70,7 +70,9 @@ TEST_F(RateCommandTest, EachTransactionRunsItsOwnSteps) {
                               "CL_CHN_UPD_TWRKGRID_CANCEL_ARP"}, "-1400.00"},
         {"XS", false, "013", {"CL_CHN_UPD_TWRKGRID_B4_RATE", "CL_CHN_UPD_TWRKGRID_AFTER_RATE",
                               "CL_CHN_UPD_TWRKGRID_CANCEL_ARP"}, "-1400.00"},
-        {"IS", false, "", {"CL_CHN_UPD_TWRKGRID_B4_RATE", "CL_CHN_UPD_TWRKGRID_AFTER_RATE"}, "1500.00"},
+        // Nothing was cancelled here: the reinstatement's step leaves the rating's figure.
+        {"IS", false, "", {"CL_CHN_UPD_TWRKGRID_B4_RATE", "CL_CHN_UPD_TWRKGRID_AFTER_RATE",
+                           "CL_CHN_UPD_TWRKGRID_ENDORSE_SR"}, "1500.00"},
         {"QS", false, "", {"CL_CHN_UPD_TWRKGRID_B4_RATE", "CL_CHN_UPD_TWRKGRID_AFTER_RATE"}, "1500.00"},
     };
     for (const Case& c : cases) {

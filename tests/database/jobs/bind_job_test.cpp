@@ -2,8 +2,15 @@
 // endorsement and a cancellation copied to the issued tables under their policy keys, the queue
 // rows marked done, the open-WIP check and the cancellation check before and after; every
 // refusal and a failure half-way marked failed with nothing written; a key bound once; two
-// workers racing for the same rows; the instance filter, the binds before the preparations.
+// workers racing for the same rows; the instance filter, the binds before the preparations; a
+// reinstatement's charge with and without a gap; the property details issued and back in work.
 #include "tests/database/jobs/queue_fixture.h"
+
+#include "database/jobs/queue.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSysInfo>
 
 #include <atomic>
 #include <condition_variable>
@@ -113,6 +120,138 @@ TEST_P(BindJobTest, EndorsementsAndACancellationStartFromTheLatestBoundTransacti
     EXPECT_TRUE(firstResult(run("exec cl_cr_chk_cancelled_policy '001', 'NOSUCH'")).rows.isEmpty());
 }
 
+// A reinstatement is bound like every transaction and brings the policy back: without a gap it
+// charges back what the cancellation returned, after a gap the premium of the days left from its
+// date. A 365-day term of 4,500 cancelled pro rata at day 146 returns 2,700.
+TEST_P(BindJobTest, AReinstatementPutsThePolicyBackInForceAndChargesByItsGap) {
+    makeWip("W800000001", "P000000101");
+    // The whole worksheet, so that the policy row takes its coverage's figures.
+    sql("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, row_nm, rated_fg) "
+        "VALUES ('W800000001', '1', 1, 1, 0, 0, 'S', 'Property', 'Y'), ('W800000001', '1', 1, 1, 1, 0, 'R', "
+        "'Buildings', 'Y')");
+    sql("UPDATE twrkgrid SET premium_amt = 4500 WHERE wip_no = 'W800000001'");
+    post("W800000001", "NB", "P000000101");
+    ASSERT_EQ(bindAll(), 1);
+    const auto inWork = [this](const QString& wip, const char* mode, const char* date) {
+        sql(QStringLiteral("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, "
+                           "certificate_no, endorsement_no, renewal_cert_no, trans_type_cd) VALUES "
+                           "('001', ?, '1', 'P000000101', 0, 0, '000000', ?)"),
+            {wip, QString::fromLatin1(mode)});
+        const auto copied = run(QStringLiteral("Execute CL_CHN_MIDTERM_M2W \"%1\", \"1\", \"%2\", \"%3\", 0")
+                                    .arg(wip, QLatin1String(date), QLatin1String(mode)));
+        ASSERT_TRUE(copied.ok);
+        for (const auto& m : messages(copied)) ASSERT_LT(m.severity, 11) << m.text.toStdString();
+    };
+    const auto bound = [this](const QString& wip, const char* type, qint64 endorsement) {
+        const qint64 id = post(wip, QString::fromLatin1(type), "P000000101", endorsement);
+        ASSERT_EQ(bindAll(), 1);
+        ASSERT_EQ(request(id).bindCd, "Y") << request(id).remarks.toStdString();
+    };
+    // The server's pro rata return of the cancellation, as the cancellation's Rate asks for it.
+    const auto cancel = [&](const QString& wip, qint64 endorsement) {
+        ASSERT_NO_FATAL_FAILURE(inWork(wip, "XS", "07/25/2026"));
+        sql("DELETE FROM tcancrsnw WHERE wip_no = ?", {wip});
+        sql("INSERT INTO tcancrsnw (wip_no, wip_iteration_no, cancel_reason_cd, cancel_type_cd) VALUES (?, '1', '01', "
+            "'011')",
+            {wip});
+        const auto rated = run(QStringLiteral("exec CL_CHN_UPD_TWRKGRID_CANCEL_ARP '%1', '1', 0, 'Y'").arg(wip));
+        for (const auto& m : messages(rated)) ASSERT_LT(m.severity, 11) << m.text.toStdString();
+        ASSERT_NO_FATAL_FAILURE(bound(wip, "XS", endorsement));
+    };
+    const auto charged = [this](const QString& wip) {
+        QStringList out;
+        for (const QVariantList& r : sql("SELECT level_cd, endorse_premium_amt FROM tpolprm WHERE wip_no = ? ORDER BY "
+                                         "loc_no, sect_no, risk_no, cov_no",
+                                         {wip})
+                                         .rows)
+            out << r[0].toString().trimmed() + u'=' +
+                       Currency::fromWire(r[1].toString()).value_or(Currency()).toText(2);
+        return out.join(u' ').toStdString();
+    };
+    const auto policyPremium = [this] {
+        return firstResult(run("exec CL_CHN_ENQ_CALC_POL_SUMMARY '001', 'P000000101', 0, 9, '000000'"))
+            .rows.value(0)
+            .value(0)
+            .toStdString();
+    };
+    const auto history = [this] {
+        QStringList out;
+        for (const QVariantList& r :
+             sql("SELECT record_type_cd, pol_status_cd, eff_dt_seq_no FROM tpolkey WHERE policy_no = 'P000000101' "
+                 "ORDER BY eff_dt_seq_no")
+                 .rows)
+            out << r[0].toString().trimmed() + u'/' + r[1].toString().trimmed() + u'/' + r[2].toString();
+        return out;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(cancel("W800000002", 1));
+    EXPECT_EQ(charged("W800000002"), "P=-2700.00 L=-2700.00 S=-2700.00 R=-2700.00 C=-2700.00");
+    EXPECT_EQ(value(run("exec cl_cr_chk_cancelled_policy '001', 'P000000101'")), "X");
+
+    // Without a gap: reinstated at the cancellation's date, its return charged back; the rating's
+    // whole premium in the rows is not what it charges.
+    ASSERT_NO_FATAL_FAILURE(inWork("W800000003", "IS", "07/25/2026"));
+    sql("UPDATE twrkgrid SET premium_amt = 4500, endorse_premium_amt = 4500 WHERE wip_no = 'W800000003'");
+    ASSERT_NO_FATAL_FAILURE(bound("W800000003", "IS", 2));
+    EXPECT_EQ(history(), (QStringList{"N/BD/0", "X/BD/1", "I/BD/2"}));
+    EXPECT_EQ(value(run("exec cl_cr_chk_cancelled_policy '001', 'P000000101'")), "N");
+    EXPECT_EQ(charged("W800000003"), "P=2700.00 L=2700.00 S=2700.00 R=2700.00 C=2700.00");
+    EXPECT_EQ(sqlValue("SELECT trans_type_cd FROM tpolicy WHERE wip_no = 'W800000003'"), "IS");
+    EXPECT_EQ(policyPremium(), "4500.00");
+
+    // A policy in force is not reinstated again: refused, nothing written.
+    ASSERT_NO_FATAL_FAILURE(inWork("W800000004", "IS", "07/25/2026"));
+    const QString before = issuedState();
+    const qint64 again = post("W800000004", "IS", "P000000101", 3);
+    ASSERT_EQ(bindAll(), 1);
+    EXPECT_EQ(request(again).bindCd, "X");
+    EXPECT_TRUE(request(again).remarks.contains("nothing to reinstate")) << request(again).remarks.toStdString();
+    EXPECT_EQ(issuedState(), before);
+    sql("UPDATE tpolkeyw SET pol_status_cd = 'IX' WHERE wip_no = 'W800000004'");
+
+    // With a gap: cancelled again at day 146, reinstated at day 219: 146 days of 365 left, 1,800.
+    ASSERT_NO_FATAL_FAILURE(cancel("W800000005", 3));
+    EXPECT_EQ(charged("W800000005"), "P=-2700.00 L=-2700.00 S=-2700.00 R=-2700.00 C=-2700.00");
+    ASSERT_NO_FATAL_FAILURE(inWork("W800000006", "IS", "10/06/2026"));
+    sql("UPDATE twrkgrid SET premium_amt = 4500, endorse_premium_amt = 4500 WHERE wip_no = 'W800000006'");
+    ASSERT_NO_FATAL_FAILURE(bound("W800000006", "IS", 4));
+    EXPECT_EQ(charged("W800000006"), "P=1800.00 L=1800.00 S=1800.00 R=1800.00 C=1800.00");
+    EXPECT_EQ(history(), (QStringList{"N/BD/0", "X/BD/1", "I/BD/2", "X/BD/3", "I/BD/4"}));
+    EXPECT_EQ(policyPremium(), "3600.00");
+}
+
+// A section's property details are issued with the policy and come back to work with it.
+TEST_P(BindJobTest, ThePropertyDetailsAreIssuedAndComeBackToWork) {
+    makeWip("W800000001", "P000000101");
+    sql("INSERT INTO tpprptyw_chn (wip_no, wip_iter_no, loc_no, section_cd, product_cd, total_sum_insured, risk_desc) "
+        "VALUES ('W800000001', '1', 1, 1, 'PRP01', 1000000, 'Warehouse')");
+    sql("INSERT INTO tpprptyw_adtnl (wip_no, wip_iter_no, loc_no, section_cd, list_nm, seq_no, item_cd) VALUES "
+        "('W800000001', '1', 1, 1, 'HAZARD-GRADE-CODE', 1, 'LO'), "
+        "('W800000001', '1', 1, 1, 'LOCAL-RISK-CODE', 2, 'L259')");
+    post("W800000001", "NB", "P000000101");
+    ASSERT_EQ(bindAll(), 1);
+    EXPECT_EQ(count("tpprpty_chn", "wip_no = 'W800000001' AND policy_no = 'P000000101' AND risk_desc = 'Warehouse'"),
+              1);
+    EXPECT_EQ(
+        count("tpprpty_adtnl", "wip_no = 'W800000001' AND policy_no = 'P000000101' AND policy_iss_off_cd = '001'"), 2);
+
+    ASSERT_NO_FATAL_FAILURE(makeMidtermWip("W800000002", "P000000101", "ES"));
+    EXPECT_EQ(sqlValue("SELECT risk_desc FROM tpprptyw_chn WHERE wip_no = 'W800000002' AND loc_no = 1 AND "
+                       "section_cd = 1"),
+              "Warehouse");
+    EXPECT_EQ(sqlValue("SELECT item_cd FROM tpprptyw_adtnl WHERE wip_no = 'W800000002' AND list_nm = "
+                       "'HAZARD-GRADE-CODE'"),
+              "LO");
+    // The endorsement's change is issued with it; the new business keeps its own.
+    sql("UPDATE tpprptyw_chn SET risk_desc = 'Warehouse and yard' WHERE wip_no = 'W800000002'");
+    const qint64 id = post("W800000002", "ES", "P000000101", 1);
+    ASSERT_EQ(bindAll(), 1);
+    ASSERT_EQ(request(id).bindCd, "Y") << request(id).remarks.toStdString();
+    EXPECT_EQ(sqlValue("SELECT risk_desc FROM tpprpty_chn WHERE wip_no = 'W800000002' AND endorsement_no = 1"),
+              "Warehouse and yard");
+    EXPECT_EQ(sqlValue("SELECT risk_desc FROM tpprpty_chn WHERE wip_no = 'W800000001'"), "Warehouse");
+}
+
 TEST_P(BindJobTest, ARefusedBindIsMarkedFailedWithItsReasonAndWritesNothing) {
     makeWip("W800000001", "P000000101");
     makeWip("W800000005", "P000000105");
@@ -162,7 +301,9 @@ TEST_P(BindJobTest, ARefusedBindIsMarkedFailedWithItsReasonAndWritesNothing) {
         EXPECT_TRUE(r.remarks.contains(QLatin1String(c.reason))) << r.remarks.toStdString();
         EXPECT_EQ(issuedState(), before);
     }
-    // A deleted WIP is not open for a transaction on its policy.
+    // A deleted WIP is not open for a transaction on its policy (issued from another WIP).
+    sql("INSERT INTO tpolkey (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, eff_dt_seq_no, wip_no, "
+        "wip_iteration_no, record_type_cd) VALUES ('001', 'P000000105', 0, '000000', 0, 'W800000099', '1', 'N')");
     EXPECT_EQ(wipCheck("P000000105", "ES"), "-2,,");
     // The exit check finds the failures.
     EXPECT_EQ(value(run(QStringLiteral("exec cl_cr_tclntsvr_failed_prs ' ', ' ', ' ', ' ', '%1', 0, 'Y'")
@@ -388,6 +529,39 @@ TEST_P(BindJobTest, AClaimWhoseWorkerDiedIsTakenUpAfterItsLeaseAndBoundOnce) {
     EXPECT_EQ(issuedState(), bound);
     // A finished bind is never claimed again, however old.
     std::this_thread::sleep_for(350ms);
+    EXPECT_EQ(bindAll(), 0);
+}
+
+// A claim whose worker's process is gone from this machine is taken at once, whatever its lease;
+// a live process's claim, or another machine's, waits for the lease.
+TEST_P(BindJobTest, AClaimWhoseProcessIsGoneIsTakenAtOnceAndBoundOnce) {
+    using namespace std::chrono_literals;
+    jobs::setBindLeaseForTests(1h);
+    makeWip("W800000001", "P000000101");
+    const qint64 id = post("W800000001", "NB", "P000000101");
+    const QString host = QSysInfo::machineHostName().left(30);
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(ended.waitForStarted(10000));
+    const qint64 gone = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished(10000));
+    for (const QString& alive : {QStringLiteral("%1:%2:7-abcdef").arg(host).arg(QCoreApplication::applicationPid()),
+                                 QStringLiteral("another-machine:%1:7-abcdef").arg(gone)}) {
+        SCOPED_TRACE(alive.toStdString());
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("UPDATE tclntsvr SET start_dt = ?, claim_dt = ?, worker_id = ? WHERE request_id = ?"),
+                    {jobs::queueNow(), jobs::queueNow(), alive, id});
+        EXPECT_EQ(bindAll(), 0);
+        EXPECT_EQ(holder(id), alive);
+    }
+    const QString dead = QStringLiteral("%1:%2:7-abcdef").arg(host).arg(gone);
+    server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tclntsvr SET worker_id = ? WHERE request_id = ?"),
+                {dead, id});
+    jobs::BindWorker other;
+    EXPECT_EQ(other.runPass(*session), 1);
+    EXPECT_EQ(request(id).bindCd, "Y") << request(id).remarks.toStdString();
+    EXPECT_EQ(holder(id), other.workerId());
+    EXPECT_EQ(count("tpolkey", "wip_no = 'W800000001'"), 1);
     EXPECT_EQ(bindAll(), 0);
 }
 
