@@ -108,9 +108,13 @@ QString firstValue(engine::Session& session, const QString& select) {
 // user gives on the producer tab and the general information's save asks for; and a number range
 // of the product for the branch chosen on the policy details (the demo's range is no branch's).
 // The login name stands in the text: it is the bench's own (DEMO or koru_bench), never typed.
-QString completeDemoOffice(const QString& place, const QString& user, const QString& password) {
-    auto session = openSession(place, user, password);
-    if (!session) return QStringLiteral("cannot sign on to complete the demo office");
+// The rows are written as the office's administrator (the server's owner, as koru-admin signs on):
+// a user's plain inserts are refused.
+QString completeDemoOffice(const QString& place, const QString& user) {
+    engine::LoginOutcome owner = engine::connectAsOwner(place, QStringLiteral("BENCH"));
+    if (!owner.session) return QStringLiteral("cannot sign on as the server's owner to complete the demo office");
+    const std::unique_ptr<engine::Session> session = std::move(owner.session);
+    session->use(QStringLiteral("KORU"));
     const engine::BatchOutcome share = session->execute(
         QStringLiteral("insert into tpolcommw (wip_no, wip_iteration_no, policy_iss_off_cd, certificate_no, "
                        "renewal_cert_no, endorsement_no, producer_cd, producer_role_cd, location_no, comm_pct, "
@@ -121,16 +125,26 @@ QString completeDemoOffice(const QString& place, const QString& user, const QStr
         QStringLiteral("insert into tpolrnge (ref_group_cd, product_cd, branch_cd, seq_no, range_prefix, "
                        "start_policy_no, end_policy_no, current_policy_no) values ('CHN001', 'PRP01', 'SH', 1, 'PA', "
                        "1, 99999999, 1000)"));
-    // A login of the bench's own (PostgreSQL) underwrites with the demo underwriter's authority.
+    // A login of the bench's own (PostgreSQL) is a user of the office in the demo user's group, and
+    // underwrites with the demo underwriter's authority.
+    const bool own = user.compare(QLatin1String("DEMO"), Qt::CaseInsensitive) != 0;
+    const bool profile =
+        !own || session
+                    ->execute(QStringLiteral("insert into tuserid (ref_group_cd, userid_cd, password_exp_date, "
+                                             "user_suspend_fg, branch_cd, user_group_cd) select ref_group_cd, '%1', "
+                                             "'2099-12-31T00:00:00.000', 'N', branch_cd, user_group_cd from tuserid "
+                                             "where userid_cd = 'DEMO'")
+                                  .arg(user))
+                    .ok;
     const bool authority =
-        user.compare(QLatin1String("DEMO"), Qt::CaseInsensitive) == 0 ||
+        !own ||
         session
             ->execute(QStringLiteral("insert into tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, "
                                      "autho_limit) select ref_group_cd, '%1', product_cd, user_permission_cd, "
                                      "autho_limit from tproduqt where userid_cd = 'DEMO'")
                           .arg(user))
             .ok;
-    return share.ok && range.ok && authority ? QString()
+    return share.ok && range.ok && profile && authority ? QString()
                                              : QStringLiteral("the demo office could not be completed for the road");
 }
 
@@ -247,7 +261,7 @@ public:
         const engine::AdminResult init = engine::initServer(templateDir(), "KORU", true);
         if (!init.ok) why = "initServer: " + init.error;
         user = QStringLiteral("DEMO");
-        if (why.isEmpty()) why = completeDemoOffice("sqlite:" + templateDir(), user, password);
+        if (why.isEmpty()) why = completeDemoOffice("sqlite:" + templateDir(), user);
         walk();
     }
     QString freshCopy() override {
@@ -294,7 +308,7 @@ public:
         }
         user = server.user;
         password = server.password;
-        why = completeDemoOffice(server.place, user, password);
+        why = completeDemoOffice(server.place, user);
         walk();
     }
     ~PgRoadStore() override { admin("DROP DATABASE IF EXISTS koru_road_office WITH (FORCE)"); }

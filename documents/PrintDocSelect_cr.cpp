@@ -1,6 +1,7 @@
 #include "documents/PrintDocSelect_cr.h"
 
 #include "common/db/spcall.h"
+#include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/db/svcquery.h"
 #include "common/globals.h"
@@ -90,6 +91,8 @@ int copyCount(const forms::Grid* g, int row, int col) {
 // The rows of a queue write's answer that refuse it: status and text of each.
 QVector<QStringList> refusals(const QString& command) {
     QVector<QStringList> rows, out;
+    // The queue's refusals (21760 on) come in the answer rows as well: the screen says them.
+    const RefusalsShownByScreen shown(21760, 21769);
     if (!ReadCommandRows(command, &rows)) return out;
     for (const QStringList& r : rows)
         if (r.value(0).trimmed() != u"0") out << r;

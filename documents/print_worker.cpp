@@ -46,6 +46,9 @@ struct PrintRequest {
     PrintEngineCall call;
     QString user;
     int copies = 0;
+    // What a worker before this one did of it: its document stored, so many copies printed.
+    bool stored = false;
+    int copiesDone = 0;
 };
 
 PrintRequest requestOf(const QStringList& r) {
@@ -63,22 +66,34 @@ PrintRequest requestOf(const QStringList& r) {
     q.call.sourceMode = 1;
     q.user = r.value(10).trimmed();
     q.copies = r.value(11).trimmed().toInt();
+    q.stored = r.value(12).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
+    q.copiesDone = r.value(13).trimmed().toInt();
+    if (q.stored) {
+        // Taken up again: the stored document is printed as it was archived.
+        q.call.jobNo = qint32(q.job);
+        q.call.sourceMode = 3;
+    }
     return q;
 }
 
-// Builds, stores and prints one request; the reason when it failed.
+// Builds, stores and prints one request, each step once: a request taken up from a worker that
+// died prints its stored document, and only the copies not printed yet. The reason when it failed.
 QString makeRequest(EngineLink& link, const PrintRequest& q, const QString& spool, const QString& defaultPrinter,
-                    PrintOutcome* out) {
+                    const QString& workerId, PrintOutcome* out) {
     PrintEngineRun run;
     run.link = &link;
     InitPrintJob(run, q.call);
     QStringList failures;
-    if (ProduceDocument(run, q.call.sourceMode, &failures) != 1)
-        return QStringLiteral("the document could not be built from its template and query");
+    bool fromStore = false;
+    if (ProduceDocument(run, q.call.sourceMode, &failures, &fromStore) != 1)
+        return q.stored ? QStringLiteral("the stored document could not be read back")
+                        : QStringLiteral("the document could not be built from its template and query");
     if (!failures.isEmpty()) return QStringLiteral("not filled: ") + failures.join(QStringLiteral(", "));
     const QString filled = run.currentDocumentFile;
-    if (CompressDocumentFile(run, filled) != 1) return QStringLiteral("the document could not be compressed");
-    if (StoreDocumentText(run, qint32(q.job)) != 1) return QStringLiteral("the document could not be stored");
+    if (!fromStore) {
+        if (CompressDocumentFile(run, filled) != 1) return QStringLiteral("the document could not be compressed");
+        if (StoreDocumentText(run, qint32(q.job)) != 1) return QStringLiteral("the document could not be stored");
+    }
 
     const PrinterChoice choice = ChoosePrinter(link, q.user, run.job.documentCd.trimmed(), spool, defaultPrinter);
     out->deferred = choice.deferred;
@@ -88,7 +103,7 @@ QString makeRequest(EngineLink& link, const PrintRequest& q, const QString& spoo
     if (!doc) return QStringLiteral("the stored document could not be opened to print");
     // A request for a copy kind prints at least one copy.
     const int copies = std::max(1, q.copies);
-    for (int k = 1; k <= copies; ++k) {
+    for (int k = q.copiesDone + 1; k <= copies; ++k) {
         QString why;
         if (choice.printer.startsWith(QLatin1String("PDF:"), Qt::CaseInsensitive)) {
             const QString dir = choice.printer.mid(4);
@@ -104,6 +119,9 @@ QString makeRequest(EngineLink& link, const PrintRequest& q, const QString& spoo
         } else if (!doc->print(choice.printer, &why)) {
             return QStringLiteral("printing failed: ") + why;
         }
+        // Kept at once: a worker that dies after this copy leaves only the others to print.
+        if (!link.run(jobs::jobCommand(QStringLiteral("koru_ml_print_copied"), {q.job, k, workerId})))
+            return QStringLiteral("the printed copy could not be recorded");
     }
     return {};
 }
@@ -164,7 +182,7 @@ int PrintWorker::runPass(engine::Session& session, bool* alive) {
         const PrintRequest q = requestOf(rows[0]);
         PrintOutcome outcome;
         outcome.job = q.job;
-        outcome.remarks = makeRequest(link, q, spool_, defaultPrinter_, &outcome);
+        outcome.remarks = makeRequest(link, q, spool_, defaultPrinter_, id_, &outcome);
         if (session.isDead()) {
             // The claim runs out and another pass takes the request again.
             if (alive) *alive = false;

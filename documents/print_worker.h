@@ -4,7 +4,9 @@
 // pending, is built from its template and query file, stored under its own job number, and
 // printed as many times as its copy kind's recipients ask, on the printer of the requesting user's
 // setting for the document, or only archived when that printing is deferred. A request that cannot
-// be made is marked failed with the reason, and nothing of it stays stored.
+// be made is marked failed with the reason, and nothing of it stays stored. Each copy printed is
+// recorded at once: a request whose worker died (its process gone, or its claim's lease run out) is
+// taken up where it stopped, its stored document printed again only for the copies still to print.
 
 #include "database/jobs/bind_worker.h"
 

@@ -1,6 +1,7 @@
 #include "newbusiness/GetPolNo_cr.h"
 
 #include "common/db/spcall.h"
+#include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/db/svcquery.h"
 #include "common/globals.h"
@@ -259,7 +260,12 @@ bool frmGetPolNo_UpdatePolNo_Core(frmGetPolNo& s, QString& number, bool& result)
                          ", " + u'\'' + SQL_EscapeQuotes(policy.left(10)) + "'," + QString::number(certificate) +
                          ",'" + SQL_EscapeQuotes(gstrTimesRenewed) + "'";
     QVector<QStringList> rows;
-    const bool sent = ReadCommandRows(text, &rows);
+    bool sent = false;
+    {
+        // The certificate refusals come in the answer row as well: the screen says them.
+        const RefusalsShownByScreen shown(10001, 10003);
+        sent = ReadCommandRows(text, &rows);
+    }
     if (forms::Tag(s.txtPolicyNo) == u"1") {
         s.txtPolicyNo->setEnabled(true);
         s.cbopolicyno->setFocus();

@@ -399,6 +399,16 @@ void HandleSqlError(qint16 code, const QString& text) {
     }
 }
 
+namespace {
+// The refusals a screen shows from its command's rows (RefusalsShownByScreen); none when from > to.
+std::pair<qint32, qint32> gRefusalsShownByScreen{1, 0};
+}  // namespace
+
+RefusalsShownByScreen::RefusalsShownByScreen(qint32 from, qint32 to) : outer_(gRefusalsShownByScreen) {
+    gRefusalsShownByScreen = {from, to};
+}
+RefusalsShownByScreen::~RefusalsShownByScreen() { gRefusalsShownByScreen = outer_; }
+
 void HandleSqlMessage(qint32 n, const QString& text) {
     glLastSqlMessageNo = n;
     const QString plain = signedNumberText(n) + ": " + RTrimBlanks(text);
@@ -407,6 +417,7 @@ void HandleSqlMessage(qint32 n, const QString& text) {
         gstrDeadlockFlag = "Y";
         return;
     }
+    if (n >= gRefusalsShownByScreen.first && n <= gRefusalsShownByScreen.second) return;
     if (n == 241 || n == 242) {
         forms::MsgBox(GetMessageText(46), forms::vbInformation | forms::vbOKOnly, gstrAppTitle);
         return;

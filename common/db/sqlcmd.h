@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 namespace koru {
 
@@ -55,6 +56,19 @@ void TransactionEndedByServer();
 void ShutdownAndEnd();
 void HandleSqlError(qint16 code, const QString& text);
 void HandleSqlMessage(qint32 n, const QString& text);
+
+// While it lives, the server's messages numbered from..to are noted (glLastSqlMessageNo) but not
+// shown: the command answers such a refusal in its rows too, and its screen shows it from there.
+class RefusalsShownByScreen {
+public:
+    RefusalsShownByScreen(qint32 from, qint32 to);
+    ~RefusalsShownByScreen();
+    RefusalsShownByScreen(const RefusalsShownByScreen&) = delete;
+    RefusalsShownByScreen& operator=(const RefusalsShownByScreen&) = delete;
+
+private:
+    std::pair<qint32, qint32> outer_;
+};
 
 // Replaces the program's end (std::exit) in ShutdownAndEnd; an empty seam restores it.
 using EndProgramSeam = std::function<void()>;

@@ -830,6 +830,7 @@ const Entry kTable[] = {
     {"cl_cr_UpdateTcovrnotes", coverNotes},
     // print_worker
     {"koru_ml_print_claim", admin},
+    {"koru_ml_print_copied", admin},
     {"koru_ml_print_done", admin},
     {"koru_ml_print_failed", admin},
     {"koru_gr_tpolprtq_job_pri", wipOrPrint},

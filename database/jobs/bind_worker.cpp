@@ -25,16 +25,15 @@ using engine::kDeadlockVictim;
 // A deadlock victim's call was undone whole: it is sent again, a few times.
 constexpr int kDeadlockResends = 3;
 
-// Whether any request waits to be started, or to be taken up after its claim ran out: read without
-// a transaction, so that an idle worker never takes the embedded store's write lock. A quote whose
-// WIP its command still holds is not waiting yet (prepare.h). The time is the program's own text,
-// not the user's.
+// Whether any request waits to be started, or may be taken up: its claim ran out, or it is held
+// (the claim finds out whether its worker's process is gone): read without a transaction, so that an
+// idle worker never takes the embedded store's write lock. A quote whose WIP its command still
+// holds is not waiting yet (prepare.h).
 QString anyWaitingQuery() {
     return QStringLiteral(
-               "select count(*) from tclntsvr where service_cd in ('B', 'M', 'E', 'Q') and bind_cd = 'N' and end_dt "
-               "is null and (start_dt is null or coalesce(claim_dt, start_dt) < '%1') and not (service_cd = 'Q' and "
-               "exists (select 1 from tpolkeyw k where k.wip_no = tclntsvr.wip_no and k.wip_userid_cd is not null))")
-        .arg(staleClaimBefore());
+        "select count(*) from tclntsvr where service_cd in ('B', 'M', 'E', 'Q') and bind_cd = 'N' and end_dt "
+        "is null and not (service_cd = 'Q' and exists (select 1 from tpolkeyw k where k.wip_no = tclntsvr.wip_no "
+        "and k.wip_userid_cd is not null))");
 }
 
 // The jobs of one kind of request: its claim, its work and its failed mark.

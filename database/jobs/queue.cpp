@@ -2,6 +2,7 @@
 
 #include "database/engine/wire.h"
 #include "database/jobs/bind.h"
+#include "database/jobs/claim_owner.h"
 
 #include <QDateTime>
 
@@ -72,6 +73,27 @@ qint32 claimQueueRequest(JobContext& job, const QueueServices& services,
                                     "request_id = ? AND ") +
                          freeToClaim(services),
                      {at, at, worker, id, stale}) == 1)
+            return qint32(id);
+    }
+    // A request held by a worker whose process is gone from this machine is taken at once, without
+    // waiting for its lease: what it had begun was undone with its session. Only while the claim
+    // still names the dead worker, so that two live workers never both take it.
+    QString held = QStringLiteral("SELECT request_id, worker_id FROM tclntsvr WHERE ") + inProgress(services);
+    QVariantList heldParams;
+    if (!instance.isEmpty()) {
+        held += QStringLiteral(" AND server_inst_no = ?");
+        heldParams << instance;
+    }
+    held += QStringLiteral(" ORDER BY posted_dt, request_id");
+    for (const QVariantList& row : job.query(held, heldParams).rows) {
+        const qint64 id = row.value(0).toLongLong();
+        const QString holder = queueText(row.value(1));
+        if (!claimOwnerGone(holder) || (ready && !ready(job, id))) continue;
+        const QString at = queueNow();
+        if (job.exec(QStringLiteral("UPDATE tclntsvr SET start_dt = ?, claim_dt = ?, worker_id = ? WHERE request_id = ? "
+                                    "AND ") +
+                         inProgress(services) + QStringLiteral(" AND COALESCE(worker_id, '') = ?"),
+                     {at, at, worker, id, holder}) == 1)
             return qint32(id);
     }
     return 0;

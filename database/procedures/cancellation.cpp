@@ -183,9 +183,8 @@ void registerCancellationProcedures(engine::Catalogue& catalogue) {
                    {"@risk_no", Arg::Integer, 0}, {"@cov_no", Arg::Integer, 0}, {"@trans_type", Arg::Text, ""}},
                   Access::ReadsOnly);
     catalogue.add("cl_cr_twrkgrid_cancel_upd", saveCancelChoice,
-                  {Param("@wip_no").naming(engine::ArgKey::Wip), "@wip_iteration_no", {"@cancel_type_desc", Arg::Text, ""},
-                   {"@cancel_reason_cd", Arg::Text, ""}, {"@cancel_type_cd", Arg::Text, ""},
-                   {"@language_id", Arg::Integer, 1}, {"@ref_group_cd", Arg::Text, ""}});
+                  {Param("@wip_no").naming(engine::ArgKey::Wip), "@wip_iteration_no", "@cancel_type_desc",
+                   "@cancel_reason_cd", "@cancel_type_cd", {"@language_id", Arg::Integer}, "@ref_group_cd"});
 }
 
 }  // namespace koru::procedures

@@ -94,8 +94,7 @@ void insertTaxLine(ProcContext& ctx) {
         return;
     }
     Currency pct;
-    if (!decimalArg(ctx, 11, QStringLiteral("tax percentage"), Currency::fromWhole(-1000), kHundredPercent, &pct,
-                    kBadPercentage))
+    if (!decimalArg(ctx, 11, QStringLiteral("tax percentage"), Currency(), kHundredPercent, &pct, kBadPercentage))
         return;
     const QString wip = ctx.trimmed(5), iteration = ctx.trimmed(6);
     const auto desc = ctx.store().query(

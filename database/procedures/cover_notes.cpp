@@ -32,6 +32,7 @@ constexpr qint32 kNoBook = 21945;
 constexpr qint32 kBadNoteNo = 21946;
 constexpr qint32 kNoteRecorded = 21947;
 constexpr qint32 kNoNote = 21948;
+constexpr qint32 kUnknownOffice = 21949;
 
 constexpr qint64 kLargestNote = 9999999999LL;
 // A book holds at most 101 notes.
@@ -196,9 +197,24 @@ void insertBook(ProcContext& ctx) {
             QStringLiteral("A book's issue date is a date not later than today; '%1' was given.").arg(ctx.trimmed(6)));
     // New books of one office are made one at a time: the number and range checks then see every
     // book issued before.
-    ctx.store().query(QStringLiteral("SELECT o.pol_iss_off_cd FROM toffprof o WHERE o.pol_iss_off_cd = ?") +
-                          ctx.store().lockedRowsClause({QStringLiteral("o")}),
-                      {office});
+    if (ctx.store()
+            .query(QStringLiteral("SELECT o.pol_iss_off_cd FROM toffprof o WHERE o.pol_iss_off_cd = ?") +
+                       ctx.store().lockedRowsClause({QStringLiteral("o")}),
+                   {office})
+            .rows.isEmpty())
+        return refuseCall(ctx, kUnknownOffice, QStringLiteral("%1 is not an issuing office here.").arg(office));
+    // A login without an office of its own works for the office profile's, as its defaults load it.
+    if (!ctx.isAdministrator() && ctx.caller().office.trimmed().isEmpty()) {
+        const QString own = ctx.store()
+                                .query(QStringLiteral("SELECT MIN(pol_iss_off_cd) FROM toffprof"))
+                                .rows.value(0)
+                                .value(0)
+                                .toString()
+                                .trimmed();
+        if (own.compare(office, Qt::CaseInsensitive) != 0)
+            return refuseCall(ctx, engine::rights::kOtherOffice,
+                              QStringLiteral("The login works for office %1, not %2.").arg(own, office));
+    }
     if (findBook(ctx, office, company, book))
         return refuseCall(ctx, kBookTaken,
                           QStringLiteral("Cover-note book %1 is already issued in office %2, company %3.")

@@ -33,9 +33,11 @@ const QVector<std::pair<const char*, ColumnType>> kAnswerColumns = {{"status", C
 
 QString now() { return engine::isoText(QDateTime::currentDateTime()); }
 
-// The one-row answer of a queue write: "0" accepted, else the number of the refusal and why.
+// The one-row answer of a queue write: "0" accepted, else the number of the refusal and why,
+// which is also raised as the refusal's message.
 void answer(ProcContext& ctx, qint32 status, const QString& text) {
     emitOneRow(ctx, kAnswerColumns, {QString::number(status), text});
+    if (status != 0) return refuseCall(ctx, status, text);
     ctx.setReturnStatus(0);
 }
 

@@ -23,6 +23,7 @@ namespace {
 
 constexpr qint32 kNoChangeCode = 21790;
 constexpr qint32 kUnknownMethod = 21791;
+constexpr qint32 kOtherPolicy = 21792;  // the change names a policy the WIP is not for
 
 const QString kChangeList = QStringLiteral("ENDORSEMENT-CHANGE-CODE");
 
@@ -126,6 +127,18 @@ void insertChange(ProcContext& ctx) {
         ctx.error(kNoChangeCode, QStringLiteral("@change_cd: %1 is not an endorsement change code.").arg(code));
         return;
     }
+    // A policy named must be the one the WIP is in work for (a WIP not yet numbered has none to
+    // compare).
+    const QString policy = ctx.trimmed(4);
+    if (!policy.isEmpty()) {
+        const auto key = ctx.store().query(
+            QStringLiteral("SELECT policy_no FROM tpolkeyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"), wipKey(ctx));
+        const QString own = key.rows.isEmpty() ? QString() : key.rows[0][0].toString().trimmed();
+        if (!own.isEmpty() && own.compare(policy, Qt::CaseInsensitive) != 0)
+            return refuseCall(
+                ctx, kOtherPolicy,
+                QStringLiteral("@policy_no: WIP %1 is not in work for policy %2.").arg(ctx.trimmed(0), policy));
+    }
     const QString iteration = ctx.trimmed(1);
     const auto last = ctx.store().query(
         QStringLiteral("SELECT MAX(change_seq_no) FROM tendchgw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
@@ -206,7 +219,7 @@ void registerEndorsementChangeProcedures(engine::Catalogue& catalogue) {
                   Access::ReadsOnly);
     catalogue.add("cl_chl_midterm_resume", midtermResume,
                   {"@wip_no", "@wip_iteration_no", {"@kind", Arg::Integer, 0}}, Access::ReadsOnly);
-    catalogue.add("CL_CHN_UPD_TWRKGRID_PRM", storePremiumMethod, {wip, {"@prem_calc_cd", Arg::Text, ""}});
+    catalogue.add("CL_CHN_UPD_TWRKGRID_PRM", storePremiumMethod, {wip, "@prem_calc_cd"});
     catalogue.add("cl_cr_tendchgw_prd", deleteChanges, {wip, "@wip_iteration_no"});
     catalogue.add("cl_cr_tendchgw_pri", insertChange,
                   {wip, "@wip_iteration_no", "@policy_iss_off_cd", "@change_cd", {"@policy_no", Arg::Text, ""},

@@ -179,6 +179,10 @@ constexpr qint32 kMsgCurrentAboveEnd = 737;
 constexpr qint32 kMsgRangeStored = 739;
 constexpr qint32 kRangeNotDigits = 20770;
 constexpr qint32 kRangeChanged = 20771;
+constexpr qint32 kRangeProductUnknown = 20772;
+constexpr qint32 kRangeTooWide = 20773;
+// The width of a policy number: the range's prefix and its counter, zero-padded.
+constexpr int kPolicyNoWidth = 10;
 
 // A range number as the screen sends it: digits only, blank for 0; nullopt for anything else.
 std::optional<qint64> rangeNumber(const ProcContext& ctx, int i) {
@@ -255,9 +259,34 @@ void updateTpolrnge(ProcContext& ctx) {
     if (*startCert > *endCert)
         return refuseCall(ctx, kMsgCertStartAboveEnd,
                           QStringLiteral("The start certificate number is above the end certificate number."));
+    auto& s = ctx.store();
+    if (s.query(QStringLiteral("SELECT 1 FROM tproduct WHERE ref_group_cd = ? AND product_cd = ?"),
+                {ctx.trimmed(0), ctx.trimmed(2)})
+            .rows.isEmpty())
+        return refuseCall(ctx, kRangeProductUnknown,
+                          QStringLiteral("Product %1 is not a product of reference group %2.")
+                              .arg(ctx.trimmed(2), ctx.trimmed(0)));
+    // The numbers are given as the prefix and the counter in the policy number's width: an end
+    // wider than that would give numbers no policy can hold.
+    const QString prefix =
+        s.query(QStringLiteral("SELECT COALESCE((SELECT range_prefix FROM tpolrnge WHERE ") + kRangeKey +
+                    QStringLiteral("), (SELECT MAX(range_prefix) FROM tpolrnge WHERE ref_group_cd = ? AND "
+                                   "product_cd = ?), '')"),
+                rangeKey(ctx) + QVariantList{ctx.trimmed(0), ctx.trimmed(2)})
+            .rows.value(0)
+            .value(0)
+            .toString()
+            .trimmed();
+    const int digits = kPolicyNoWidth - int(prefix.size());
+    if (QString::number(*endPol).size() > digits)
+        return refuseCall(ctx, kRangeTooWide,
+                          QStringLiteral("The end policy number %1 is wider than the %2 digits a policy number "
+                                         "under prefix '%3' holds.")
+                              .arg(*endPol)
+                              .arg(digits)
+                              .arg(prefix));
     const auto stored = storedRange(ctx);
     if (!sameVersion(ctx, 14, stored)) return;
-    auto& s = ctx.store();
     const QVariantList values{*startPol, *endPol, *startCert, *endCert, autoFg, ctx.trimmed(12), ctx.trimmed(13)};
     if (stored.rows.isEmpty()) {
         const bool own = autoFg == u"Y";

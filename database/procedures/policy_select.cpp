@@ -202,6 +202,9 @@ void updateWipPolicyKey(ProcContext& ctx) {
     }
     const QString policy = ctx.trimmed(3);
     const QString renewal = ctx.trimmed(5);
+    if (!counterKey(ctx, "tpolkeyw", "certificate_no", ctx.integer(4).value_or(0)) ||
+        !counterKey(ctx, "tpolkeyw", "endorsement_no", ctx.integer(6).value_or(0)))
+        return;
     ctx.store().exec("UPDATE tpolkeyw SET policy_no = ?, certificate_no = ?, renewal_cert_no = ?, endorsement_no = ? "
                      "WHERE " + where,
                      QVariantList{policy.isEmpty() ? QVariant() : QVariant(policy), ctx.integer(4).value_or(0),

@@ -191,6 +191,14 @@ void updateWipPolicyNo(ProcContext& ctx) {
     }
     emitOneRow(ctx, {{"update_status", ColumnType::Int}, {"renewal_cert_no", ColumnType::Char}},
                {QString::number(answer), renewal});
+    // The number screen reads its answer from the row; the refusal is raised as well.
+    if (answer == kCertificateTaken)
+        refuseCall(ctx, answer,
+                   QStringLiteral("Certificate %1 under policy %2 is another WIP's.").arg(certificate).arg(policy));
+    else if (answer == kCertificateZero)
+        refuseCall(ctx, answer, QStringLiteral("Policy %1 has certificates: the certificate cannot be 0.").arg(policy));
+    else if (answer == kCertificateNegative)
+        refuseCall(ctx, answer, QStringLiteral("The certificate number %1 is negative.").arg(certificate));
 }
 
 // (prior policy) -> one row per issued row of it, latest last: its certificate and times renewed.

@@ -1,12 +1,15 @@
 // The print worker's side of the document queue (tpolprtq): the claim of the next request whose
-// document can be made now, its completed and failed marks, the queue row of a job the print
-// engine stored, and the users' printer and deferral settings (tdocprtset).
+// document can be made now, the copies it has printed, its completed and failed marks, the queue
+// row of a job the print engine stored, and the users' printer and deferral settings (tdocprtset).
+// A request's steps are kept as they are done (its document in the archive, the copies printed),
+// so a request whose worker died is finished by the next one from where it stopped.
 
 #include "database/procedures/procedures.h"
 
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 #include "database/engine/wire.h"
+#include "database/jobs/claim_owner.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -26,7 +29,8 @@ constexpr qint32 kNotStored = 21862;     // no stored document of the job, or it
 constexpr qint32 kOtherUser = 21863;     // settings of another user
 constexpr qint32 kQueueOffice = 21864;   // an office other than the login's own
 
-// A claim older than this was left by a worker that died: another may take the row.
+// A claim older than this was left by a worker that died: another may take the row. A claim of a
+// worker process that is gone from this machine is taken at once (claim_owner.h).
 constexpr qint64 kPrintLeaseSeconds = 15 * 60;
 
 const QString kNoTemplateReason = QStringLiteral("no template");
@@ -78,7 +82,8 @@ void markFailed(ProcContext& ctx, qint64 job, const QString& reason) {
                      {reason.left(255), engine::nowIsoText(), job});
 }
 
-// The claimed request's row as the worker reads it, with the recipients' count of its copy kind.
+// The claimed request's row as the worker reads it, with the recipients' count of its copy kind,
+// whether its document is stored already ("Y") and how many of its copies are printed.
 void emitClaimed(ProcContext& ctx, qint64 job) {
     ctx.selectResult(
         QStringLiteral("SELECT q.job_no, q.policy_iss_off_cd, q.wip_no, q.wip_iteration_no, q.policy_no, "
@@ -87,26 +92,39 @@ void emitClaimed(ProcContext& ctx, qint64 job) {
                        "q.wip_no AND r.wip_iteration_no = q.wip_iteration_no AND r.document_cd = q.document_cd "
                        "AND r.copy_desc = CASE q.copy_col_no WHEN 2 THEN 'Original Copy' WHEN 3 THEN 'File Copy' "
                        "WHEN 4 THEN 'Agent/Broker''s Copy' WHEN 5 THEN 'Cashier''s Copy' WHEN 6 THEN 'Insured''s "
-                       "Copy' WHEN 7 THEN 'Duplicate Copy' ELSE '' END) AS copy_cnt FROM tpolprtq q WHERE "
-                       "q.job_no = ?"),
+                       "Copy' WHEN 7 THEN 'Duplicate Copy' ELSE '' END) AS copy_cnt, CASE WHEN EXISTS (SELECT 1 FROM "
+                       "tpoldoc d WHERE d.job_no = q.job_no AND d.doc_text IS NOT NULL) THEN 'Y' ELSE 'N' END AS "
+                       "stored_fg, q.copies_done FROM tpolprtq q WHERE q.job_no = ?"),
         {job});
 }
 
 // (worker) -> one row of the oldest queued request that can be made now, claimed for the worker:
 // job, office, WIP, iteration, policy, certificate, renewal certificate, endorsement, document,
-// copy column, user, copy description count; none when nothing is ready. Requests whose document
-// has no template, or whose bind failed, are marked failed on the way; a pending bind waits.
+// copy column, user, copy description count, document stored, copies printed; none when nothing
+// is ready. Requests whose document has no template, or whose bind failed, are marked failed on
+// the way; a pending bind waits. A request another worker claimed is taken once its lease ran out,
+// or at once when that worker's process is gone.
 void claimPrintRequest(ProcContext& ctx) {
     if (!requireWorker(ctx)) return;
     const QString worker = ctx.trimmed(0).left(60);
     const QString stale = engine::isoText(QDateTime::currentDateTime().addSecs(-kPrintLeaseSeconds));
+    // Claim: 0 none, 1 its lease ran out, 2 held.
     const auto waiting = ctx.store().query(
-        QStringLiteral("SELECT job_no, wip_no, document_cd FROM tpolprtq WHERE status_cd = 'Q' AND completed_time IS "
-                       "NULL AND (start_time IS NULL OR start_time < ?) ORDER BY job_no"),
+        QStringLiteral("SELECT job_no, wip_no, document_cd, CASE WHEN start_time IS NULL THEN 0 WHEN start_time < ? "
+                       "THEN 1 ELSE 2 END, worker_cd FROM tpolprtq WHERE status_cd = 'Q' AND completed_time IS NULL "
+                       "ORDER BY job_no"),
         {stale});
     QHash<QString, bool> templates;
+    QHash<QString, bool> gone;
     for (const QVariantList& w : waiting.rows) {
         const qint64 job = w.value(0).toLongLong();
+        const bool unclaimed = w.value(3).toInt() == 0;
+        const QString holder = w.value(4).toString().trimmed();
+        if (w.value(3).toInt() == 2) {
+            auto known = gone.constFind(holder);
+            if (known == gone.constEnd()) known = gone.insert(holder, jobs::claimOwnerGone(holder));
+            if (!*known) continue;
+        }
         const QString why = readiness(ctx, w.value(1).toString().trimmed(), w.value(2).toString().trimmed(), &templates);
         if (why == u"wait") continue;
         if (!why.isEmpty()) {
@@ -114,10 +132,13 @@ void claimPrintRequest(ProcContext& ctx) {
             continue;
         }
         // Another worker may have taken it since the read: then it is theirs.
-        if (ctx.store().exec(QStringLiteral("UPDATE tpolprtq SET start_time = ?, worker_cd = ? WHERE job_no = ? AND "
-                                            "status_cd = 'Q' AND (start_time IS NULL OR start_time < ?)"),
-                             {engine::nowIsoText(), worker, job, stale}) != 1)
-            continue;
+        const QString claim = QStringLiteral("UPDATE tpolprtq SET start_time = ?, worker_cd = ? WHERE job_no = ? AND "
+                                             "status_cd = 'Q' AND ");
+        const qint64 taken =
+            unclaimed ? ctx.store().exec(claim + QStringLiteral("start_time IS NULL"), {engine::nowIsoText(), worker, job})
+                      : ctx.store().exec(claim + QStringLiteral("(start_time < ? OR COALESCE(worker_cd, '') = ?)"),
+                                         {engine::nowIsoText(), worker, job, stale, w.value(4).toString()});
+        if (taken != 1) continue;
         emitClaimed(ctx, job);
         ctx.setReturnStatus(0);
         return;
@@ -135,6 +156,17 @@ bool claimedBy(ProcContext& ctx, qint64 job, const QString& worker) {
         return true;
     refuseCall(ctx, kNotClaimed, QStringLiteral("Print request %1 is not in progress of this worker.").arg(job));
     return false;
+}
+
+// (job, copies printed, worker) -> nothing; how many of the request's copies its worker has
+// printed, so that a worker taking it up again prints only the others. The count never goes back.
+void recordCopiesPrinted(ProcContext& ctx) {
+    if (!requireWorker(ctx)) return;
+    const qint64 job = ctx.integer(0).value_or(0);
+    if (!claimedBy(ctx, job, ctx.trimmed(2))) return;
+    ctx.store().exec(QStringLiteral("UPDATE tpolprtq SET copies_done = ? WHERE job_no = ? AND copies_done < ?"),
+                     {ctx.integer(1).value_or(0), job, ctx.integer(1).value_or(0)});
+    ctx.setReturnStatus(0);
 }
 
 // (job, printer or blank when deferred, worker) -> nothing; the request printed (or archived only).
@@ -207,6 +239,7 @@ void registerPrintWorkerProcedures(engine::Catalogue& catalogue) {
     using engine::Access;
     const Param job{"@job_no", Arg::Integer};
     catalogue.add("koru_ml_print_claim", claimPrintRequest, {"@worker_cd"});
+    catalogue.add("koru_ml_print_copied", recordCopiesPrinted, {job, {"@copies_done", Arg::Integer}, "@worker_cd"});
     catalogue.add("koru_ml_print_done", completePrintRequest, {job, "@printer_name", "@worker_cd"});
     catalogue.add("koru_ml_print_failed", failPrintRequest, {job, "@reason_txt", "@worker_cd"});
     catalogue.add("koru_gr_tpolprtq_job_pri", insertJobRow,

@@ -58,7 +58,9 @@ CREATE TABLE IF NOT EXISTS tpolprtq (
     completed_time     datetime,
     -- the print worker that took the row, and when
     start_time         datetime,
-    worker_cd          varchar(60)
+    worker_cd          varchar(60),
+    -- the copies of the request printed so far: a request taken up again prints only the rest
+    copies_done        int          NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS tpolprtq_wip ON tpolprtq (wip_no, wip_iteration_no);
 

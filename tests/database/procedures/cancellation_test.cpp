@@ -105,6 +105,20 @@ TEST_P(CancellationProcedures, SaveIsOnlyForACancellationInWork) {
                   "'CHN001'");
 }
 
+// A save sent without its reference group (or anything after the iteration) is the wrong call:
+// refused for the missing argument, never taken as a blank one, and nothing is recorded.
+TEST_P(CancellationProcedures, ASaveWithoutItsGroupIsRefusedForTheMissingArgument) {
+    ASSERT_TRUE(run("delete from tcancrsnw where wip_no = 'W900000116'").ok);
+    for (const char* call :
+         {"exec cl_cr_twrkgrid_cancel_upd 'W900000116', '1', 'Pro Rata Return of Premium', '03', '011', 1",
+          "exec cl_cr_twrkgrid_cancel_upd 'W900000116', '1', 'Pro Rata Return of Premium', '03', '011'",
+          "exec cl_cr_twrkgrid_cancel_upd 'W900000116', '1'"}) {
+        SCOPED_TRACE(call);
+        EXPECT_EQ(firstError(run(QString::fromLatin1(call))), 201);
+    }
+    EXPECT_EQ(value(run("select count(*) from tcancrsnw where wip_no = 'W900000116'")), "0");
+}
+
 TEST_P(CancellationProcedures, TheEndorsementsOfOneWorksheetElement) {
     const QString call = QStringLiteral("exec cl_cr_get_tpolstenw_prs 'W900000116', '1', '001', 'P000000116', 0, "
                                         "'000000', 1, %1, 'XS'");

@@ -79,6 +79,15 @@ TEST_P(ChargeProcedures, TaxLinesAreKeptAsPolicyChargesAndReadBackWithTheirFlags
     expectRefused("exec CL_CHN_TPOLCHGW_PRI '', 0, '000000', 0, '001', 'W900000085', '1', 'CHN001', '00', '000', '11', "
                   "101, 'KR', 'DEMO', 'NS'");
     expectRefused("exec CL_CHN_TPOLCHGW_DEL 'W999', '1'");
+    // A tax is levied, never paid out: a percentage below 0 is refused and the line stays as it was.
+    for (const char* pct : {"-5", "-0.0001"}) {
+        SCOPED_TRACE(pct);
+        EXPECT_EQ(firstError(run(taxLine("11", pct))), 20922);
+    }
+    EXPECT_EQ(value(run("select charge_pct from tpolchgw where wip_no = 'W900000085' and charge_type_cd = '11'"))
+                  .toDouble(),
+              5);
+    EXPECT_EQ(firstError(run(taxLine("11", "0"))), 0);
 }
 
 TEST_P(ChargeProcedures, PopulateGivesTheTotalTheDatesAndOneEqualPart) {

@@ -103,6 +103,43 @@ TEST_P(CoverNoteProcedures, ANewBookIsRefusedOnTheServerAsOnTheScreen) {
               1);
 }
 
+// A book goes under an issuing office of this server that is the login's: its own, or for a login
+// without one the office its defaults come from (the demo's only office, 001).
+TEST_P(CoverNoteProcedures, ABookOfAnOfficeNotTheLoginsIsRefused) {
+    const auto book = [](const char* office, const char* number) {
+        return QStringLiteral("exec cl_cr_InsertTcovrbooks '%1', 'KC0001', '1', '%2', '%3', '%4', '%5', 'CR', 'x'")
+            .arg(QLatin1String(office), QLatin1String(number), QLatin1String(number[1] == '1' ? "6001" : "6101"),
+                 QLatin1String(number[1] == '1' ? "6010" : "6110"), day(0));
+    };
+    ASSERT_TRUE(run(QStringLiteral("insert into toffprof (pol_iss_off_cd, pol_iss_off_name) values ('002', 'Other')")).ok);
+    const struct {
+        const char* office;  // the login's, blank for none
+        const char* bookOffice;
+        qint32 error;
+    } cases[] = {
+        {"", "ZZZ", 21949},  // no such office here
+        {"", "002", 21145},  // not the office the login works for
+        {"001", "ZZZ", 21145},
+        {"001", "002", 21145},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.office) + " " + c.bookOffice);
+        ASSERT_TRUE(run(QStringLiteral("update tuserid set pol_iss_off_cd = '%1' where upper(userid_cd) = upper('%2')")
+                            .arg(QLatin1String(c.office), tester()))
+                        .ok);
+        const auto o = run(book(c.bookOffice, "X1"));
+        EXPECT_EQ(firstError(o), c.error);
+        EXPECT_EQ(returnStatus(o), 1);
+    }
+    EXPECT_EQ(count("select count(*) from tcovrbooks where book_no = 'X1'"), 0);
+    // A login without an office of its own keeps the default office's books.
+    ASSERT_TRUE(run(QStringLiteral("update tuserid set pol_iss_off_cd = NULL where upper(userid_cd) = upper('%1')")
+                        .arg(tester()))
+                    .ok);
+    EXPECT_EQ(firstError(run(book("001", "X2"))), 0);
+    EXPECT_EQ(count("select count(*) from tcovrbooks where book_no = 'X2' and policy_iss_off_cd = '001'"), 1);
+}
+
 TEST_P(CoverNoteProcedures, NotesAreRecordedAndChangedWithinTheirBook) {
     ASSERT_EQ(firstError(run(newNote("CN100", "1001", "SP", "Client''s copy torn"))), 0);
     const auto stored = ownerSession().execute(

@@ -92,7 +92,8 @@ TEST_P(DocumentProcedures, RequestsAndRecipientsAreQueuedAndRefusedWithoutWritin
     stored = firstResult(run("select document_cd, certificate_no, major_line_cd, copy_desc, copy_cnt from trecpt_cl"));
     EXPECT_EQ(stored.rows, (QVector<QStringList>{{"PEDC", "3", "13", "Original Copy", "2"}}));
 
-    // Each refusal answers its number and why, and writes nothing.
+    // Each refusal answers its number and why in the row the screen reads, raises it as its message
+    // with return status 1, and writes nothing.
     const struct {
         QString call;
         const char* status;
@@ -112,10 +113,15 @@ TEST_P(DocumentProcedures, RequestsAndRecipientsAreQueuedAndRefusedWithoutWritin
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.call.toStdString());
-        rs = firstResult(run(r.call));
+        const auto o = run(r.call);
+        rs = firstResult(o);
         ASSERT_EQ(rs.rows.size(), 1);
         EXPECT_EQ(rs.rows[0].value(0), r.status);
         EXPECT_FALSE(rs.rows[0].value(1).trimmed().isEmpty());
+        EXPECT_EQ(QString::number(firstError(o)), r.status);
+        ASSERT_FALSE(messages(o).isEmpty());
+        EXPECT_EQ(messages(o).first().text, rs.rows[0].value(1));
+        EXPECT_EQ(returnStatus(o), 1);
     }
     EXPECT_EQ(value(run("select count(*) from tpolprtq")), "2");
     EXPECT_EQ(value(run("select count(*) from trecpt_cl")), "1");

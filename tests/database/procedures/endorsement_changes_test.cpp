@@ -76,6 +76,30 @@ TEST_P(EndorsementChangeProcedures, PremiumMethodIsStoredOnTheWorksheetAndFixedO
     EXPECT_EQ(check().value(1), "Y");
 }
 
+// A change naming another policy than the WIP's, and a premium method left out, are refused and
+// write nothing.
+TEST_P(EndorsementChangeProcedures, AChangeOfAnotherPolicyOrWithoutItsMethodIsRefused) {
+    ASSERT_TRUE(run("update tpolkeyw set policy_no = 'P000000025' where wip_no = 'W900000025'").ok);
+    ASSERT_TRUE(run("update twrkgrid set prem_calc_cd = '0' where wip_no = 'W900000025'").ok);
+    const struct {
+        const char* call;
+        qint32 error;
+    } cases[] = {
+        {"exec cl_cr_tendchgw_pri 'W900000025', '1', '001', '01', 'P000000099', 0, '000000', 1, 'CL', 'tester'", 21792},
+        {"exec CL_CHN_UPD_TWRKGRID_PRM 'W900000025'", 201},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(firstError(run(QString::fromLatin1(c.call))), c.error);
+    }
+    EXPECT_TRUE(firstResult(run("exec cl_cr_tendchgw_prs 'W900000025', '1'")).rows.isEmpty());
+    EXPECT_EQ(value(run("select count(*) from twrkgrid where wip_no = 'W900000025' and prem_calc_cd <> '0'")), "0");
+    // The WIP's own policy, in any case, is taken.
+    EXPECT_EQ(firstError(run("exec cl_cr_tendchgw_pri 'W900000025', '1', '001', '01', 'p000000025', 0, '000000', 1, "
+                             "'CL', 'tester'")),
+              0);
+}
+
 TEST_P(EndorsementChangeProcedures, AuditClaimsAndMasterProducerChecks) {
     ASSERT_TRUE(run("update tpolicyw set audit_freq_cd = '1' where wip_no = 'W900000025'").ok);
     EXPECT_EQ(value(run("exec CL_CR_get_polaudit_freq 'W900000025', '01'")).trimmed(), "1");

@@ -85,13 +85,30 @@ TEST_P(NumberRanges, BadRangesAreRefusedWithTheirMessageAndNothingIsWritten) {
         {write(3, "1", "2x", "Y", "0"), 20770},
         {write(3, "1", "2", "X", "0"), 20770},
         {"Execute cl_cr_update_tpolrnge 'CHN001', '001', '', '',3, '1', '2', '0', '0', '', '', 'Y', 'CL', 't', 0", 74},
+        // A product the group does not have.
+        {"Execute cl_cr_update_tpolrnge 'CHN001', '001', 'NOSUCH', '',3, '1', '2', '0', '0', '', '', 'Y', 'CL', 't', 0",
+         20772},
+        // Eleven digits: wider than a policy number.
+        {write(3, "1", "10000000000", "Y", "0"), 20773},
+        {write(1, "1000", "10000000000", "Y", "1"), 20773},
         {"Execute cl_cr_delete_tpolrnge 'CHN001', '001', 'PRP01', '',1, 1", 736},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call.toStdString());
-        EXPECT_EQ(firstError(run(c.call)), c.error);
+        const auto o = run(c.call);
+        EXPECT_EQ(firstError(o), c.error);
+        EXPECT_EQ(returnStatus(o).value_or(1), 1);
     }
     EXPECT_EQ(stored(), (QVector<QStringList>{{"1", "1000", "1999", "1000", "1"}}));
+
+    // Under a prefix of two letters a number keeps eight digits, for a new range of the product
+    // (which takes its prefix) as for the stored one.
+    ASSERT_TRUE(run("update tpolrnge set range_prefix = 'PA'").ok);
+    EXPECT_EQ(firstError(run(write(1, "1000", "100000000", "Y", "1"))), 20773);
+    EXPECT_EQ(firstError(run(write(4, "1", "100000000", "Y", "0"))), 20773);
+    EXPECT_EQ(stored().size(), 1);
+    EXPECT_EQ(firstError(run(write(4, "1", "99999999", "Y", "0"))), 0);
+    EXPECT_EQ(firstError(run(write(1, "1000", "99999999", "Y", "1"))), 0);
 }
 
 TEST_P(NumberRanges, DeleteRemovesARangeNoNumberWasGivenFrom) {

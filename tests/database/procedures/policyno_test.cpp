@@ -64,9 +64,23 @@ TEST_P(PolicyNumberProcedures, CancelledPolicyMayBeRewritten) {
 
 TEST_P(PolicyNumberProcedures, NumberRecordedOnTheWipOrItsCertificateAnswered) {
     const auto update = [&](const QString& args) { return one("exec CL_CHN_UPDATE_POLNO " + args); };
-    EXPECT_EQ(update("'S1', '1', 'M1', 2, '0'"), "10001");   // another WIP's certificate
-    EXPECT_EQ(update("'S1', '1', 'M1', 0, '0'"), "10002");   // the policy has certificates
-    EXPECT_EQ(update("'S1', '1', 'PA1', -1, '0'"), "10003");
+    // A refused certificate is answered in the row the number screen reads, and raised as its
+    // message with return status 1.
+    const struct {
+        const char* args;
+        qint32 answer;
+    } refused[] = {
+        {"'S1', '1', 'M1', 2, '0'", 10001},  // another WIP's certificate
+        {"'S1', '1', 'M1', 0, '0'", 10002},  // the policy has certificates
+        {"'S1', '1', 'PA1', -1, '0'", 10003},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.args);
+        const auto o = run(QStringLiteral("exec CL_CHN_UPDATE_POLNO ") + QLatin1String(r.args));
+        EXPECT_EQ(firstResult(o).rows.value(0).value(0), QString::number(r.answer));
+        EXPECT_EQ(firstError(o), r.answer);
+        EXPECT_EQ(returnStatus(o), 1);
+    }
     EXPECT_EQ(one("select policy_no from tpolkeyw where wip_no = 'S1'"), "NULL");
 
     EXPECT_EQ(update("'S1        ', '1 ', 'm1', 3, '2'"), "-1");

@@ -1,7 +1,12 @@
 // The print worker's calls on each store: which queued requests a claim takes and which it marks
-// failed, a request taken once by two workers, the engine's job row only after a stored document,
-// and who may read the printer settings.
+// failed, a request taken once by two workers, a claim of a worker that died taken again, the
+// copies printed kept for the next worker, the engine's job row only after a stored document, and
+// who may read the printer settings.
 #include "tests/database/procedures/procedures_fixture.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSysInfo>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -92,6 +97,71 @@ TEST_P(PrintWorkerCalls, TwoWorkersTakeARequestOnceAndOnlyItsWorkerEndsIt) {
     // Ended: neither a second mark nor another claim takes it.
     EXPECT_FALSE(messages(ownerSession().execute("exec koru_ml_print_failed 903, 'late', 'w1'")).isEmpty());
     EXPECT_TRUE(claim("w2").isEmpty());
+}
+
+// A claim names its worker's machine and process: one whose process is gone from this machine is
+// taken at once; a live one, or one of another machine, waits for its lease to run out.
+TEST_P(PrintWorkerCalls, AClaimOfAWorkerThatIsGoneIsTakenAtOnce) {
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(ended.waitForStarted(10000));
+    const qint64 gonePid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished(10000));
+    const QString host = QSysInfo::machineHostName().left(30);
+    const struct {
+        int job;
+        QString worker;
+        const char* started;  // an hour ago, or just now
+        bool taken;
+    } cases[] = {
+        {910, QStringLiteral("%1:%2:1-aaaaaa").arg(host).arg(gonePid), "now", true},
+        {911, QStringLiteral("%1:%2:1-bbbbbb").arg(host).arg(QCoreApplication::applicationPid()), "now", false},
+        {912, QStringLiteral("elsewhere:%1:1-cccccc").arg(gonePid), "now", false},
+        {913, QStringLiteral("no process named"), "now", false},
+        {914, QStringLiteral("%1:%2:1-dddddd").arg(host).arg(QCoreApplication::applicationPid()), "old", true},
+    };
+    for (const auto& c : cases) {
+        queue(c.job, "WQ00000001", "PEDC");
+        const QDateTime at = QDateTime::currentDateTime().addSecs(qstrcmp(c.started, "old") == 0 ? -3600 : 0);
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("UPDATE tpolprtq SET worker_cd = ?, start_time = ? WHERE job_no = ?"),
+                    {c.worker, at, c.job});
+    }
+    QStringList claimed;
+    for (QString job = claim("w9"); !job.isEmpty() && claimed.size() < 9; job = claim("w9")) claimed << job.trimmed();
+    EXPECT_EQ(claimed, (QStringList{"910", "914"}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.job);
+        EXPECT_EQ(row(c.job).value(2), c.taken ? QStringLiteral("w9") : c.worker);
+    }
+}
+
+// The claim answers whether the job's document is stored and how many copies are printed; the
+// count is its worker's to keep, and never goes back.
+TEST_P(PrintWorkerCalls, TheCopiesPrintedAreKeptForTheNextWorker) {
+    queue(903, "WQ00000001", "PEDC");
+    const auto claimedRow = [this](const char* worker) {
+        const auto rs = firstResult(ownerSession().execute(QStringLiteral("exec koru_ml_print_claim '%1'").arg(worker)));
+        return rs.rows.value(0);
+    };
+    const QStringList first = claimedRow("w1");
+    ASSERT_EQ(first.size(), 14);
+    EXPECT_EQ(first.value(12).trimmed(), "N");
+    EXPECT_EQ(first.value(13).trimmed(), "0");
+    EXPECT_TRUE(messages(ownerSession().execute("exec koru_ml_print_copied 903, 1, 'w1'")).isEmpty());
+    EXPECT_FALSE(messages(ownerSession().execute("exec koru_ml_print_copied 903, 2, 'w2'")).isEmpty());
+    expectRefused("exec koru_ml_print_copied 903, 2, 'w1'");  // the worker's call only
+    EXPECT_TRUE(messages(ownerSession().execute("exec koru_ml_print_copied 903, 0, 'w1'")).isEmpty());
+    // The document stored under the job, and the claim left: the next worker starts from there.
+    ASSERT_TRUE(run("insert into tpoldoc (job_no, wip_no, wip_iteration_no, policy_iss_off_cd, document_cd, doc_text) "
+                    "values (903, 'WQ00000001', '1', '001', 'PEDC', 'PK')")
+                    .ok);
+    ASSERT_TRUE(run("update tpolprtq set start_time = '2020-01-01T00:00:00.000' where job_no = 903").ok);
+    const QStringList again = claimedRow("w2");
+    ASSERT_EQ(again.size(), 14);
+    EXPECT_EQ(again.value(0).trimmed(), "903");
+    EXPECT_EQ(again.value(12).trimmed(), "Y");
+    EXPECT_EQ(again.value(13).trimmed(), "1");
 }
 
 TEST_P(PrintWorkerCalls, OnlyTheServersOwnSessionRunsTheWorkersCalls) {
