@@ -1,5 +1,7 @@
 #include "database/engine/seed_loader.h"
 
+#include "database/engine/demo_renewals.h"
+
 #include "database/engine/prefix_range.h"
 #include "database/engine/seed_texts.h"
 #include "database/engine/store.h"
@@ -19,7 +21,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 83;
+constexpr int kSchemaVersion = 85;
 
 struct UpgradeStep {
     int toVersion;
@@ -937,6 +939,25 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // office's products have none until it gives them theirs: their short-rate cancellations and
         // endorsements are worked out pro rata meanwhile, never at a scale guessed for them.
         {83, [](Store&) {}},
+        // A section's property details are issued with the policy: their issued tables take the
+        // policy key like every other copy.
+        {84, [](Store& store) {
+             const char* const columns[][2] = {{"policy_iss_off_cd", "varchar(10)"},
+                                                {"policy_no", "varchar(10)"},
+                                                {"certificate_no", "int NOT NULL DEFAULT 0"},
+                                                {"renewal_cert_no", "varchar(6)"},
+                                                {"endorsement_no", "int NOT NULL DEFAULT 0"}};
+             for (const char* table : {"tpprpty_chn", "tpprpty_adtnl"})
+                 for (const auto& c : columns)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
+                                        QString::fromLatin1(c[1]));
+         }},
+        // A print request keeps how many of its copies are printed: a worker that takes it up from one
+        // that died prints only the rest.
+        {85, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tpolprtq"), QStringLiteral("copies_done"),
+                                QStringLiteral("int NOT NULL DEFAULT 0"));
+         }},
     };
     return steps;
 }
@@ -1021,10 +1042,13 @@ void seed(Store& store, bool demo) {
     loadTexts(store, kSeedLabelsPath,
               QStringLiteral("INSERT INTO tlabel (label_id, language_id, label_text) "
                              "VALUES (?, ?, ?)"));
-    if (demo)
+    if (demo) {
         for (const QString& f :
              resourceFiles(QStringLiteral(":/database/seed/demo"), QStringLiteral("*.sql")))
             runSqlFile(store, f);
+        // The review list's renewals fall due from the office's first start.
+        MoveDemoRenewalsDue(store, QDate::currentDate());
+    }
 }
 
 }  // namespace

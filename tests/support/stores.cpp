@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -126,7 +127,10 @@ QString schemaDigest() {
 // names carry the schema digest, so a cluster that lives on across builds never hands out a
 // database of an older schema.
 QString templateName(bool demo) {
-    return (demo ? QStringLiteral("koru_tmpl_demo_") : QStringLiteral("koru_tmpl_plain_")) + schemaDigest();
+    // The demo's renewals fall due from the day its office was made: a demo template of another
+    // day is not handed out.
+    return demo ? QStringLiteral("koru_tmpl_demo_") + schemaDigest() + QDate::currentDate().toString("_yyyyMMdd")
+                : QStringLiteral("koru_tmpl_plain_") + schemaDigest();
 }
 
 // pg: a connection to database koru, which the caller goes on with.
@@ -256,7 +260,8 @@ bool copySeededSqlite(bool demo, const QString& dir, QString* why) {
                                           .arg(program.size())
                                           .arg(program.lastModified().toMSecsSinceEpoch())
                                           .arg(schemaDigest()));
-    const QString made = QDir(root).filePath(stamp + (demo ? QStringLiteral("-demo") : QStringLiteral("-plain")));
+    const QString made = QDir(root).filePath(
+        stamp + (demo ? QStringLiteral("-demo") + QDate::currentDate().toString("-yyyyMMdd") : QStringLiteral("-plain")));
     const QString ready = QDir(made).filePath(QStringLiteral("ready"));
     const QString seeded = QDir(made).filePath(QStringLiteral("server"));
     if (!QDir().mkpath(root)) {

@@ -173,6 +173,8 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {50, "tpolicyw", "premium_type_cd"}, {50, "tpolicy", "premium_type_cd"},
         {53, "tpolicyw", "incept_tba_fg"},   {53, "tpolicy", "incept_tba_fg"},
         {54, "tcancrsnw", "cancel_type_cd"}, {54, "tcancrsn", "cancel_type_desc"},
+        {83, "tpprpty_chn", "policy_no"},    {83, "tpprpty_adtnl", "endorsement_no"},
+        {84, "tpolprtq", "copies_done"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);

@@ -9,6 +9,15 @@ namespace KORU_FILE_NS {
 
 class GenInfoRecordProcedures : public ProcedureTest {
 protected:
+    void SetUp() override {
+        ProcedureTest::SetUp();
+        if (IsSkipped()) return;
+        // The demo's renewals of the fixture's client fall due from the office's first start: out
+        // of the way of the new business the fixture saves, which they would overlap.
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("DELETE FROM tpolicyw WHERE client_no = '8000001' AND wip_no <> 'W000000077'"));
+    }
+
     // A save of a new business as the screen sends it; values by 1-based argument replace the
     // defaults, and a text without its quotes is a number or a date literal.
     static QString saveText(const QMap<int, QString>& with = {}) {

@@ -3,8 +3,15 @@
 
 #include "tests/database/procedures/procedures_fixture.h"
 
+#include "database/engine/demo_renewals.h"
+
 namespace koru::test {
 namespace KORU_FILE_NS {
+
+// A seeded renewal date as the demo office holds it, moved on from its first start (today).
+QString due(int year, int month, int day) {
+    return QDate(year, month, day).addMonths(engine::DemoRenewalMonths(QDate::currentDate())).toString(Qt::ISODate);
+}
 
 class OldRenewalReviewProcedures : public ProcedureTest {
 protected:
@@ -64,8 +71,8 @@ TEST_P(OldRenewalReviewProcedures, EachSearchListsTheMatchingRenewalsInTheChosen
          {"P000000609", "P000001293", "P000001294", "P000001291", "P000001292"}},
         {"policy prefix", call("P00000129%", "%", "%", "2"), {"P000001291", "P000001292", "P000001293", "P000001294"}},
         {"producer", call("%", "BRK002", "%", "2"), {"P000001292"}},
-        {"effective date, ISO", call("%", "%", "2031-02-01", "2"), {"P000001293"}},
-        {"a day with none due", call("%", "%", "2031-02-02", "2"), {}},
+        {"effective date, ISO", call("%", "%", due(2031, 2, 1), "2"), {"P000001293"}},
+        {"a day with none due", call("%", "%", due(2031, 2, 2), "2"), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,8 +3,18 @@
 
 #include "tests/database/procedures/procedures_fixture.h"
 
+#include "database/engine/demo_renewals.h"
+
+#include <QLocale>
+
 namespace koru::test {
 namespace KORU_FILE_NS {
+
+// A seeded renewal date as the demo office holds it, moved on from its first start (today).
+QDate due(int year, int month, int day) {
+    return QDate(year, month, day).addMonths(engine::DemoRenewalMonths(QDate::currentDate()));
+}
+QString dueText(int year, int month, int day) { return "'" + due(year, month, day).toString("MM/dd/yyyy") + "'"; }
 
 constexpr int kColumns = 33;
 
@@ -73,9 +83,9 @@ TEST_P(RenewalReviewProcedures, EachSearchListsTheMatchingRenewalsInTheChosenOrd
          {"P000001291", "P000001292", "P000001293", "P000001294"}},
         {"whole policy number", call("'P000001292'", "'%'", "''", "'%'", "'2'", "''", "'%'"), {"P000001292"}},
         {"producer", call("'%'", "'BRK002'", "''", "'%'", "'2'", "''", "'%'"), {"P000001292"}},
-        {"date range", call("'%'", "'%'", "'01/15/2031'", "'%'", "'2'", "'02/01/2031'", "'%'"),
+        {"date range", call("'%'", "'%'", dueText(2031, 1, 15), "'%'", "'2'", dueText(2031, 2, 1), "'%'"),
          {"P000001292", "P000001293"}},
-        {"first date, blank last", call("'%'", "'%'", "'02/01/2031'", "'%'", "'2'", "' '", "'%'"),
+        {"first date, blank last", call("'%'", "'%'", dueText(2031, 2, 1), "'%'", "'2'", "' '", "'%'"),
          {"P000001293", "P000001294"}},
         {"product", call("'%'", "'%'", "''", "'%'", "'2'", "''", "'LIA01'"), {"P000000609", "P000001293"}},
         {"one underwriter", call("'%'", "'%'", "''", "'uw2'", "'2'", "''", "'%'"), {"P000001294"}},
@@ -106,7 +116,11 @@ TEST_P(RenewalReviewProcedures, ARowCarriesTheRenewalsStatesAndKeys) {
         SCOPED_TRACE(e.col);
         EXPECT_EQ(r.value(e.col - 1).trimmed(), QString::fromLatin1(e.value));
     }
-    EXPECT_TRUE(r.value(2).startsWith("Jan 10 2031")) << r.value(2).toStdString();
+    const QDate first = due(2031, 1, 10);
+    const QString shown = QLocale::c().monthName(first.month(), QLocale::ShortFormat) +
+                          QStringLiteral(" %1 %2").arg(first.day(), 2).arg(first.year());
+    EXPECT_TRUE(r.value(2).startsWith(shown))
+        << r.value(2).toStdString();
     EXPECT_TRUE(r.value(8).startsWith("12500.5")) << r.value(8).toStdString();
     EXPECT_TRUE(r.value(24).startsWith("2500000")) << r.value(24).toStdString();
     EXPECT_TRUE(r.value(23).startsWith("May  4 2026")) << r.value(23).toStdString();
