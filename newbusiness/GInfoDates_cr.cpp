@@ -124,7 +124,7 @@ bool frmGInfoML_txtInceptDt_LostFocus_Core(GInfoScreen& s) {
     if (gbResumeWip) ProcessExpiryDate(s);
     SetControlEditable(s.txtEffectiveTime, true);
     s.txtEffectiveTime->setText(forms::ListIndex(s.cmbProdList) >= 0 ? GetProdListTime(s.cmbProdList) : QString());
-    if (inception >= QDate::currentDate().addMonths(6)) {
+    if (inception >= InceptionLimit(s, QDate::currentDate())) {
         okBox(4014);
         focusBack(box);
         return true;
@@ -339,6 +339,15 @@ bool frmGInfoML_txtProposalDt_LostFocus_Core(GInfoScreen& s) {
         focusBack(box);
     }
     return true;
+}
+
+QDate InceptionLimit(const GInfoScreen& s, const QDate& today) {
+    QDate from = today;
+    if (gstrAppMode == u"RS") {
+        const auto prepared = ParseDateText(s.m_strInceptDtRef);
+        if (prepared && prepared->date().isValid() && prepared->date() > today) from = prepared->date();
+    }
+    return from.addMonths(6);
 }
 
 bool frmGInfoML_GetDateRuleCode_Core(GInfoScreen& s, QString& result) {

@@ -4,6 +4,7 @@
 // the chosen product, and the product's date-rule code. Serves both screens; every core returns
 // True so that its after-hook runs.
 
+#include <QDate>
 #include <QString>
 
 namespace koru {
@@ -31,6 +32,10 @@ bool frmGInfoML_txtInstallDate_LostFocus_Core(GInfoScreen& s);
 bool frmGInfoML_txtEffectiveTime_LostFocus_Core(GInfoScreen& s);
 bool frmGInfoML_txtProposalDt_GotFocus_Core(GInfoScreen& s);
 bool frmGInfoML_txtProposalDt_LostFocus_Core(GInfoScreen& s);
+// The first inception day refused as six months or more ahead: from today, or for a renewal
+// from the inception it was prepared with (the expiring term's end).
+QDate InceptionLimit(const GInfoScreen& s, const QDate& today);
+
 // The product's date-rule code on the chosen product's date; empty when it has none.
 bool frmGInfoML_GetDateRuleCode_Core(GInfoScreen& s, QString& result);
 

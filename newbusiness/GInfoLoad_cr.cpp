@@ -329,6 +329,8 @@ void ApplyGenInfoRow(GInfoScreen& s, const QStringList& row, bool enquiry) {
     }
     const QString first = gstrAppMode.left(1).toUpper();
     if (first == u"N" || first == u"R") s.txtInceptDt->setEnabled(true);
+    // A renewal's six months are measured from the inception it was prepared with.
+    if (gstrAppMode == u"RS") s.m_strInceptDtRef = s.txtInceptDt->text();
     ShowServerDate(s.txtEndorEffDt, raw(12));
     ShowServerDate(s.txtEndorExpDt, first == u"E" && gbOSPStyle ? raw(11) : raw(13));
     if (!IsDateBlank(s.txtEndorExpDt->text())) s.m_dtEndorExpDt = s.txtEndorExpDt->text();

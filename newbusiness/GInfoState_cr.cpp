@@ -156,7 +156,8 @@ bool ScreenState_TableA_Core(GInfoScreen& s) {
 bool ScreenState_TableB_Core(GInfoScreen& s) {
     const QString first = gstrAppMode.left(1).toUpper();
     if (gstrAppMode == u"NS") rowNS(s);
-    else if (first == u"I") return true;
+    // A reinstatement gets no row of its own, but its key is the policy's and stays locked.
+    else if (first == u"I") lock({s.txtPolicy, s.txtCertNo, s.txtEndorsement, s.txtRenewalCertNo});
     else if (gstrAppMode == u"QS") rowQS(s);
     else if (first == u"E") rowE(s);
     else if (first == u"O") rowO(s);

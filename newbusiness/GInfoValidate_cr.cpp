@@ -13,6 +13,7 @@
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/text/trace.h"
+#include "newbusiness/GInfoDates_cr.h"
 #include "newbusiness/frmGInfoML.h"
 #include "newbusiness/ginfo_globals.h"
 #include "newbusiness/ginfo_screen.h"
@@ -146,7 +147,7 @@ Outcome quickQuoteHeaderRules(GInfoScreen& s) {
 
 Outcome headerRules(GInfoScreen& s, const clsCHNProducers& producers) {
     if (quickQuote(s)) return quickQuoteHeaderRules(s);
-    if (const auto inception = dayIn(s.txtInceptDt); inception && *inception >= QDate::currentDate().addMonths(6))
+    if (const auto inception = dayIn(s.txtInceptDt); inception && *inception >= InceptionLimit(s, QDate::currentDate()))
         return stop(s, 4014, s.txtInceptDt);
 
     if (gstrAppMode != u"NS") {
@@ -341,9 +342,14 @@ Outcome laterDateRules(GInfoScreen& s, const std::optional<QDate>& inception, co
         if (after(inception, endorEff)) list(1715);
         if (after(endorExp, expiry)) list(1255);
     }
+    // The endorsement-date rule: an endorsement and a reinstatement (dated by its endorsement
+    // effective date) need the date; any other transaction is told the rule is not its own.
     if (TrimBlanks(s.GetDateRuleCode()) == u"02") {
-        if (blankDate(s.txtEndorEffDt) && gstrAppMode == u"ES") return stop(s, 778);
-        critical(779);
+        if (gstrAppMode == u"ES" || gstrAppMode == u"IS") {
+            if (blankDate(s.txtEndorEffDt)) return stop(s, 778);
+        } else {
+            critical(779);
+        }
     }
     if (gstrAppMode == u"NS" && after(dayIn(s.txtProposalDt), expiry)) list(1116);
     if (gstrAppMode == u"ES" && after(dayIn(s.txtEndAppDt), endorEff)) list(795);

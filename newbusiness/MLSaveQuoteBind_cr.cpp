@@ -290,7 +290,9 @@ bool AssignPolicyNumberOnIssue() {
         forms::MsgBox(IssueSummaryText(), forms::vbOKOnly, gstrAppTitle);
         return true;
     }
-    if (gstrAppMode == u"ES" || gstrAppMode == u"XS" || gstrAppMode == u"OS") return releaseBindAndPrint(true);
+    // A reinstatement is bound by the worker like the other transactions on an issued policy.
+    if (gstrAppMode == u"ES" || gstrAppMode == u"XS" || gstrAppMode == u"OS" || gstrAppMode == u"IS")
+        return releaseBindAndPrint(true);
     if (gstrAppMode == u"RS" && !TrimBlanks(gstrRenewalReviewCd).isEmpty()) {
         if (!FreeWip()) {
             gstrReturnStatus = QStringLiteral("0");

@@ -1,6 +1,7 @@
 #include "policy/ReinstateOption_cr.h"
 
 #include "common/db/spcall.h"
+#include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
 #include "common/db/svcquery.h"
 #include "common/services/codelists.h"
@@ -184,6 +185,7 @@ bool txtReinstate_LostFocus_Core(frmReinstateOption& s) {
 }
 
 bool cmdOK_Click_Core(frmReinstateOption& s) {
+    if (s.bOkLoop) return true;
     forms::Grid* grid = selectionGrid();
     if (!grid) return true;
     const int row = grid->SelStartRow() > 0 ? grid->SelStartRow() : grid->Row();
@@ -210,7 +212,6 @@ bool cmdOK_Click_Core(frmReinstateOption& s) {
     gstrTransEffDt = gstrRequestDt;
     CheckMasterPolicyStatus();
 
-    // The status is marked only for a WIP in hand: the one just registered or the one picked.
     WipChoice choice;
     if (forms::isScreenRegistered(QStringLiteral("frmWIPSelect")))
         choice.screen = LoadScreen(QStringLiteral("frmWIPSelect"));
@@ -227,8 +228,11 @@ bool cmdOK_Click_Core(frmReinstateOption& s) {
         forms::Unload(&s);
         return true;
     }
-    // A request just posted has no WIP in work yet to mark: the server makes it.
-    if (state != -2 && !markReinstated()) {
+    // The reinstatement goes on in its WIP: a posted request is waited on until the server has
+    // prepared it.
+    if (state == -2 && !WaitForPreparedWip(s)) return true;
+    // Only a WIP in hand can be marked: the one picked or the one just prepared.
+    if (!markReinstated()) {
         critical(kMsgNotMarked);
         return true;
     }
@@ -237,10 +241,54 @@ bool cmdOK_Click_Core(frmReinstateOption& s) {
     forms::Unload(&s);
     if (QWidget* selection = forms::loadedScreen(QStringLiteral("frmReinstatement"))) forms::Unload(selection);
     gMasterPolicy.cascade = QStringLiteral(" ");
+    OpenReinstatementWip();
     return true;
 }
 
+bool WaitForPreparedWip(frmReinstateOption& s) {
+    const QList<QWidget*> inputs{s.fraOption, s.txtReinstate, s.cmdOK};
+    QList<QWidget*> wereOn;
+    for (QWidget* w : inputs)
+        if (w->isEnabled()) wereOn << w;
+    for (QWidget* w : wereOn) w->setEnabled(false);
+    s.bCanceled = false;
+    PolicyCopyEnd end = PolicyCopyEnd::Ready;
+    const bool ready = PollPolicyCopy(s.bOkLoop, s.bCanceled, nullptr, s.lblStatus, &end);
+    s.bOkLoop = false;
+    if (ready || end == PolicyCopyEnd::TimedOut || end == PolicyCopyEnd::Unreadable) {
+        for (QWidget* w : wereOn) w->setEnabled(true);
+        s.lblStatus->clear();
+        forms::setMousePointer(forms::vbDefault);
+        return ready;
+    }
+    // A failure's text was shown; a cancelled request stays queued for the server, its WIP found
+    // through Resume once prepared.
+    forms::setMousePointer(forms::vbDefault);
+    forms::Unload(&s);
+    RefreshMainMenuRights();
+    return false;
+}
+
+void OpenReinstatementWip() {
+    forms::setMousePointer(forms::vbDefault);
+    gfrmGInfo.set(QStringLiteral("frmGInfoML"));
+    gbWipIsQuickQuote = false;
+    gstrPrevRecordTypeCd.clear();
+    const QString key = QuotedText(TrimBlanks(gstrRefNo)) + ", " + QuotedText(TrimBlanks(gstrWipIterNo));
+    SQL_FlushResults(giDBConn);
+    if (ExecuteSQLCommand("EXEC CL_CHN_GET_PREVTRANS " + key) == 1 && SqlResults(giDBConn) == dbclient::SUCCEED)
+        while (SqlNextRow(giDBConn) == dbclient::REG_ROW) gstrPrevRecordTypeCd = TrimBlanks(SqlData(giDBConn, 1));
+    SQL_FlushResults(giDBConn);
+    gstrUndoPrevTranCd = gstrPrevRecordTypeCd;
+    if (QWidget* next = LoadScreen(gfrmGInfo.formName())) next->show();
+}
+
 bool cmdCancel_Click_Core(frmReinstateOption& s) {
+    // While the server prepares the WIP, Cancel stops the waiting; the wait closes the screen.
+    if (s.bOkLoop) {
+        s.bCanceled = true;
+        return true;
+    }
     forms::Unload(&s);
     return true;
 }

@@ -23,5 +23,12 @@ bool txtReinstate_LostFocus_Core(frmReinstateOption& s);
 bool cmdOK_Click_Core(frmReinstateOption& s);
 bool cmdCancel_Click_Core(frmReinstateOption& s);
 
+// Waits on the option screen for the reinstatement's WIP the server prepares for gstrRefNo; only
+// Cancel is usable meanwhile. True when the WIP is ready; a failed preparation (its text shown)
+// and a Cancel close the screen, a time-out or an unreadable status leaves it usable.
+bool WaitForPreparedWip(frmReinstateOption& s);
+// The general information on the reinstatement's WIP, modeless.
+void OpenReinstatementWip();
+
 }  // namespace ReinstateOption_cr
 }  // namespace koru

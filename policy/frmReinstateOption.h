@@ -15,6 +15,9 @@ public:
 
     void reject() override;
 
+    bool bOkLoop = false;    // waiting for the server's preparation
+    bool bCanceled = false;  // Cancel pressed while waiting
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -62,6 +62,10 @@ bool QueueBindRequest() {
     } else if (gstrAppMode == u"OS") {
         gstrBindTransType = QStringLiteral("OS");
         gstrProcessCd = QStringLiteral("15");
+    } else if (gstrAppMode == u"IS") {
+        // The reinstatement's process code, as its preparation was registered.
+        gstrBindTransType = QStringLiteral("IS");
+        gstrProcessCd = QStringLiteral("15");
     }
     gstrProcessFlag = QStringLiteral("N");
     gstrProcessDesc = GetMessageText(1674);

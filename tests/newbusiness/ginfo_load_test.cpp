@@ -461,8 +461,13 @@ TEST_F(GInfoLoadTest, TheScreenIsArrangedForTheTransaction) {
              EXPECT_TRUE(s->txtEndorExpDt->isHidden());
              EXPECT_FALSE(editable(s->cmbProdList));
          }},
-        {"reinstatement gets no table B", [] { selectPolicy("IS", "W900000014", "P000000004", 1); },
-         [](frmGInfoML* s) { EXPECT_TRUE(editable(s->txtPolicy)); }},
+        // No row of its own, but the policy's key is not the user's to change.
+        {"reinstatement keeps its key locked", [] { selectPolicy("IS", "W900000014", "P000000004", 1); },
+         [](frmGInfoML* s) {
+             for (QLineEdit* key : {static_cast<QLineEdit*>(s->txtPolicy), static_cast<QLineEdit*>(s->txtCertNo),
+                                    static_cast<QLineEdit*>(s->txtEndorsement), static_cast<QLineEdit*>(s->txtRenewalCertNo)})
+                 EXPECT_FALSE(editable(key)) << key->objectName().toStdString();
+         }},
         {"enquiry of a cancelled policy",
          [] {
              selectPolicy("QS", "", "P000000004", 1);

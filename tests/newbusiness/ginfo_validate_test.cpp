@@ -479,6 +479,8 @@ TEST_F(GInfoValidateTest, HeaderAndPolicyDetailRulesStopAtTheFirstFailure) {
     const QString sixMonths = DateToText(QDate::currentDate().addMonths(6));
     const QString dayBefore = DateToText(QDate::currentDate().addMonths(6).addDays(-1));
     const QString yearAfter = DateToText(QDate::currentDate().addMonths(18));
+    const QString yearAhead = DateToText(QDate::currentDate().addYears(1));
+    const QString twoYears = DateToText(QDate::currentDate().addYears(2).addMonths(1));
     const struct {
         const char* name;
         std::function<void(GInfoValidateTest&)> change;
@@ -487,6 +489,22 @@ TEST_F(GInfoValidateTest, HeaderAndPolicyDetailRulesStopAtTheFirstFailure) {
     } cases[] = {
         {"inception six months ahead", [&](GInfoValidateTest& t) { t.setDates(sixMonths, yearAfter); }, 4014, 1},
         {"one day less", [&](GInfoValidateTest& t) { t.setDates(dayBefore, yearAfter); }, 0, -1},
+        // A renewal's six months run from the inception it was prepared with, the expiring term's end.
+        {"renewal of a term ending in a year",
+         [&](GInfoValidateTest& t) {
+             gstrAppMode = "RS";
+             t.s->m_strInceptDtRef = yearAhead;
+             t.setDates(yearAhead, twoYears);
+         },
+         0, -1},
+        {"renewal six months past its term's end",
+         [&](GInfoValidateTest& t) {
+             gstrAppMode = "RS";
+             t.s->m_strInceptDtRef = yearAhead;
+             t.setDates(DateToText(QDate::currentDate().addYears(1).addMonths(6)), twoYears);
+         },
+         4014, 1},
+        {"new business a year ahead", [&](GInfoValidateTest& t) { t.setDates(yearAhead, twoYears); }, 4014, 1},
         {"no producer, no client",
          [](GInfoValidateTest& t) {
              ClearProducerRecord(gProducerMain);
@@ -813,6 +831,26 @@ TEST_F(GInfoValidateTest, DateRulesStopOrAreListedAndShownTogether) {
              quietly(t.s->txtEndorEffDt, "05/01/2026");
          },
          {779}, {}, true},
+        {"date rule 02 on a dated endorsement",
+         [](GInfoValidateTest& t) {
+             gstrAppMode = "ES";
+             gstrProductCd = "LIA01";
+             t.setEndorsement("06/01/2026", "03/01/2027", "03/01/2027");
+         },
+         {}, {}, true},
+        {"date rule 02 on a reinstatement dated from its cancellation",
+         [](GInfoValidateTest& t) {
+             gstrAppMode = "IS";
+             gstrProductCd = "LIA01";
+             quietly(t.s->txtEndorEffDt, "06/01/2026");
+         },
+         {}, {}, true},
+        {"date rule 02 reinstatement without effective date",
+         [](GInfoValidateTest&) {
+             gstrAppMode = "IS";
+             gstrProductCd = "LIA01";
+         },
+         {778}, {}, false},
         {"date rule 02 endorsement without effective date",
          [](GInfoValidateTest&) {
              gstrAppMode = "ES";

@@ -24,6 +24,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -287,19 +288,20 @@ TEST_F(ReinstatementTest, TheReinstatementDate) {
     EXPECT_EQ(ReinstateOption_cr::ReinstatementDateRefusal("01/01/2030", "", "12/31/2026"), 0);
 }
 
-// The option's OK: a request just registered has no WIP in work yet, so nothing is marked and the
-// key is reported; a WIP picked is marked, and a refused mark keeps the screen; a refused check
-// keeps it too.
+// The option's OK: a request just registered is waited on until the server has prepared its WIP,
+// which is then marked, the key reported and the general information asked for on it; a WIP
+// picked is marked, and a refused mark keeps the screen; a refused check keeps it too.
 TEST_F(ReinstatementTest, OptionOkRegistersThenMarks) {
     struct Case {
         const char* what;
         const char* wipState;
         bool marks;
         bool closed;
-        int withdrawn;
+        int markCalls;
     };
+    gPolicyCopyTiming = {5, 2000};
     const Case cases[] = {
-        {"registered, nothing in work to mark", "-2", true, true, 0},
+        {"registered, prepared, then marked", "-2", true, true, 1},
         {"picked, mark refused", "-1", false, false, 0},
         {"refused check", "0", true, false, 0},
     };
@@ -312,6 +314,8 @@ TEST_F(ReinstatementTest, OptionOkRegistersThenMarks) {
         std::optional<StandInProcedure> mark;
         if (c.marks) mark.emplace("cl_cr_upd_pol_status_cd_AC", QVector<QStringList>{{"1"}});
         StandInProcedure withdraw("cl_cr_tclntsvr_prd", QVector<QStringList>{});
+        // The server is done with the request at the first look; the done request is removed.
+        StandInProcedure status("cl_cr_chk_tclntsvr_status", QVector<QStringList>{{"Y", ""}});
         setRegisterClientServerProcessSeam([](const QString&) {
             gstrRefNo = QStringLiteral("W000000009");
             gstrWipIterNo = QStringLiteral("1");
@@ -331,15 +335,19 @@ TEST_F(ReinstatementTest, OptionOkRegistersThenMarks) {
         if (QString(c.wipState) == "-1") gstrRefNo = QStringLiteral("W000000008");
         o->cmdOK->click();
         if (mark) {
-            EXPECT_TRUE(mark->calls.isEmpty());
+            EXPECT_EQ(mark->calls.size(), c.markCalls);
         }
-        EXPECT_EQ(withdraw.calls.size(), c.withdrawn);
+        EXPECT_EQ(withdraw.calls.size(), c.markCalls);
         EXPECT_EQ(forms::loadedScreen(QStringLiteral("frmReinstateOption")) == nullptr, c.closed);
         EXPECT_EQ(forms::loadedScreen(QStringLiteral("frmReinstatement")) == nullptr, c.closed);
         if (c.closed) {
-            EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(1462) + "P000000001\r\n" + GetMessageText(1396) +
-                                                  "3\r\n" + GetMessageText(1361) + "0\r\n" + GetMessageText(1497) +
-                                                  "000001"});
+            ASSERT_FALSE(boxes->texts().isEmpty());
+            EXPECT_EQ(boxes->texts()[0], GetMessageText(1462) + "P000000001\r\n" + GetMessageText(1396) + "3\r\n" +
+                                             GetMessageText(1361) + "0\r\n" + GetMessageText(1497) + "000001");
+            // The general information on the prepared WIP comes next (not among this test's screens).
+            EXPECT_EQ(boxes->texts().size(), 2);
+            EXPECT_TRUE(boxes->texts().value(1).contains("General Information")) << boxes->texts().value(1).toStdString();
+            EXPECT_EQ(mark->calls.value(0).value(1).trimmed(), "1");
             EXPECT_EQ(gstrRequestDt, "03/01/2026");
         }
         if (!c.marks) {
@@ -347,6 +355,44 @@ TEST_F(ReinstatementTest, OptionOkRegistersThenMarks) {
         }
         deleteScreens({"frmReinstateOption", "frmReinstatement"});
     }
+    gPolicyCopyTiming = {};
+}
+
+// Cancel while the server prepares the WIP stops the waiting: the option closes, nothing is marked
+// or reported, the request stays queued and the selection stays for another policy.
+TEST_F(ReinstatementTest, CancelWhileWaitingLeavesTheRequestQueued) {
+    StandInProcedure search("CL_CHN_SELECT_POLICY", QVector<QStringList>{cancelled("P000000001")});
+    StandInProcedure master("cl_chn_check_master_policy", QVector<QStringList>{});
+    StandInProcedure wip("cl_cr_tpolkeyw_wip_prs", QVector<QStringList>{{"-2", "", ""}});
+    StandInProcedure mark("cl_cr_upd_pol_status_cd_AC", QVector<QStringList>{{"1"}});
+    StandInProcedure withdraw("cl_cr_tclntsvr_prd", QVector<QStringList>{});
+    StandInProcedure status("cl_cr_chk_tclntsvr_status", QVector<QStringList>{{"N", ""}});
+    gPolicyCopyTiming = {5, 20000};
+    setRegisterClientServerProcessSeam([](const QString&) {
+        gstrRefNo = QStringLiteral("W000000009");
+        return true;
+    });
+    frmReinstatement* s = open();
+    s->txtPolicyNo->setText("P000000001");
+    enter(s->txtPolicyNo);
+    auto* o = qobject_cast<frmReinstateOption*>(LoadScreen(QStringLiteral("frmReinstateOption")));
+    ASSERT_TRUE(o);
+    boxes->clear();
+    bool waitedWithOkOff = false;
+    QTimer::singleShot(50, o, [o, &waitedWithOkOff] {
+        waitedWithOkOff = !o->cmdOK->isEnabled() && o->cmdCancel->isEnabled();
+        o->cmdCancel->click();
+    });
+    o->cmdOK->click();
+    gPolicyCopyTiming = {};
+    EXPECT_TRUE(waitedWithOkOff);
+    EXPECT_GT(status.calls.size(), 0);
+    EXPECT_TRUE(mark.calls.isEmpty());
+    EXPECT_TRUE(withdraw.calls.isEmpty());
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+    EXPECT_EQ(forms::loadedScreen(QStringLiteral("frmReinstateOption")), nullptr);
+    EXPECT_NE(forms::loadedScreen(QStringLiteral("frmReinstatement")), nullptr);
+    deleteScreens({"frmReinstateOption", "frmReinstatement"});
 }
 
 // The demo's cancelled master and its underlying policies, on the server's own procedures for
@@ -394,6 +440,9 @@ TEST_F(ReinstatementOnDemoTest, AMastersUnderlyersFollowIt) {
         return QVector<QStringList>{{++wipChecks == 1 ? "-2" : "-1", "", ""}};
     });
     StandInProcedure mark("cl_cr_upd_pol_status_cd_AC", QVector<QStringList>{{"1"}});
+    StandInProcedure status("cl_cr_chk_tclntsvr_status", QVector<QStringList>{{"Y", ""}});
+    StandInProcedure withdraw("cl_cr_tclntsvr_prd", QVector<QStringList>{});
+    gPolicyCopyTiming = {5, 2000};
     setRegisterClientServerProcessSeam([](const QString&) {
         gstrRefNo = QStringLiteral("W000000009");
         return true;
@@ -410,9 +459,11 @@ TEST_F(ReinstatementOnDemoTest, AMastersUnderlyersFollowIt) {
     EXPECT_TRUE(gcolMasterPolicies.isEmpty());
     QStringList marked;
     for (const QStringList& call : mark.calls) marked << call.value(0);
-    EXPECT_EQ(marked, (QStringList{"P000000671", "P000000672"}));
+    gPolicyCopyTiming = {};
+    // The master's own WIP once prepared, then each underlying policy's.
+    EXPECT_EQ(marked, (QStringList{"P000000670", "P000000671", "P000000672"}));
     EXPECT_EQ(wip.calls.size(), 3);
-    ASSERT_EQ(boxes->texts().size(), 2);
+    ASSERT_EQ(boxes->texts().size(), 3);
     EXPECT_EQ(boxes->texts()[0], GetMessageText(2531) + "\r\nP000000601");
     EXPECT_EQ(boxes->texts()[1], GetMessageText(1462) + "P000000672\r\n" + GetMessageText(1396) + "2\r\n" +
                                      GetMessageText(1361) + "0\r\n" + GetMessageText(1497) + "000000");

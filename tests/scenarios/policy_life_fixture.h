@@ -2,13 +2,15 @@
 // The steps of an issued policy's later life through the real screens, for the scenarios that walk
 // it: work started on the policy from the main menu's selection and prepared by the office's
 // worker, an endorsement's change and its raised limit, a cancellation's type and reason, the
-// premium summary, Save/Quote/Bind and Issue bound under the policy's number, and the documents
-// printed by the worker.
+// premium summary, Save/Quote/Bind and Issue bound under the policy's number, a reinstatement
+// without a gap and a renewal from the review list each into its WIP, and the documents printed by
+// the worker.
 
 #include "documents/print_worker.h"
 #include "tests/scenarios/road_fixture.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -165,6 +167,131 @@ protected:
             ASSERT_NO_FATAL_FAILURE(rateWorksheet());
         }
         shoot("cancellation-rated");
+    }
+
+    // From the main menu: Reinstatement, the policy found by its number, its last listed row (the
+    // cancellation) taken, "Without Gap" as the option opens (from the cancellation date) and OK;
+    // the worker prepares the reinstatement while the option waits, the key is reported and
+    // answered. Leaves the general information open on the reinstatement's WIP (`wip`), both
+    // reinstatement screens closed. Callable after issueTransaction of a cancellation.
+    void reinstateWithoutGap(const QString& policyNo) {
+        clickOn("frmMain", "cmdReinstatement");
+        ASSERT_TRUE(waitUntil([this] {
+            const QString w = activeWindow();
+            return w == u"frmReinstatement" || w == u"frmProcess" || !boxText().isEmpty();
+        }));
+        if (boxText().contains(u"Successful Binds")) answerBox();
+        if (activeWindow() == u"frmProcess") clickOn("frmProcess", "cmdOK");
+        ASSERT_TRUE(waitForWindow(QStringLiteral("frmReinstatement"))) << activeWindow().toStdString() << " " << boxText().toStdString();
+        clickInto("frmReinstatement", "txtPolicyNo");
+        x.type(policyNo);
+        x.key("Return");
+        const auto rows = [policyNo] {
+            return Look<int>([&] {
+                auto* g = qobject_cast<forms::Grid*>(control("frmReinstatement", "grdPolicySelect"));
+                int n = 0;
+                for (int r = 1; g && r < g->Rows(); ++r)
+                    if (g->TextMatrix(r, 0).trimmed() == policyNo) n = r;
+                return n;
+            });
+        };
+        ASSERT_TRUE(waitUntil([&] { return rows() > 0; })) << boxText().toStdString();
+        // The list settles (one row per issued transaction), then its last row is the cancellation.
+        x.settle();
+        x.click(cellAt("frmReinstatement", "grdPolicySelect", rows() - 1, "Policy No."));
+        ASSERT_TRUE(waitUntil([] { return control("frmReinstatement", "cmdOK")->isEnabled(); }));
+        shoot("reinstatement-selection");
+        clickOn("frmReinstatement", "cmdOK");
+        ASSERT_TRUE(waitForWindow(QStringLiteral("frmReinstateOption"))) << activeWindow().toStdString() << " " << boxText().toStdString();
+        EXPECT_TRUE(Look<bool>([] { return control("frmReinstateOption", "optWithoutGap")->property("checked").toBool(); }));
+        EXPECT_EQ(Look<QString>([] { return control("frmReinstateOption", "txtReinstate")->property("text").toString(); }),
+                  Look<QString>([] { return control("frmReinstateOption", "lblCancelDt")->property("text").toString(); }));
+        shoot("reinstatement-option");
+        clickOn("frmReinstateOption", "cmdOK");
+        for (int pass = 0; pass < 40 && !boxText().startsWith("Policy No:"); ++pass) {
+            if (waitUntil([this] { return boxText().startsWith("Policy No:"); }, 500)) break;
+            ASSERT_NO_FATAL_FAILURE(runBindWorkerPass());
+        }
+        shoot("reinstatement-key");
+        const QString key = answerBox();
+        EXPECT_TRUE(key.startsWith("Policy No:") && key.contains(policyNo)) << key.toStdString();
+        ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString() << " " << boxText().toStdString();
+        EXPECT_EQ(screen("frmReinstatement"), nullptr);
+        EXPECT_EQ(screen("frmReinstateOption"), nullptr);
+        ASSERT_NO_FATAL_FAILURE(takeWipInWork());
+        shoot("reinstatement-general-information");
+    }
+
+    // On the reinstatement's general information: Next >> to the worksheet (no date-rule or share
+    // refusal on the way; the commission question answered No), rated when it is not yet. Leaves
+    // the rated worksheet open; `said` gets the boxes met.
+    void reinstatementToRatedWorksheet(QStringList* said) {
+        ASSERT_NO_FATAL_FAILURE(generalInformationNextToWorksheet(said));
+        if (!enabled("frmNewRate", "cmdOK")) {
+            ASSERT_NO_FATAL_FAILURE(rateWorksheet());
+        }
+        shoot("reinstatement-rated");
+    }
+
+    // The renewal of the policy's term put in work, as Renewal on the policy selection asks for it:
+    // its preparation asked of the worker for the term from the expiry and prepared by a pass, in
+    // the review list from then on. Data the review list reads, not the step of the user's shown.
+    void renewalInWorkFor(const QString& policyNo, const QDate& expiry) {
+        auto session =
+            engine::connect(server->place(), user, password, QStringLiteral("renewal"), QStringLiteral("RENEWAL"))
+                .session;
+        ASSERT_TRUE(session);
+        session->use(QStringLiteral("KORU"));
+        const QString renewal = QStringLiteral("W800000777");
+        const engine::BatchOutcome asked = session->execute(
+            QStringLiteral("exec cl_cr_tclntsvr_pri 'CHN001', '%1', '1', 'M', '1', 'N', ' ', '%2', 0, '', 'A', 'RS', "
+                           "'%3', 0, 0, '000000', '11', '', 'Preparation of the renewal', '001', '%4', '%5'")
+                .arg(renewal, user, policyNo, QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")),
+                     expiry.toString(QStringLiteral("MM/dd/yyyy"))));
+        for (const auto& item : asked.items) {
+            if (const auto* m = std::get_if<engine::ServerMessage>(&item)) {
+                EXPECT_LT(m->severity, 11) << m->text.toStdString();
+            }
+        }
+        for (int pass = 0; pass < 10 && sqlCount("SELECT COUNT(*) FROM tpolicyw WHERE wip_no = '" + renewal + "'") == 0;
+             ++pass) {
+            ASSERT_NO_FATAL_FAILURE(runBindWorkerPass());
+        }
+        ASSERT_EQ(sqlCount("SELECT COUNT(*) FROM tpolicyw WHERE wip_no = '" + renewal + "'"), 1)
+            << sqlValue("SELECT remarks FROM tclntsvr WHERE wip_no = '" + renewal + "'").toStdString();
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("UPDATE tpolkeyw SET record_type_cd = 'R' WHERE wip_no = ? AND record_type_cd IS NULL"),
+                    {renewal});
+    }
+
+    // From the main menu: the renewal review list, every renewal due searched, the policy's renewal
+    // double-clicked and the boxes on the way answered. Leaves the general information open on the
+    // renewal's WIP (`wip`, transaction "RS") with the review list open behind it.
+    void renewFromReviewList(const QString& policyNo) {
+        clickOn("frmMain", "cmdRenewalReview");
+        ASSERT_TRUE(waitForWindow(QStringLiteral("frmMLRenewalReviewList"))) << activeWindow().toStdString() << " " << boxText().toStdString();
+        clickOn("frmMLRenewalReviewList", "cmdSearch");
+        const auto row = [policyNo] {
+            return Look<int>([&] {
+                auto* g = qobject_cast<forms::Grid*>(control("frmMLRenewalReviewList", "SprRenew"));
+                for (int r = 1; g && r <= g->MaxRows(); ++r)
+                    if (g->TextMatrix(r, 1).trimmed() == policyNo) return r;
+                return 0;
+            });
+        };
+        ASSERT_TRUE(waitUntil([&] { return row() > 0; })) << boxText().toStdString();
+        shoot("renewal-review-list");
+        x.doubleClick(cellAt("frmMLRenewalReviewList", "SprRenew", row() - 1, "Policy No"));
+        for (int n = 0; n < 6; ++n) {
+            ASSERT_TRUE(waitUntil([this] { return activeWindow() == "frmGInfoML" || !boxText().isEmpty(); }))
+                << activeWindow().toStdString();
+            if (activeWindow() == "frmGInfoML") break;
+            answerBox();
+        }
+        ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString() << " " << boxText().toStdString();
+        EXPECT_EQ(Look<QString>([] { return gstrAppMode; }), "RS");
+        ASSERT_NO_FATAL_FAILURE(takeWipInWork());
+        shoot("renewal-general-information");
     }
 
     // The WIP the general information opened: a transaction's own, not the one before.

@@ -1,7 +1,8 @@
 // One policy's later life at the window, on the demo office: the main road's new business issued,
 // an endorsement raising its buildings' limit charged pro rata for the days left (on the premium
-// summary and in the enquiry), its documents printed, and a pro rata cancellation returning the
-// unexpired part of the premium in force.
+// summary and in the enquiry), its documents printed, a pro rata cancellation returning the
+// unexpired part of the premium in force, its reinstatement without a gap charging that back, and
+// its renewal opened from the review list on the next term.
 #include "tests/scenarios/policy_life_fixture.h"
 
 namespace koru::test {
@@ -19,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(PolicyLifeScenario_, AnEndorsementIsChargedAndACancellationReturnsForTheDaysLeft) {
+TEST_F(PolicyLifeScenario_, EndorsedCancelledReinstatedAndRenewedEachChargedForItsDays) {
     QString why;
     ASSERT_TRUE(server->storeDemoTemplates(&why)) << why.toStdString();
     ASSERT_NO_FATAL_FAILURE(roadToSaveQuoteBind());
@@ -73,6 +74,43 @@ TEST_F(PolicyLifeScenario_, AnEndorsementIsChargedAndACancellationReturnsForTheD
     EXPECT_EQ(sqlValue("SELECT trans_type_cd FROM tpolicy WHERE policy_no = '" + policyNo + "' AND endorsement_no = 2")
                   .trimmed(),
               "XS");
+
+    // Reinstated without a gap: what the cancellation returned is charged back, and the policy is
+    // in force again at what it was charged before the cancellation.
+    ASSERT_NO_FATAL_FAILURE(reinstateWithoutGap(policyNo));
+    QStringList said;
+    ASSERT_NO_FATAL_FAILURE(reinstatementToRatedWorksheet(&said));
+    ASSERT_NO_FATAL_FAILURE(nextToPremiumSummary());
+    EXPECT_EQ(summaryText("txtPremium_0"), shown(Currency() - returned)) << "the return charged back";
+    EXPECT_EQ(summaryText("txtPremium_1"), shown(annual + charged)) << "the policy's, as before the cancellation";
+    ASSERT_NO_FATAL_FAILURE(premiumSummaryToSaveQuoteBind());
+    ASSERT_NO_FATAL_FAILURE(issueTransaction(policyNo));
+    EXPECT_EQ(sqlValue("SELECT record_type_cd FROM tpolkey WHERE policy_no = '" + policyNo +
+                       "' ORDER BY eff_dt_seq_no DESC LIMIT 1")
+                  .trimmed(),
+              "I");
+    EXPECT_EQ(Currency::fromWire(sqlValue("SELECT endorse_premium_amt FROM tpolprm WHERE policy_no = '" + policyNo +
+                                          "' AND endorsement_no = 3 AND loc_no = 0 AND sect_no = 0 AND risk_no = 0 "
+                                          "AND cov_no = 0")),
+              Currency() - returned);
+
+    // Its renewal from the review list, once the renewal run has put it in work: the next term, from
+    // the expiry, on the same product.
+    ASSERT_NO_FATAL_FAILURE(renewalInWorkFor(policyNo, expiry));
+    ASSERT_NO_FATAL_FAILURE(renewFromReviewList(policyNo));
+    EXPECT_EQ(text("frmGInfoML", "txtInceptDt").trimmed(), expiry.toString(QStringLiteral("MM/dd/yyyy")));
+    // A year of the product's term: less its term days off.
+    const int daysOff = sqlValue("SELECT COALESCE(p.term_days_off, 0) FROM tproduct p JOIN tpolicyw w ON "
+                                 "w.product_cd = p.product_cd AND w.ref_group_cd = p.ref_group_cd WHERE w.wip_no = '" +
+                                 wip + "'")
+                            .toInt();
+    EXPECT_EQ(text("frmGInfoML", "txtExpDt").trimmed(),
+              expiry.addYears(1).addDays(-daysOff).toString(QStringLiteral("MM/dd/yyyy")));
+    EXPECT_EQ(text("frmGInfoML", "txtEndorsement").trimmed(), "0") << "a transaction of its own";
+    EXPECT_EQ(sqlValue("SELECT product_cd FROM tpolicyw WHERE wip_no = '" + wip + "'").trimmed(),
+              sqlValue("SELECT product_cd FROM tpolicy WHERE policy_no = '" + policyNo + "' AND endorsement_no = 0")
+                  .trimmed());
+    shoot("renewal-next-term");
 }
 
 }  // namespace KORU_FILE_NS

@@ -1,6 +1,6 @@
 // A cancelled policy reinstated as a user does it from the main menu: the demo's P000000602 found by
-// its number, its cancellation row taken, "With Gap" from a later date, the key reported; the
-// request waits in the queue until the worker has prepared the reinstatement's WIP.
+// its number, its cancellation row taken, "With Gap" from a later date; the option waits while the
+// worker prepares the reinstatement's WIP, reports the key and opens the WIP.
 #include "tests/scenarios/scenario_fixture.h"
 
 #include "common/globals.h"
@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(ReinstatementScenario, ACancelledPolicyComesBackWithAGapThroughTheQueue) {
+TEST_F(ReinstatementScenario, ACancelledPolicyComesBackWithAGapIntoItsPreparedWip) {
     ASSERT_NO_FATAL_FAILURE(openReinstatement());
     EXPECT_EQ(Look<QString>([] { return screen("frmReinstatement")->windowTitle(); }),
               "Reinstatement - Policy Selection");
@@ -100,39 +100,43 @@ TEST_F(ReinstatementScenario, ACancelledPolicyComesBackWithAGapThroughTheQueue) 
     EXPECT_EQ(request("COUNT(*)"), "0");
     ASSERT_TRUE(waitForWindow("frmReinstateOption")) << activeWindow().toStdString();
 
-    // A date inside the period goes through: the key on four lines, both screens closed.
+    // A date inside the period goes through: the request is posted under the new WIP, dated at the
+    // reinstatement, and the option waits while the worker prepares it.
     chooseWithGap();
     ASSERT_TRUE(waitUntil([] { return !control("frmReinstateOption", "txtReinstate")->property("text").toString().contains("2027"); }));
     clickInto("frmReinstateOption", "txtReinstate");
     x.type("05/01/2026");
     shoot("reinstatement-with-gap");
-    clickForBox("frmReinstateOption", "cmdOK");
+    clickOn("frmReinstateOption", "cmdOK");
+    ASSERT_TRUE(waitUntil([this] { return request("COUNT(*)") == "1" || !boxText().isEmpty(); })) << boxText().toStdString();
+    const QString wip = Look<QString>([] { return gstrRefNo.trimmed(); });
+    ASSERT_FALSE(wip.isEmpty());
+    EXPECT_EQ(request("wip_no"), wip);
+    EXPECT_EQ(request("trans_eff_dt").left(10), "2026-05-01");
+    EXPECT_TRUE(waitUntil([] { return !control("frmReinstateOption", "cmdOK")->isEnabled(); }, 3000)) << "OK waits";
+    EXPECT_TRUE(Look<bool>([] { return control("frmReinstateOption", "cmdCancel")->isEnabled(); }));
+    shoot("reinstatement-waiting");
+
+    // The worker (the program's own on the embedded server, a pass of koru-admin's on the shared
+    // one) prepares the reinstatement from the cancellation; then the key on four lines.
+    for (int pass = 0; pass < 40 && !boxText().startsWith("Policy No:"); ++pass) {
+        if (waitUntil([this] { return boxText().startsWith("Policy No:"); }, 500)) break;
+        runBindWorkerPass();
+    }
     const QString key = answerBox();
     EXPECT_TRUE(key.contains("P000000602")) << key.toStdString();
     EXPECT_EQ(key.split("\n").size(), 4) << key.toStdString();
-    EXPECT_TRUE(waitUntil([] {
-        return !forms::isLoaded(QStringLiteral("frmReinstateOption")) && !forms::isLoaded(QStringLiteral("frmReinstatement"));
-    })) << activeWindow().toStdString() << " " << boxText().toStdString();
-    EXPECT_TRUE(waitUntil([] { return control("frmMain", "cmdReinstatement")->isEnabled(); }));
-
-    // The request under the new WIP, dated at the reinstatement.
-    const QString wip = Look<QString>([] { return gstrRefNo.trimmed(); });
-    ASSERT_FALSE(wip.isEmpty());
-    EXPECT_EQ(request("COUNT(*)"), "1");
-    EXPECT_EQ(request("wip_no"), wip);
-    EXPECT_EQ(request("trans_eff_dt").left(10), "2026-05-01");
-
-    // The worker (the program's own on the embedded server, a pass of koru-admin's on the shared
-    // one) prepares the reinstatement from the cancellation.
     const QString prepared = "SELECT COUNT(*) FROM tpolkeyw WHERE wip_no = '" + wip +
                              "' AND trans_type_cd = 'IS' AND policy_no = 'P000000602' AND record_type_cd = 'I'";
-    for (int pass = 0; pass < 40; ++pass) {
-        if (waitUntil([&] { return sqlCount(prepared) == 1; }, 500)) break;
-        runBindWorkerPass();
-    }
-    EXPECT_EQ(sqlCount(prepared), 1) << request("bind_cd").toStdString() << " " << request("remarks").toStdString();
-    EXPECT_EQ(request("bind_cd"), "Y");
+    EXPECT_EQ(sqlCount(prepared), 1);
     EXPECT_EQ(sqlValue("SELECT endors_eff_dt FROM tpolicyw WHERE wip_no = '" + wip + "'").left(10), "2026-05-01");
+
+    // Both reinstatement screens close and the prepared WIP opens on the general information.
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmReinstateOption")));
+    EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmReinstatement")));
+    EXPECT_EQ(Look<QString>([] { return gstrRefNo.trimmed(); }), wip);
+    shoot("reinstatement-wip-opened");
 }
 
 // A letter in the client name box opens the client search seeded with it; the client picked there

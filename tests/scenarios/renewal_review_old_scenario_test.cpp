@@ -4,7 +4,10 @@
 #include "tests/scenarios/scenario_fixture.h"
 
 #include "common/globals.h"
+#include "common/text/dates.h"
+#include "common/text/messages.h"
 #include "common/ui/open_screen.h"
+#include "database/engine/demo_renewals.h"
 #include "platform/forms/grid.h"
 
 #include <QTimer>
@@ -29,17 +32,24 @@ protected:
             return w && w->isEnabled();
         });
     }
+    static QString text(const char* screenName, const char* name) {
+        return Look<QString>([&] { return control(screenName, name)->property("text").toString().trimmed(); });
+    }
+    // Signed on, the list shown over the main menu (nothing in the program opens it).
+    void openList() {
+        seeAsDemoUser();
+        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+        OnScreen([] {
+            QTimer::singleShot(0, [] {
+                if (QWidget* s = LoadScreen(QStringLiteral("frmRenewalReviewList"))) s->show();
+            });
+        });
+        ASSERT_TRUE(waitForWindow("frmRenewalReviewList", 30000)) << activeWindow().toStdString();
+    }
 };
 
 TEST_F(OldRenewalReviewScenario, SearchedByPolicyARenewalAcceptedAtOnceAndClosed) {
-    seeAsDemoUser();
-    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    OnScreen([] {
-        QTimer::singleShot(0, [] {
-            if (QWidget* s = LoadScreen(QStringLiteral("frmRenewalReviewList"))) s->show();
-        });
-    });
-    ASSERT_TRUE(waitForWindow("frmRenewalReviewList", 30000)) << activeWindow().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openList());
     EXPECT_EQ(Look<QString>([] { return screen("frmRenewalReviewList")->windowTitle(); }), "Renewal Review List");
     EXPECT_FALSE(enabled("frmMain", "cmdEndorsement")) << "the main menu waits while the list is open";
     EXPECT_FALSE(enabled("frmRenewalReviewList", "cmdLapse"));
@@ -69,6 +79,42 @@ TEST_F(OldRenewalReviewScenario, SearchedByPolicyARenewalAcceptedAtOnceAndClosed
     ASSERT_TRUE(waitUntil([] { return screen("frmRenewalReviewList") == nullptr; })) << boxText().toStdString();
     EXPECT_TRUE(waitUntil([] { return control("frmMain", "cmdEndorsement")->isEnabled(); }));
     EXPECT_EQ(Look<QString>([] { return gstrRenewalReviewCd; }), " ");
+}
+
+// The demo's renewals fall due from the office's first start: every one listed, the first opened by
+// a double-click on the general information as a renewal of the next period (from the expiring
+// term's end, one year), which Next >> takes on to the worksheet without the six-month refusal.
+TEST_F(OldRenewalReviewScenario, ARenewalDueSoonOpensOnItsNextPeriodAndGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(openList());
+    clickOn("frmRenewalReviewList", "cmdSearch");
+    ASSERT_TRUE(waitUntil([] { return listed(1).contains("P000001291"); })) << boxText().toStdString();
+    const QDate due = QDate(2031, 1, 10).addMonths(engine::DemoRenewalMonths(QDate::currentDate()));
+    EXPECT_GT(due, QDate::currentDate());
+    EXPECT_LE(due, QDate::currentDate().addMonths(1));
+    const int row = int(listed(1).indexOf("P000001291"));
+    shoot("renewal-review-old-due");
+
+    x.doubleClick(cellAt("frmRenewalReviewList", "SprRenew", row, "Policy No"));
+    for (int n = 0; n < 6; ++n) {
+        ASSERT_TRUE(waitUntil([this] { return activeWindow() == "frmGInfoML" || !boxText().isEmpty(); }))
+            << activeWindow().toStdString();
+        if (activeWindow() == "frmGInfoML") break;
+        answerBox();
+    }
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(Look<QString>([] { return gstrAppMode; }), "RS");
+    EXPECT_EQ(Look<QString>([] { return gstrRefNo.trimmed(); }), "W000129001");
+    EXPECT_EQ(text("frmGInfoML", "txtInceptDt"), DateToText(due));
+    // One term later, less the product's day offset.
+    const QString expiry = text("frmGInfoML", "txtExpDt");
+    EXPECT_TRUE(expiry == DateToText(due.addYears(1)) || expiry == DateToText(due.addYears(1).addDays(-1)))
+        << expiry.toStdString();
+    shoot("renewal-general-information");
+
+    const QString refused = Look<QString>([] { return GetMessageText(4014); });
+    QStringList said;
+    ASSERT_NO_FATAL_FAILURE(generalInformationNextToWorksheet(&said, refused));
+    shoot("renewal-worksheet");
 }
 
 }  // namespace KORU_FILE_NS

@@ -968,4 +968,19 @@ void ScenarioTest::nextToRatingScreen(const QString& opensFirst) {
                                                              << boxText().toStdString();
 }
 
+void ScenarioTest::generalInformationNextToWorksheet(QStringList* said, const QString& never) {
+    clickOn("frmGInfoML", "cmdGenLnOK");
+    for (int i = 0; i < 6 && !waitForWindow(QStringLiteral("frmNewRate"), 3000); ++i) {
+        const QString box = boxText();
+        ASSERT_FALSE(box.isEmpty()) << activeWindow().toStdString() << " " << said->join(" | ").toStdString();
+        *said << box;
+        if (!never.isEmpty()) {
+            ASSERT_NE(box, never);
+        }
+        answerBox(box.startsWith(u"The producers have no commission") ? "Escape" : "Return");
+    }
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmNewRate")))
+        << activeWindow().toStdString() << " " << boxText().toStdString() << " " << said->join(" | ").toStdString();
+}
+
 }  // namespace koru::test

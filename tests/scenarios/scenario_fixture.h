@@ -81,6 +81,10 @@ protected:
     void signOnToMainMenu();
     // One pass of the office's bind worker, as koru-admin worker runs it.
     void runBindWorkerPass();
+    // On the general information: Next >> and every box on the way answered (the commission
+    // question No, the others OK) until the worksheet opens; `said` gets the boxes, none of which
+    // may be `never`.
+    void generalInformationNextToWorksheet(QStringList* said, const QString& never = QString());
     // The workstation of a shared office: the program holds the rights KORU holds (kept per
     // program, by its executable's name), WIN.INI names the office's server as KORU, and
     // XQ5CTX.INI signs the user on to it in the group and reference group given.

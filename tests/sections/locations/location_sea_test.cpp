@@ -94,12 +94,23 @@ protected:
             if (ItemCode(forms::List(box, i)) == code) return forms::setListIndex(box, i);
         ADD_FAILURE() << "no item " << code.toStdString();
     }
-    // Fills a new location: street number, block (its address comes with it) and sub-SIC.
-    static void enter(frmLocationSEA& s, const QString& street, const QString& block) {
-        if (!block.isEmpty()) {
-            for (int i = 0; i < s.cmbBlkNo->count(); ++i)
-                if (s.cmbBlkNo->itemText(i) == block) forms::setListIndex(s.cmbBlkNo, i);
+    // Picks the block; an address on the screen (the offered one) goes only with a Yes, which the
+    // user gives: its question is asked and answered here.
+    void pickBlock(frmLocationSEA& s, const QString& block) {
+        const qsizetype asked = boxes->boxes().size();
+        const bool shown = !s.txtAddr1->text().trimmed().isEmpty() || !s.txtAddrNo->text().trimmed().isEmpty();
+        if (shown) boxes->queueAnswer(forms::vbYes);
+        for (int i = 0; i < s.cmbBlkNo->count(); ++i)
+            if (s.cmbBlkNo->itemText(i) == block) forms::setListIndex(s.cmbBlkNo, i);
+        if (shown) {
+            ASSERT_EQ(boxes->boxes().size(), asked + 1) << "the replacement was asked";
+            EXPECT_TRUE(boxes->boxes().last().text.contains(u"21040")) << boxes->boxes().last().text.toStdString();
+            boxes->clear();
         }
+    }
+    // Fills a new location: street number, block (its address comes with it) and sub-SIC.
+    void enter(frmLocationSEA& s, const QString& street, const QString& block) {
+        if (!block.isEmpty()) pickBlock(s, block);
         s.txtAddrNo->setText(street);
         choose(s.cmbSIC, "4212");
         LoadSubSicList(s);
@@ -173,9 +184,8 @@ TEST_F(LocationSEATest, AFirstLocationStartsFromTheMailingAddressAndOneSaveAddsI
     EXPECT_EQ(ItemCode(forms::ListText(s->cmbSICDetails)), "42");
     EXPECT_EQ(s->lblSIC->text(), "WW OCC");
 
-    // The block brings its address.
-    for (int i = 0; i < s->cmbBlkNo->count(); ++i)
-        if (s->cmbBlkNo->itemText(i) == u"12") forms::setListIndex(s->cmbBlkNo, i);
+    // The block brings its address, in place of the offered one with the user's Yes.
+    ASSERT_NO_FATAL_FAILURE(pickBlock(*s, QStringLiteral("12")));
     EXPECT_EQ(s->txtAddrNo->text(), "61");
     EXPECT_EQ(s->txtAddr1->text(), "Jianguo Road");
     EXPECT_EQ(s->txtFloor->text(), "3");
