@@ -121,7 +121,17 @@ bool frmGInfoML_InitProductList_Core(GInfoScreen& s, QString& strProducerCode, Q
         // A policy in work that has its product keeps it.
         if (forms::ListIndex(s.cmbProdList) >= 0) SetControlEditable(s.cmbProdList, false);
     } else {
-        forms::setListIndex(s.cmbProdList, FindListIndexByField(s.cmbProdList, 2, gvProdEffDt));
+        // A renewal keeps its product, in the version of its product date where the list has it: a
+        // date alone would pick whichever product shares it. Only a product no longer offered is
+        // looked for by its date.
+        qint16 at = -1;
+        for (int i = 0; i < s.cmbProdList->count() && at < 0; ++i)
+            if (TrimBlanks(GetListItemField(s.cmbProdList, qint16(i), 3)) == TrimBlanks(strProductCode) &&
+                TrimBlanks(GetListItemField(s.cmbProdList, qint16(i), 2)) == TrimBlanks(gvProdEffDt))
+                at = qint16(i);
+        if (at < 0) at = FindListIndexByField(s.cmbProdList, 3, strProductCode);
+        if (at < 0) at = FindListIndexByField(s.cmbProdList, 2, gvProdEffDt);
+        forms::setListIndex(s.cmbProdList, at);
         s.cmbProdList->setEnabled(true);
     }
     return true;

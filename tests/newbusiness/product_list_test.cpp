@@ -128,7 +128,9 @@ TEST_F(ProductListTest, NewBusinessSkipsCProductsAndTheLoadSelectsTheWipsProduct
         {"NS", "", "", true, {"ENG01", "PRP01", "LIA01"}},
         {"NS", "PRP01", "PRP01", false, {"ENG01", "PRP01", "LIA01"}},  // found: the list is locked
         {"ES", "PRP01", "PRP01", false, {"CGO01", "ENG01", "PRP01", "LIA01"}},
-        {"RS", "PRP01", "LIA01", true, {"CGO01", "ENG01", "PRP01", "LIA01"}},  // by product date
+        // A renewal keeps its product (the list stays open); one no longer offered is found by date.
+        {"RS", "PRP01", "PRP01", true, {"CGO01", "ENG01", "PRP01", "LIA01"}},
+        {"RS", "XYZ01", "LIA01", true, {"CGO01", "ENG01", "PRP01", "LIA01"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + c.loaded);

@@ -5,6 +5,8 @@
 // its renewal opened from the review list on the next term.
 #include "tests/scenarios/policy_life_fixture.h"
 
+#include "common/text/dates.h"
+
 namespace koru::test {
 namespace KORU_FILE_NS {
 
@@ -110,6 +112,9 @@ TEST_F(PolicyLifeScenario_, EndorsedCancelledReinstatedAndRenewedEachChargedForI
     EXPECT_EQ(sqlValue("SELECT product_cd FROM tpolicyw WHERE wip_no = '" + wip + "'").trimmed(),
               sqlValue("SELECT product_cd FROM tpolicy WHERE policy_no = '" + policyNo + "' AND endorsement_no = 0")
                   .trimmed());
+    // The general information shows it on that product.
+    EXPECT_EQ(Look<QString>([] { return GetProdListCode(control("frmGInfoML", "cmbProdList")).trimmed(); }),
+              sqlValue("SELECT product_cd FROM tpolicyw WHERE wip_no = '" + wip + "'").trimmed());
     shoot("renewal-next-term");
 }
 

@@ -24,6 +24,8 @@ TEST_F(RenewalFromReviewScenario, ADueRenewalOpensOnItsNextPeriodAndGoesOnToItsW
         Qt::ISODate);
     EXPECT_EQ(expiring, due);
     EXPECT_EQ(text("frmGInfoML", "txtInceptDt").trimmed(), DateToText(due));
+    // On the expiring policy's product, not another of the same product date.
+    EXPECT_EQ(Look<QString>([] { return GetProdListCode(control("frmGInfoML", "cmbProdList")).trimmed(); }), "PRP01");
     EXPECT_GT(due, QDate::currentDate());
 
     const QString refused = Look<QString>([] { return GetMessageText(4014); });

@@ -970,7 +970,11 @@ void ScenarioTest::nextToRatingScreen(const QString& opensFirst) {
 
 void ScenarioTest::generalInformationNextToWorksheet(QStringList* said, const QString& never) {
     clickOn("frmGInfoML", "cmdGenLnOK");
-    for (int i = 0; i < 6 && !waitForWindow(QStringLiteral("frmNewRate"), 3000); ++i) {
+    // A product that takes its locations first opens the location screen before the worksheet.
+    const auto reached = [this] {
+        return waitUntil([this] { return activeWindow() == u"frmNewRate" || activeWindow() == u"frmLocationSEA"; }, 3000);
+    };
+    for (int i = 0; i < 6 && !reached(); ++i) {
         const QString box = boxText();
         ASSERT_FALSE(box.isEmpty()) << activeWindow().toStdString() << " " << said->join(" | ").toStdString();
         *said << box;
@@ -979,7 +983,7 @@ void ScenarioTest::generalInformationNextToWorksheet(QStringList* said, const QS
         }
         answerBox(box.startsWith(u"The producers have no commission") ? "Escape" : "Return");
     }
-    ASSERT_TRUE(waitForWindow(QStringLiteral("frmNewRate")))
+    ASSERT_TRUE(waitUntil([] { return screen("frmNewRate") != nullptr || screen("frmLocationSEA") != nullptr; }))
         << activeWindow().toStdString() << " " << boxText().toStdString() << " " << said->join(" | ").toStdString();
 }
 

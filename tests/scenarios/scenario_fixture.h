@@ -82,8 +82,8 @@ protected:
     // One pass of the office's bind worker, as koru-admin worker runs it.
     void runBindWorkerPass();
     // On the general information: Next >> and every box on the way answered (the commission
-    // question No, the others OK) until the worksheet opens; `said` gets the boxes, none of which
-    // may be `never`.
+    // question No, the others OK) until the worksheet opens, or the location screen of a product
+    // that takes its locations first; `said` gets the boxes, none of which may be `never`.
     void generalInformationNextToWorksheet(QStringList* said, const QString& never = QString());
     // The workstation of a shared office: the program holds the rights KORU holds (kept per
     // program, by its executable's name), WIN.INI names the office's server as KORU, and
