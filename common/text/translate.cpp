@@ -207,6 +207,9 @@ void SetTransactionTitle(QWidget* screen, const QString& title, const QString& o
         caption = (gstrEndtStyleCd == u"S" ? oneTimeEndt : endorsement) + " - " + t;
     } else if (mode == "XS" || mode == "QX") {
         caption = cancellation + " - " + t;
+    } else if (mode == "IS" || mode == "QI") {
+        // A reinstatement is named like the other transactions of an issued policy.
+        caption = reinstatement + " - " + t;
     } else if (mode == "QS") {
         QString recordType = gstrRecordTypeCd;
         while (recordType.endsWith(' ')) recordType.chop(1);

@@ -178,6 +178,9 @@ TEST_F(TranslateFromDatabase, TransactionTitles) {
     gstrRecordTypeCd = "V  ";
     SetTransactionTitle(&screen, "Premium Summary", "KORU Premium Summary");
     EXPECT_EQ(screen.windowTitle(), "Premium Summary -  RENEWAL-2 ENQUIRY-2");
+    gstrAppMode = "IS";
+    SetTransactionTitle(&screen, "Premium Summary", "KORU Premium Summary");
+    EXPECT_EQ(screen.windowTitle(), TranslateLabel(QStringLiteral("Reinstatement")) + " - Premium Summary");
     gstrAppMode = "CS";
     SetTransactionTitle(&screen, "Premium Summary", "KORU Premium Summary");
     EXPECT_EQ(screen.windowTitle(), "KORU Premium Summary");
