@@ -49,12 +49,17 @@ void changeCodesOffered(ProcContext& ctx) {
 
 // (policy, certificate, renewal, office, WIP, iteration) -> one row: the key as sent, the WIP's
 // premium method ("1" pro rata, "0" short rate, " " agreed; "1" while none is stored) and "Y" when
-// it is fixed: the worksheet has been rated with it, so a change would need a new rating.
+// it is fixed: the worksheet has been rated with it in this WIP, so a change would need a new
+// rating. Rows put in work from the issued policy come marked rated by the rating that issued it;
+// only this WIP's own status row, which is never copied, carries what its own rating found.
 void premiumMethod(ProcContext& ctx) {
     const QVariantList key = QVariantList{ctx.trimmed(4)} + iterationSpellings(ctx.trimmed(5));
     const std::optional<QString> stored = storedPremiumMethod(storeOf(ctx).query, ctx.trimmed(4), key.mid(1));
     const auto rated = ctx.store().query(
-        QStringLiteral("SELECT 1 FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND rated_fg = 'Y'"), key);
+        QStringLiteral("SELECT 1 FROM twrkgrid g WHERE g.wip_no = ? AND g.wip_iter_no IN (?, ?) AND g.rated_fg = 'Y' "
+                       "AND EXISTS (SELECT 1 FROM tpolstatw s WHERE s.wip_no = g.wip_no AND s.wip_iteration_no IN "
+                       "(?, ?) AND COALESCE(TRIM(s.pol_status_cd), '') <> '')"),
+        key + key.mid(1));
     const QString method = stored.value_or(QStringLiteral("1"));
     engine::ResultSet rs;
     rs.columns = {{QStringLiteral("policy_no"), ColumnType::Char},

@@ -366,8 +366,9 @@ bool requireWipInWork(ProcContext& ctx) {
 // (WIP, iteration, mode, policy, certificate, renewal certificate, endorsement, office,
 // sub-office, group, user, source system) -> nothing; the office's standard charges written as
 // the WIP's policy-level charges, worked out on its transaction premium. A charge type the WIP
-// already holds from another screen stays as that screen wrote it; a policy whose tax row has an
-// exemption the charge names is not charged.
+// already holds from another screen stays as that screen wrote it, its amount worked out again
+// when it is a percentage (a mid-term WIP's lines come from the issued policy with the amounts of
+// that transaction); a policy whose tax row has an exemption the charge names is not charged.
 void refreshWorkCharges(ProcContext& ctx) {
     if (!requireWipInWork(ctx)) return;
     const WipRef w = workWip(ctx, 0, ctx.trimmed(2));
@@ -405,6 +406,21 @@ void refreshWorkCharges(ProcContext& ctx) {
             {w.wip, w.iteration, ctx.trimmed(3), ctx.integer(4).value_or(0), ctx.trimmed(5), ctx.integer(6).value_or(0),
              type, amount.toWire(), ctx.trimmed(10), ctx.trimmed(7), ctx.trimmed(9), s[1].toString().trimmed(),
              ctx.trimmed(2), ctx.trimmed(11)});
+    }
+    // A percentage charge follows the premium of its level in this transaction, as the tax screen
+    // and the fee recalculation work it out.
+    const auto held = wipRows(ctx, w, QStringLiteral("location_no, section_no, risk_no, coverage_no, charge_type_cd, charge_pct"),
+                              QStringLiteral("tpolchgw"), QStringLiteral("wip_iteration_no"),
+                              QStringLiteral("AND charge_pct IS NOT NULL"));
+    const QString rework = QStringLiteral(
+        "UPDATE tpolchgw SET charge_amt = ? WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND location_no = ? AND "
+        "section_no = ? AND risk_no = ? AND coverage_no = ? AND charge_type_cd = ?");
+    for (const QVariantList& c : held.rows) {
+        const Currency of = levelPremium(ctx, w.wip, w.iteration, c[0].toLongLong(), c[1].toLongLong(),
+                                         c[2].toLongLong(), c[3].toLongLong())
+                                .value_or(Currency());
+        ctx.store().exec(rework, QVariantList{PercentOf(of, money(c[5]), 2, Rounding::HalfAwayFromZero).toWire()} + key +
+                                     QVariantList{c[0], c[1], c[2], c[3], c[4]});
     }
 }
 

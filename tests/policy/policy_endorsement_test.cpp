@@ -193,13 +193,15 @@ TEST_F(PolicyEndorsementTest, PremiumMethodAtLoad) {
         const char* name;
         bool storedCodes;
         const char* rated;
+        const char* status;  // the WIP's underwriting status, as its own rating leaves it
         int checked;
         bool enabled;
     } cases[] = {
-        {"a new choice is Pro Rate whatever is stored", false, "N", 0, true},
-        {"stored codes show the stored method", true, "N", 1, true},
-        // Fixed once rated: the stored changes stay until OK writes the choice again.
-        {"fixed", true, "Y", 1, false},
+        {"a new choice is Pro Rate whatever is stored", false, "N", "", 0, true},
+        {"stored codes show the stored method", true, "N", "", 1, true},
+        {"rows marked rated as the issued policy's came into work", true, "Y", "", 1, true},
+        // Fixed once rated in this WIP: the stored changes stay until OK writes the choice again.
+        {"fixed", true, "Y", "ACCEPT", 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,6 +209,11 @@ TEST_F(PolicyEndorsementTest, PremiumMethodAtLoad) {
         if (c.storedCodes) storeChanges({"01"});
         server->sql(QStringLiteral("UPDATE twrkgrid SET prem_calc_cd = '0', rated_fg = ? WHERE wip_no = 'W900000025'"),
                     {QString::fromLatin1(c.rated)});
+        server->sql(QStringLiteral("DELETE FROM tpolstatw WHERE wip_no = 'W900000025'"));
+        if (*c.status)
+            server->sql(QStringLiteral("INSERT INTO tpolstatw (wip_no, wip_iteration_no, trans_type_cd, pol_status_cd) "
+                                       "VALUES ('W900000025', '1', 'ES', ?)"),
+                        {QString::fromLatin1(c.status)});
         frmPolicyEndorsement& s = open();
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(s.optPremiumCalc[i]->isChecked(), i == c.checked) << i;

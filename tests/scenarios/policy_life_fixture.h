@@ -134,18 +134,33 @@ protected:
     }
 
     // From the main menu: an endorsement of the policy effective then, its change of sum insured
-    // (the method the screen offers), the general information, the buildings' limit typed over on
-    // the worksheet and Rate. `wip` is the endorsement's.
-    void endorseToRatedWorksheet(const QString& policyNo, const QDate& effective, const char* typed, const char* shown) {
+    // and, when given, the premium method's option clicked (else the one the screen offers), the
+    // general information, up to the worksheet. `wip` is the endorsement's.
+    void endorseToWorksheet(const QString& policyNo, const QDate& effective, const char* method = nullptr) {
         ASSERT_NO_FATAL_FAILURE(startOnSelection("cmdEndorsement", policyNo, effective));
         ASSERT_TRUE(workUntilWindow(QStringLiteral("frmPolicyEndorsement")))
             << activeWindow().toStdString() << " " << boxText().toStdString();
         shoot("endorsement");
         ASSERT_NO_FATAL_FAILURE(chooseEndorsementChange(QStringLiteral("Change of Sum Insured")));
+        if (method) {
+            ASSERT_TRUE(enabled("frmPolicyEndorsement", QLatin1String(method))) << method;
+            // On its round mark: the option's box is wider than its caption.
+            clickOn("frmPolicyEndorsement", QLatin1String(method), QPoint(8, 8));
+            ASSERT_TRUE(waitUntil([method] {
+                return control("frmPolicyEndorsement", QLatin1String(method))->property("checked").toBool();
+            })) << method;
+            shoot("endorsement-method");
+        }
         ASSERT_NO_FATAL_FAILURE(clickToLeave("frmPolicyEndorsement", "cmdOK"));
         ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString() << " " << boxText().toStdString();
         ASSERT_NO_FATAL_FAILURE(takeWipInWork());
         ASSERT_NO_FATAL_FAILURE(nextFromGeneralInformationTo("frmNewRate"));
+    }
+
+    // The same with the buildings' limit typed over on the worksheet and Rate.
+    void endorseToRatedWorksheet(const QString& policyNo, const QDate& effective, const char* typed, const char* shown,
+                                 const char* method = nullptr) {
+        ASSERT_NO_FATAL_FAILURE(endorseToWorksheet(policyNo, effective, method));
         ASSERT_NO_FATAL_FAILURE(limitOn(4, typed, shown));
         ASSERT_NO_FATAL_FAILURE(rateWorksheet());
         shoot("endorsement-rated");

@@ -3,6 +3,8 @@
 // keeps, the instalments laid out and saved, and the fees by level with their recalculation.
 #include "tests/database/procedures/procedures_fixture.h"
 
+#include <algorithm>
+
 namespace koru::test {
 namespace KORU_FILE_NS {
 
@@ -179,6 +181,37 @@ TEST_P(ChargeProcedures, ChangedFeeIsStoredAndTheRecalculationRewritesTheCharges
     expectRefused("exec cl_cr_update_charges 'W900000085', '1', '01', 0, 0, 0, 0, 101");
     expectRefused("exec cl_cr_update_charges 'W999', '1', '01', 0, 0, 0, 0, 1");
     expectRefused("exec cl_cr_calc_charges 'W999', '1'");
+}
+
+// A WIP put in work for an endorsement carries the issued transaction's charges; the summary's
+// refresh works each percentage line out again on this transaction's premium at its level, and
+// leaves the amounts as they are.
+TEST_P(ChargeProcedures, TheSummarysRefreshChargesPercentagesOnTheTransactionsPremium) {
+    ASSERT_TRUE(run(taxLine("11", "5", "000")).ok);
+    ASSERT_TRUE(run("exec cl_cr_calc_charges 'W900000085', '1'").ok);
+    const QString refresh = "exec CL_CHN_TPOLCHGW_UPD 'W900000085', '1', '%1', 'P000000085', 0, '000000', 1, '001', "
+                            "'00', 'CHN001', 'DEMO', 'KR'";
+    const QString lines = "select charge_type_cd, location_no, section_no, charge_amt from tpolchgw where wip_no = "
+                          "'W900000085' and charge_type_cd in ('01', '05', '11') order by 1, 2, 3";
+    // As a new business: the whole premium, as the tax screen and the fees wrote them.
+    ASSERT_TRUE(run(refresh.arg("NS")).ok);
+    EXPECT_EQ(rowsOf(lines), (QVector<QStringList>{{"01", "0", "0", "8.00"}, {"01", "1", "1", "4.00"},
+                                                   {"05", "0", "0", "50.00"}, {"11", "0", "0", "400.00"}}));
+    // The same lines in an endorsement charging 1,500.00, 600.00 of it on the section.
+    ASSERT_TRUE(run("update tpolkeyw set trans_type_cd = 'ES', policy_no = 'P000000085' where wip_no = 'W900000085'").ok);
+    ASSERT_TRUE(run("update twrkgrid set endorse_premium_amt = 1500 where wip_no = 'W900000085' and sect_no = 0").ok);
+    ASSERT_TRUE(run("update twrkgrid set endorse_premium_amt = 600 where wip_no = 'W900000085' and sect_no <> 0").ok);
+    ASSERT_TRUE(run(refresh.arg("ES")).ok);
+    const QVector<QStringList> endorsed{{"01", "0", "0", "1.50"}, {"01", "1", "1", "0.30"}, {"05", "0", "0", "50.00"},
+                                        {"11", "0", "0", "75.00"}};
+    EXPECT_EQ(rowsOf(lines), endorsed);
+    const auto listed = rowsOf("exec cl_cr_prem_chg_desc_fetch 'W900000085' , '1' , 'ES' , 'PRP01' , '001'");
+    const auto business = std::find_if(listed.begin(), listed.end(), [](const QStringList& r) { return r.value(2) == u"11"; });
+    ASSERT_NE(business, listed.end());
+    EXPECT_EQ(business->value(1), "75.00");
+    // Again: nothing moves.
+    ASSERT_TRUE(run(refresh.arg("ES")).ok);
+    EXPECT_EQ(rowsOf(lines), endorsed);
 }
 
 TEST_P(ChargeProcedures, EnquiryReadsTheFeesOfTheIssuedTransaction) {

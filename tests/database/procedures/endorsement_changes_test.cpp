@@ -72,8 +72,51 @@ TEST_P(EndorsementChangeProcedures, PremiumMethodIsStoredOnTheWorksheetAndFixedO
     }
     EXPECT_NE(firstError(run("exec CL_CHN_UPD_TWRKGRID_PRM 'W900000025', '7'")), 0);
     EXPECT_EQ(check().value(0), "1");
-    ASSERT_TRUE(run("update twrkgrid set rated_fg = 'Y' where wip_no = 'W900000025' and level_cd = 'L'").ok);
-    EXPECT_EQ(check().value(1), "Y");
+
+    // Rows marked rated by the issued policy's rating, as they come into work, leave the method
+    // free; this WIP's own rating fixes it until the rows are to be rated again.
+    ASSERT_TRUE(run("update twrkgrid set rated_fg = 'Y' where wip_no = 'W900000025' and level_cd = 'C'").ok);
+    const struct {
+        const char* step;
+        const char* fixed;
+    } steps[] = {
+        {"delete from tpolstatw where wip_no = 'W900000025'", "N"},
+        {"insert into tpolstatw (wip_no, wip_iteration_no, trans_type_cd) values ('W900000025', '1', 'ES')", "N"},
+        {"update tpolstatw set pol_status_cd = 'ACCEPT' where wip_no = 'W900000025'", "Y"},
+        {"exec cl_cr_upd_twrk_elements 'W900000025', '1'", "N"},
+        {"update twrkgrid set rated_fg = 'Y' where wip_no = 'W900000025'", "Y"},
+        {"exec CL_CHN_UPD_TWRKGRID_B4_RATE 'W900000025', '1', 'E', ''", "N"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        ASSERT_TRUE(run(QString::fromLatin1(s.step)).ok);
+        EXPECT_EQ(check().value(1), QLatin1String(s.fixed));
+    }
+    EXPECT_EQ(check().value(0), "1");
+}
+
+// The demo's endorsement WIP of P000000001 put in work from its latest issued transaction, whose
+// rows (the fire cover of W900000025) its own rating marked: the method is free until this WIP is
+// rated.
+TEST_P(EndorsementChangeProcedures, AWipJustPutInWorkLeavesTheMethodFreeUntilItIsRated) {
+    ASSERT_TRUE(run("insert into tpolprm (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, risk_cd, "
+                    "cov_cd, level_cd, row_nm, per_occ_limit_amt, premium_amt, rated_fg, policy_iss_off_cd, policy_no, "
+                    "certificate_no, renewal_cert_no, endorsement_no) select 'W900000002', '1', loc_no, sect_no, "
+                    "risk_no, cov_no, sect_cd, risk_cd, cov_cd, level_cd, row_nm, per_occ_limit_amt, premium_amt, 'Y', "
+                    "'001', 'P000000001', 0, '000000', 1 from twrkgrid where wip_no = 'W900000025'")
+                    .ok);
+    ASSERT_TRUE(run("Execute CL_CHN_MIDTERM_M2W 'W900000011', '1', '07/01/2026', 'ES', 0").ok);
+    ASSERT_NE(value(run("select count(*) from twrkgrid where wip_no = 'W900000011' and rated_fg = 'Y'")), "0");
+    const auto fixed = [this] {
+        return firstResult(run("exec CL_CHN_CHECK_PRORATE 'P000000001', 0, '000000', '001', 'W900000011', '1'"))
+            .rows.value(0)
+            .value(5);
+    };
+    EXPECT_EQ(fixed(), "N");
+    ASSERT_EQ(firstError(run("exec CL_CHN_UPD_TWRKGRID_PRM 'W900000011', '0'")), 0);
+    const auto rated = run("exec koru_rate_wip 'W900000011', 1, '001', 'E', 'N'");
+    ASSERT_EQ(firstError(rated), 0) << (messages(rated).isEmpty() ? "" : messages(rated).first().text.toStdString());
+    EXPECT_EQ(fixed(), "Y");
 }
 
 // A change naming another policy than the WIP's, and a premium method left out, are refused and
