@@ -14,6 +14,8 @@ namespace koru {
 
 namespace {
 
+constexpr qint32 kMsgPolicyInWork = 343;
+
 void showCritical(const QString& text) { forms::MsgBox(text, forms::vbCritical | forms::vbOKOnly, gstrAppTitle); }
 
 // Open WIPs of the policy, one grid row each from row 1; the grid grows as needed.
@@ -58,7 +60,9 @@ int CheckPolicyWipStatus(WipChoiceScreen& choice) {
     SQL_FlushResults(giDBConn);
     if (status != u"-2") return -1;
     if (RegisterClientServerProcess(gstrAppMode)) return -2;
-    showCritical(GetMessageText(269));
+    // Work put in hand on the policy since the check above: the server's refusal (343, naming
+    // that work and its user) was shown, and nothing was registered to say more about.
+    if (glLastSqlMessageNo != kMsgPolicyInWork) showCritical(GetMessageText(269));
     return 0;
 }
 

@@ -19,6 +19,9 @@ using procedures::PolicyKey;
 
 const QueueServices kPreparations{"service_cd IN ('M', 'E', 'Q')"};
 
+// The selection screen's message for a policy with work in hand.
+constexpr qint32 kPolicyInWork = 343;
+
 // The seed's English text of a message number; empty when it has none.
 QString seededText(JobContext& job, qint32 number) {
     return queueText(
@@ -162,6 +165,18 @@ void prepareMidterm(JobContext& job, const QueueRequest& r, const QString& type)
                policyText(r.key) + QStringLiteral(" is cancelled (WIP %1): it is reinstated before it is %2.")
                                        .arg(source.wip, type == u"RS" ? QStringLiteral("renewed")
                                                                       : QStringLiteral("cancelled again")));
+    // The request's post made sure the policy had no other work in hand; one queued before that
+    // check (or put in work since by another way) meets it here.
+    const engine::StoreResult open = job.query(
+        QStringLiteral("SELECT k.wip_no, k.trans_type_cd FROM tpolkeyw k WHERE k.policy_no = ? AND k.certificate_no = ? "
+                       "AND (k.pol_status_cd IS NULL OR k.pol_status_cd NOT IN ('BD', 'NX', 'EX', 'RX', 'IX', 'XX', "
+                       "'QC', 'CQ', 'RC')) AND NOT EXISTS (SELECT 1 FROM tpolkey b WHERE b.wip_no = k.wip_no AND "
+                       "b.wip_iteration_no = k.wip_iteration_no) ORDER BY k.wip_no LIMIT 1"),
+        {r.key.policy, r.key.certificate});
+    if (!open.rows.isEmpty())
+        refuse(job, kPolicyInWork,
+               policyText(r.key) + QStringLiteral(" has work in hand: WIP %1 (%2).")
+                                       .arg(queueText(open.rows[0].value(0)), queueText(open.rows[0].value(1))));
     const QString recordType = type == u"OS" ? QStringLiteral("E") : type.left(1);
     putInWork(job, r, source, type, recordType, r.key, r.effectiveAt);
 }
@@ -258,7 +273,7 @@ qint32 preparationFailed(JobContext& job) {
     QString reason = job.call().trimmed(1);
     bool own = false;
     for (qint32 n : {kNoIssuedTransaction, kCancellationState, kWipExists, kNoQuoteStatus, kUnknownProcess,
-                     kPrepareStoreFailure, qint32(engine::rights::kNotAllowed)})
+                     kPrepareStoreFailure, kPolicyInWork, qint32(engine::rights::kNotAllowed)})
         own = own || reason.startsWith(QStringLiteral("Msg %1: ").arg(n));
     for (qint32 n : procedures::transactionDateMessages())
         own = own || reason.startsWith(QStringLiteral("Msg %1: ").arg(n));

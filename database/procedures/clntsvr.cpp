@@ -9,6 +9,7 @@
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 #include "database/engine/wire.h"
+#include "database/jobs/prepare.h"
 
 #include <QDateTime>
 
@@ -38,6 +39,124 @@ const QString kQueueColumns = QStringLiteral(
 constexpr qint32 kOthersBind = 21147;
 constexpr qint32 kBindPolicyNoNotHeld = 21497;
 constexpr qint32 kBindPostedAlready = 22700;
+// The selection screen's message for a policy with work in hand.
+constexpr qint32 kPolicyInWork = 343;
+constexpr qint32 kPolicyOfAnotherOffice = 21201;
+
+QString field(const QVariantList& row, int i) { return row.value(i).isNull() ? QString() : row.value(i).toString().trimmed(); }
+QString orNone(const QString& v) { return v.isEmpty() ? QStringLiteral("(none)") : v; }
+
+// The seed's English text of a message number, then what this call showed.
+QString seededReason(ProcContext& ctx, qint32 number, const QString& detail) {
+    const QString text = field(
+        ctx.store()
+            .query(QStringLiteral("SELECT message_text FROM tmessage WHERE message_id = ? AND language_id = 1"), {number})
+            .rows.value(0),
+        0);
+    return text.isEmpty() ? detail : text + u' ' + detail;
+}
+
+// What the preparation worker makes of a request of service M, E or Q (prepare.cpp's dispatch).
+enum class Preparation { Midterm, Copy, Quote, Unknown };
+Preparation preparationOf(const QString& service, const QString& process, const QString& type) {
+    if (service == u"M" && process == u"11" && (type == u"ES" || type == u"OS" || type == u"RS" || type == u"XS"))
+        return Preparation::Midterm;
+    if (service == u"M" && process == u"18" && (type == u"ES" || type == u"CS")) return Preparation::Midterm;
+    if (service == u"E" && process == u"15" && type == u"IS") return Preparation::Midterm;
+    if (service == u"M" && process == u"17" && (type == u"NS" || type == u"QS")) return Preparation::Copy;
+    if (service == u"Q" && process == u"13") return Preparation::Quote;
+    return Preparation::Unknown;
+}
+
+// The key-row statuses of a WIP that is no longer in work: bound, deleted (the delete code of its
+// transaction) or a converted quick quote.
+const QString kClosedWipStatuses = QStringLiteral("'BD', 'NX', 'EX', 'RX', 'IX', 'XX', 'QC', 'CQ'");
+
+// The transaction types a preparation puts a policy in work for; a copy is a new business.
+const QString kPolicyWorkTypes = QStringLiteral("'ES', 'OS', 'RS', 'XS', 'CS', 'IS'");
+
+// The policy's work in hand, read while the caller holds the policy: a preparation queued for it,
+// else a WIP of it open (but a renewal the user goes on beside, "RC"). Empty when there is none.
+QString workInHand(ProcContext& ctx, const QString& policy, qint64 certificate) {
+    const auto queued = ctx.store().query(
+        QStringLiteral("SELECT wip_no, trans_type, userid_cd FROM tclntsvr WHERE policy_no = ? AND certificate_no = ? "
+                       "AND service_cd IN ('M', 'E') AND bind_cd = 'N' AND trans_type IN (%1) ORDER BY request_id "
+                       "LIMIT 1")
+            .arg(kPolicyWorkTypes),
+        {policy, certificate});
+    if (!queued.rows.isEmpty()) {
+        const QVariantList& r = queued.rows.first();
+        return QStringLiteral("WIP %1 (%2) is being prepared for user %3.")
+            .arg(field(r, 0), field(r, 1), orNone(field(r, 2)));
+    }
+    const auto open = ctx.store().query(
+        QStringLiteral("SELECT k.wip_no, k.trans_type_cd, COALESCE(k.wip_userid_cd, w.userid_cd) FROM tpolkeyw k "
+                       "LEFT JOIN tpolicyw w ON w.wip_no = k.wip_no AND w.wip_iteration_no = k.wip_iteration_no "
+                       "WHERE k.policy_no = ? AND k.certificate_no = ? AND (k.pol_status_cd IS NULL OR "
+                       "k.pol_status_cd NOT IN (%1, 'RC')) AND NOT EXISTS (SELECT 1 FROM tpolkey b WHERE b.wip_no = "
+                       "k.wip_no AND b.wip_iteration_no = k.wip_iteration_no) ORDER BY k.wip_no, k.wip_iteration_no "
+                       "LIMIT 1")
+            .arg(kClosedWipStatuses),
+        {policy, certificate});
+    if (open.rows.isEmpty()) return {};
+    const QVariantList& r = open.rows.first();
+    return QStringLiteral("WIP %1 (%2) is in work by user %3.").arg(field(r, 0), field(r, 1), orNone(field(r, 2)));
+}
+
+// A preparation of an issued policy is checked at the call, so that nothing the worker would
+// refuse is queued: the policy is issued and the caller's office's, in a state the transaction
+// starts from, and, for a transaction on it, holds no other work. The policy's key rows are
+// locked first: a second post of the same policy waits here and then finds the first one's
+// request (on SQLite the call's transaction holds the store's write lock from its start).
+bool requirePreparable(ProcContext& ctx, Preparation kind, const QString& type) {
+    const PolicyKey key{ctx.trimmed(19), ctx.trimmed(12), num(ctx, 13), renewalCertArg(ctx, 15), num(ctx, 14)};
+    if (!requireOwnOffice(ctx, key.office)) return false;
+    const QString which = QStringLiteral("Policy %1 certificate %2 renewal %3 of office %4")
+                              .arg(orNone(key.policy))
+                              .arg(key.certificate)
+                              .arg(key.renewal, orNone(key.office));
+    if (kind == Preparation::Midterm && !key.policy.isEmpty())
+        ctx.store().exec(QStringLiteral("UPDATE tpolkey SET pol_status_cd = pol_status_cd WHERE policy_no = ? AND "
+                                        "certificate_no = ?"),
+                         {key.policy, key.certificate});
+    const StoreQuery query = storeOf(ctx).query;
+    BoundTransaction source;
+    if (!key.policy.isEmpty()) {
+        if (kind == Preparation::Copy) source = boundTransaction(query, key, false);
+        if (!source.found) source = boundTransaction(query, key);
+    }
+    if (!source.found) {
+        refuseCall(ctx, jobs::kNoIssuedTransaction,
+                   seededReason(ctx, jobs::kNoIssuedTransaction, which + QStringLiteral(" has no issued transaction.")));
+        return false;
+    }
+    if (!requireOwnIssuedPolicy(ctx, key.policy, key.certificate)) return false;
+    if (kind != Preparation::Midterm) return true;
+    const bool cancelled = source.recordType == u"X";
+    if (type == u"IS" && !cancelled) {
+        refuseCall(ctx, jobs::kCancellationState,
+                   seededReason(ctx, jobs::kCancellationState,
+                                which + QStringLiteral(" is not cancelled: its latest issued transaction (WIP %1) is "
+                                                       "of record type %2, so there is nothing to reinstate.")
+                                            .arg(source.wip, orNone(source.recordType))));
+        return false;
+    }
+    if ((type == u"RS" || type == u"XS") && cancelled) {
+        refuseCall(ctx, jobs::kCancellationState,
+                   seededReason(ctx, jobs::kCancellationState,
+                                which + QStringLiteral(" is cancelled (WIP %1): it is reinstated before it is %2.")
+                                            .arg(source.wip, type == u"RS" ? QStringLiteral("renewed")
+                                                                           : QStringLiteral("cancelled again"))));
+        return false;
+    }
+    // One transaction at a time on a policy.
+    if (const QString held = workInHand(ctx, key.policy, key.certificate); !held.isEmpty()) {
+        refuseCall(ctx, kPolicyInWork,
+                   seededReason(ctx, kPolicyInWork, QStringLiteral("Policy %1: %2").arg(key.policy, held)));
+        return false;
+    }
+    return true;
+}
 
 // The 22 values of a request, in the order the client writes them.
 void tclntsvrPri(ProcContext& ctx) {
@@ -52,6 +171,19 @@ void tclntsvrPri(ProcContext& ctx) {
                                    .arg(ctx.loginName().trimmed(), ctx.trimmed(7)));
         ctx.setReturnStatus(1);
         return;
+    }
+    if (service == u"M" || service == u"E" || service == u"Q") {
+        const QString process = ctx.trimmed(16);
+        QString type = ctx.trimmed(11).toUpper();
+        const Preparation kind = preparationOf(service, process, type);
+        if (kind == Preparation::Unknown)
+            return refuseCall(ctx, jobs::kUnknownProcess,
+                              seededReason(ctx, jobs::kUnknownProcess,
+                                           QStringLiteral("The server has no process '%1' of service %2 with "
+                                                          "transaction type '%3'.")
+                                               .arg(process, service, type)));
+        if (service == u"M" && process == u"18") type = QStringLiteral("CS");
+        if (kind != Preparation::Quote && !requirePreparable(ctx, kind, type)) return;
     }
     if (service == u"B") {
         const QVariantList where = QVariantList{ctx.trimmed(1)} + iterationSpellings(ctx.trimmed(2));
@@ -214,10 +346,6 @@ void selLeastInstNo(ProcContext& ctx) {
     ctx.emitResult(rs);
 }
 
-// The key-row statuses of a WIP that is no longer in work: bound, deleted (the delete code of its
-// transaction) or a converted quick quote.
-const QString kClosedWipStatuses = QStringLiteral("'BD', 'NX', 'EX', 'RX', 'IX', 'XX', 'QC', 'CQ'");
-
 // The WIPs of a policy key still in work (not bound, deleted or converted), oldest first: WIP,
 // iteration, transaction type, marker, status.
 engine::StoreResult openWipsOf(ProcContext& ctx, const QString& policy, qint64 certificate) {
@@ -231,14 +359,13 @@ engine::StoreResult openWipsOf(ProcContext& ctx, const QString& policy, qint64 c
         {policy, certificate});
 }
 
-QString field(const QVariantList& row, int i) { return row.value(i).isNull() ? QString() : row.value(i).toString().trimmed(); }
-
 // (policy, certificate, transaction mode) -> one row: "0" when the policy has work open for
 // another transaction type, else "1"; that work's type; the marker of the open work (the renewal
 // review's kind of a renewal; blank when it wrote none or nothing is open). With no work of
 // another type the newest open WIP's marker is given.
 void tpolkeywWipChk(ProcContext& ctx) {
     const QString mode = ctx.trimmed(2).toUpper();
+    if (!requireOwnIssuedPolicy(ctx, ctx.trimmed(0), num(ctx, 1))) return;
     const auto open = openWipsOf(ctx, ctx.trimmed(0), num(ctx, 1));
     QString state = QStringLiteral("1"), type, marker;
     for (const QVariantList& row : open.rows) {
@@ -300,6 +427,7 @@ void tpolkeywWipPrs(ProcContext& ctx) {
                               QStringLiteral("Policy %1 certificate %2 is not issued.")
                                   .arg(policy.isEmpty() ? QStringLiteral("(none)") : policy)
                                   .arg(certificate));
+        if (!requireOwnIssuedPolicy(ctx, policy, certificate)) return;
         const auto queued = ctx.store().query(
             QStringLiteral("SELECT wip_no, trans_type FROM tclntsvr WHERE policy_no = ? AND certificate_no = ? AND "
                            "service_cd IN ('M', 'E') AND bind_cd = 'N' ORDER BY request_id LIMIT 1"),
@@ -328,6 +456,9 @@ void tpolkeywWipPrs(ProcContext& ctx) {
 void getNextEndorsNo(ProcContext& ctx) {
     const QString policy = ctx.trimmed(3);
     const QString renewal = renewalCertArg(ctx, 5);
+    if ((!ctx.trimmed(2).isEmpty() && !requireOwnOffice(ctx, ctx.trimmed(2))) ||
+        !requireOwnIssuedPolicy(ctx, policy, num(ctx, 4)))
+        return;
     qint64 next = 0;
     // A renewal is the first transaction of its new term.
     const bool renewing =
@@ -342,6 +473,15 @@ void getNextEndorsNo(ProcContext& ctx) {
             {policy, num(ctx, 4), renewal, ctx.trimmed(0), ctx.trimmed(1)});
         const QVariant v = r.rows.value(0).value(0);
         if (v.isValid() && !v.isNull()) next = v.toLongLong() + 1;
+        // A number issued already is never given again, whatever became of its WIP's key row.
+        const QVariant issued =
+            ctx.store()
+                .query(QStringLiteral("SELECT MAX(eff_dt_seq_no) FROM tpolkey WHERE policy_no = ? AND certificate_no = ? "
+                                      "AND renewal_cert_no = ? AND NOT (wip_no = ? AND wip_iteration_no = ?)"),
+                       {policy, num(ctx, 4), renewal, ctx.trimmed(0), ctx.trimmed(1)})
+                .rows.value(0)
+                .value(0);
+        if (issued.isValid() && !issued.isNull()) next = qMax(next, issued.toLongLong() + 1);
     }
     engine::ResultSet rs;
     rs.columns = {{QStringLiteral("endorsement_no"), ColumnType::Int}};
@@ -390,6 +530,27 @@ void insertTprintQueue(ProcContext& ctx) {
 }
 
 }  // namespace
+
+bool requireOwnIssuedPolicy(ProcContext& ctx, const QString& policy, qint64 certificate) {
+    if (ctx.isAdministrator() || policy.isEmpty()) return true;
+    const engine::Caller& caller = ctx.caller();
+    const auto issued = ctx.store().query(
+        QStringLiteral("SELECT DISTINCT k.policy_iss_off_cd, p.ref_group_cd FROM tpolkey k LEFT JOIN tpolicy p ON "
+                       "p.wip_no = k.wip_no WHERE k.policy_no = ? AND k.certificate_no = ?"),
+        {policy, certificate});
+    for (const QVariantList& row : issued.rows) {
+        if (!requireOwnOffice(ctx, field(row, 0))) return false;
+        const QString group = field(row, 1);
+        if (caller.profile && !group.isEmpty() && group.compare(caller.refGroup, Qt::CaseInsensitive) != 0) {
+            refuseCall(ctx, kPolicyOfAnotherOffice,
+                       QStringLiteral("Policy %1 is a policy of another reference group; the login %2 works in "
+                                      "reference group %3.")
+                           .arg(policy, ctx.loginName().trimmed(), caller.refGroup));
+            return false;
+        }
+    }
+    return true;
+}
 
 bool requireRatedForIssue(ProcContext& ctx, const QVariantList& where, const QString& office) {
     constexpr qint32 kNotIssuable = 21495;

@@ -259,6 +259,10 @@ void searchWips(ProcContext& ctx, const WipSearchArgs& a) {
 // (policy, office, endorsement, certificate, renewal certificate) -> the record type of that
 // issued transaction (the latest renewal when none is named); no row when there is none.
 void recordType(ProcContext& ctx) {
+    // Another office is not told what the policy's transactions are.
+    if ((!ctx.trimmed(1).isEmpty() && !requireOwnOffice(ctx, ctx.trimmed(1))) ||
+        !requireOwnIssuedPolicy(ctx, ctx.trimmed(0), ctx.integer(3).value_or(0)))
+        return;
     QString sql = QStringLiteral(
         "SELECT record_type_cd FROM tpolkey WHERE policy_no = ? AND policy_iss_off_cd = ? AND eff_dt_seq_no = ? "
         "AND certificate_no = ?");

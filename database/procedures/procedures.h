@@ -231,6 +231,10 @@ bool requireWipInWork(koru::engine::ProcContext& ctx, int wipArg, int iterationA
 // every office); otherwise the call is refused with the number (21145 when none is given) and false.
 bool requireOwnOffice(koru::engine::ProcContext& ctx, const QString& office, qint32 number);
 bool requireOwnOffice(koru::engine::ProcContext& ctx, const QString& office);
+// True when the issued policy (every term of it) is of the login's office (requireOwnOffice) and
+// of the reference group the login works in (else refused with 21201, as a WIP of another group
+// is); an administrator, and a policy not issued, pass.
+bool requireOwnIssuedPolicy(koru::engine::ProcContext& ctx, const QString& policy, qint64 certificate);
 // Date arguments from and to as a period (their stored texts in start and end); a missing date,
 // or from after to, is refused with the number and why, and false.
 bool requirePeriod(koru::engine::ProcContext& ctx, int from, int to, qint32 number, const QString& why, QString* start,

@@ -181,6 +181,7 @@ TEST_F(GetPolicyTest, DoneCopyReloadsTheGeneralInformationWithTheOverlay) {
 // A cancelled wait restores the WIP in work, reloads nothing and leaves the request queued.
 TEST_F(GetPolicyTest, CancelledWaitRestoresTheWipInWork) {
     server->sql("UPDATE tpolicy SET certificate_no = 1 WHERE policy_no = 'P000013600'");
+    server->sql("UPDATE tpolkey SET certificate_no = 1 WHERE policy_no = 'P000013600'");
     QPointer<frmGetPolicy> s = new frmGetPolicy;
     s->mbCancel = true;  // as Cancel pressed while the wait polls
     boxes->queueAnswer(forms::vbYes);

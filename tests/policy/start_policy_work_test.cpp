@@ -309,15 +309,18 @@ TEST_F(StartPolicyWorkTest, GoingOnBesideAnOpenRenewal) {
 // screen usable.
 TEST_F(StartPolicyWorkTest, AWaitThatEndsWithoutAWip) {
     {
+        // Refused at the post, at once: nothing is queued and the screen stays.
         SCOPED_TRACE("a reinstatement of a policy that is not cancelled");
         startWorker();
         gstrAppMode = QStringLiteral("IS");
         listRows("P000000601", 1, 1);
         EXPECT_EQ(start(), OkStep::End);
-        ASSERT_EQ(boxes->texts().size(), 1);
-        EXPECT_TRUE(boxes->texts()[0].startsWith("Msg 20392: ")) << boxes->texts()[0].toStdString();
-        EXPECT_FALSE(screenOpen());
+        ASSERT_FALSE(boxes->texts().isEmpty());
+        EXPECT_TRUE(boxes->texts()[0].trimmed().startsWith("20392: ")) << boxes->texts()[0].toStdString();
+        EXPECT_EQ(sqlValue("SELECT COUNT(*) FROM tclntsvr WHERE policy_no = 'P000000601' AND service_cd = 'E'"), "0");
+        EXPECT_TRUE(screenOpen());
         jobs::stopEmbeddedBindWorker();
+        delete screen.data();
     }
     {
         SCOPED_TRACE("Cancel");

@@ -16,6 +16,17 @@
 namespace koru::test {
 namespace KORU_FILE_NS {
 
+// The policy issued (its latest transaction of the record type): the post refuses a request of
+// a policy the server has not issued.
+void issue(const QString& policy, const QString& recordType = QStringLiteral("N")) {
+    QString quoted = policy;
+    quoted.replace(u'\'', QStringLiteral("''"));
+    ASSERT_TRUE(SendCommand(QStringLiteral("insert into tpolkey (policy_iss_off_cd, policy_no, certificate_no, "
+                                               "renewal_cert_no, eff_dt_seq_no, wip_no, wip_iteration_no, "
+                                               "record_type_cd) values ('001', '%1', 0, '000000', 0, 'I%2', '1', '%3')")
+                                    .arg(quoted, QString::number(qHash(policy) % 100000), recordType)));
+}
+
 TEST_F(SvcQueue, ServerInstanceChoice) {
     struct Case { const char* m2w; const char* process; const char* service; const char* instance; };
     const Case cases[] = {
@@ -26,11 +37,18 @@ TEST_F(SvcQueue, ServerInstanceChoice) {
         {"", "18", "M", "1"},
     };
     readyToBind();
+    // The preparations are endorsements of issued P0002, one at a time: P0001 has WIP 4711 in work.
+    issue("P0002");
+    const QString bound = gstrPolicyNo;
     for (const Case& c : cases) {
         gstrM2WBindFlag = c.m2w;
         gstrProcessCd = c.process;
         QString instance = "?";
-        ASSERT_TRUE(post(c.service, instance)) << c.process;
+        const bool preparation = QLatin1String(c.service) == u"M";
+        gstrPolicyNo = preparation ? QStringLiteral("P0002") : bound;
+        ASSERT_TRUE(run("delete from tclntsvr where service_cd = 'M'"));
+        ASSERT_TRUE(post(c.service, instance, preparation ? "ES" : "NS")) << c.process;
+        gstrPolicyNo = bound;
         EXPECT_EQ(instance, c.instance) << c.m2w << " " << c.process << " " << c.service;
         // A WIP's bind is posted once: the earlier one goes on loading its instance under another WIP.
         ASSERT_TRUE(run("update tclntsvr set wip_no = 'X4711' where service_cd = 'B' and wip_no = '4711'"));
@@ -44,6 +62,11 @@ TEST_F(SvcQueue, ServerInstanceChoice) {
 }
 
 TEST_F(SvcQueue, RowCarriesQuotesDatesAndRewrittenType) {
+    // Cancel-rewrites of issued policies, each of its own.
+    issue("P0002");
+    issue("O'Brien");
+    gstrPolicyNo = "P0002";
+    gstrProcessCd = "18";
     gstrTransEffDt = "not a date";
     gbCancelRewrite = true;
     QString instance, type = "CS";
@@ -63,9 +86,13 @@ TEST_F(SvcQueue, RowCarriesQuotesDatesAndRewrittenType) {
 }
 
 TEST_F(SvcQueue, ReinstatementKeepsTheDateTheScreenChose) {
+    // A reinstatement of cancelled P0003.
+    issue("P0003", "X");
+    gstrPolicyNo = "P0003";
+    gstrProcessCd = "15";
     gstrRequestDt = "03/15/2021";
     QString instance;
-    ASSERT_TRUE(post("E", instance));
+    ASSERT_TRUE(post("E", instance, "IS"));
     EXPECT_EQ(gstrRequestDt, "03/15/2021");
 }
 

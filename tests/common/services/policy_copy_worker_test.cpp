@@ -3,6 +3,7 @@
 // was written.
 #include "common/globals.h"
 #include "common/services/clntsvr.h"
+#include "common/text/numtext.h"
 #include "database/jobs/bind_worker.h"
 #include "tests/common/services/services_fixture.h"
 
@@ -94,9 +95,25 @@ TEST_F(PolicyCopyWorker, ARequestWhoseWaitWasCancelledIsStillDone) {
 }
 
 TEST_F(PolicyCopyWorker, AFailedPreparationIsShownWithItsReason) {
-    // A reinstatement of a policy that is not cancelled.
+    // A reinstatement of a policy that is not cancelled, queued before the post refused such a
+    // request: the worker's refusal is what the wait shows.
     gstrAppMode = "IS";
-    askServer("E", "15");
+    setPolicyCopyHooks({[] {
+                            gstrRefNo = "W7000001  ";
+                            gstrWipIterNo = "1";
+                            return run(QStringLiteral("insert into tclntsvr (request_id, ref_group_cd, wip_no, "
+                                                      "wip_iteration_no, service_cd, server_inst_no, bind_cd, "
+                                                      "userid_cd, trans_type, policy_no, certificate_no, "
+                                                      "endorsement_no, renewal_cert_no, process_cd, remarks, "
+                                                      "pol_iss_off_cd, posted_dt, trans_eff_dt) values (1, 'CHN001', "
+                                                      "'W7000001', '1', 'E', '1', 'N', '%1', 'IS', '%2', 0, 0, "
+                                                      "'000000', '15', 'Request', '001', '2021-03-15T00:00:00.000', "
+                                                      "'2021-03-15T00:00:00.000')")
+                                           .arg(gstrEnsureUserID, TrimBlanks(gstrPolicyNo)))
+                                       ? -2
+                                       : 0;
+                        },
+                        [] {}, [] {}});
     bool busy = false, cancel = false;
     EXPECT_FALSE(WaitForPolicyCopy(busy, cancel, nullptr, nullptr));
     ASSERT_EQ(boxes->texts().size(), 1);

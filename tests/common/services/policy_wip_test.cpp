@@ -1,6 +1,7 @@
 // The start of a transaction on an issued policy: the preparation request, the open-WIP check,
 // the master-policy status and the user data restrictions, against the real server.
 #include "common/services/policy_wip.h"
+#include "common/services/clntsvr.h"
 #include "common/services/restrictions.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/msgbox.h"
@@ -94,6 +95,11 @@ TEST_F(SvcTransactionStart, EachTypePostsItsRequest) {
         setTestPolicyKey();
         gstrAppMode = c.appMode;
         gbCancelRewrite = c.cancelRewrite;
+        // One transaction at a time on a policy: each case finds P0001 free, and a reinstatement
+        // finds it cancelled.
+        ASSERT_TRUE(run("delete from tclntsvr"));
+        ASSERT_TRUE(run(QStringLiteral("update tpolkey set record_type_cd = '%1' where policy_no = 'P0001'")
+                            .arg(QLatin1String(c.type) == u"IS" ? "X" : "N")));
         bool posted = false;
         const QStringList sent = traced([&] { posted = RegisterClientServerProcess(c.type); });
         ASSERT_TRUE(posted);
@@ -121,6 +127,34 @@ TEST_F(SvcTransactionStart, EachTypePostsItsRequest) {
     for (const char* type : {"es", "ZZ", ""}) EXPECT_FALSE(RegisterClientServerProcess(type)) << type;
     EXPECT_EQ(queued(), before);
     EXPECT_EQ(gstrProcessCd, "17");
+}
+
+// Another workstation's preparation of the policy posted between the open-work check and this
+// post: the server refuses the post with 343, naming that work and its user, which is shown once;
+// nothing is queued for this one.
+TEST_F(SvcTransactionStart, WorkPutInHandSinceTheCheckIsToldAtThePost) {
+    gstrAppMode = "ES";
+    setRegisterClientServerProcessSeam([this](const QString&) {
+        EXPECT_TRUE(run("insert into tclntsvr (request_id, ref_group_cd, wip_no, wip_iteration_no, service_cd, "
+                        "bind_cd, userid_cd, trans_type, policy_no, certificate_no, process_cd, pol_iss_off_cd) "
+                        "values (77, 'CHN001', 'W77', '1', 'M', 'N', 'BRUNO', 'XS', 'P0001', 0, '11', '001')"));
+        gstrRefNo = "W78       ";
+        gstrWipIterNo = "1";
+        gstrProcessCd = "11";
+        QString instance = "1", type = "ES";
+        return InsertClientServerRequest(gstrRefNo, gstrWipIterNo, "M", instance, "N", " ", gstrEnsureUserID, QString(),
+                                         "A", type, gstrPolicyNo, glCertNo, glEndorNo, gstrRenewalCertNo, "11",
+                                         gstrProcessFlag, "<330>");
+    });
+    ChoiceStandIn choice;
+    EXPECT_EQ(CheckPolicyWipStatus(choice), 0);
+    setRegisterClientServerProcessSeam({});
+    ASSERT_EQ(boxes->texts().size(), 1) << boxes->texts().join(" | ").toStdString();
+    const QString shown = boxes->texts()[0];
+    EXPECT_TRUE(shown.contains("343: ") && shown.contains("W77") && shown.contains("BRUNO")) << shown.toStdString();
+    EXPECT_EQ(boxes->boxes()[0].icon(), forms::vbCritical);
+    EXPECT_EQ(queued(), 1);
+    EXPECT_TRUE(rows("select 1 from tclntsvr where wip_no = 'W78'").isEmpty());
 }
 
 TEST_F(SvcTransactionStart, AFailedNumberPostsNothing) {

@@ -431,8 +431,10 @@ TEST_P(BindJobTest, AWorkerTakesOnlyItsInstancesRequestsAndTheBindsFirst) {
     makeWip("W800000001", "P000000101");
     makeWip("W800000002", "P000000102");
     const qint64 one = post("W800000001", "NB", "P000000101", 0, "1");
-    // Posted first, to the same instance: a preparation with a process code no preparation has.
-    const qint64 other = post("W800000003", "ES", "P000000101", 0, "2", "M");
+    // Queued first, to the same instance: a preparation with a process code no preparation has
+    // (the post refuses one now; one queued before still meets the worker).
+    const qint64 other = queued("W800000003", "ES", "P000000101");
+    sql("UPDATE tclntsvr SET service_cd = 'M', server_inst_no = '2' WHERE request_id = ?", {other});
     const qint64 two = post("W800000002", "NB", "P000000102", 0, "2");
     std::vector<qint64> order;
     jobs::BindWorker worker(QStringLiteral("2"), [&order](const jobs::BindOutcome& o) { order.push_back(o.request); });

@@ -42,6 +42,22 @@ protected:
         return sqlValue(QStringLiteral("SELECT MAX(request_id) FROM tclntsvr")).toLongLong();
     }
 
+    // A request already in the queue as the post wrote it (posted before the post checked it, or
+    // since changed): the worker meets it as it is. Its number.
+    qint64 queuedRequest(const char* service, const char* process, const char* type, const QString& wip,
+                         const QString& policy = QStringLiteral("P000000101"), const QString& user = QString()) {
+        const qint64 id = sqlValue(QStringLiteral("SELECT COALESCE(MAX(request_id), 0) + 1 FROM tclntsvr")).toLongLong();
+        sql(QStringLiteral("INSERT INTO tclntsvr (request_id, ref_group_cd, wip_no, wip_iteration_no, service_cd, "
+                           "server_inst_no, bind_cd, trans_mode, userid_cd, retry_ct, extra_text, request_status, "
+                           "trans_type, policy_no, certificate_no, endorsement_no, renewal_cert_no, process_cd, "
+                           "process_fg, remarks, pol_iss_off_cd, posted_dt, trans_eff_dt) VALUES (?, 'CHN001', ?, '1', "
+                           "?, '1', 'N', ' ', ?, 0, '', 'A', ?, ?, 0, 0, '000000', ?, '', 'Request', '001', "
+                           "'2026-06-20T10:15:00.000', '2026-07-01T00:00:00.000')"),
+            {id, wip, QLatin1String(service), user.isEmpty() ? session->loginName() : user, QLatin1String(type), policy,
+             QLatin1String(process)});
+        return id;
+    }
+
     // The WIP's rows in a sample of the work tables, every column but the WIP and iteration (and
     // without the policy key when asked).
     QString workRows(const QString& wip, bool withKey = true) {
@@ -266,7 +282,7 @@ TEST_P(PrepareJobTest, ARenewalIsPreparedForTheNextTermAsATransactionOfItsOwn) {
 TEST_P(PrepareJobTest, ARefusedOrFailedPreparationIsMarkedFailedAndWritesNothing) {
     // A WIP number in use already; a user without the right to cancel.
     sql("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, trans_type_cd) "
-        "VALUES ('001', 'W800000030', '1', 'P000000101', 'ES')");
+        "VALUES ('001', 'W800000030', '1', 'P000000999', 'ES')");
     server->script(QStringLiteral("KORU"),
                    {QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) VALUES "
                                    "('CHN001', 'CLERKS', 'KORU', 'Endorsement')"),
@@ -296,7 +312,8 @@ TEST_P(PrepareJobTest, ARefusedOrFailedPreparationIsMarkedFailedAndWritesNothing
         ++n;
         const QString before = workRows(wip);
         const QStringList keyBefore = keyRow(wip);
-        const qint64 id = ask(c.service, c.process, c.type, wip, QLatin1String(c.policy), QLatin1String(c.user));
+        const qint64 id =
+            queuedRequest(c.service, c.process, c.type, wip, QLatin1String(c.policy), QLatin1String(c.user));
         EXPECT_EQ(bindAll(), 1);
         const Row r = request(id);
         EXPECT_EQ(r.bindCd, "X");
@@ -349,7 +366,7 @@ TEST_P(PrepareJobTest, ARenewalOrCancellationOfACancelledPolicyIsRefused) {
     for (const char* type : {"RS", "XS"}) {
         SCOPED_TRACE(type);
         const QString wip = QStringLiteral("W80000002%1").arg(type[0] == 'R' ? 1 : 2);
-        const qint64 id = ask("M", "11", type, wip);
+        const qint64 id = queuedRequest("M", "11", type, wip);
         EXPECT_EQ(bindAll(), 1);
         const Row r = request(id);
         EXPECT_EQ(r.bindCd, "X");
@@ -362,9 +379,17 @@ TEST_P(PrepareJobTest, ARenewalOrCancellationOfACancelledPolicyIsRefused) {
 
 TEST_P(PrepareJobTest, TwoWorkersDoEachPreparationOnceAndAnInstanceTakesOnlyItsOwn) {
     constexpr int kRequests = 6;
+    // One transaction in work a policy: each request is of a policy of its own.
+    const auto policy = [](int i) { return QStringLiteral("P0000002%1").arg(i, 2, 10, QChar(u'0')); };
+    for (int i = 0; i <= kRequests; ++i) {
+        makeWip(QStringLiteral("W8000007%1").arg(i, 2, 10, QChar(u'0')), policy(i));
+        post(QStringLiteral("W8000007%1").arg(i, 2, 10, QChar(u'0')), "NB", policy(i));
+    }
+    ASSERT_EQ(bindAll(), kRequests + 1);
     QVector<qint64> ids;
-    for (int i = 0; i < kRequests; ++i) ids << ask("M", "11", "ES", QStringLiteral("W8000001%1").arg(i, 2, 10, QChar(u'0')));
-    const qint64 elsewhere = ask("M", "11", "ES", QStringLiteral("W800000199"), QStringLiteral("P000000101"), QString(),
+    for (int i = 0; i < kRequests; ++i)
+        ids << ask("M", "11", "ES", QStringLiteral("W8000001%1").arg(i, 2, 10, QChar(u'0')), policy(i));
+    const qint64 elsewhere = ask("M", "11", "ES", QStringLiteral("W800000199"), policy(kRequests), QString(),
                                  QStringLiteral("2"));
     EXPECT_EQ(raceTwoWorkers(QStringLiteral("1")), kRequests);
     for (qint64 id : ids) {
@@ -407,7 +432,7 @@ TEST_P(PrepareJobTest, ARequestDeletedBeforeItsClaimIsSkippedAndOneStartedIsNeit
 
 TEST_P(PrepareJobTest, AReinstatementStartsFromTheCancellationAndOnlyFromOne) {
     // A live policy is not reinstated.
-    const qint64 live = ask("E", "15", "IS", "W800000070");
+    const qint64 live = queuedRequest("E", "15", "IS", "W800000070");
     EXPECT_EQ(bindAll(), 1);
     const Row refused = request(live);
     EXPECT_EQ(refused.bindCd, "X");
@@ -518,6 +543,9 @@ TEST_P(PrepareJobTest, AQuoteIsRecordedOnItsWipWithTheQuotesDateElseTheRequests)
 // The demo office's issued policies: P000000001 (endorsed once) is copied, P000000004 and
 // P000000602 (cancelled) are reinstated; Process Status lists the first two done.
 TEST_P(PrepareJobTest, TheDemoOfficesPoliciesAreCopiedAndReinstated) {
+    // The demo's reinstatement in work of P000000004 is set aside: a policy has one transaction in work.
+    sql("UPDATE tpolkeyw SET pol_status_cd = 'IX' WHERE policy_no IN ('P000000004', 'P000000602') AND "
+        "pol_status_cd IS NULL");
     const qint64 copy = ask("M", "17", "NS", "W800000200", QStringLiteral("P000000001"));
     const qint64 reinstatement = ask("E", "15", "IS", "W800000201", QStringLiteral("P000000004"));
     EXPECT_EQ(bindAll(), 2);
@@ -655,11 +683,14 @@ TEST_P(PrepareJobTest, TheIssueAndTheLoadRefuseADateThePolicyDoesNotAllow) {
     };
     const QString ready = QStringLiteral("W800000401");
     const QString late = QStringLiteral("W800000402");
+    // Two WIPs of the policy in work: each prepared while the other is set aside.
     for (const QString& wip : {ready, late}) {
         const qint64 id = ask("M", "11", "ES", wip);
         ASSERT_EQ(bindAll(), 1);
         ASSERT_EQ(request(id).bindCd, "Y") << request(id).remarks.toStdString();
+        sql("UPDATE tpolkeyw SET pol_status_cd = 'EX' WHERE wip_no = ?", {wip});
     }
+    sql("UPDATE tpolkeyw SET pol_status_cd = NULL WHERE wip_no IN (?, ?)", {ready, late});
     sql("UPDATE tpolicyw SET endors_eff_dt = '2026-08-01T00:00:00.000' WHERE wip_no = ?", {late});
     EXPECT_EQ(value(bindable("W800000401")), "W800000401");
     sql("UPDATE tpolicyw SET endors_eff_dt = '2026-02-01T00:00:00.000' WHERE wip_no = ?", {ready});
@@ -735,6 +766,189 @@ TEST_P(PrepareJobTest, APreparedWipsKeyRowCarriesItsProductAndItsDocumentsAreLis
         EXPECT_EQ(documents(wip), issuedDocuments);
         sql("UPDATE tpolkeyw SET pol_status_cd = 'EX' WHERE wip_no = ?", {wip});
     }
+}
+
+// Ten workstations endorse or cancel P000000101 at once, each past the open-work check: one
+// request is taken, the nine others are told at once with the work in hand, and none is queued;
+// what was taken is prepared and bound, nothing acknowledged is lost, and the endorsement number
+// is the policy's next one.
+TEST_P(PrepareJobTest, TenSessionsStartingWorkOnOnePolicyAtOnceGetOneTransactionTheRestAreToldAtOnce) {
+    constexpr int kSessions = 10;
+    // Each passed the screen's check before any posted.
+    ASSERT_EQ(wipCheck("P000000101", "ES"), "-2,,");
+    std::vector<std::unique_ptr<engine::Session>> sessions;
+    for (int i = 0; i < kSessions; ++i) {
+        auto s = login(tester(), QStringLiteral("secret-1"));
+        ASSERT_TRUE(s);
+        s->use(QStringLiteral("KORU"));
+        sessions.push_back(std::move(s));
+    }
+    const auto wipOf = [](int i) { return QStringLiteral("W8000008%1").arg(i, 2, 10, QChar(u'0')); };
+    std::vector<engine::BatchOutcome> outs(kSessions);
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kSessions; ++i)
+        threads.emplace_back([&, i] {
+            const QString text =
+                QStringLiteral("exec cl_cr_tclntsvr_pri 'CHN001', '%1', '1', 'M', '1', 'N', ' ', '%2', 0, '', 'A', "
+                               "'%3', 'P000000101', 0, 0, '000000', '11', '', 'Request', '001', "
+                               "'06/20/2026 10:15:00', '07/01/2026'")
+                    .arg(wipOf(i), sessions[i]->loginName(), i % 2 ? QStringLiteral("XS") : QStringLiteral("ES"));
+            ++ready;
+            while (ready.load() < kSessions) std::this_thread::yield();
+            outs[i] = sessions[i]->execute(text);
+        });
+    for (std::thread& t : threads) t.join();
+
+    QStringList taken;
+    int told = 0;
+    for (int i = 0; i < kSessions; ++i) {
+        SCOPED_TRACE(i);
+        const qint32 error = firstError(outs[i]);
+        if (error == 0) {
+            taken << wipOf(i);
+            continue;
+        }
+        EXPECT_EQ(error, 343) << messages(outs[i]).value(0).text.toStdString();
+        if (error == 343) ++told;
+    }
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(told, kSessions - 1);
+    // Each refusal names the work in hand and its user.
+    for (int i = 0; i < kSessions; ++i) {
+        if (wipOf(i) == taken.first()) continue;
+        const QString text = messages(outs[i]).value(0).text;
+        EXPECT_TRUE(text.contains(taken.first()) && text.contains(tester(), Qt::CaseInsensitive)) << text.toStdString();
+    }
+    EXPECT_EQ(count("tclntsvr", "policy_no = 'P000000101' AND service_cd = 'M'"), 1);
+
+    // The one taken is prepared and issued; nothing failed after it was acknowledged.
+    const QString wip = taken.first();
+    ASSERT_EQ(bindAll(), 1);
+    EXPECT_EQ(sqlValue("SELECT bind_cd FROM tclntsvr WHERE wip_no = ?", {wip}), "Y");
+    // While it is in work an eleventh start is told the same.
+    const auto eleventh = run(QStringLiteral("exec cl_cr_tclntsvr_pri 'CHN001', 'W800000899', '1', 'M', '1', 'N', ' ', "
+                                             "'%1', 0, '', 'A', 'ES', 'P000000101', 0, 0, '000000', '11', '', "
+                                             "'Request', '001', '06/20/2026 10:15:00', '07/01/2026'")
+                                  .arg(session->loginName()));
+    EXPECT_EQ(firstError(eleventh), 343);
+    const auto next = [this](const QString& w) {
+        return value(run(QStringLiteral("exec cl_chn_Getnext_endors_no '%1', '1', '001', 'P000000101', 0, '000000', 1, "
+                                        "'CHN001'")
+                             .arg(w)));
+    };
+    ASSERT_EQ(next(wip), "1");
+    sql("UPDATE tpolkeyw SET endorsement_no = 1 WHERE wip_no = ?", {wip});
+    const qint64 bound = post(wip, keyRow(wip).value(5), "P000000101", 1);
+    ASSERT_EQ(bindAll(), 1);
+    EXPECT_EQ(request(bound).bindCd, "Y") << request(bound).remarks.toStdString();
+    EXPECT_EQ(count("tclntsvr", "bind_cd = 'X'"), 0);
+    // Issued, the policy is free again, and its next transaction takes the next number.
+    const auto after = run(QStringLiteral("exec cl_cr_tclntsvr_pri 'CHN001', 'W800000898', '1', 'M', '1', 'N', ' ', "
+                                          "'%1', 0, '', 'A', 'ES', 'P000000101', 0, 0, '000000', '11', '', "
+                                          "'Request', '001', '06/20/2026 10:15:00', '07/01/2026'")
+                               .arg(session->loginName()));
+    EXPECT_EQ(firstError(after), 0) << messages(after).value(0).text.toStdString();
+    EXPECT_EQ(next(QStringLiteral("W800000898")), "2");
+}
+
+// A login of another office (reference group OTH001) neither starts work on this office's policy
+// nor reads it: the call refuses it and queues nothing; the office's own login goes on.
+TEST_P(PrepareJobTest, AnotherOfficeNeitherPreparesNorReadsThisOfficesPolicy) {
+    sql("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) SELECT 'OTH001', 'UW', app_name, item_name "
+        "FROM taccess WHERE group_id = 'DEMO' AND item_name <> 'DBA' AND ref_group_cd = 'CHN001'");
+    ASSERT_TRUE(server->addLogin(QStringLiteral("otto"), QStringLiteral("secret-3")).ok);
+    server->addProfile(QStringLiteral("otto"), QStringLiteral("UW"), QStringLiteral("OTH001"));
+    auto otto = login(server->loginName(QStringLiteral("otto")), QStringLiteral("secret-3"));
+    ASSERT_TRUE(otto);
+    otto->use(QStringLiteral("KORU"));
+    const QString name = otto->loginName();
+    const struct {
+        const char* name;
+        QString call;
+    } cases[] = {
+        {"a preparation", QStringLiteral("exec cl_cr_tclntsvr_pri 'OTH001', 'W800000601', '1', 'M', '1', 'N', ' ', "
+                                         "'%1', 0, '', 'A', 'ES', 'P000000101', 0, 0, '000000', '11', '', 'Request', "
+                                         "'001', '06/20/2026 10:15:00', '07/01/2026'")
+                              .arg(name)},
+        {"a copy", QStringLiteral("exec cl_cr_tclntsvr_pri 'OTH001', 'W800000602', '1', 'M', '1', 'N', ' ', '%1', 0, "
+                                  "'', 'A', 'NS', 'P000000101', 0, 0, '000000', '17', '', 'Request', '001', "
+                                  "'06/20/2026 10:15:00', NULL")
+                       .arg(name)},
+        {"the record type", QStringLiteral("cl_cr_fet_record_Type 'P000000101','001',0")},
+        {"the open-work check", QStringLiteral("Execute cl_cr_tpolkeyw_wip_prs 'P000000101', 0, 'CHN', 'ES'")},
+        {"the open-work state", QStringLiteral("Execute cl_cr_tpolkeyw_wip_chk 'P000000101', 0, 'ES'")},
+        {"the next endorsement", QStringLiteral("exec cl_chn_Getnext_endors_no 'W800000601', '1', '001', "
+                                                "'P000000101', 0, '000000', 1, 'OTH001'")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int requests = count("tclntsvr");
+        const auto out = otto->execute(c.call);
+        EXPECT_EQ(firstError(out), 21201) << messages(out).value(0).text.toStdString();
+        for (const auto& item : out.items) EXPECT_FALSE(std::holds_alternative<engine::ResultSet>(item));
+        EXPECT_EQ(count("tclntsvr"), requests);
+        // The office's own login reads and starts as before.
+        QString own = c.call;
+        own.replace(QStringLiteral("'OTH001'"), QStringLiteral("'CHN001'")).replace(name, session->loginName());
+        const auto mine = run(own);
+        EXPECT_EQ(firstError(mine), 0) << messages(mine).value(0).text.toStdString();
+        sql("DELETE FROM tclntsvr WHERE service_cd <> 'B'");
+    }
+    EXPECT_EQ(value(run("cl_cr_fet_record_Type 'P000000101','001',0")), "N");
+    EXPECT_EQ(count("tpolkeyw", "wip_no IN ('W800000601', 'W800000602')"), 0);
+}
+
+// What the worker would refuse is refused at the post with its number, and nothing is queued.
+TEST_P(PrepareJobTest, ARequestTheWorkerWouldRefuseIsRefusedAtThePost) {
+    server->script(QStringLiteral("KORU"),
+                   {QStringLiteral("INSERT INTO taccess (ref_group_cd, group_id, app_name, item_name) VALUES "
+                                   "('CHN001', 'CLERKS', 'KORU', 'Endorsement')"),
+                    QStringLiteral("INSERT INTO tuserid (ref_group_cd, userid_cd, user_group_cd, pol_iss_off_cd) "
+                                   "VALUES ('CHN001', 'CLERK1', 'CLERKS', '001')")});
+    const auto post = [this](const char* service, const char* process, const char* type, const char* policy,
+                             const QString& user) {
+        return run(QStringLiteral("exec cl_cr_tclntsvr_pri 'CHN001', 'W800000650', '1', '%1', '1', 'N', ' ', '%2', 0, "
+                                  "'', 'A', '%3', '%4', 0, 0, '000000', '%5', '', 'Request', '001', "
+                                  "'06/20/2026 10:15:00', '07/01/2026'")
+                       .arg(QLatin1String(service), user, QLatin1String(type), QLatin1String(policy),
+                            QLatin1String(process)));
+    };
+    const struct {
+        const char* name;
+        bool cancelled;
+        const char* service;
+        const char* process;
+        const char* type;
+        const char* policy;
+        const char* user;  // empty: the login's own
+        qint32 number;
+    } cases[] = {
+        {"a policy that does not exist", false, "M", "11", "ES", "P000000999", "", jobs::kNoIssuedTransaction},
+        {"a copy of a policy that does not exist", false, "M", "17", "NS", "P000000999", "", jobs::kNoIssuedTransaction},
+        {"a process the server has none of", false, "M", "12", "ES", "P000000101", "", jobs::kUnknownProcess},
+        {"a preparation of a bind's type", false, "M", "11", "NB", "P000000101", "", jobs::kUnknownProcess},
+        {"a reinstatement as service M", false, "M", "15", "IS", "P000000101", "", jobs::kUnknownProcess},
+        {"a reinstatement of a policy in force", false, "E", "15", "IS", "P000000101", "", jobs::kCancellationState},
+        {"a cancellation of a cancelled policy", true, "M", "11", "XS", "P000000101", "", jobs::kCancellationState},
+        {"a renewal of a cancelled policy", true, "M", "11", "RS", "P000000101", "", jobs::kCancellationState},
+    };
+    bool cancelledYet = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.cancelled && !cancelledYet) {
+            ASSERT_NO_FATAL_FAILURE(cancel("W800000651", 1));
+            cancelledYet = true;
+        }
+        const int requests = count("tclntsvr");
+        const auto out =
+            post(c.service, c.process, c.type, c.policy, *c.user ? QLatin1String(c.user) : session->loginName());
+        EXPECT_EQ(firstError(out), c.number) << messages(out).value(0).text.toStdString();
+        EXPECT_EQ(count("tclntsvr"), requests);
+        EXPECT_TRUE(keyRow("W800000650").isEmpty());
+    }
+    // Reinstated, it is taken.
+    EXPECT_EQ(firstError(post("E", "15", "IS", "P000000101", session->loginName())), 0);
 }
 
 KORU_INSTANTIATE_STORES(PrepareJobTest);

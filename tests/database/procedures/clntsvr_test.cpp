@@ -8,11 +8,13 @@ using SvcNumbering = ProcedureTest;  // instantiated in numbering_test.cpp
 
 TEST_P(SvcNumbering, QueueListsAndStatus) {
     const QString post = QStringLiteral(
-        "exec cl_cr_tclntsvr_pri 'CHN001','%1','1','%2','1','N',' ','%3',0,'','A','NS','P1',0,0,'000000','10','N',"
+        "exec cl_cr_tclntsvr_pri 'CHN001','%1','1','%2','1','N',' ','%3',0,'','A','NS','P1',0,0,'000000','17','N',"
         "'desc','001','03/15/2021','03/15/2021'");
-    // WIP 100 is rated and holds the number its bind is posted for.
+    // WIP 100 is rated and holds the number its bind is posted for; P1 is issued (the copy's source).
     for (const char* sql :
-         {"insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no) values ('001', '100', '1', 'P1')",
+         {"insert into tpolkey (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, eff_dt_seq_no, wip_no, "
+          "wip_iteration_no, record_type_cd) values ('001', 'P1', 0, '000000', 0, 'W0', '1', 'N')",
+          "insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no) values ('001', '100', '1', 'P1')",
           "insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd) values ('001', '100', '1', "
           "'CHN001')",
           "insert into twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, rated_fg) values "

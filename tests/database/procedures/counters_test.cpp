@@ -36,6 +36,10 @@ TEST_P(Counters, ConcurrentWritersNeverShareANumber) {
     const auto first = run("exec cl_cr_insert_ttext_1 'P','001','CHN001',0,'tester','03/15/2021','first','01','CL'");
     ASSERT_TRUE(first.ok);
     const QString textId = firstResult(first).rows.value(0).value(0);
+    // The requests are copies of issued P1.
+    ASSERT_TRUE(run("insert into tpolkey (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, eff_dt_seq_no, "
+                    "wip_no, wip_iteration_no, record_type_cd) values ('001', 'P1', 0, '000000', 0, 'W0', '1', 'N')")
+                    .ok);
 
     const QVector<Counter> counters = {
         {"WIP number", "exec cl_cr_select_spidnum 'tester', ' '", 0},
@@ -46,9 +50,9 @@ TEST_P(Counters, ConcurrentWritersNeverShareANumber) {
         {"line of a text",
          "exec cl_cr_update_ttext 'P','001','CHN001'," + textId + ",0,'tester','03/15/2021','more','01','CL'", -1},
         {"request id",
-         // A preparation request: a bind would need a WIP ready to issue.
+         // A copy of issued P1: a bind would need a WIP ready to issue.
          "exec cl_cr_tclntsvr_pri 'CHN001','W1','1','M','1','N',' ','" + tester() +
-             "',0,'','A','NS','P1',0,0,'000000','10','N','desc','001','03/15/2021','03/15/2021'",
+             "',0,'','A','NS','P1',0,0,'000000','17','N','desc','001','03/15/2021','03/15/2021'",
          -1},
         {"print id", "exec cl_cr_InsertTprintQueue 'W1','1','001',1,'DOC','LPT1','03/15/2021'", -1},
     };

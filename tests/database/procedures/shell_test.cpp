@@ -96,8 +96,13 @@ protected:
             ASSERT_TRUE(run("insert into tuserid (ref_group_cd, userid_cd, user_suspend_fg, user_group_cd, user_nm) "
                             "values ('CHN001', '" + user + "', 'N', 'PLAIN', 'Name of " + user + "')")
                             .ok);
+        // Copies of an issued policy: the post refuses a process or a policy the server has none of.
+        ASSERT_TRUE(run("insert into tpolkey (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, "
+                        "eff_dt_seq_no, wip_no, wip_iteration_no, record_type_cd) values ('001', 'P1', 0, '000000', "
+                        "0, 'W0', '1', 'N')")
+                        .ok);
         const QString post = QStringLiteral(
-            "exec cl_cr_tclntsvr_pri 'CHN001','%1','1','M','1','%2',' ','%3',0,'','A','NS','',0,0,'000000','10','N',"
+            "exec cl_cr_tclntsvr_pri 'CHN001','%1','1','M','1','%2',' ','%3',0,'','A','NS','P1',0,0,'000000','17','N',"
             "'desc','001','03/15/2021','03/15/2021'");
         ASSERT_TRUE(run(post.arg("W1", "Y", tester())).ok);
         // Anna's own request, which only she or the server posts.
@@ -176,8 +181,8 @@ TEST_P(ProfileRights, OthersRequestsAndProfilesNeedTheRightOrAnAdministrator) {
         check({true, true, true, false, false});
     }
     ASSERT_TRUE(ownerSession()
-                    .execute("exec cl_cr_tclntsvr_pri 'CHN001','W2','1','M','1','Y',' ','ANNA',0,'','A','NS','',0,0,"
-                             "'000000','10','N','desc','001','03/15/2021','03/15/2021'")
+                    .execute("exec cl_cr_tclntsvr_pri 'CHN001','W2','1','M','1','Y',' ','ANNA',0,'','A','NS','P1',0,0,"
+                             "'000000','17','N','desc','001','03/15/2021','03/15/2021'")
                     .ok);
     {
         SCOPED_TRACE("an administrator");

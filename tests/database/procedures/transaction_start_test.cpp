@@ -64,11 +64,14 @@ TEST_P(TransactionStartProcedures, OpenWipAnswerByTransactionType) {
     }
     EXPECT_EQ(prs("NS", "T2"), "-2,,");
 
-    // A preparation still queued for the policy comes first.
-    ASSERT_TRUE(run(QStringLiteral("exec cl_cr_tclntsvr_pri 'CHN001','W9','1','M','1','N',' ','%1',0,'','A',"
-                                   "'RS','T1',0,0,'000000','11','','desc','001','03/15/2021','03/15/2021'")
-                        .arg(tester()))
-                    .ok);
+    // A preparation still queued for the policy comes first (queued before the WIPs above were
+    // opened: the post itself refuses one now).
+    sql(QStringLiteral("INSERT INTO tclntsvr (request_id, ref_group_cd, wip_no, wip_iteration_no, service_cd, "
+                       "server_inst_no, bind_cd, trans_mode, userid_cd, retry_ct, request_status, trans_type, "
+                       "policy_no, certificate_no, endorsement_no, renewal_cert_no, process_cd, remarks, "
+                       "pol_iss_off_cd) VALUES (1, 'CHN001', 'W9', '1', 'M', '1', 'N', ' ', ?, 0, 'A', 'RS', 'T1', 0, "
+                       "0, '000000', '11', 'desc', '001')"),
+        {tester()});
     EXPECT_EQ(prs("ES"), "0,W9,RS");
     EXPECT_EQ(prs("QS"), "-2,,");
     sql(QStringLiteral("UPDATE tclntsvr SET bind_cd = 'Y'"));
