@@ -1,11 +1,13 @@
 #include "documents/DocViewer_cr.h"
 
 #include "common/text/dates.h"
+#include "common/text/messages.h"
 #include "common/ui/formutil.h"
 #include "common/ui/open_screen.h"
 #include "documents/frmDocViewer.h"
 #include "documents/frmPrintedJobs.h"
 #include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/wordproc/document.h"
 
@@ -22,15 +24,17 @@ namespace koru::DocViewer_cr {
 
 namespace {
 
+constexpr qint32 kMsgNotOpened = 2487;
+
 frmPrintedJobs* printedJobs() {
     return qobject_cast<frmPrintedJobs*>(forms::loadedScreen(QStringLiteral("frmPrintedJobs")));
 }
 
 // Lays the file's document out in the container; false (and the container empty) when it
 // cannot be read.
-bool showDocument(frmDocViewer& s) {
+bool showDocument(frmDocViewer& s, QString* why = nullptr) {
     s.oleWord6->clear();
-    const auto doc = wordproc::Document::open(s.txtFileName->text());
+    const auto doc = wordproc::Document::open(s.txtFileName->text(), why);
     if (!doc) return false;
     doc->renderTo(s.oleWord6->document());
     s.oleWord6->moveCursor(QTextCursor::Start);
@@ -47,8 +51,12 @@ bool Form_Load_Core(frmDocViewer& s) {
         s.txtFileName->setText(jobs->txtDocName->text());
         s.txtJobNo->setText(jobs->txtJobNo->text());
     }
-    s.appIsRunning = showDocument(s);
+    QString why;
+    s.appIsRunning = showDocument(s, &why);
     forms::setMousePointer(forms::vbDefault);
+    // The user is told why the viewer stays empty.
+    if (!s.appIsRunning)
+        forms::MsgBox(GetMessageText(kMsgNotOpened) + u' ' + why, forms::vbOKOnly | forms::vbExclamation);
     return true;
 }
 
@@ -57,7 +65,8 @@ bool InformationHeader_Core(frmDocViewer& s) {
     if (!jobs) return true;
     const auto printed = ParseDateText(jobs->txtCompletedTime->text());
     const QLocale locale = QLocale::system();
-    s.lblDatePrinted->setText(printed ? locale.toString(printed->date(), QLocale::ShortFormat) : QString());
+    // "Short Date" is the office's short date, as the other screens write it.
+    s.lblDatePrinted->setText(printed ? DateToText(printed->date()) : QString());
     s.lblTimePrinted->setText(printed ? locale.toString(printed->time(), QLocale::ShortFormat) : QString());
     s.lblPrintedBy->setText(jobs->txtUserID->text());
     return true;

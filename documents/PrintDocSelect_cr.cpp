@@ -205,7 +205,7 @@ bool Form_Load_Core(frmPrintDocSelect& s) {
         (gstrLanguageID == u"1" ? s.optDoc_1 : s.optDoc_2)->setChecked(true);
     }
     TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
-    SetTransactionTitle(&s, QStringLiteral("Document Print Selection"), QString());
+    SetTransactionTitle(&s, QStringLiteral("Document Print Selection"), QStringLiteral("Document Print Selection"));
     CenterForm(&s);
     gstrQueuePolicyNo.clear();
     forms::setMousePointer(forms::vbHourglass);

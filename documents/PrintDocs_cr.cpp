@@ -113,7 +113,7 @@ QString ItemCode(const QString& item) { return item.mid(60, 4).trimmed(); }
 
 bool Form_Load_Core(frmPrintDocs& s) {
     TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
-    SetTransactionTitle(&s, QStringLiteral("Document Print Selection"), QString());
+    SetTransactionTitle(&s, QStringLiteral("Document Print Selection"), QStringLiteral("Document Print Selection"));
     CenterForm(&s);
     forms::setMousePointer(forms::vbHourglass);
     QVector<QStringList> rows;

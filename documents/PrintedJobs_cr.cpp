@@ -219,12 +219,17 @@ bool cmdView_Click_Core(frmPrintedJobs& s) {
         c.renewalCertNo = gstrRenewalCertNo.left(6);
         c.endorNo = glEndorNo;
         c.jobNo = jobNo;
-        c.outputMode = 2;
+        c.outputMode = 1;
         c.sourceMode = 3;
-        PrintEngineMain(c);
+        // Shown in the viewer like any archived document; a view records no new job.
+        const QString made = ProduceDocumentForView(c);
         done();
-        // The screen came back to the front while the engine still stored the new job: read again.
-        GetDocs_Core(s, s.mstrwipNo, s.mstrPolicyNumber);
+        if (made.isEmpty()) {
+            forms::MsgBox(GetMessageText(kMsgNotFetched), forms::vbOKOnly | forms::vbExclamation);
+            return false;
+        }
+        s.txtDocName->setText(made);
+        ShowModalScreen(QStringLiteral("frmDocViewer"));
         return true;
     }
     if (!s.tempFolder) s.tempFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/koru-dv-XXXXXX"));

@@ -181,6 +181,17 @@ QString PrintQueueJobCommand(const PrintEngineRun& run, const QString& documentC
     return QStringLiteral("exec koru_gr_tpolprtq_job_pri ") + values.join(u',');
 }
 
+QString ProduceDocumentForView(const PrintEngineCall& call) {
+    PrintEngineRun run;
+    InitPrintJob(run, call);
+    if (OpenEngineConnection(run) != 1) return {};
+    StartEngineLog();
+    QStringList failures;
+    const int made = ProduceDocument(run, call.sourceMode, &failures);
+    EndEngineLog();
+    return made == 1 ? run.currentDocumentFile : QString();
+}
+
 bool RunPrintEngine(const PrintEngineCall& call) {
     PrintEngineRun run;
     InitPrintJob(run, call);

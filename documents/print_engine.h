@@ -44,6 +44,11 @@ QVector<PrintEngineCall>& printEngineCalls();
 // decides whether the document is archived as it is.
 bool RunPrintEngine(const PrintEngineCall& call);
 
+// The document of the call as View shows it: the job's stored copy in source mode 3, else built
+// again from its template and queries. Nothing is stored and no job is recorded: a view is no
+// print. The file's path, or empty when none could be made.
+QString ProduceDocumentForView(const PrintEngineCall& call);
+
 // The job record of a run from the call: the code's first four characters, the policy key.
 void InitPrintJob(PrintEngineRun& run, const PrintEngineCall& call);
 

@@ -38,6 +38,19 @@ bool isTextId(const QString& id) {
 }
 
 QString formatLine(const QString& line, const QString& format) {
+    // The named date format: a server date-time as the office writes a short date.
+    if (format.compare(QLatin1String("Short Date"), Qt::CaseInsensitive) == 0) {
+        const QString t = line.trimmed();
+        // The server's date-time text, or the store's ISO text where a column's type was not kept.
+        std::optional<QDateTime> d = ParseDateText(t);
+        if (!d) {
+            const QDateTime iso = QDateTime::fromString(t, Qt::ISODateWithMs);
+            if (iso.isValid()) d = iso;
+        }
+        // No date, or the server's "no date" (Jan 1 1900).
+        if (t.isEmpty() || (d && d->date() == QDate(1900, 1, 1))) return QString();
+        return d ? DateToText(d->date()) : line;
+    }
     if (format.startsWith(QLatin1Char('#')) && !line.trimmed().isEmpty()) {
         try {
             return FormatNumberPattern(ValCurrency(line), format);

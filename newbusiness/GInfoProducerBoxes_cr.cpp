@@ -53,6 +53,13 @@ QString shownName(const ProducerRecord& r, bool lastAloneWithoutFirst) {
 
 QString& nameOnEntry(GInfoScreen& s, int slot) { return slot == 0 ? s.m_strProdNameOnEntry : s.m_strSubProdNameOnEntry; }
 
+// No other slot of the grid holds a producer.
+bool onlySlotProducer(const clsCHNProducers& all, const ProducerPtr& p) {
+    for (qint32 k = clsCHNProducer::kSlot1; k <= clsCHNProducer::kSlot3; ++k)
+        if (const ProducerPtr q = all.GetProducerByType(k); q && q != p && !q->ProducerCode().isEmpty()) return false;
+    return true;
+}
+
 // The full screen keeps its producers in the grid: the producer a box now holds is its slot's
 // producer there, with its supervisors and related producer; a box left without one empties the
 // slot, so that the grid, the record and the boxes never name different producers.
@@ -78,6 +85,8 @@ void takeIntoGrid(GInfoScreen& s, int slot) {
         return;
     }
     const bool added = !p;
+    // A slot taking its first producer (a new row, or the blank one Add left).
+    const bool fresh = added || p->ProducerCode().isEmpty();
     if (added) {
         p = std::make_shared<clsCHNProducer>();
         p->setOverride(QStringLiteral("N"));
@@ -90,6 +99,13 @@ void takeIntoGrid(GInfoScreen& s, int slot) {
     p->setProducerName(b.name->text());
     if (added) full->m_cProducers->Add(p);
     full->sRelatedProducer(p, false);
+    if (fresh) {
+        // A commission typed before the producer was chosen is its rate in the grid.
+        if (!TrimBlanks(b.comm->text()).isEmpty()) SetProducerRate(*full, p, false, s.txtComm[size_t(slot)]->Value());
+        // The boxes have no share: the policy's only producer takes the whole production.
+        if (full->m_cProducers->GetShareProdTotal() == Currency() && onlySlotProducer(*full->m_cProducers, p))
+            SetProducerRate(*full, p, true, Currency::fromWhole(100));
+    }
     full->sLoadProducerData();
 }
 
@@ -205,6 +221,22 @@ bool ProducerCode_KeyPress_Core(GInfoScreen& s, int slot, qint16& KeyAscii) {
         KeyAscii = 0;
     }
     if (slot == 0) RefreshProductionSource(s);
+    return true;
+}
+
+bool ProducerCommission_Change_Core(GInfoScreen& s, int slot) {
+    frmGInfoML* full = s.fullScreen();
+    if (!full || !full->m_cProducers || slot < 0 || slot > 2) return true;
+    forms::AmountEdit* box = s.txtComm[size_t(slot)];
+    // Only the user's typing: the grid's refresh writes the box too.
+    if (!box->hasFocus()) return true;
+    const ProducerPtr p = full->m_cProducers->GetProducerByType(clsCHNProducer::kSlot1 + slot);
+    if (!p || p->Override() != u"N") return true;
+    const Currency value = box->Value();
+    // Above 100 is the box's own question (it may be an amount); the grid keeps its rate meanwhile.
+    if (value > Currency::fromWhole(100)) return true;
+    if (!SetProducerRate(*full, p, false, value)) box->setText(QStringLiteral("0.00"));
+    full->sLoadProducerData();
     return true;
 }
 

@@ -20,6 +20,8 @@ bool ProducerName_Change_Core(GInfoScreen& s, int slot);
 bool ProducerCode_Change_Core(GInfoScreen& s, int slot);
 bool ProducerCode_KeyPress_Core(GInfoScreen& s, int slot, qint16& KeyAscii);
 bool ProducerCode_LostFocus_Core(GInfoScreen& s);
+// Full screen: what is typed into a slot's commission box is its Comm % in the producer grid.
+bool ProducerCommission_Change_Core(GInfoScreen& s, int slot);
 
 // The slot's boxes show the producer its record holds (empty for none), as the grid chose it.
 void ShowSlotRecordInBoxes(GInfoScreen& s, int slot);

@@ -11,6 +11,7 @@
 #include "newbusiness/GInfoProducerBoxes_cr.h"
 #include "newbusiness/frmGInfoML.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/edits.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
@@ -35,6 +36,11 @@ constexpr qint32 kYellow = 0x00FFFF;  // BGR
 constexpr int kColCode = 1, kColName = 2, kColOverride = 3, kColComm = 4, kColShare = 5;
 
 QString percent(Currency value) { return value.toText(2); }
+
+void showInBox(forms::AmountEdit* box, Currency value) {
+    if (box->hasFocus() || box->Value() == value) return;
+    box->setText(percent(value));
+}
 
 void criticalBox(qint32 message) { forms::MsgBox(GetMessageText(message), forms::vbCritical, gstrAppTitle); }
 
@@ -226,6 +232,11 @@ bool frmGInfoML_sLoadProducerData_Core(GInfoScreen& screen) {
         if (all.GetProducer(i)->ProducerType() == clsCHNProducer::kRelated) write(i, *all.GetProducer(i));
     s->lblTotalComm->setText(percent(all.GetCommissionTotal()));
     s->lblTotalShare->setText(percent(all.GetShareProdTotal()));
+    // A slot's commission box shows its line's Comm %; the box being typed into keeps its text.
+    for (int k = 0; k < 3; ++k) {
+        const ProducerPtr p = all.GetProducerByType(clsCHNProducer::kSlot1 + k);
+        if (p) showInBox(s->txtComm[size_t(k)], p->Commission());
+    }
     return true;
 }
 
@@ -320,6 +331,7 @@ bool DropSlotProducer(frmGInfoML& s, const ProducerPtr& p) {
     default: return false;
     }
     ShowSlotRecordInBoxes(s, int(p->ProducerType()) - 1);
+    s.txtComm[size_t(p->ProducerType() - 1)]->clear();
     s.m_cProducers->RemoveProducerByType(p->Group());
     for (qint32 k = clsCHNProducer::kSlot1; k <= clsCHNProducer::kSlot3; ++k)
         if (const ProducerPtr q = s.m_cProducers->GetProducerByType(k)) {
@@ -354,6 +366,31 @@ bool frmGInfoML_sprProducer_DblClick_Core(GInfoScreen& screen) {
     return true;
 }
 
+bool SetProducerRate(frmGInfoML& s, const ProducerPtr& p, bool share, Currency value) {
+    const auto setValue = [&p, share](Currency v) {
+        if (share) p->setShareProd(v);
+        else p->setCommission(v);
+    };
+    const Currency hundred = Currency::fromWhole(100);
+    if (value > hundred) {
+        criticalBox(kMsgOverHundred);
+        setValue(Currency());
+        return false;
+    }
+    setValue(value);
+    if (share) {
+        const auto dependants = s.m_cProducers->GetRelatedProducers(*p);
+        for (const ProducerPtr& d : dependants->GetAllProducers())
+            if (d->ProducerType() == clsCHNProducer::kSupervisor) d->setShareProd(value);
+    }
+    if (s.m_cProducers->GetCommissionTotal() > hundred || s.m_cProducers->GetShareProdTotal() > hundred) {
+        criticalBox(kMsgOverHundred);
+        setValue(Currency());  // the supervisors keep the share just given to them
+        return false;
+    }
+    return true;
+}
+
 bool frmGInfoML_sprProducer_Change_Core(GInfoScreen& screen, qint32 Col, qint32 Row) {
     frmGInfoML* s = screen.fullScreen();
     if (!s || !s->m_cProducers) return true;
@@ -368,28 +405,7 @@ bool frmGInfoML_sprProducer_Change_Core(GInfoScreen& screen, qint32 Col, qint32 
     g.setRow(Row);
     g.setCol(Col);
     const Currency value = ValCurrency(NormalizeNumberText(g.Text().trimmed()));
-    const auto setValue = [&p, Col](Currency v) {
-        if (Col == kColComm) p->setCommission(v);
-        else p->setShareProd(v);
-    };
-    const Currency hundred = Currency::fromWhole(100);
-    if (value > hundred) {
-        criticalBox(kMsgOverHundred);
-        g.setText(QStringLiteral("0.00"));
-        setValue(Currency());
-    } else {
-        setValue(value);
-        if (Col == kColShare) {
-            const auto dependants = s->m_cProducers->GetRelatedProducers(*p);
-            for (const ProducerPtr& d : dependants->GetAllProducers())
-                if (d->ProducerType() == clsCHNProducer::kSupervisor) d->setShareProd(value);
-        }
-    }
-    if (s->m_cProducers->GetCommissionTotal() > hundred || s->m_cProducers->GetShareProdTotal() > hundred) {
-        criticalBox(kMsgOverHundred);
-        g.setText(QStringLiteral("0.00"));
-        setValue(Currency());
-    }
+    if (!SetProducerRate(*s, p, Col == kColShare, value)) g.setText(QStringLiteral("0.00"));
     s->sLoadProducerData();
     return true;
 }

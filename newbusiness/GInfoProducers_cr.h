@@ -24,6 +24,10 @@ bool frmGInfoML_sprProducer_DblClick_Core(GInfoScreen& s);
 bool frmGInfoML_sprProducer_Change_Core(GInfoScreen& s, qint32 Col, qint32 Row);
 bool frmGInfoML_sprProducer_KeyPress_Core(GInfoScreen& s, qint16& KeyAscii);
 
+// A slot producer's Comm % (share false) or Share Prod % (share true, given to its supervisors
+// too) under the grid's rules: above 100, or a total above 100, is message 12031 and keeps 0.
+// False when refused.
+bool SetProducerRate(frmGInfoML& s, const ProducerPtr& p, bool share, Currency value);
 // The slot producer p (type 1 to 3) leaves the policy with its supervisors and related producer,
 // and the slot's record and boxes are emptied; false for a supervisor or a related producer.
 bool DropSlotProducer(frmGInfoML& s, const ProducerPtr& p);

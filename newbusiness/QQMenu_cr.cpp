@@ -62,6 +62,8 @@ void reportNotDone(qint32 message) { reportError(RuntimeError(message, GetMessag
 
 bool frmQQMenu_Form_Load_Core(frmQQMenu& s) {
     TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
+    // Centred at the size it is shown in: a screen never shown has not taken its layout's size yet.
+    s.adjustSize();
     CenterForm(&s);
     return true;
 }

@@ -106,6 +106,8 @@ constexpr qint32 kMsgCoverDaysOutOfRange = 12029;
 constexpr qint32 kMsgSaved = 1096;
 constexpr int kFewestCoverDays = 1;
 constexpr int kMostCoverDays = 120;
+// Proposed for a product the office gave no period: a month, within what OK accepts.
+constexpr int kDefaultCoverDays = 30;
 
 QWidget* generalInformationControl(const char* name) {
     return forms::NamedControl<QWidget>(forms::loadedScreen(QStringLiteral("frmGInfoML")), QString::fromLatin1(name));
@@ -126,7 +128,7 @@ void unloadScreen(const char* name) {
 bool frmCHNCovNotesValidityPd_Form_Load_Core(frmCHNCovNotesValidityPd& s) {
     CenterForm(&s);
     WriteTraceLine(s.windowTitle());
-    s.txtNoOfDays->setText(QStringLiteral("0"));
+    s.txtNoOfDays->setText(QString::number(kDefaultCoverDays));
     TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     QVector<QStringList> rows;
     if (!ReadCommandRows("execute cl_cr_select_treftab 'COVER-VALIDITY-PERIOD', " + QuotedText(gstrRefGroupCd) +
@@ -135,9 +137,11 @@ bool frmCHNCovNotesValidityPd_Form_Load_Core(frmCHNCovNotesValidityPd& s) {
         return true;
     const QString product = coverNoteProduct();
     for (const QStringList& row : rows) {
-        const QString days = TrimBlanks(row.value(1));
-        if (days.isEmpty() || TrimBlanks(row.value(0)) != product) continue;
-        s.txtNoOfDays->setText(days);
+        bool number = false;
+        const int days = TrimBlanks(row.value(1)).toInt(&number);
+        if (!number || TrimBlanks(row.value(0)) != product) continue;
+        // A period OK would refuse is no proposal.
+        if (days >= kFewestCoverDays && days <= kMostCoverDays) s.txtNoOfDays->setText(QString::number(days));
         break;
     }
     return true;

@@ -84,7 +84,8 @@ QHash<QString, GInfoEvent> programSteps() {
     const char* const direct[] = {
         "sprProducer_Change", "sprProducer_DblClick", "sprProducer_KeyPress", "cmbProductType_DropDown",
         "load_commis_TrigRef", "sLoadProducerData", "sRelatedProducer", "sRemoveRelatedProducer",
-        "txtAddlProducer_Change", "txtAddlProducer_KeyPress", "ScreenState_TableA", "ScreenState_LinkRow",
+        "txtAddlProducer_Change", "txtAddlProducer_KeyPress", "txtComm_GridLine", "ScreenState_TableA",
+        "ScreenState_LinkRow",
         "ScreenState_TableB", "ScreenState_Links", "ScreenState_TableD", "CheckMasterPolicyStatus",
     };
     QHash<QString, GInfoEvent> t;
@@ -316,6 +317,7 @@ QHash<QString, GInfoEvent> programSteps() {
     slotCore("txtSubProducerCd_KeyPress", 1, codeKey);
     core("txtSubProdNo_Change", [](GInfoScreen& s, GInfoArgs&) { return ProducerName_Change_Core(s, 1); });
     core("txtProducerCd_LostFocus", [](GInfoScreen& s, GInfoArgs&) { return ProducerCode_LostFocus_Core(s); });
+    core("txtComm_GridLine", [](GInfoScreen& s, GInfoArgs& a) { return ProducerCommission_Change_Core(s, a.Index); });
     core("txtAddlProducer_KeyPress",
          [](GInfoScreen& s, GInfoArgs& a) { return GInfoML_ba::frmGInfoML_txtAddlProducer_KeyPress_Hook(s, a.KeyAscii); });
     core("txtAddlProducer_Change",

@@ -87,6 +87,8 @@ void GInfoScreen::wireSharedEvents(QWidget* form) {
             };
         };
         QObject::connect(txtComm[i], &QLineEdit::textChanged, form, indexed("txtComm_Change"));
+        // On the full screen the commission box is the slot's Comm % in the producer grid.
+        QObject::connect(txtComm[i], &QLineEdit::textChanged, form, indexed("txtComm_GridLine"));
         forms::onClick(txtComm[i], indexed("txtComm_Click"));
         forms::onGotFocus(txtComm[i], indexed("txtComm_GotFocus"));
         forms::onLostFocus(txtComm[i], indexed("txtComm_LostFocus"));

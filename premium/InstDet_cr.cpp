@@ -609,7 +609,22 @@ bool frmInstalmentDetail_sprInstDet_Click_Core(frmInstalmentDetail& s, int col, 
     return true;
 }
 
-bool frmInstalmentDetail_sprInstDet_Change_Core(frmInstalmentDetail& s, int, int) {
+bool frmInstalmentDetail_sprInstDet_Change_Core(frmInstalmentDetail& s, int col, int row) {
+    // A due date cell takes a date from the inception to the same day a year later, as the office
+    // writes it; anything else is refused as a date cell refuses it, and the cell is left empty.
+    if (col == kColDue) {
+        forms::Grid* g = s.sprInstDet;
+        const QString typed = g->TextMatrix(row, kColDue).trimmed();
+        if (typed.isEmpty()) return true;
+        const auto due = ParseDateText(typed);
+        if (due && due->date() >= s.dInceptDt && due->date() <= s.dInceptDt.addYears(1)) {
+            g->setTextMatrix(row, kColDue, DateToText(due->date()));
+        } else {
+            QApplication::beep();
+            g->setTextMatrix(row, kColDue, QString());
+        }
+        return true;
+    }
     if (s.m_iClickedCol == kColPct)
         s.CalcPremPer();
     else if (s.m_iClickedCol == kColPrem)

@@ -235,6 +235,8 @@ bool frmMain_cmdProducer_Click_Core(frmMain&) {
 
 bool frmMain_cmdGenRpt_Click_Core(frmMain&) {
     prologue();
+    // The reports are no transaction: their titles do not name the one worked last.
+    gstrAppMode.clear();
     gstrGInfoContext = QStringLiteral("EQ");
     QWidget* reports = LoadScreen(QStringLiteral("frmCHNCReports"));
     if (reports) forms::ShowModal(reports);

@@ -295,8 +295,9 @@ void ProcessLabel(frmProcess& s) {
 bool frmProcess_Form_Load_Core(frmProcess& s) {
     TraceRoutine("frmProcess:Form_Load", 0);
     CenterForm(&s);
-    // Opened by the dispatcher or the administration: the successful binds first.
-    if (!gfrmProcessCaller)
+    // Opened by the dispatcher or the administration: the successful binds first, once that screen
+    // is part of the program (no box about it before).
+    if (!gfrmProcessCaller && forms::isScreenRegistered(QStringLiteral("frmSBind")))
         if (QWidget* binds = LoadScreen(QStringLiteral("frmSBind"))) forms::ShowModal(binds);
     s.grdClntSrvr->setFixedCols(0);
     s.grdClntSrvr->setFixedRows(1);

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QtEndian>
 
 #include <algorithm>
@@ -117,11 +119,30 @@ QByteArray ReadRecordBytes(qint16 fileNumber, qint32 record) {
 
 namespace {
 
+// The count's top bit marks a text kept in UTF-16: a caption of Chinese characters takes two bytes
+// a character there, as it did in the double-byte code page the record width was made for.
+constexpr quint16 kWideText = 0x8000;
+
 QString recordBytesText(const QByteArray& rec) {
     if (rec.size() < 2) return QString();
-    const int count = qFromLittleEndian<quint16>(rec.constData());
+    const quint16 stored = qFromLittleEndian<quint16>(rec.constData());
+    const int count = stored & ~kWideText;
     // A count beyond the record (a damaged file) reads what the record holds.
-    return QString::fromUtf8(rec.mid(2, qMin(count, int(rec.size()) - 2)));
+    const QByteArray bytes = rec.mid(2, qMin(count, int(rec.size()) - 2));
+    if (stored & kWideText) return QStringDecoder(QStringConverter::Utf16LE)(bytes);
+    return QString::fromUtf8(bytes);
+}
+
+// The text's bytes for a record of room bytes: UTF-8, or UTF-16 when UTF-8 does not fit and UTF-16
+// is shorter; *wide is then kWideText.
+QByteArray recordBytes(const QString& value, int room, quint16* wide) {
+    *wide = 0;
+    QByteArray utf8 = value.toUtf8();
+    if (utf8.size() <= room) return utf8;
+    QByteArray utf16 = QStringEncoder(QStringConverter::Utf16LE)(value);
+    if (utf16.size() >= utf8.size()) return utf8;
+    *wide = kWideText;
+    return utf16;
 }
 
 }  // namespace
@@ -144,7 +165,10 @@ bool ReadRecordFile(const QString& path, int recordLength, QVector<QString>* tex
     return true;
 }
 
-bool RecordFits(int recordLength, const QString& text) { return text.toUtf8().size() <= recordLength - 2; }
+bool RecordFits(int recordLength, const QString& text) {
+    quint16 wide = 0;
+    return recordBytes(text, recordLength - 2, &wide).size() <= recordLength - 2;
+}
 
 namespace {
 
@@ -152,15 +176,22 @@ namespace {
 // boundary, zeros to the end of the record.
 void putRecord(char* at, int recordLength, const QString& path, qint32 number, const QString& value) {
     const int room = recordLength - 2;
-    QByteArray bytes = value.toUtf8();
+    quint16 wide = 0;
+    QByteArray bytes = recordBytes(value, room, &wide);
     if (bytes.size() > room) {
         int cut = room;
-        // Never split a character: step back over continuation bytes.
-        while (cut > 0 && (uchar(bytes.at(cut)) & 0xC0) == 0x80) --cut;
+        if (wide) {
+            // Whole UTF-16 units, and never half of a surrogate pair.
+            cut -= cut % 2;
+            if (cut >= 2 && QChar::isHighSurrogate(qFromLittleEndian<quint16>(bytes.constData() + cut - 2))) cut -= 2;
+        } else {
+            // Never split a character: step back over continuation bytes.
+            while (cut > 0 && (uchar(bytes.at(cut)) & 0xC0) == 0x80) --cut;
+        }
         qWarning("Record file %s: text %d is longer than %d bytes and was cut", qPrintable(path), int(number), room);
         bytes.truncate(cut);
     }
-    qToLittleEndian<quint16>(quint16(bytes.size()), at);
+    qToLittleEndian<quint16>(quint16(bytes.size()) | wide, at);
     std::copy(bytes.cbegin(), bytes.cend(), at + 2);
     std::fill(at + 2 + bytes.size(), at + recordLength, '\0');
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Numbered message and label texts, read by number from the local record files that the
 // language download writes at login. Record n holds text n: a 16-bit little-endian byte count,
-// then that many bytes of UTF-8 text. Until a source has its file open it answers with the
+// then that many bytes of UTF-8 text (of UTF-16 when the count's top bit is set, for a text that
+// is shorter so, as Chinese captions are). Until a source has its file open it answers with the
 // English texts of the seed, built into the program, so boxes before the download read.
 
 #include "platform/forms/runtime_error.h"

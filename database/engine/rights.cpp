@@ -171,6 +171,8 @@ const Entry kTable[] = {
     {"cl_chn_doc_populate_docgrid_w", office},
     {"koru_gr_chk_triprmtr", office},
     {"koru_gr_latest_job_no", office},
+    {"koru_ml_dec_page_header", office},
+    {"koru_ml_dec_page_locations", office},
     {"koru_gr_rectype_prs", office},
     {"koru_gr_tproddoc_prs", office},
     {"Cl_chn_doc_All_tpolprtq_prd", wipOrPrint},

@@ -397,6 +397,69 @@ void bindState(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
+// The producer's name on a declaration page: the one kept with the policy, else the producer's own.
+QString decPageProducer(const char* policy) {
+    return QStringLiteral("COALESCE(NULLIF(TRIM(%1.producer_name), ''), TRIM(COALESCE(pd.first_name, '') || ' ' || "
+                          "COALESCE(pd.last_name, ''))) AS producer_name")
+        .arg(QLatin1String(policy));
+}
+
+// The issued transaction a declaration page is of (office, policy, certificate, endorsement), the
+// office the caller's own; false after the refusal.
+bool decPageKey(ProcContext& ctx, QVariantList* key) {
+    const QString office = ctx.trimmed(0);
+    if (const QString fault = officeFault(ctx, office); !fault.isEmpty()) {
+        refuseCall(ctx, kOtherOffice, fault);
+        return false;
+    }
+    *key = {office, ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.integer(3).value_or(0)};
+    return true;
+}
+
+// (office, policy, certificate, endorsement, WIP, iteration) -> the declaration page's header:
+// policy, insured, producer's name, product, inception and expiry of the issued transaction, else
+// of the WIP when it is a quote (which has no issued copy). One select either way, so that each
+// store gives the dates their declared type.
+void decPageHeader(ProcContext& ctx) {
+    QVariantList issuedKey;
+    if (!decPageKey(ctx, &issuedKey)) return;
+    const QString issuedWhere = QStringLiteral("p.policy_iss_off_cd = ? AND p.policy_no = ? AND p.certificate_no = ? AND "
+                                               "p.endorsement_no = ?");
+    if (!ctx.store().query(QStringLiteral("SELECT 1 FROM tpolicy p WHERE ") + issuedWhere, issuedKey).rows.isEmpty()) {
+        ctx.selectResult(QStringLiteral("SELECT p.policy_no, p.insured_name, %1, p.product_cd, p.inception_dt, "
+                                        "p.expiry_dt FROM tpolicy p LEFT JOIN tproducer pd ON pd.ref_group_cd = "
+                                        "p.ref_group_cd AND pd.producer_cd = p.producer_cd WHERE %2")
+                             .arg(decPageProducer("p"), issuedWhere),
+                         issuedKey);
+        return;
+    }
+    ctx.selectResult(QStringLiteral("SELECT w.policy_no, w.insured_name, %1, w.product_cd, w.inception_dt, w.expiry_dt "
+                                    "FROM tpolicyw w JOIN tpolkeyw k ON k.policy_iss_off_cd = w.policy_iss_off_cd AND "
+                                    "k.wip_no = w.wip_no AND k.wip_iteration_no = w.wip_iteration_no LEFT JOIN "
+                                    "tproducer pd ON pd.ref_group_cd = w.ref_group_cd AND pd.producer_cd = "
+                                    "w.producer_cd WHERE w.wip_no = ? AND w.wip_iteration_no IN (?, ?) AND "
+                                    "k.trans_type_cd LIKE 'Q%'")
+                         .arg(decPageProducer("w")),
+                     QVariantList{ctx.trimmed(4)} + iterationSpellings(ctx.trimmed(5)));
+}
+
+// The same arguments -> one row per location: number, name and city, of the issued transaction, or
+// of the WIP while it has none issued.
+void decPageLocations(ProcContext& ctx) {
+    QVariantList issuedKey;
+    if (!decPageKey(ctx, &issuedKey)) return;
+    const QString issued = QStringLiteral("FROM tlocate WHERE policy_iss_off_cd = ? AND policy_no = ? AND "
+                                          "certificate_no = ? AND endorsement_no = ? AND loc_sub_no = 1");
+    if (!ctx.store().query(QStringLiteral("SELECT 1 ") + issued, issuedKey).rows.isEmpty()) {
+        ctx.selectResult(QStringLiteral("SELECT loc_no, loc_nm, city_nm ") + issued + QStringLiteral(" ORDER BY loc_no"),
+                         issuedKey);
+        return;
+    }
+    ctx.selectResult(QStringLiteral("SELECT loc_no, loc_nm, city_nm FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN "
+                                    "(?, ?) AND loc_sub_no = 1 ORDER BY loc_no"),
+                     QVariantList{ctx.trimmed(4)} + iterationSpellings(ctx.trimmed(5)));
+}
+
 }  // namespace
 
 void registerDocumentProcedures(engine::Catalogue& catalogue) {
@@ -447,6 +510,10 @@ void registerDocumentProcedures(engine::Catalogue& catalogue) {
     catalogue.add("koru_gr_tprintreq_pri", insertPlainRequest,
                   {"@policy_iss_off_cd", "@wip_no", "@wip_iteration_no", "@document_nm", "@document_cd"});
     catalogue.add("koru_gr_latest_job_no", latestJobNo, {"@policy_no", cert, "@document_cd"}, Access::ReadsOnly);
+    const std::initializer_list<Param> decPageKey = {"@policy_iss_off_cd", "@policy_no", cert, endorsement, "@wip_no",
+                                                     "@wip_iteration_no"};
+    catalogue.add("koru_ml_dec_page_header", decPageHeader, decPageKey, Access::ReadsOnly);
+    catalogue.add("koru_ml_dec_page_locations", decPageLocations, decPageKey, Access::ReadsOnly);
     catalogue.add("koru_gr_chk_triprmtr", bindState,
                   {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorsement, "@wip_no",
                    "@wip_iteration_no"},

@@ -64,9 +64,9 @@ TEST(KoruScreenshot, ClientScreensRenderInTheirStates) {
     }
 }
 
-// The README's pictures of a first policy are the main road's own steps, as scripts/docshots
-// copies them: each step it names is still shot by the road, and each picture is in docs/ and
-// shown by the README.
+// The README's pictures of a first policy and of its later life are the roads' own steps, as
+// scripts/docshots copies them: each step it names is still shot by its road, and each picture is
+// in docs/ and shown by the README.
 TEST(KoruScreenshot, FirstPolicyPicturesAreTheRoadsSteps) {
     const auto read = [](const char* path) {
         QFile f(QStringLiteral(KORU_SOURCE_DIR "/") + QLatin1String(path));
@@ -74,9 +74,11 @@ TEST(KoruScreenshot, FirstPolicyPicturesAreTheRoadsSteps) {
         return QString::fromUtf8(f.readAll());
     };
     const QString road = read("tests/scenarios/road_fixture.h") + read("tests/scenarios/main_road_scenario_test.cpp") +
-                         read("tests/scenarios/scenario_fixture.cpp");
+                         read("tests/scenarios/scenario_fixture.cpp") + read("tests/scenarios/policy_life_fixture.h") +
+                         read("tests/scenarios/policy_life_scenario_test.cpp");
     const QString readme = read("README.md");
-    static const QRegularExpression entry(QStringLiteral("^\\s*\"(first-policy-[^:\"]+):([^\"]+)\"\\s*$"));
+    static const QRegularExpression entry(
+        QStringLiteral("^\\s*\"((?:first-policy|later-life)-[^:\"]+):([^\"]+)\"\\s*\\\\?\\s*$"));
     int pictures = 0;
     for (const QString& line : read("scripts/docshots").split(u'\n')) {
         const auto m = entry.match(line);

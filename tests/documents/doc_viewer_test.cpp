@@ -99,7 +99,7 @@ protected:
 TEST_F(DocViewerTest, TheViewedJobIsShownReadOnlyUnderItsPrintingAndScrollsTenLines) {
     frmDocViewer& v = openViewer();
     const QDateTime at(QDate(2026, 12, 1), QTime(9, 30));
-    EXPECT_EQ(v.lblDatePrinted->text(), QLocale::system().toString(at.date(), QLocale::ShortFormat));
+    EXPECT_EQ(v.lblDatePrinted->text(), "12/01/2026");  // the office's short date (MM/dd/yyyy here)
     EXPECT_EQ(v.lblTimePrinted->text(), QLocale::system().toString(at.time(), QLocale::ShortFormat));
     EXPECT_EQ(v.lblPrintedBy->text(), "DEMO");
     EXPECT_EQ(v.txtFileName->text(), docx);

@@ -5,6 +5,7 @@
 #include "documents/query_files.h"
 #include "platform/forms/msgbox.h"
 #include "platform/wordproc/document.h"
+#include "platform/winapi/locale.h"
 #include "tests/support/fixtures.h"
 
 #include <QCoreApplication>
@@ -273,6 +274,28 @@ TEST(BookmarkValues, FormattedLineByLine) {
         {"fire" + cr + "flood", ">", "FIRE" + cr + "FLOOD"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatBookmarkValue(c.value, c.format), c.shown) << c.value.toStdString();
+}
+
+// A date bookmark with the named format shows the server's date-time as the office writes a short
+// date; no date stays empty and a text that is no date stays as it is.
+TEST(BookmarkValues, ShortDateInTheOfficesFormat) {
+    const TempWinDir windir;
+    ASSERT_TRUE(winapi::SetLocaleInfo(winapi::LOCALE_SSHORTDATE, QStringLiteral("dd/MM/yyyy")));
+    const QString cr(QChar(13));
+    const struct {
+        QString value, shown;
+    } cases[] = {
+        {"Mar  1 2026 12:00:00:000AM", "01/03/2026"},
+        {"2026-03-01T00:00:00.000", "01/03/2026"},  // the store's own text
+        {"Dec 31 2027 12:00:00:000AM" + cr + "Jan  2 2028 12:00:00:000AM", "31/12/2027" + cr + "02/01/2028"},
+        {"", ""},
+        {"Jan  1 1900 12:00:00:000AM", ""},  // the server's no date
+        {"to be agreed", "to be agreed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        EXPECT_EQ(FormatBookmarkValue(c.value, QStringLiteral("Short Date")), c.shown);
+    }
 }
 
 }  // namespace KORU_FILE_NS

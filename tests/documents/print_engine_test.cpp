@@ -8,6 +8,7 @@
 #include "documents/print_worker.h"
 #include "platform/wordproc/document.h"
 #include "platform/wordproc/show.h"
+#include "platform/winapi/locale.h"
 #include "platform/winapi/profile.h"
 #include "tests/support/docx.h"
 #include "tests/support/fixtures.h"
@@ -337,8 +338,17 @@ TEST_F(PrintWorkerTest, BindsAndSettingsDecideWhenAndWhere) {
 }
 
 // The shipped declaration page reads an issued policy from its issued tables and a quote, which
-// has none, from its work tables.
+// has none, from its work tables: the producer's name, the locations and the dates in the office's
+// short-date format.
 TEST_F(PrintWorkerTest, TheShippedDecPageReadsAQuoteFromItsWorkTables) {
+    ASSERT_TRUE(winapi::SetLocaleInfo(winapi::LOCALE_SSHORTDATE, QStringLiteral("dd/MM/yyyy")));
+    server->sql(QStringLiteral("INSERT INTO tlocate (wip_no, wip_iter_no, loc_no, loc_sub_no, policy_iss_off_cd, policy_no, "
+                               "certificate_no, renewal_cert_no, endorsement_no, loc_nm, city_nm) VALUES ('W900000001', "
+                               "'1', 1, 1, '001', 'P000000001', 0, '000000', 0, 'Pudong Depot', 'Shanghai'), "
+                               "('W900000001', '1', 2, 1, '001', 'P000000001', 0, '000000', 0, 'Tianhe Yard', 'Guangzhou')"));
+    server->sql(QStringLiteral("DELETE FROM tlocatew WHERE wip_no = 'W900000652'"));
+    server->sql(QStringLiteral("INSERT INTO tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, policy_iss_off_cd, loc_nm, "
+                               "city_nm) VALUES ('W900000652', '1', 1, 1, '001', 'Quay Shed', 'Ningbo')"));
     const QString shipped = QCoreApplication::applicationDirPath();
     ASSERT_TRUE(QFile::copy(shipped + QStringLiteral("/queries/pe_PEDC.ini"),
                             files.filePath(QStringLiteral("queries/pe_PEDC.ini"))));
@@ -354,12 +364,20 @@ TEST_F(PrintWorkerTest, TheShippedDecPageReadsAQuoteFromItsWorkTables) {
     server->sql(QStringLiteral("UPDATE tpolprtq SET policy_no = NULL WHERE job_no = ?"), {quote});
     server->sql(QStringLiteral("UPDATE tpolicyw SET insured_name = 'Quoted Only Ltd' WHERE wip_no = 'W900000652'"));
     EXPECT_EQ(pass(), 2);
-    for (const auto& [job, insured] :
-         {std::pair{issued, "Great Wall Logistics Ltd"}, std::pair{quote, "Quoted Only Ltd"}}) {
-        SCOPED_TRACE(insured);
-        EXPECT_EQ(state(job).substr(0, 2), "P|") << state(job);
-        EXPECT_TRUE(storedText(*server, files.path(), job).contains(QLatin1String(insured)))
-            << storedText(*server, files.path(), job).toStdString();
+    const struct {
+        qint64 job;
+        QStringList shown;
+    } cases[] = {
+        {issued, {"Great Wall Logistics Ltd", "Wei Zhang", "01/03/2026", "01/03/2027", "Pudong Depot\nTianhe Yard",
+                  "Shanghai\nGuangzhou"}},
+        {quote, {"Quoted Only Ltd", "Quay Shed", "Ningbo"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.first().toStdString());
+        EXPECT_EQ(state(c.job).substr(0, 2), "P|") << state(c.job);
+        const QString text = storedText(*server, files.path(), c.job);
+        for (const QString& part : c.shown) EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String("12:00:00"))) << text.toStdString();
     }
 }
 

@@ -124,23 +124,34 @@ TEST_F(PrintedJobsTest, EveryActivationShowsTheJobsJustReadAndNoneClosesTheScree
     EXPECT_TRUE(screen.isNull());
 }
 
-TEST_F(PrintedJobsTest, ViewGivesADeclarationPageToTheEngineWithTheKeyInWork) {
+// A declaration page is built again for the viewer, never through the engine's print run: a view
+// records no job. One that cannot be built (no template here) is told, and nothing is shown.
+TEST_F(PrintedJobsTest, ViewBuildsADeclarationPageForTheViewerAndRecordsNothing) {
     for (const char* code : {"ABDEC", "DEC", "xydc", "PEDC"}) EXPECT_TRUE(IsDeclarationPage(QLatin1String(code))) << code;
     for (const char* code : {"XDC", "DECX", "PEDX", ""}) EXPECT_FALSE(IsDeclarationPage(QLatin1String(code))) << code;
     job(11, "WA00000001", "P000000001", 0, "xydc");
     open(QStringLiteral("WA00000001"), QStringLiteral("P000000001"));
+    forms::registerScreen(QStringLiteral("frmDocViewer"), [] { return new frmDocViewer; });
+    bool viewerShown = false;
+    forms::setModalHandler([&viewerShown](QWidget* w) {
+        viewerShown = viewerShown || qobject_cast<frmDocViewer*>(w);
+        return 0;
+    });
+    const auto count = [this](const char* table) {
+        return server->sql(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).rows[0].value(0).toInt();
+    };
+    const int docs = count("tpoldoc"), queued = count("tpolprtq");
+    boxes->clear();
     view(1);
-    ASSERT_EQ(printEngineCalls().size(), 1);
-    const PrintEngineCall& c = printEngineCalls()[0];
-    EXPECT_EQ(c.documentCd, "xydc");
-    EXPECT_EQ(c.jobNo, 11);
-    EXPECT_EQ(c.wipNo, "WA00000001");
-    EXPECT_EQ(c.wipIterNo, "1");
-    EXPECT_EQ(c.policyNo, "P000000001");
-    EXPECT_EQ(c.outputMode, 2);
-    EXPECT_EQ(c.sourceMode, 3);
+    EXPECT_TRUE(printEngineCalls().isEmpty());
+    EXPECT_FALSE(viewerShown);
+    EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(kMsgNotFetched)});
+    EXPECT_EQ(count("tpoldoc"), docs);
+    EXPECT_EQ(count("tpolprtq"), queued);
     EXPECT_EQ(screen->txtJobNo->text(), "11");
     EXPECT_EQ(screen->txtUserID->text(), "DEMO");
+    forms::unregisterScreen(QStringLiteral("frmDocViewer"));
+    forms::setModalHandler({});
 }
 
 TEST_F(PrintedJobsTest, ViewFetchesAndExpandsAnotherDocumentAndSaysWhenItCannot) {

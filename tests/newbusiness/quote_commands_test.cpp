@@ -457,6 +457,30 @@ TEST_F(QuoteCommandsTest, TheCoverNoteValidityRecordsOneTo120DaysAndClosesTheScr
     EXPECT_TRUE(gfrmNext.isNothing());
 }
 
+// A product the office gave no period (or one OK would refuse) is proposed a month, which OK takes.
+TEST_F(QuoteCommandsTest, TheCoverNoteValidityProposesAPeriodItAccepts) {
+    for (const char* listed : {"", "0", "400"}) {
+        SCOPED_TRACE(listed);
+        server->sql("DELETE FROM treftab WHERE table_name = 'COVER-VALIDITY-PERIOD'");
+        if (*listed)
+            server->sql(QStringLiteral("INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) "
+                                       "VALUES ('CHN001', 'COVER-VALIDITY-PERIOD', 'PRP01', 1, '%1')")
+                            .arg(QLatin1String(listed)));
+        QPointer<frmCHNCovNotesValidityPd> v = new frmCHNCovNotesValidityPd;
+        EXPECT_EQ(v->txtNoOfDays->text(), "30");
+        delete v.data();
+    }
+    QPointer<frmMLSaveQuoteBind> sqb = new frmMLSaveQuoteBind;
+    QPointer<frmCHNCovNotesValidityPd> v = new frmCHNCovNotesValidityPd;
+    v->show();
+    boxes->clear();
+    v->cmdOk->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(1096) + "\r\n\r\nWIP No.: W000000036"});
+    EXPECT_EQ(value("SELECT validity_days FROM tcvrnotevalidity WHERE wip_no = 'W000000036'"), "30");
+    delete sqb.data();
+}
+
 TEST_F(QuoteCommandsTest, CashBeforeCoverMethods) {
     using namespace MLSaveQuoteBind_cr;
     // No rows from the server: no producer restriction, no payment numbers.

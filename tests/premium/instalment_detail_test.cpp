@@ -179,6 +179,26 @@ TEST_F(InstalmentDetailTest, AnEditRecalculatesByTheLastClickedColumn) {
     EXPECT_EQ(totals(), "0.0000|0.00|0.00");
 }
 
+// Due dates are dates from the inception (01/01/2027 here) to the same day a year later, written as
+// the office writes a short date; anything else leaves the cell empty for the user to enter again.
+TEST_F(InstalmentDetailTest, DueDatesAreDatesWithinTheYearFromInception) {
+    open("1000", "80");
+    countTo("2");
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"01/01/2027", "01/01/2027"}, {"2027-06-30", "06/30/2027"}, {"1/1/2028", "01/01/2028"},
+        {"12/31/2026", ""},           {"01/02/2028", ""},           {"13/45/2027", ""},
+        {"soon", ""},                 {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        type(2, 2, QString::fromLatin1(c.typed));
+        EXPECT_EQ(grid()->TextMatrix(2, 2), QString::fromLatin1(c.kept));
+    }
+}
+
 TEST_F(InstalmentDetailTest, TheCountBoxTakesDigitsAndChecksTheCountWhenLeft) {
     open();
     qint16 key = 'a';

@@ -70,8 +70,8 @@ TEST_F(AdministrationScenario, TheProcessStatusOfTheAdministrationTasks) {
     shoot("admin");
 
     x.key("p", {"Alt"});
-    EXPECT_EQ(answerBox(), "The screen \"Successful Binds\" is not available yet.");
-    ASSERT_TRUE(waitForWindow("frmProcess")) << activeWindow().toStdString();
+    ASSERT_TRUE(waitForWindow("frmProcess")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
     EXPECT_EQ(gridColumn("frmProcess", "grdClntSrvr", 0), (QStringList{"W900000101", "W900000102"}));
     shoot("process");
 

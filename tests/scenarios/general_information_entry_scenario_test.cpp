@@ -56,7 +56,7 @@ protected:
 };
 
 // Chosen in the producer box, the producer is the policy's main producer: the grid shows it with
-// its supervisors, it takes the whole share there, and Next >> saves it as the leading producer.
+// its supervisors and the whole share, and Next >> saves it as the leading producer.
 void GeneralInformationEntryScenario::mainProducerThroughTheBox(const std::function<void()>& choose) {
     prepareAllRisksClient();
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
@@ -68,7 +68,9 @@ void GeneralInformationEntryScenario::mainProducerThroughTheBox(const std::funct
         << text("frmGInfoML", "txtProdNo").toStdString() << " " << boxText().toStdString();
     EXPECT_EQ(text("frmGInfoML", "txtProducerCd"), "1");
     ASSERT_TRUE(waitUntil([] { return !grid().isEmpty(); }, 5000)) << boxText().toStdString();
-    EXPECT_EQ(grid(), (QStringList{"1|Zhang, Wei|0.00", "SV01|Liu Yang|0.00", "SV02|Zhao Min|0.00", "RP01|Ma Jun|0.00"}))
+    // The policy's only producer takes the whole share, and its supervisors with it.
+    EXPECT_EQ(grid(),
+              (QStringList{"1|Zhang, Wei|100.00", "SV01|Liu Yang|100.00", "SV02|Zhao Min|100.00", "RP01|Ma Jun|0.00"}))
         << grid().join(" / ").toStdString();
 
     x.click(cellAt("frmGInfoML", "sprProducer", 0, "Share Prod %"));
@@ -110,6 +112,62 @@ TEST_F(GeneralInformationEntryScenario, TheProducerTypedByNumberInTheProducerBox
         x.type("1");
         x.key("Tab");
     });
+}
+
+// The producer boxes and the grid are one entry: a producer typed by number into the box is line 1
+// of the grid, as the policy's only producer with the whole share, and the commission typed into
+// the box beside it is its Comm % there; Next >> takes it without a word.
+TEST_F(GeneralInformationEntryScenario, TheProducerBoxesAreLineOneOfTheGrid) {
+    prepareAllRisksClient();
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    ASSERT_NO_FATAL_FAILURE(openNewBusiness());
+    ASSERT_NO_FATAL_FAILURE(clientAndProduct());
+    x.key("u", {"Alt"});  // Producer Information
+    // Producer 5 brings no supervisors: the grid has its one line.
+    clickInto("frmGInfoML", "txtProducerCd");
+    x.type("5");
+    x.key("Tab");
+    ASSERT_TRUE(waitUntil([] { return grid() == QStringList{"5|Peng, Fei|100.00"}; }, 5000))
+        << grid().join(" / ").toStdString() << " " << boxText().toStdString();
+    const auto typeInto = [this](const char* box, const char* value) {
+        clickInto("frmGInfoML", box);
+        x.key("a", {"Ctrl"});
+        x.type(value);
+    };
+    typeInto("txtComm_0", "10");
+    typeInto("txtParticipation_0", "100");
+    const auto commission = [] {
+        return Look<QString>([] {
+            auto* g = qobject_cast<QTableWidget*>(control("frmGInfoML", "sprProducer"));
+            return g && g->item(0, 3) ? g->item(0, 3)->text().trimmed() : QString();
+        });
+    };
+    ASSERT_TRUE(waitUntil([&] { return commission() == "10.00"; }, 5000)) << commission().toStdString();
+    EXPECT_EQ(grid(), QStringList{"5|Peng, Fei|100.00"});
+    EXPECT_EQ(text("frmGInfoML", "lblTotalShare"), "100.00");
+    EXPECT_EQ(text("frmGInfoML", "lblTotalComm"), "10.00");
+    shoot("boxes-in-the-grid");
+
+    // A commission typed in the grid is the box's too.
+    x.click(cellAt("frmGInfoML", "sprProducer", 0, "Comm %"));
+    x.type("12");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] { return text("frmGInfoML", "txtComm_0") == "12.00"; }, 5000))
+        << text("frmGInfoML", "txtComm_0").toStdString();
+
+    clickOn("frmGInfoML", "cmdPolicyDetail");
+    ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(pickPolicyDetails("S26000000311"));
+    clickOn("frmPolicyDetail", "cmdOK");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    clickOn("frmGInfoML", "cmdGenLnOK");
+    ASSERT_TRUE(waitForWindow("frmLocationSEA")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    const QString row = "FROM tpolcommw WHERE wip_no = '" + wip + "' AND producer_role_cd = 'L' AND location_no = 0";
+    EXPECT_EQ(sqlValue("SELECT producer_cd " + row).trimmed(), "5");
+    EXPECT_EQ(sqlValue("SELECT CAST(comm_pct * 100 AS INTEGER) " + row).trimmed(), "1200");
+    EXPECT_EQ(sqlValue("SELECT CAST(share_pct * 100 AS INTEGER) " + row).trimmed(), "10000");
+    clickOn("frmLocationSEA", "cmdCancel");
+    ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
 }
 
 // Typing a client's name into Client Name opens the client search with every letter typed, the

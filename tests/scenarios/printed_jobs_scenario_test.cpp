@@ -1,7 +1,6 @@
 // The printed jobs of a policy as a user reaches them: the enquiry of the busy demo client, OK on
 // its first policy, Inquiry > Policy Documents on the general information; a double-click on the
-// printed declaration page has it built again and shown, and once the user says they are done it
-// is archived under a new job that the list shows. An archived schedule is viewed in the document
+// printed declaration page has it built again and shown in the document viewer, recording nothing. An archived schedule is viewed in the document
 // viewer and reprinted with a reason, which the list shows once the viewer closes.
 #include "tests/scenarios/scenario_fixture.h"
 
@@ -77,7 +76,17 @@ protected:
     std::atomic<int> printed{0};  // documents sent to the printer
 };
 
-TEST_F(PrintedJobsScenario, ADeclarationPageViewedAgainIsArchivedUnderANewJob) {
+// A view is no print: the declaration page is built again from the policy and shown in the
+// program's own viewer, with the policy's producer, its locations and its dates as the office writes
+// them, and no job is recorded for it.
+TEST_F(PrintedJobsScenario, ADeclarationPageViewedIsShownFromThePolicyAndRecordsNothing) {
+    // The policy's issued location, at each of its transactions.
+    for (int endorsement = 0; endorsement <= 9; ++endorsement)
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("INSERT INTO tlocate (wip_no, wip_iter_no, loc_no, loc_sub_no, policy_iss_off_cd, "
+                                   "policy_no, certificate_no, renewal_cert_no, endorsement_no, loc_nm, city_nm) VALUES "
+                                   "(?, '1', 1, 1, '001', 'P000001201', 0, '000000', ?, 'Harbour Warehouse', 'Shanghai')"),
+                    {QStringLiteral("W0001200%1").arg(10 + endorsement), endorsement});
     ASSERT_NO_FATAL_FAILURE(openPolicyDocuments());
     ASSERT_TRUE(waitUntil([] { return listedRows() == 1; })) << listedRows();
     EXPECT_EQ(Look<QString>([] { return control("frmPrintedJobs", "txtPolicyNo")->property("text").toString(); }),
@@ -85,16 +94,21 @@ TEST_F(PrintedJobsScenario, ADeclarationPageViewedAgainIsArchivedUnderANewJob) {
     shoot("printed-jobs");
 
     x.doubleClick(cellAt("frmPrintedJobs", "vaJobList", 0, "Document"));
-    // The document is shown; the box holds the engine until the user is done with it.
-    const QString done = answerBox();
-    EXPECT_TRUE(done.contains(QLatin1String("finished"))) << done.toStdString();
-    EXPECT_EQ(shown.load(), 1);
-    ASSERT_TRUE(waitUntil([] { return listedRows() == 2; })) << listedRows() << " " << boxText().toStdString();
-    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpoldoc WHERE wip_no = 'W000120010' AND doc_text IS NOT NULL"), 1);
-    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolprtq WHERE wip_no = 'W000120010' AND policy_no = 'P000001201' AND "
-                       "job_no > 7001"),
-              1);
-    shoot("printed-jobs-new-job");
+    ASSERT_TRUE(waitForWindow("frmDocViewer")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    const QString shownText = Look<QString>([] { return control("frmDocViewer", "oleWord6")->property("plainText").toString(); });
+    for (const char* expected : {"P000001201", "Pacific Harbour Freight Co", "Wei Zhang", "Harbour Warehouse", "Shanghai",
+                                 "01/01/2025", "01/01/2026"}) {
+        SCOPED_TRACE(expected);
+        EXPECT_TRUE(shownText.contains(QLatin1String(expected))) << shownText.toStdString();
+    }
+    EXPECT_FALSE(shownText.contains(QLatin1String("12:00:00"))) << shownText.toStdString();
+    EXPECT_EQ(shown.load(), 0);  // no application of the desktop
+    shoot("declaration-page-viewed");
+    clickOn("frmDocViewer", "cmdCancel");
+    ASSERT_TRUE(waitForWindow("frmPrintedJobs")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(listedRows(), 1);
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpoldoc WHERE wip_no = 'W000120010'"), 1);
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpolprtq WHERE job_no > 7001"), 0);
 
     clickOn("frmPrintedJobs", "cmdCancel");
     ASSERT_TRUE(waitUntil([] { return screen("frmPrintedJobs") == nullptr; })) << activeWindow().toStdString();

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -84,6 +85,15 @@ protected:
             answerBox();
         }
         ASSERT_TRUE(waitForWindow("frmQQMenu")) << activeWindow().toStdString();
+        // The menu comes up in the middle of the screen.
+        const auto offCentre = [] {
+            return Look<QPoint>([] {
+                QWidget* menu = screen("frmQQMenu");
+                return menu->frameGeometry().center() - menu->screen()->geometry().center();
+            });
+        };
+        EXPECT_LE(offCentre().manhattanLength(), 40) << offCentre().x() << "," << offCentre().y();
+        shoot("quick-quote-menu");
     }
     // A command of the quick-quote menu that asks first, answered Yes; the WIP's number is shown and
     // the screens close on the main menu.

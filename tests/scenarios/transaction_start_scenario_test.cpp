@@ -62,8 +62,9 @@ TEST_F(TransactionStartScenario, AnEndorsementShowsThePendingRequestsFirst) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     standInForPolicySelection();
     clickOn("frmMain", "cmdEndorsement");
-    EXPECT_EQ(answerBox(), "The screen \"Successful Binds\" is not available yet.");
-    ASSERT_TRUE(waitForWindow("frmProcess")) << activeWindow().toStdString();
+    // No box in front of the process status (the successful binds are not built yet).
+    ASSERT_TRUE(waitForWindow("frmProcess")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
     EXPECT_EQ(requestWips(), QStringList{"W900000201"});
     EXPECT_FALSE(menuEnabled());
     shoot("process-status");
@@ -80,8 +81,8 @@ TEST_F(TransactionStartScenario, WithoutPendingRequestsTheSelectionOpensAndTheMe
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     standInForPolicySelection();
     x.key("e", {"Alt"});
-    EXPECT_EQ(answerBox(), "The screen \"Successful Binds\" is not available yet.");
-    ASSERT_TRUE(waitForWindow("frmPolicySelect")) << activeWindow().toStdString();
+    ASSERT_TRUE(waitForWindow("frmPolicySelect")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
     EXPECT_FALSE(Look<bool>([] { return forms::loadedScreen(QStringLiteral("frmProcess")) != nullptr; }));
     EXPECT_FALSE(menuEnabled());
     EXPECT_EQ(Look<QString>([] { return gstrAppMode; }), "ES");

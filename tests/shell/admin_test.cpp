@@ -77,7 +77,7 @@ TEST_F(AdminTest, ProcessStatusOpensInAdministrationModeAfterTheSuccessfulBinds)
     QTest::mouseClick(admin->cmdDefault, Qt::LeftButton);
     gone();
     EXPECT_FALSE(admin);
-    EXPECT_EQ(boxes->texts(), QStringList{"The screen \"Successful Binds\" is not available yet."});
+    EXPECT_EQ(boxes->texts(), QStringList{});  // no box for the successful binds, not built yet
     auto* process = qobject_cast<frmProcess*>(forms::loadedScreen("frmProcess"));
     ASSERT_TRUE(process);
     EXPECT_TRUE(process->isVisible());

@@ -45,11 +45,11 @@ TEST_F(MenuTest, ClickingEachEnabledCommandSetsItsTransactionAndOpensItsScreen) 
         QString shown = {};               // the screen shown, when it is not gfrmNext
     };
     const auto no = std::optional<bool>();
-    const QString kBinds = "The screen \"Successful Binds\" is not available yet.";
+    // The process status would show the successful binds first; until that screen is built, no box.
+    const QString kBinds;
     const std::vector<Case> cases = {
         {"cmdNewBusiness", "NS", "frmGInfoML", no, false, true, "", true},
-        // Every transaction but new business passes the process status, whose load shows the
-        // successful binds first.
+        // Every transaction but new business passes the process status.
         {"cmdEndorsement", "ES", "frmPolicySelect", true, false, false, kBinds, true},
         {"cmdRenewal", "RS", "frmPolicySelect", true, false, false, kBinds, true},
         {"cmdCancellation", "XS", "frmPolicySelect", true, false, false, kBinds, true},
@@ -59,8 +59,8 @@ TEST_F(MenuTest, ClickingEachEnabledCommandSetsItsTransactionAndOpensItsScreen) 
         {"cmdEnquiry", "QS", "?", true, false, false, "", true, "frmEnquiryPolicySelect"},
         {"cmdMarineCertificates", "QS", "?", true, false, false, "", true, "frmEnquiryPolicySelect"},
         {"cmdClientGrp", "CS", "?", no, no, false, "The screen \"Client Search\" is not available yet.", false},
-        // The report screens are not registered in this program.
-        {"cmdGenRpt", "?", "?", no, no, false, "This screen is not available yet.", false},
+        // The report screens are not registered in this program. The reports are no transaction.
+        {"cmdGenRpt", "", "?", no, no, false, "This screen is not available yet.", false},
         {"cmdDataProc", "?", "", no, no, false, "", true, "frmAdmin"},
         {"cmdAdmin", "?", "?", no, no, false, "", true, "frmDba"},
     };

@@ -98,8 +98,9 @@ TEST_F(ProcessTest, TheUsersRequestsByModeAndRight) {
         SCOPED_TRACE(c.adminMode ? (c.deleteRight ? "admin with delete right" : "admin") : "dispatcher");
         if (c.deleteRight) grant({"DPRequestDelete"});
         open(c.adminMode);
-        // Opened without the exit options: the successful binds come first.
-        EXPECT_EQ(boxes->texts(), QStringList{"The screen \"Successful Binds\" is not available yet."});
+        // Opened without the exit options: the successful binds would come first, but that screen
+        // is not part of the program yet, and no box says so.
+        EXPECT_EQ(boxes->texts(), QStringList{});
         EXPECT_EQ(process->cmdAll->isVisible(), c.allShown);
         EXPECT_EQ(process->cmdDelete->isVisible(), c.deleteShown);
         forms::Unload(process);
@@ -211,7 +212,8 @@ TEST_F(ProcessTest, DoubleClickByStatusAndService) {
         gbResumeWip = false;
         open(false);
         boxes->clear();
-        boxes->queueAnswer(c.yes ? forms::vbYes : forms::vbNo);
+        // Only the question gets an answer: one left over would answer the next case's.
+        if (c.question) boxes->queueAnswer(c.yes ? forms::vbYes : forms::vbNo);
         doubleClick(rowOf("W9"));
         if (c.question) {
             ASSERT_FALSE(boxes->boxes().isEmpty());

@@ -67,6 +67,34 @@ TEST_F(MessageFiles, OverlongTextsAreCutAndBadNumbersSkipped) {
     EXPECT_EQ(QFile(gstrMsgFilename).size(), 3 * kMessageRecordLength);
 }
 
+// A label record is 60 bytes, as the double-byte code page counted them: a Chinese caption of up to
+// 29 characters is kept whole (two bytes each), though UTF-8 would need three; beyond that it is
+// cut at a whole character.
+TEST_F(MessageFiles, ChineseCaptionsFitAsTheyDidInTheDoubleByteCodePage) {
+    gstrLabelFilename = windir.file("tplabel2.RND");
+    const QString question = QString::fromUtf8("是否有附属保单需要关联到此主保单？");  // 20 characters
+    const QString widest = QString(29, QChar(0x4E2D));
+    const QString emoji = QString(28, QChar(0x4E2D)) + QString::fromUtf8("😀");  // a pair would end past the record
+    const QString mixed = QStringLiteral("Master ") + question;
+    ASSERT_TRUE(WriteRecordFile(gstrLabelFilename, kLabelRecordLength,
+                                {{1, question}, {2, widest}, {3, widest + QChar(0x6587)}, {4, emoji}, {5, mixed}}));
+    gobjLabel.RetrieveFromFile(gstrLabelFilename, kLabelRecordLength);
+    const struct {
+        qint32 number;
+        QString shown;
+    } cases[] = {{1, question}, {2, widest}, {3, widest}, {4, QString(28, QChar(0x4E2D))}, {5, mixed}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(gobjLabel.Fetch(c.number), c.shown);
+    }
+    EXPECT_TRUE(RecordFits(kLabelRecordLength, question));
+    EXPECT_TRUE(RecordFits(kLabelRecordLength, widest));
+    EXPECT_FALSE(RecordFits(kLabelRecordLength, widest + QChar(0x6587)));
+    const qint16 f = OpenRandomFile(gstrLabelFilename);
+    EXPECT_EQ(ReadRecordText(f, 1), question);
+    CloseFileNumber(f);
+}
+
 TEST_F(MessageFiles, LabelRecords) {
     gstrLabelFilename = windir.file("tplabel1.RND");
     const QString full(58, 'L');

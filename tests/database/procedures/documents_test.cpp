@@ -3,6 +3,8 @@
 // confirmation sheet, and what the older selection reads of documents, jobs and the bind.
 #include "tests/database/procedures/procedures_fixture.h"
 
+#include <QRegularExpression>
+
 namespace koru::test {
 namespace KORU_FILE_NS {
 
@@ -188,6 +190,41 @@ TEST_P(DocumentProcedures, TheOlderSelectionsDocumentsJobsAndBindState) {
                         .ok);
         EXPECT_EQ(value(run(state)), b.state);
     }
+}
+
+// The declaration page's header and locations: the issued transaction's by its key, with the
+// producer's own name when the policy keeps none and the dates as the server writes them; a quote
+// (never issued) from its WIP.
+TEST_P(DocumentProcedures, TheDeclarationPageReadsTheIssuedTransactionElseTheQuote) {
+    ASSERT_TRUE(run("insert into tlocate (wip_no, wip_iter_no, loc_no, loc_sub_no, policy_iss_off_cd, policy_no, "
+                    "certificate_no, renewal_cert_no, endorsement_no, loc_nm, city_nm) values "
+                    "('W900000001', '1', 2, 1, '001', 'P000000001', 0, '000000', 0, 'Tianhe Yard', 'Guangzhou'), "
+                    "('W900000001', '1', 1, 1, '001', 'P000000001', 0, '000000', 0, 'Pudong Depot', 'Shanghai'), "
+                    "('W900000001', '1', 1, 2, '001', 'P000000001', 0, '000000', 0, 'second address', 'x')")
+                    .ok);
+    ASSERT_TRUE(run("delete from tlocatew where wip_no = 'W900000652'\n"
+                    "insert into tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, policy_iss_off_cd, loc_nm, city_nm) "
+                    "values ('W900000652', '1', 1, 1, '001', 'Quay Shed', 'Ningbo')")
+                    .ok);
+    const QString issued = "'001', 'P000000001', 0, 0, 'W900000001', '1'";
+    auto rs = firstResult(run("exec koru_ml_dec_page_header " + issued));
+    ASSERT_EQ(rs.rows.size(), 1);
+    EXPECT_EQ(rs.rows[0], (QStringList{"P000000001", "Great Wall Logistics Ltd", "Wei Zhang", "PRP01",
+                                      "Mar  1 2026 12:00:00:000AM", "Mar  1 2027 12:00:00:000AM"}));
+    rs = firstResult(run("exec koru_ml_dec_page_locations " + issued));
+    EXPECT_EQ(column(rs, 1), (QStringList{"Pudong Depot", "Tianhe Yard"}));
+    EXPECT_EQ(column(rs, 2), (QStringList{"Shanghai", "Guangzhou"}));
+
+    const QString quote = "'001', '', 0, 0, 'W900000652', '1'";
+    rs = firstResult(run("exec koru_ml_dec_page_header " + quote));
+    ASSERT_EQ(rs.rows.size(), 1);
+    // The inception as the server writes a date, whatever the store.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4} ")).match(rs.rows[0].value(4)).hasMatch())
+        << rs.rows[0].join(u'|').toStdString();
+    EXPECT_EQ(column(firstResult(run("exec koru_ml_dec_page_locations " + quote)), 1), QStringList{"Quay Shed"});
+
+    // A key that names nothing gives no header: the engine makes no page of it.
+    EXPECT_TRUE(firstResult(run("exec koru_ml_dec_page_header '001', 'P999999999', 0, 0, '', ''")).rows.isEmpty());
 }
 
 KORU_INSTANTIATE_STORES(DocumentProcedures);
