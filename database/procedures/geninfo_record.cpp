@@ -247,10 +247,13 @@ void genInfoPri(ProcContext& ctx) {
                        .arg(sets.join(QStringLiteral(", "))),
                    values + key);
     } else {
-        QStringList marks(columns.size() + 3, QStringLiteral("?"));
+        // The first save is a save too: who made the record and when (the enquiry's processing date).
+        const QStringList made = columns + QStringList{QStringLiteral("last_upd_user"), QStringLiteral("last_upd_dt")};
+        QStringList marks(made.size() + 3, QStringLiteral("?"));
         store.exec(QStringLiteral("INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, %1) VALUES (%2)")
-                       .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                   QVariantList{office, wip, iteration} + values);
+                       .arg(made.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                   QVariantList{office, wip, iteration} + values +
+                       QVariantList{ctx.loginName(), engine::isoText(QDateTime::currentDateTime())});
     }
     const QVariantList keyRow = {policy,           valueOf("certificate_no"), valueOf("endorsement_no"),
                                  valueOf("renewal_cert_no"), valueOf("product_cd"), valueOf("product_eff_dt"),

@@ -126,6 +126,10 @@ TEST_P(GenInfoRecordProcedures, SaveWritesTheRecordTheLoadReadsBack) {
     const QStringList r = record();
     ASSERT_EQ(r.size(), 91);
     EXPECT_EQ(r.value(90), "0");
+    // The first save records who made the record and when, as every later save does.
+    EXPECT_EQ(value(run("select count(*) from tpolicyw where wip_no = 'W000000077' and last_upd_dt is not null")), "1");
+    EXPECT_EQ(value(run("select last_upd_user from tpolicyw where wip_no = 'W000000077'")).trimmed().toUpper(),
+              tester().toUpper());
     const struct {
         int column;
         const char* value;
