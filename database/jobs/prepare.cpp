@@ -22,18 +22,14 @@ const QueueServices kPreparations{"service_cd IN ('M', 'E', 'Q')"};
 // The selection screen's message for a policy with work in hand.
 constexpr qint32 kPolicyInWork = 343;
 
-// The seed's English text of a message number; empty when it has none.
-QString seededText(JobContext& job, qint32 number) {
-    return queueText(
-        job.query(QStringLiteral("SELECT message_text FROM tmessage WHERE message_id = ? AND language_id = 1"), {number})
-            .rows.value(0)
-            .value(0));
+// The job's store as the procedures' helpers query it.
+procedures::StoreQuery queryOf(JobContext& job) {
+    return [&job](const QString& sql, const QVariantList& params) { return job.query(sql, params); };
 }
 
 // The numbered reason: the seed's text, then what this request showed.
 [[noreturn]] void refuse(JobContext& job, qint32 number, const QString& detail) {
-    const QString text = seededText(job, number);
-    job.refuse(kPrepareNotDone, number, text.isEmpty() ? detail : text + u' ' + detail);
+    job.refuse(kPrepareNotDone, number, procedures::seededReason(queryOf(job), number, detail));
 }
 
 QString orNone(const QString& v) { return v.isEmpty() ? QStringLiteral("(none)") : v; }
@@ -97,9 +93,7 @@ void requireNewWip(JobContext& job, const QueueRequest& r) {
 }
 
 BoundTransaction requireSource(JobContext& job, const QueueRequest& r, bool named) {
-    const procedures::StoreQuery query = [&job](const QString& sql, const QVariantList& params) {
-        return job.query(sql, params);
-    };
+    const procedures::StoreQuery query = queryOf(job);
     BoundTransaction source;
     if (named) source = procedures::boundTransaction(query, r.key, false);
     if (!source.found) source = procedures::boundTransaction(query, r.key);
@@ -110,9 +104,7 @@ BoundTransaction requireSource(JobContext& job, const QueueRequest& r, bool name
 // The request's WIP as a transaction of the type from the source, its key row first.
 void putInWork(JobContext& job, const QueueRequest& r, const BoundTransaction& source, const QString& type,
                const QString& recordType, const PolicyKey& key, const QString& effectiveAt) {
-    const procedures::StoreQuery query = [&job](const QString& sql, const QVariantList& params) {
-        return job.query(sql, params);
-    };
+    const procedures::StoreQuery query = queryOf(job);
     // The policy may have changed since the request was posted: its dates are asked again.
     if (const procedures::TransactionDateRefusal refused =
             procedures::transactionDateRefusal(query, key, type, effectiveAt))
@@ -279,9 +271,8 @@ qint32 preparationFailed(JobContext& job) {
         own = own || reason.startsWith(QStringLiteral("Msg %1: ").arg(n));
     // A failure of the store (or of anything but the preparation's checks) keeps the server's words.
     if (!own) {
-        const QString text = seededText(job, kPrepareStoreFailure);
-        reason = QStringLiteral("Msg %1: ").arg(kPrepareStoreFailure) + (text.isEmpty() ? QString() : text + u' ') +
-                 u'(' + reason + u')';
+        reason = QStringLiteral("Msg %1: ").arg(kPrepareStoreFailure) +
+                 procedures::seededReason(queryOf(job), kPrepareStoreFailure, u'(' + reason + u')');
     }
     if (!markQueueRequestFailed(job, kPreparations, id, reason, worker))
         job.refuse(kPrepareNotDone, kBindRefused,

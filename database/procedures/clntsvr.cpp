@@ -46,15 +46,6 @@ constexpr qint32 kPolicyOfAnotherOffice = 21201;
 QString field(const QVariantList& row, int i) { return row.value(i).isNull() ? QString() : row.value(i).toString().trimmed(); }
 QString orNone(const QString& v) { return v.isEmpty() ? QStringLiteral("(none)") : v; }
 
-// The seed's English text of a message number, then what this call showed.
-QString seededReason(ProcContext& ctx, qint32 number, const QString& detail) {
-    const QString text = field(
-        ctx.store()
-            .query(QStringLiteral("SELECT message_text FROM tmessage WHERE message_id = ? AND language_id = 1"), {number})
-            .rows.value(0),
-        0);
-    return text.isEmpty() ? detail : text + u' ' + detail;
-}
 
 // What the preparation worker makes of a request of service M, E or Q (prepare.cpp's dispatch).
 enum class Preparation { Midterm, Copy, Quote, Unknown };
@@ -127,7 +118,7 @@ bool requirePreparable(ProcContext& ctx, Preparation kind, const QString& type) 
     }
     if (!source.found) {
         refuseCall(ctx, jobs::kNoIssuedTransaction,
-                   seededReason(ctx, jobs::kNoIssuedTransaction, which + QStringLiteral(" has no issued transaction.")));
+                   seededReason(storeOf(ctx).query, jobs::kNoIssuedTransaction, which + QStringLiteral(" has no issued transaction.")));
         return false;
     }
     if (!requireOwnIssuedPolicy(ctx, key.policy, key.certificate)) return false;
@@ -135,7 +126,7 @@ bool requirePreparable(ProcContext& ctx, Preparation kind, const QString& type) 
     const bool cancelled = source.recordType == u"X";
     if (type == u"IS" && !cancelled) {
         refuseCall(ctx, jobs::kCancellationState,
-                   seededReason(ctx, jobs::kCancellationState,
+                   seededReason(storeOf(ctx).query, jobs::kCancellationState,
                                 which + QStringLiteral(" is not cancelled: its latest issued transaction (WIP %1) is "
                                                        "of record type %2, so there is nothing to reinstate.")
                                             .arg(source.wip, orNone(source.recordType))));
@@ -143,7 +134,7 @@ bool requirePreparable(ProcContext& ctx, Preparation kind, const QString& type) 
     }
     if ((type == u"RS" || type == u"XS") && cancelled) {
         refuseCall(ctx, jobs::kCancellationState,
-                   seededReason(ctx, jobs::kCancellationState,
+                   seededReason(storeOf(ctx).query, jobs::kCancellationState,
                                 which + QStringLiteral(" is cancelled (WIP %1): it is reinstated before it is %2.")
                                             .arg(source.wip, type == u"RS" ? QStringLiteral("renewed")
                                                                            : QStringLiteral("cancelled again"))));
@@ -152,7 +143,7 @@ bool requirePreparable(ProcContext& ctx, Preparation kind, const QString& type) 
     // One transaction at a time on a policy.
     if (const QString held = workInHand(ctx, key.policy, key.certificate); !held.isEmpty()) {
         refuseCall(ctx, kPolicyInWork,
-                   seededReason(ctx, kPolicyInWork, QStringLiteral("Policy %1: %2").arg(key.policy, held)));
+                   seededReason(storeOf(ctx).query, kPolicyInWork, QStringLiteral("Policy %1: %2").arg(key.policy, held)));
         return false;
     }
     return true;
@@ -178,7 +169,7 @@ void tclntsvrPri(ProcContext& ctx) {
         const Preparation kind = preparationOf(service, process, type);
         if (kind == Preparation::Unknown)
             return refuseCall(ctx, jobs::kUnknownProcess,
-                              seededReason(ctx, jobs::kUnknownProcess,
+                              seededReason(storeOf(ctx).query, jobs::kUnknownProcess,
                                            QStringLiteral("The server has no process '%1' of service %2 with "
                                                           "transaction type '%3'.")
                                                .arg(process, service, type)));

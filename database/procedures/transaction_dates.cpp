@@ -35,6 +35,15 @@ QString dayText(const std::optional<QDate>& d) {
 
 }  // namespace
 
+QString seededReason(const StoreQuery& query, qint32 number, const QString& detail) {
+    const QVariant v =
+        query(QStringLiteral("SELECT message_text FROM tmessage WHERE message_id = ? AND language_id = 1"), {number})
+            .rows.value(0)
+            .value(0);
+    const QString text = v.isNull() ? QString() : v.toString().trimmed();
+    return text.isEmpty() ? detail : text + u' ' + detail;
+}
+
 TransactionDateRefusal transactionDateRefusal(const StoreQuery& query, const PolicyKey& key, const QString& type,
                                               const QString& effective) {
     const QString t = type.trimmed().toUpper();
@@ -55,18 +64,11 @@ TransactionDateRefusal transactionDateRefusal(const StoreQuery& query, const Pol
     const std::optional<QDate> date = effective.trimmed().isEmpty() ? std::nullopt : dayOf(effective);
 
     const auto refusal = [&](qint32 number, const QString& why) {
-        const QString text = query(QStringLiteral("SELECT message_text FROM tmessage WHERE message_id = ? AND "
-                                                  "language_id = 1"),
-                                   {number})
-                                 .rows.value(0)
-                                 .value(0)
-                                 .toString()
-                                 .trimmed();
         const QString which = QStringLiteral("Policy %1 certificate %2 renewal %3: ")
                                   .arg(key.policy)
                                   .arg(key.certificate)
                                   .arg(key.renewal.isEmpty() ? QStringLiteral("000000") : key.renewal);
-        return TransactionDateRefusal{number, (text.isEmpty() ? QString() : text + u' ') + which + why};
+        return TransactionDateRefusal{number, seededReason(query, number, which + why)};
     };
     const QString dated = QStringLiteral("the %1 is dated %2").arg(t, dayText(date));
 

@@ -35,6 +35,10 @@ TransactionDateRefusal transactionDateRefusal(const StoreQuery& query, const Pol
 // policy (a cancel-rewrite, a copy, a quote, a bind).
 QString preparedTransaction(const QString& service, const QString& process, const QString& postedType);
 
+// A numbered refusal's reason: the seed's English text of the message, then the detail (the detail
+// alone when the seed has no text for it).
+QString seededReason(const StoreQuery& query, qint32 number, const QString& detail);
+
 // Every number transactionDateRefusal gives.
 const QList<qint32>& transactionDateMessages();
 
