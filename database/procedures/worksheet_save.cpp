@@ -343,13 +343,7 @@ void saveCancellationPremium(ProcContext& ctx) {
         ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET premium_amt = 0 WHERE wip_no = ? AND wip_iter_no IN (?, ?) "
                                         "AND deleted_fg IS NULL"),
                          key);
-    const QString update = QStringLiteral("UPDATE twrkgrid SET endorse_premium_amt = ? WHERE wip_no = ? AND wip_iter_no "
-                                          "IN (?, ?) AND loc_no = ? AND sect_no = ? AND risk_no = ? AND cov_no = ? AND "
-                                          "deleted_fg IS NULL");
-    for (const auto& [at, premium] : premiums) {
-        const auto [l, s, r, c] = at;
-        ctx.store().exec(update, QVariantList{engine::boundAmount(premium)} + key + QVariantList{l, s, r, c});
-    }
+    writeEndorsePremiums(storeOf(ctx).exec, row.wip, iterationSpellings(row.iteration), premiums);
 }
 
 // (WIP, iteration, location, section, risk, coverage, per-occurrence, aggregate and other limit)
