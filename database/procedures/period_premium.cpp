@@ -108,21 +108,19 @@ std::map<RowKey, Currency> premiumsInForce(ProcContext& ctx, const QString& wip,
 struct Row {
     RowKey key;
     int depth = -1;
-    QString iteration;  // as stored
     Currency premium, endorse;
 };
 
 std::vector<Row> liveRows(const StoreQuery& query, const QString& wip, const QVariantList& iterations) {
     const auto r = query(
-        QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, level_cd, wip_iter_no, premium_amt, "
-                       "endorse_premium_amt FROM twrkgrid WHERE ") +
+        QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, level_cd, premium_amt, endorse_premium_amt FROM "
+                       "twrkgrid WHERE ") +
             kLiveRows + QStringLiteral(" ORDER BY loc_no, sect_no, risk_no, cov_no"),
         QVariantList{wip} + iterations);
     std::vector<Row> rows;
     for (const QVariantList& v : r.rows)
         rows.push_back({{v[0].toLongLong(), v[1].toLongLong(), v[2].toLongLong(), v[3].toLongLong()},
-                        jobs::rowDepth(v[4].toString().trimmed().toUpper()), v[5].toString(), amount(v[6]),
-                        amount(v[7])});
+                        jobs::rowDepth(v[4].toString().trimmed().toUpper()), amount(v[5]), amount(v[6])});
     return rows;
 }
 
@@ -150,19 +148,6 @@ std::map<RowKey, Currency> summed(const std::vector<Row>& rows, const std::funct
     return out;
 }
 
-void writeEndorsements(ProcContext& ctx, const QString& wip, const std::vector<Row>& rows,
-                       const std::map<RowKey, Currency>& endorse, bool coverages) {
-    const QString update = QStringLiteral(
-        "UPDATE twrkgrid SET endorse_premium_amt = ? WHERE wip_no = ? AND wip_iter_no = ? AND loc_no = ? AND "
-        "sect_no = ? AND risk_no = ? AND cov_no = ?");
-    for (const Row& r : rows) {
-        const auto found = endorse.find(r.key);
-        if (found == endorse.end() || (r.depth == 4 && !coverages)) continue;
-        const auto [l, s, k, c] = r.key;
-        ctx.store().exec(update, {engine::boundAmount(found->second), wip, r.iteration, l, s, k, c});
-    }
-}
-
 }  // namespace
 
 std::optional<QString> storedPremiumMethod(const StoreQuery& query, const QString& wip, const QVariantList& iterations) {
@@ -181,7 +166,10 @@ void writeEndorsementPremiums(ProcContext& ctx, const QString& wip, const QVaria
     const std::optional<QString> method = storedPremiumMethod(storeOf(ctx).query, wip, iterations);
     if (isAgreedPremium(method)) {
         // The coverages keep what was typed; the rows above add it up.
-        writeEndorsements(ctx, wip, rows, summed(rows, [](const Row& r) { return r.endorse; }), false);
+        std::map<RowKey, Currency> sums = summed(rows, [](const Row& r) { return r.endorse; });
+        for (const Row& r : rows)
+            if (r.depth == 4) sums.erase(r.key);
+        writeEndorsePremiums(storeOf(ctx).exec, wip, iterations, sums);
         return;
     }
     const Period period = periodOf(ctx, wip, iterations);
@@ -196,7 +184,7 @@ void writeEndorsementPremiums(ProcContext& ctx, const QString& wip, const QVaria
         if (change >= Currency()) return period.shortPeriod(change, period.daysLeft);
         return change - period.shortPeriod(change, period.daysInForce());
     };
-    writeEndorsements(ctx, wip, rows, summed(rows, charged), true);
+    writeEndorsePremiums(storeOf(ctx).exec, wip, iterations, summed(rows, charged));
 }
 
 std::map<RowKey, Currency> cancellationPremiums(ProcContext& ctx, const QString& wip, const QVariantList& iterations) {
