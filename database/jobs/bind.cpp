@@ -53,9 +53,7 @@ using Request = QueueRequest;
 // A reinstatement brings back a policy whose term ends in its cancellation; what it charges is the
 // server's (period_premium.h), whatever the worksheet's rating left in the rows.
 void chargeReinstatement(JobContext& job, const Request& r, const QVariantList& iterations, const QString& which) {
-    const procedures::StoreQuery query = [&job](const QString& sql, const QVariantList& params) {
-        return job.query(sql, params);
-    };
+    const procedures::StoreQuery query = job.asQuery();
     const procedures::BoundTransaction cancellation = procedures::boundTransaction(query, r.key);
     if (!cancellation.found || cancellation.recordType != u"X")
         refuse(job, QStringLiteral("Policy %1 certificate %2 renewal %3 is not cancelled (its latest issued "
@@ -64,7 +62,7 @@ void chargeReinstatement(JobContext& job, const Request& r, const QVariantList& 
                         .arg(r.key.certificate)
                         .arg(r.key.renewal,
                              cancellation.found ? cancellation.recordType : QStringLiteral("(none)"), which));
-    procedures::writeEndorsePremiums([&job](const QString& sql, const QVariantList& params) { return job.exec(sql, params); },
+    procedures::writeEndorsePremiums(job.asExec(),
                                      r.wip, iterations,
                                      procedures::reinstatementPremiums(query, r.wip, iterations, cancellation));
 }
@@ -117,7 +115,7 @@ qint32 bindWip(JobContext& job) {
     const QString which = QStringLiteral("WIP %1 iteration %2").arg(r.wip, r.iteration);
 
     const QString blocker = procedures::wipBindBlocker(
-        [&job](const QString& sql, const QVariantList& params) { return job.query(sql, params); }, r.wip, iterations,
+        job.asQuery(), r.wip, iterations,
         r.key.office);
     if (!blocker.isEmpty()) refuse(job, blocker);
     requireAuthorityAndWorksheet(job, r, iterations, which);

@@ -33,6 +33,13 @@ public:
     // Statements on the session's database, values bound.
     engine::StoreResult query(const QString& sql, const QVariantList& params = {});
     qint64 exec(const QString& sql, const QVariantList& params = {});
+    // The same statements as functions, for the helpers that take their store so.
+    std::function<engine::StoreResult(const QString&, const QVariantList&)> asQuery() {
+        return [this](const QString& sql, const QVariantList& params) { return query(sql, params); };
+    }
+    std::function<qint64(const QString&, const QVariantList&)> asExec() {
+        return [this](const QString& sql, const QVariantList& params) { return exec(sql, params); };
+    }
     // The declared columns of a table of the session's database.
     QVector<engine::StoreColumn> columns(const QString& table);
     // Whether the session a key names (a WIP's holder) is still connected.

@@ -22,14 +22,9 @@ const QueueServices kPreparations{"service_cd IN ('M', 'E', 'Q')"};
 // The selection screen's message for a policy with work in hand.
 constexpr qint32 kPolicyInWork = 343;
 
-// The job's store as the procedures' helpers query it.
-procedures::StoreQuery queryOf(JobContext& job) {
-    return [&job](const QString& sql, const QVariantList& params) { return job.query(sql, params); };
-}
-
 // The numbered reason: the seed's text, then what this request showed.
 [[noreturn]] void refuse(JobContext& job, qint32 number, const QString& detail) {
-    job.refuse(kPrepareNotDone, number, procedures::seededReason(queryOf(job), number, detail));
+    job.refuse(kPrepareNotDone, number, procedures::seededReason(job.asQuery(), number, detail));
 }
 
 QString orNone(const QString& v) { return v.isEmpty() ? QStringLiteral("(none)") : v; }
@@ -93,7 +88,7 @@ void requireNewWip(JobContext& job, const QueueRequest& r) {
 }
 
 BoundTransaction requireSource(JobContext& job, const QueueRequest& r, bool named) {
-    const procedures::StoreQuery query = queryOf(job);
+    const procedures::StoreQuery query = job.asQuery();
     BoundTransaction source;
     if (named) source = procedures::boundTransaction(query, r.key, false);
     if (!source.found) source = procedures::boundTransaction(query, r.key);
@@ -104,7 +99,7 @@ BoundTransaction requireSource(JobContext& job, const QueueRequest& r, bool name
 // The request's WIP as a transaction of the type from the source, its key row first.
 void putInWork(JobContext& job, const QueueRequest& r, const BoundTransaction& source, const QString& type,
                const QString& recordType, const PolicyKey& key, const QString& effectiveAt) {
-    const procedures::StoreQuery query = queryOf(job);
+    const procedures::StoreQuery query = job.asQuery();
     // The policy may have changed since the request was posted: its dates are asked again.
     if (const procedures::TransactionDateRefusal refused =
             procedures::transactionDateRefusal(query, key, type, effectiveAt))
@@ -118,7 +113,7 @@ void putInWork(JobContext& job, const QueueRequest& r, const BoundTransaction& s
               key.endorsement, key.renewal, recordType, type, r.user.isEmpty() ? QVariant() : QVariant(r.user),
               r.user.isEmpty() ? QVariant() : QVariant(queueNow())});
     const procedures::StoreAccess store{
-        query, [&job](const QString& sql, const QVariantList& params) { return job.exec(sql, params); },
+        query, job.asExec(),
         [&job](const QString& table) { return job.columns(table); }};
     if (!procedures::putIssuedInWork(store, source, r.wip, r.iteration, type, effectiveAt, &key))
         refuse(job, kNoIssuedTransaction,
@@ -272,7 +267,7 @@ qint32 preparationFailed(JobContext& job) {
     // A failure of the store (or of anything but the preparation's checks) keeps the server's words.
     if (!own) {
         reason = QStringLiteral("Msg %1: ").arg(kPrepareStoreFailure) +
-                 procedures::seededReason(queryOf(job), kPrepareStoreFailure, u'(' + reason + u')');
+                 procedures::seededReason(job.asQuery(), kPrepareStoreFailure, u'(' + reason + u')');
     }
     if (!markQueueRequestFailed(job, kPreparations, id, reason, worker))
         job.refuse(kPrepareNotDone, kBindRefused,

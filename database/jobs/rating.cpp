@@ -286,7 +286,7 @@ qint32 rateWip(JobContext& job) {
     const bool agreedEndorsement =
         letter == u"E" &&
         procedures::isAgreedPremium(procedures::storedPremiumMethod(
-            [&job](const QString& sql, const QVariantList& params) { return job.query(sql, params); }, wip.number,
+            job.asQuery(), wip.number,
             procedures::iterationSpellings(QString::number(iteration))));
     const std::map<Key, std::vector<Factor>> factors = readFactors(job, wip, iteration);
 
