@@ -398,6 +398,9 @@ public:
     bool changePassword(const QString& oldPassword, const QString& newPassword, QString* reason);
     bool administrator(Store& store);
     bool readAdministrator(Store& store);
+    bool actsForOthers(Store& store);
+    bool serversOwn(Store& store);
+    bool dbaGroup(Store& store);
     const Caller& caller(Store& store);
     bool holds(Store& store, const QStringList& items);
     QString sessionKey(Store& store);
@@ -579,6 +582,7 @@ private:
     // Whether the login administers the office (on the store below), and the right items the
     // profile was found to hold or not, kept with caller_.
     std::optional<bool> administrator_;
+    std::optional<bool> actsForOthers_;
     Store* administratorStore_ = nullptr;
     QHash<QString, bool> heldItems_;
     // What calls of the caller's open transaction found of rows they read locked; gone with the
@@ -587,6 +591,7 @@ private:
     void forgetCaller() {
         caller_.reset();
         administrator_.reset();
+        actsForOthers_.reset();
         heldItems_.clear();
         transactionFacts_.clear();
     }
@@ -622,6 +627,7 @@ public:
     QString loginName() const override { return s_.loginName(); }
     QString database() const override { return s_.currentDatabase(); }
     bool isAdministrator() override { return s_.administrator(store_); }
+    bool actsForOthers() override { return s_.actsForOthers(store_); }
     const Caller& caller() override { return s_.caller(store_); }
     bool holds(const QStringList& items) override { return s_.holds(store_, items); }
     QString sessionKey() override { return s_.sessionKey(store_); }
@@ -1030,24 +1036,50 @@ bool SessionImpl::changePassword(const QString& oldPassword, const QString& newP
 }
 
 bool SessionImpl::administrator(Store& store) {
-    if (administrator_ && administratorStore_ == &store) return *administrator_;
-    administrator_ = readAdministrator(store);
-    administratorStore_ = &store;
+    if (administratorStore_ != &store) {
+        administrator_.reset();
+        actsForOthers_.reset();
+        administratorStore_ = &store;
+    }
+    if (!administrator_) administrator_ = readAdministrator(store);
     return *administrator_;
 }
 
+bool SessionImpl::actsForOthers(Store& store) {
+    if (administratorStore_ != &store) {
+        administrator_.reset();
+        actsForOthers_.reset();
+        administratorStore_ = &store;
+    }
+    if (!actsForOthers_) actsForOthers_ = serversOwn(store) || dbaGroup(store);
+    return *actsForOthers_;
+}
+
 bool SessionImpl::readAdministrator(Store& store) {
+    if (serversOwn(store)) return true;
+    // The directory owner's own login administers the embedded store: the files are that user's.
+    if (!place_->pg && login_.localUid && master::trustedLocal(place_->dir, *login_.localUid)) return true;
+    return dbaGroup(store);
+}
+
+bool SessionImpl::serversOwn(Store& store) {
+    if (!processRole_) return false;
+    // The embedded store's own process is the directory owner's (connectAsOwner checked it).
+    if (!place_->pg) return true;
     try {
-        // The role of the process itself administers when it is an administrator's (koru_admins) or
-        // the server's own (koru_server: its workers' binds are the server's work); a login the
-        // server checked administers as on the embedded store, by its group's DBA.
-        if (place_->pg && processRole_) {
-            const StoreResult r = store.query(QStringLiteral(
-                "SELECT count(*) FROM pg_roles WHERE rolname IN ('koru_admins', 'koru_server') AND "
-                "pg_has_role(current_user, oid, 'MEMBER')"));
-            return !r.rows.isEmpty() && r.rows[0].value(0).toInt() > 0;
-        }
-        if (login_.localUid && master::trustedLocal(place_->dir, *login_.localUid)) return true;
+        // The role of the process administers when it is an administrator's (koru_admins) or the
+        // server's own (koru_server: its workers' binds are the server's work).
+        const StoreResult r = store.query(QStringLiteral(
+            "SELECT count(*) FROM pg_roles WHERE rolname IN ('koru_admins', 'koru_server') AND "
+            "pg_has_role(current_user, oid, 'MEMBER')"));
+        return !r.rows.isEmpty() && r.rows[0].value(0).toInt() > 0;
+    } catch (const StoreError&) {
+        return false;
+    }
+}
+
+bool SessionImpl::dbaGroup(Store& store) {
+    try {
         // The group comes from the login's own profile row, so no caller can name another.
         const StoreResult r = store.query(
             QStringLiteral("SELECT 1 FROM tuserid u JOIN taccess a ON a.ref_group_cd = u.ref_group_cd "
@@ -1436,7 +1468,7 @@ LoginOutcome connectAsOwner(const QString& place, const QString& application) {
     owner.name = pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(uid);
     owner.localUid = uid;
     try {
-        return startIn(std::make_unique<SessionImpl>(placeFor(dir), owner), QStringLiteral("master"));
+        return startIn(std::make_unique<SessionImpl>(placeFor(dir), owner, nullptr, true), QStringLiteral("master"));
     } catch (const StoreError& e) {
         return storeTrouble(storeFailure(e, QString(), QStringLiteral("master"), true));
     }

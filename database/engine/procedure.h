@@ -134,6 +134,10 @@ public:
     // owner's local login, or a login whose own profile row (tuserid) names a rights group that
     // holds the item "DBA"; on PostgreSQL a member of koru_admins. Never what a caller sends.
     virtual bool isAdministrator() = 0;
+    // Whether the session may do a user's work in that user's name: the server's own process (its
+    // workers and the administrator's tools) or a login whose own rights group holds "DBA". The
+    // embedded store's owner signed on as an office user does not, for all that it administers.
+    virtual bool actsForOthers() = 0;
     // The login's own profile (see Caller).
     virtual const Caller& caller() = 0;
     // Whether the login holds one of the menu items through its own rights group, in any of the

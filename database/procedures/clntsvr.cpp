@@ -157,7 +157,7 @@ void tclntsvrPri(ProcContext& ctx) {
     }
     // A request is done on the authority of the user it names (a bind's product authority, a
     // preparation's right for its transaction): only that user posts it.
-    if (ctx.trimmed(7).compare(ctx.loginName().trimmed(), Qt::CaseInsensitive) != 0 && !ctx.isAdministrator()) {
+    if (ctx.trimmed(7).compare(ctx.loginName().trimmed(), Qt::CaseInsensitive) != 0 && !ctx.actsForOthers()) {
         ctx.error(kOthersBind, QStringLiteral("A request is posted by the user it is for: %1 may not post one for %2.")
                                    .arg(ctx.loginName().trimmed(), ctx.trimmed(7)));
         ctx.setReturnStatus(1);

@@ -61,5 +61,39 @@ TEST_P(AdministratorPerBatch, ALoginThatStopsAdministeringIsRefusedFromItsNextBa
 
 KORU_INSTANTIATE_STORES(AdministratorPerBatch);
 
+// The embedded store's owner signs on without a password and administers its files, but a request
+// in another user's name is done on that user's authority: it takes the right DBA, not the files.
+TEST(OwnersLogin, AdministersYetPostsForAnotherUserOnlyWithTheDbaRight) {
+    TestServer server(TestStore::SQLite, TestServer::Content::Demo);
+    ASSERT_TRUE(server.ok()) << server.error().toStdString();
+    auto owner = engine::connect(server.place(), QStringLiteral("DEMO"), QString(), QStringLiteral("test"),
+                                 QStringLiteral("TEST"))
+                     .session;
+    ASSERT_TRUE(owner);
+    owner->use(QStringLiteral("KORU"));
+    const QString post = QStringLiteral(
+        "exec cl_cr_tclntsvr_pri 'CHN001','W9','1','M','1','N',' ','BEN',0,'','N','NS','P9',0,0,'000000','17','N',"
+        "'desc','001','03/15/2021','03/15/2021'");
+    const auto refusedForOthers = [&] { return hasMessage(owner->execute(post), 21147); };
+    // With the demo group's DBA the request gets past its user (and is refused for its policy).
+    EXPECT_FALSE(refusedForOthers());
+    server.sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tuserid SET user_group_cd = 'NODBA' WHERE userid_cd = 'DEMO'"));
+    owner = engine::connect(server.place(), QStringLiteral("DEMO"), QString(), QStringLiteral("test"),
+                            QStringLiteral("TEST"))
+                .session;
+    ASSERT_TRUE(owner);
+    owner->use(QStringLiteral("KORU"));
+    EXPECT_TRUE(refusedForOthers());
+    EXPECT_EQ(server.sql(QStringLiteral("KORU"), QStringLiteral("SELECT count(*) FROM tclntsvr WHERE wip_no = 'W9'"))
+                  .rows[0]
+                  .value(0)
+                  .toInt(),
+              0);
+    // Still the files' owner: plain writes are an administrator's.
+    EXPECT_TRUE(owner->execute(QStringLiteral("UPDATE tuserid SET branch_cd = branch_cd WHERE 1 = 0\n"
+                                              "UPDATE tuserid SET branch_cd = branch_cd WHERE 1 = 0"))
+                    .ok);
+}
+
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test
