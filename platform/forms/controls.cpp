@@ -114,9 +114,17 @@ void setBackColor(QWidget* control, qint32 bgr) {
     QPalette p = control->palette();
     const QColor c = ColorFromBgr(bgr);
     p.setColor(backRole(control), c);
-    if (backRole(control) == QPalette::Base) p.setColor(QPalette::Disabled, QPalette::Base, c);
+    // The style's disabled text is a light grey, unreadable on the grey of a view-only box.
+    const QColor disabledText = c.lightness() > 128 ? QColor(0x6d, 0x6d, 0x6d) : QColor(0xbe, 0xbe, 0xbe);
+    if (backRole(control) == QPalette::Base) {
+        p.setColor(QPalette::Disabled, QPalette::Base, c);
+        p.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+    }
     // A drop-down list that cannot be typed into is painted as a button.
-    if (qobject_cast<const QComboBox*>(control)) p.setColor(QPalette::Button, c);
+    if (qobject_cast<const QComboBox*>(control)) {
+        p.setColor(QPalette::Button, c);
+        p.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    }
     control->setPalette(p);
     if (backRole(control) == QPalette::Window) control->setAutoFillBackground(true);
     control->setProperty("backColor", bgr);

@@ -1,6 +1,6 @@
 // The enquiry's picked row as a user works it: the busy demo client listed, a click on its first
-// transaction and OK open the general information for viewing only; once it is closed, the
-// right-click menu opens the premium summary of the row.
+// transaction and OK open the general information for viewing only (its policy details too); once
+// it is closed, the right-click menu opens the premium summary of the row.
 #include "tests/scenarios/scenario_fixture.h"
 
 #include "common/globals.h"
@@ -8,6 +8,8 @@
 #include "platform/forms/loaded.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -41,6 +43,23 @@ TEST_F(EnquiryPickScenario, OkShowsTheGeneralInformationAndTheMenuThePremiumSumm
     x.settle();
     EXPECT_EQ(clientNo(), before);
     shoot("enquiry-general-information");
+    clickOn("frmGInfoML", "cmdPolicyDetail");
+    ASSERT_TRUE(waitForWindow("frmPolicyDetail")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    // Its policy details show the submission the policy was written on.
+    EXPECT_EQ(Look<QString>([] {
+                  return control("frmPolicyDetail", "cmbSubmissionNo")->property("currentText").toString().trimmed();
+              }),
+              "SUB-1201-0");
+    // Readable: a view-only box's text stands out from its grey.
+    EXPECT_GT(Look<int>([] {
+                  const QPalette p = static_cast<QComboBox*>(control("frmPolicyDetail", "cmbSubmissionNo"))->lineEdit()->palette();
+                  return p.color(QPalette::Disabled, QPalette::Base).lightness() -
+                         p.color(QPalette::Disabled, QPalette::Text).lightness();
+              }),
+              60);
+    shoot("enquiry-policy-details");
+    clickOn("frmPolicyDetail", "cmdCancel");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
     clickOn("frmGInfoML", "cmdGenLnCancel");
     ASSERT_TRUE(waitUntil([] { return screen("frmGInfoML") == nullptr || !screen("frmGInfoML")->isVisible(); }))
         << boxText().toStdString();
