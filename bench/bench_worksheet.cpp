@@ -694,7 +694,7 @@ struct RatingOffice {
         return n;
     }
     void keepRated() {
-        sqlite3_stmt* st = raw->prepare("SELECT rate, user_rate, premium_amt, endorse_premium_amt, loc_no, sect_no, "
+        sqlite3_stmt* st = raw->prepare("SELECT rate, base_rate_pct, premium_amt, endorse_premium_amt, loc_no, sect_no, "
                                         "risk_no, cov_no FROM twrkgrid WHERE wip_no = '0000000043'");
         while (st && sqlite3_step(st) == SQLITE_ROW) {
             std::vector<sqlite3_value*> row;
@@ -742,7 +742,7 @@ void BM_Rating_Raw(benchmark::State& state) {
     }
     sqlite3_stmt* read = o.raw->prepare("SELECT loc_no, sect_no, risk_no, cov_no, level_cd, per_occ_limit_amt, rate, "
                                         "deleted_fg FROM twrkgrid WHERE wip_no = '0000000043' AND wip_iter_no = '01'");
-    sqlite3_stmt* write = o.raw->prepare("UPDATE twrkgrid SET rate = ?1, user_rate = ?2, premium_amt = ?3, "
+    sqlite3_stmt* write = o.raw->prepare("UPDATE twrkgrid SET rate = ?1, base_rate_pct = ?2, premium_amt = ?3, "
                                          "endorse_premium_amt = ?4, rated_fg = 'Y' WHERE wip_no = '0000000043' AND "
                                          "wip_iter_no = '01' AND loc_no = ?5 AND sect_no = ?6 AND risk_no = ?7 AND "
                                          "cov_no = ?8");

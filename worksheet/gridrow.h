@@ -27,7 +27,8 @@ struct GridRow {
     Currency AggLimit;
     Currency OtherLimit;
     Currency Rate;  // a percentage, exact to four decimals
-    Currency UserRate;
+    Currency UserRate;  // the rate the user typed; 0: none
+    Currency BaseRate;  // a coverage's base rate in its product, as the server last gave it
     // An amount (a Currency), a whole number, a text or a date.
     QVariant Deductible = QVariant::fromValue(Currency());
     QString ExtraText;

@@ -292,7 +292,7 @@ void GridEmptyRow(GridRow& row) {
     row.Phys = -1;
     row.LocNo = row.SectCd = row.RiskCd = row.CovCd = 0;
     row.SectNo = row.RiskNo = row.CovNo = 0;
-    row.PerOccLimit = row.AggLimit = row.OtherLimit = row.Rate = row.UserRate = Currency();
+    row.PerOccLimit = row.AggLimit = row.OtherLimit = row.Rate = row.UserRate = row.BaseRate = Currency();
     row.Premium = row.UserPremium = row.EndorsePremium = row.AddlPremium = Currency();
     row.Deductible = QVariant::fromValue(Currency());
     row.Deleted = row.Changed = row.RiskChanged = row.DetailDone = false;
@@ -349,6 +349,7 @@ qint16 GridUpdateRow(qint16 n, const GridRow& row, bool recomputeTotals) {
         target.OtherLimit = row.OtherLimit;
         target.Rate = row.Rate;
         target.UserRate = row.UserRate;
+        target.BaseRate = row.BaseRate;
         target.Deductible = row.Deductible;
         target.ExtraText = row.ExtraText;
         target.Premium = row.Premium;

@@ -140,6 +140,7 @@ qint16 GridUpdateRates() {
             // The premium the user typed, which the rating kept where the element takes one.
             take(row.UserPremium, amountOf(rated, 15));
             row.UserRate = amountOf(rated, 11);
+            row.BaseRate = amountOf(rated, 19);
             const QString deductible = TrimBlanks(rated.value(17));
             const QString current = deductibleText(row.Deductible);
             if (!current.isEmpty() && current != deductible) {

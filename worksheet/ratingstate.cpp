@@ -286,7 +286,9 @@ QVariant GridFormatCellValue(QString& text, int column, int row) {
                 // The spread row shows the worksheet's display line one above it.
                 GridRow shown;
                 if (GridGetPhysicalRow(qint16(row - 1), shown) != kGridOk) return QVariant(qint32(kGridFailed));
-                text = QStringLiteral("Base Rate: ") + FormatNumberPattern(shown.UserRate, QStringLiteral("#0.0000"));
+                // The user's own rate stands in for a base rate the server has not given.
+                const Currency base = !shown.BaseRate.isZero() ? shown.BaseRate : shown.UserRate;
+                text = QStringLiteral("Base Rate: ") + FormatNumberPattern(base, QStringLiteral("#0.0000"));
                 break;
             }
             case kColDeductible: text = deductibleTip(text); break;

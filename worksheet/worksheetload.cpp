@@ -114,6 +114,7 @@ void loadRow(const ResultRow& r, GridRow& row) {
     row.AddlPremium = r.amount(23);
     row.EndorsePremium = r.amount(24);
     row.UserRate = r.amount(25);
+    row.BaseRate = r.amount(30);
     row.CoverageExists = r.col(14) == u"Y";
     row.Deleted = r.col(15) == u"E" || r.col(28) == u"E";
     row.Changed = r.col(15) == u"C";

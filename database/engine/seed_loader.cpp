@@ -21,7 +21,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 85;
+constexpr int kSchemaVersion = 86;
 
 struct UpgradeStep {
     int toVersion;
@@ -957,6 +957,12 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         {85, [](Store& store) {
              addColumnIfMissing(store, QStringLiteral("tpolprtq"), QStringLiteral("copies_done"),
                                 QStringLiteral("int NOT NULL DEFAULT 0"));
+         }},
+        // The rating keeps the rate the user typed (user_rate) and the element's base rate apart.
+        {86, [](Store& store) {
+             for (const char* table : {"twrkgrid", "tpolprm"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("base_rate_pct"),
+                                    QStringLiteral("numeric(12,6)"));
          }},
     };
     return steps;

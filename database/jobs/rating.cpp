@@ -66,11 +66,12 @@ struct WorkRow {
     QString level;
     QString name;
     bool live = true;
-    Currency limit, aggregate, storedRate, typedPremium, storedEndorse;
+    Currency limit, aggregate, typedRate, typedPremium, storedEndorse;
     QString deductible;
     // What the rating writes.
-    Currency rate, userRate, premium, endorse;
-    bool typed = false;  // the premium is the one the user typed
+    Currency rate, baseRate, premium, endorse;
+    bool typed = false;      // the premium is the one the user typed
+    bool atMinimum = false;  // the premium was raised to its minimum
 
     int depth() const { return rowDepth(level); }
     Key parentKey() const { return parentRowKey(key, depth()); }
@@ -86,6 +87,7 @@ struct Element {
     bool rateMayChange = false;
     bool takesPremium = false;  // a premium the user typed stands
     QChar deductibleType;
+    Currency minPremium;  // 0: none
 };
 
 using ElementKey = std::tuple<QString, qint64, qint64>;  // section code (two digits), risk, coverage
@@ -125,7 +127,7 @@ std::vector<WorkRow> readRows(JobContext& job, const Wip& wip, qint64 iteration)
         QStringLiteral(
             "SELECT loc_no, sect_no, risk_no, cov_no, level_cd, row_nm, per_occ_limit_amt, rate, "
             "deleted_fg, wip_iter_no, sect_cd, risk_cd, cov_cd, agg_limit_amt, user_premium_amt, deductible_txt, "
-            "endorse_premium_amt "
+            "endorse_premium_amt, user_rate "
             "FROM twrkgrid WHERE wip_no = ? AND "
             "wip_iter_no IN (?, ?) ORDER BY loc_no, sect_no, risk_no, cov_no"),
         QVariantList{wip.number} + procedures::iterationSpellings(QString::number(iteration)));
@@ -137,7 +139,6 @@ std::vector<WorkRow> readRows(JobContext& job, const Wip& wip, qint64 iteration)
         row.level = text(v[4]).toUpper();
         row.name = text(v[5]);
         row.limit = amountOf(v[6], "per_occ_limit_amt");
-        row.storedRate = amountOf(v[7], "rate");
         row.live = text(v[8]).toUpper() != u"Y";
         row.iteration = text(v[9]);
         row.sectCd = v[10].toLongLong();
@@ -147,6 +148,7 @@ std::vector<WorkRow> readRows(JobContext& job, const Wip& wip, qint64 iteration)
         row.typedPremium = amountOf(v[14], "user_premium_amt");
         row.deductible = text(v[15]);
         row.storedEndorse = amountOf(v[16], "endorse_premium_amt");
+        row.typedRate = amountOf(v[17], "user_rate");
         rows.push_back(std::move(row));
     }
     return rows;
@@ -156,7 +158,7 @@ std::map<ElementKey, Element> readElements(JobContext& job, const Wip& wip) {
     const engine::StoreResult r = job.query(
         QStringLiteral(
             "SELECT section_cd, risk_no, coverage_no, rate_modify_allowed, base_rate_pct, "
-            "base_rate_limit_amt, declined_fg, deduct_type_cd FROM tprodcvrg WHERE ref_group_cd = ? AND product_cd = ? "
+            "base_rate_limit_amt, declined_fg, deduct_type_cd, min_premium_amt FROM tprodcvrg WHERE ref_group_cd = ? AND product_cd = ? "
             "AND effective_dt <= ? ORDER BY effective_dt"),
         {wip.refGroup, wip.product, procedures::dateOrLatest(wip.productDate)});
     std::map<ElementKey, Element> elements;
@@ -166,10 +168,12 @@ std::map<ElementKey, Element> readElements(JobContext& job, const Wip& wip) {
         e.baseRateLimit = amountOf(v[5], "base_rate_limit_amt");
         e.declined = text(v[6]).toUpper() == u"Y";
         const QString may = text(v[3]).toUpper();
-        e.rateMayChange = may == u"A" || may.contains(u'R');
-        e.takesPremium = may == u"A" || may.contains(u'P');
+        // Blank: the rate or the premium may be typed, not both (the worksheet opens one or the other).
+        e.rateMayChange = may.isEmpty() || may == u"A" || may.contains(u'R');
+        e.takesPremium = may.isEmpty() || may == u"A" || may.contains(u'P');
         const QString type = text(v[7]).toUpper();
         if (!type.isEmpty()) e.deductibleType = type.at(0);
+        e.minPremium = amountOf(v[8], "min_premium_amt");
         // Ordered by date: a later version of the element takes the place of an earlier one.
         elements[{text(v[0]), v[1].toLongLong(), v[2].toLongLong()}] = e;
     }
@@ -216,16 +220,18 @@ namespace {
 struct ProductTerms {
     bool flat = false;
     qint64 termDaysOff = 0;
+    Currency minPremium;  // the policy's; 0: none
 };
 ProductTerms readProductTerms(JobContext& job, const Wip& wip) {
     const engine::StoreResult r =
-        job.query(QStringLiteral("SELECT rate_basis_fg, term_days_off FROM tproduct WHERE ref_group_cd = ? AND "
+        job.query(QStringLiteral("SELECT rate_basis_fg, term_days_off, min_premium_amt FROM tproduct WHERE ref_group_cd = ? AND "
                                  "product_cd = ?"),
                   {wip.refGroup, wip.product});
     ProductTerms t;
     if (r.rows.isEmpty()) return t;
     t.flat = text(r.rows[0][0]).toUpper() == u"N";
     t.termDaysOff = r.rows[0][1].toLongLong();
+    t.minPremium = amountOf(r.rows[0][2], "min_premium_amt");
     return t;
 }
 
@@ -304,8 +310,8 @@ qint32 rateWip(JobContext& job) {
                                 found == elements.end() ? QStringLiteral("no element") : QStringLiteral("no base rate"),
                                 wip.product));
         const Element& e = found->second;
-        row.userRate = *e.baseRate;
-        row.rate = e.rateMayChange && !row.storedRate.isZero() ? row.storedRate : *e.baseRate;
+        row.baseRate = *e.baseRate;
+        row.rate = e.rateMayChange && !row.typedRate.isZero() ? row.typedRate : *e.baseRate;
         row.typed = e.takesPremium && !row.typedPremium.isZero();
         if (row.typed) {
             row.premium = row.typedPremium;
@@ -333,6 +339,12 @@ qint32 rateWip(JobContext& job) {
                 }
             }
             row.premium = coveragePremium(terms);
+            // The element's minimum is charged for a cover that prices to anything at all; a typed
+            // premium stands as agreed (the minimum-premium check marks it).
+            if (e.minPremium > Currency() && row.premium > Currency() && row.premium < e.minPremium) {
+                row.premium = e.minPremium;
+                row.atMinimum = true;
+            }
         }
         row.endorse = agreedEndorsement ? row.storedEndorse : row.premium;
         declined = declined || e.declined;
@@ -351,11 +363,20 @@ qint32 rateWip(JobContext& job) {
             p.premium += row.premium;
             p.endorse += row.endorse;
         }
+    // The policy is charged at least the product's minimum premium on a new term; an endorsement's
+    // or a cancellation's premium is worked out from the term's, which had it.
+    if (product.minPremium > Currency() && (letter == u"N" || letter == u"R" || letter == u"Q"))
+        for (WorkRow& row : rows)
+            if (row.live && row.depth() == 0 && row.premium > Currency() && row.premium < product.minPremium) {
+                row.endorse += product.minPremium - row.premium;
+                row.premium = product.minPremium;
+                row.atMinimum = true;
+            }
 
     const QString where = QStringLiteral(
         " WHERE wip_no = ? AND wip_iter_no = ? AND loc_no = ? AND sect_no = ? AND risk_no = ? AND cov_no = ?");
     const QString coverage =
-        QStringLiteral("UPDATE twrkgrid SET rate = ?, user_rate = ?, premium_amt = ?, endorse_premium_amt = ?, "
+        QStringLiteral("UPDATE twrkgrid SET rate = ?, base_rate_pct = ?, premium_amt = ?, endorse_premium_amt = ?, "
                        "rated_fg = 'Y'") +
         where;
     const QString parent =
@@ -366,15 +387,16 @@ qint32 rateWip(JobContext& job) {
         const QVariantList key{wip.number, row.iteration, l, s, r, c};
         const bool isCoverage = row.depth() == 4;
         if (isCoverage)
-            job.exec(coverage, QVariantList{engine::boundAmount(row.rate), engine::boundAmount(row.userRate),
+            job.exec(coverage, QVariantList{engine::boundAmount(row.rate), engine::boundAmount(row.baseRate),
                                             engine::boundAmount(row.premium), engine::boundAmount(row.endorse)} +
                                    key);
         else job.exec(parent, QVariantList{engine::boundAmount(row.premium), engine::boundAmount(row.endorse)} + key);
         if (!job.tracing()) continue;
+        const QString how = row.typed ? QStringLiteral(" as typed") : row.atMinimum ? QStringLiteral(", the minimum") : QString();
         job.trace(isCoverage ? QStringLiteral("Rated %1: rate %2 (base %3), premium %4%5")
-                                   .arg(row.described(), row.rate.toShortText(), row.userRate.toShortText(),
-                                        row.premium.toText(2), row.typed ? QStringLiteral(" as typed") : QString())
-                             : QStringLiteral("Rated %1: premium %2").arg(row.described(), row.premium.toText(2)));
+                                   .arg(row.described(), row.rate.toShortText(), row.baseRate.toShortText(),
+                                        row.premium.toText(2), how)
+                             : QStringLiteral("Rated %1: premium %2%3").arg(row.described(), row.premium.toText(2), how));
     }
 
     const QString status = declined                                                 ? QStringLiteral("DECLINE")

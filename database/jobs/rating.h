@@ -9,13 +9,15 @@
 //   deleted row (deleted_fg 'Y') is left as it is and counts nowhere.
 // - A live coverage is rated by its product element (tprodcvrg), found by the row's section, risk
 //   and coverage codes (not its object numbers), in the version in force on the WIP's product
-//   date (the latest without one): user_rate is the element's base rate; rate is the row's stored
-//   rate when the element lets the rate be changed (rate_modify_allowed "A" or holding "R") and
-//   that rate is not 0, else the base rate. The premium:
+//   date (the latest without one): base_rate_pct is the element's base rate; rate is the rate the
+//   user typed (user_rate, which the rating never changes) when the element lets the rate be
+//   changed (rate_modify_allowed blank, "A" or holding "R") and that rate is not 0, else the base
+//   rate. The premium:
 //   - a premium the user typed (user_premium_amt not 0) where the element takes one
-//     (rate_modify_allowed "A" or holding "P") is the premium as it was typed: no step below
+//     (rate_modify_allowed blank, "A" or holding "P") is the premium as it was typed: no step below
 //     changes it, and user_premium_amt stays;
-//   - else the premium coveragePremium (below) works out.
+//   - else the premium coveragePremium (below) works out, raised to the element's minimum
+//     premium (min_premium_amt; none when NULL or 0) when it is above 0 and below it.
 //   endorse_premium_amt is the premium (the Rate command's endorsement and cancellation
 //   procedures work it out after the rating), except in an endorsement ("E") at an agreed premium
 //   (the WIP's prem_calc_cd ' '): there it is the one the user typed (NULL as 0), kept; deductible_txt
@@ -25,6 +27,9 @@
 //   one year. A coverage's adjustment factors are those of its row and the rows above it.
 // - Risks, sections, locations and the policy row get the sums of the premiums and endorsement
 //   premiums of their live children (0 without any).
+// - On a new term (letter N, R or Q) the policy row's premium (and endorsement premium) is raised
+//   to the product's minimum premium (tproduct.min_premium_amt; none when NULL or 0) when the sum
+//   is above 0 and below it.
 // - Every row written gets rated_fg 'Y'.
 // - The underwriting status goes to tpolstatw.pol_status_cd (a WIP without its status row gets
 //   one): "DECLINE" when a live coverage's element is declined (declined_fg 'Y'); else "REFER" when

@@ -39,11 +39,11 @@ void ratedCount(ProcContext& ctx) {
 
 // (WIP, iteration) -> the rated values of every worksheet row; read: 3 location, 4 section,
 // 5 risk, 6 coverage (element codes), 8 rate, 9 premium, 10 endorsement premium, 11 user rate,
-// 18 deductible text.
+// 18 deductible text, 19 a coverage's base rate as the rating found it.
 void ratedPremiums(ProcContext& ctx) {
     QString wip, iteration;
     if (!wipGiven(ctx, &wip, &iteration)) return;
-    const QString list = positionalColumns(18, {{1, "w.wip_no"},
+    const QString list = positionalColumns(19, {{1, "w.wip_no"},
                                                 {2, "w.wip_iter_no"},
                                                 {3, "w.loc_no"},
                                                 {4, "w.sect_cd"},
@@ -60,7 +60,8 @@ void ratedPremiums(ProcContext& ctx) {
                                                 {15, "w.user_premium_amt"},
                                                 {16, "w.addl_premium_amt"},
                                                 {17, "w.row_nm"},
-                                                {18, "w.deductible_txt"}});
+                                                {18, "w.deductible_txt"},
+                                                {19, "w.base_rate_pct"}});
     ctx.selectResult(QStringLiteral("SELECT ") + list +
                          QStringLiteral(" FROM twrkgrid w WHERE w.wip_no = ? AND w.wip_iter_no = ? "
                                         "ORDER BY w.loc_no, w.sect_no, w.risk_no, w.cov_no"),

@@ -70,7 +70,7 @@ struct StoredRow {
 struct Element {
     QString name, localName, form, mandatory, rateModify;
     qint64 sort = 0;
-    QVariant minPremium, baseRateLimit;
+    QVariant minPremium, baseRateLimit, baseRate;
 };
 
 using ElementKey = std::tuple<QString, qint64, qint64>;  // section code (two digits), risk, coverage
@@ -108,13 +108,14 @@ void readElements(ProcContext& ctx, Product& p) {
              where,
          2, [](Element& e, const QVariantList& v, int i) { e.sort = v[i].toLongLong(); });
     take(QStringLiteral("SELECT section_cd, risk_no, coverage_no, coverage_nm, local_nm, form_cd, mandatory_form_fg, "
-                        "sort_order_no, rate_modify_allowed, min_premium_amt, base_rate_limit_amt FROM tprodcvrg") +
+                        "sort_order_no, rate_modify_allowed, min_premium_amt, base_rate_limit_amt, base_rate_pct FROM tprodcvrg") +
              where,
          3, [](Element& e, const QVariantList& v, int i) {
              e.sort = v[i].toLongLong();
              e.rateModify = text(v[i + 1]);
              e.minPremium = v[i + 2];
              e.baseRateLimit = v[i + 3];
+             e.baseRate = v[i + 4];
          });
 }
 
@@ -227,17 +228,17 @@ QString limitsText(const StoredRow& row) {
 // 16 detail screen saved, 17 screen "Y" mandatory "N" optional, 18 rate modification,
 // 19 user premium, 20-22 object numbers, 23 additional, 24 endorsement premium, 25 user rate,
 // 28 "E" the location leaves the policy, 29 the worksheet's version (0 before its first save), which
-// the worksheet's saves send back.
+// the worksheet's saves send back, 30 a coverage's base rate.
 void emitWorksheet(ProcContext& ctx, const std::vector<StoredRow>& rows, const Product& product,
                    const Locations& locations, qint64 language) {
     engine::ResultSet rs;
-    for (int i = 1; i <= 29; ++i) rs.columns.push_back({QStringLiteral("col%1").arg(i), ColumnType::Char});
+    for (int i = 1; i <= 30; ++i) rs.columns.push_back({QStringLiteral("col%1").arg(i), ColumnType::Char});
     const auto num = [](qint64 n) { return QString::number(n); };
     qint64 version = 0;
     for (const StoredRow& row : rows)
         if (row.isPolicy() && row.sect == 0 && row.risk == 0 && row.cov == 0) version = row.version;
     for (const StoredRow& row : rows) {
-        QStringList out(29);
+        QStringList out(30);
         const Element* e = row.isPolicy() || row.sectCd == 0
                                ? nullptr
                                : elementOf(product, row.sectCd, row.riskCd, row.covCd);
@@ -273,6 +274,7 @@ void emitWorksheet(ProcContext& ctx, const std::vector<StoredRow>& rows, const P
         const auto removed = locations.removed.find(row.loc);
         out[27] = removed != locations.removed.end() && removed->second ? QStringLiteral("E") : QString();
         out[28] = num(version);
+        if (e && row.isCoverage()) out[29] = amountText(e->baseRate);
         rs.rows.push_back(out);
     }
     ctx.emitResult(rs);
@@ -282,7 +284,7 @@ bool wipGiven(ProcContext& ctx, int i) {
     return requireWipKey(ctx, i, kWipRequired, QStringLiteral("A WIP number and its iteration are required."));
 }
 
-// (reference group, WIP, iteration, user, list language) -> the WIP's worksheet, 29 columns (see
+// (reference group, WIP, iteration, user, list language) -> the WIP's worksheet, 30 columns (see
 // emitWorksheet), parents first in the order the worksheet shows them.
 void resumeWorksheet(ProcContext& ctx) {
     if (!wipGiven(ctx, 1)) return;

@@ -19,7 +19,10 @@ CREATE TABLE IF NOT EXISTS twrkgrid (
     agg_limit_amt       money,
     other_limit_amt     money,
     rate                numeric(12,6),
+    -- the rate the user typed (0: none); the rating keeps it
     user_rate           numeric(12,6),
+    -- the element's base rate, as the last rating found it
+    base_rate_pct       numeric(12,6),
     premium_amt         money,
     user_premium_amt    money,
     endorse_premium_amt money,
@@ -95,7 +98,10 @@ CREATE TABLE IF NOT EXISTS tpolprm (
     agg_limit_amt       money,
     other_limit_amt     money,
     rate                numeric(12,6),
+    -- the rate the user typed (0: none); the rating keeps it
     user_rate           numeric(12,6),
+    -- the element's base rate, as the last rating found it
+    base_rate_pct       numeric(12,6),
     premium_amt         money,
     user_premium_amt    money,
     endorse_premium_amt money,

@@ -81,7 +81,8 @@ TEST_F(RatingRoutineTest, ASavedWorksheetIsRatedOnTheSignedOnServerAndReadBack) 
         SCOPED_TRACE(c.row);
         const GridRow& row = gaGridRows[size_t(c.row)];
         EXPECT_EQ(row.Rate, Money(c.rate));
-        EXPECT_EQ(row.UserRate, Money(c.rate));
+        EXPECT_EQ(row.BaseRate, Money(c.rate)) << "nothing typed: the base rate";
+        EXPECT_TRUE(row.UserRate.isZero()) << "the user typed no rate";
         EXPECT_EQ(row.Premium, Money(c.premium));
         EXPECT_EQ(row.EndorsePremium, Money(c.premium));
         EXPECT_FALSE(row.Changed) << "rated values do not make the row one to save";

@@ -1,6 +1,6 @@
 // What prices a coverage, on each store: one coverage of the demo property product rated with its
-// deductible, limits, adjustment factors, term, a flat product and a typed premium, against
-// premiums worked out by hand; and the terms a rating refuses.
+// deductible, limits, adjustment factors, term, a flat product, a typed rate and a typed premium,
+// against premiums worked out by hand; the minimum premiums charged; and the terms a rating refuses.
 #include "database/engine/decimal.h"
 #include "database/jobs/rating.h"
 #include "tests/database/procedures/procedures_fixture.h"
@@ -30,6 +30,7 @@ struct Terms {
     const char* aggregate = nullptr;
     const char* deductible = nullptr;
     const char* typed = nullptr;
+    const char* typedRate = nullptr;
     std::vector<Factor> factors = {};
     const char* inception = "2027-02-01";
     const char* expiry = "2028-02-01";
@@ -62,14 +63,15 @@ protected:
         const qint64 cov = t.cover == Cover::Fire ? 1 : 2;
         const QString insert = QStringLiteral(
             "INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, risk_cd, cov_cd, "
-            "level_cd, row_nm, per_occ_limit_amt, agg_limit_amt, user_premium_amt, deductible_txt) "
-            "VALUES (?, '1', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        sql(insert, {wip, 0, 0, 0, 0, 0, 0, 0, "P", "Policy", QVariant(), QVariant(), QVariant(), QVariant()});
-        sql(insert, {wip, 1, 0, 0, 0, 0, 0, 0, "L", "Warehouse", QVariant(), QVariant(), QVariant(), QVariant()});
-        sql(insert, {wip, 1, 1, 0, 0, 1, 0, 0, "S", "Material Damage", QVariant(), QVariant(), QVariant(), QVariant()});
-        sql(insert, {wip, 1, 1, 1, 0, 1, 1, 0, "R", "Buildings", QVariant(), QVariant(), QVariant(), QVariant()});
+            "level_cd, row_nm, per_occ_limit_amt, agg_limit_amt, user_premium_amt, deductible_txt, user_rate) "
+            "VALUES (?, '1', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        const QVariant none;
+        sql(insert, {wip, 0, 0, 0, 0, 0, 0, 0, "P", "Policy", none, none, none, none, none});
+        sql(insert, {wip, 1, 0, 0, 0, 0, 0, 0, "L", "Warehouse", none, none, none, none, none});
+        sql(insert, {wip, 1, 1, 0, 0, 1, 0, 0, "S", "Material Damage", none, none, none, none, none});
+        sql(insert, {wip, 1, 1, 1, 0, 1, 1, 0, "R", "Buildings", none, none, none, none, none});
         sql(insert, {wip, 1, 1, 1, cov, 1, 1, cov, "C", "Cover", orNull(t.limit), orNull(t.aggregate), orNull(t.typed),
-                     orNull(t.deductible)});
+                     orNull(t.deductible), orNull(t.typedRate)});
         int n = 0;
         for (const Factor& f : t.factors) {
             const qint64 l = f.level == 'P' ? 0 : 1, s = QByteArray("SRC").contains(f.level) ? 1 : 0,
@@ -80,8 +82,8 @@ protected:
                  f.deleted ? QVariant(QStringLiteral("Y")) : QVariant()});
         }
     }
-    engine::BatchOutcome rate(const QString& wip) {
-        return run(QStringLiteral("exec koru_rate_wip '%1', 1, '001', 'N'").arg(wip));
+    engine::BatchOutcome rate(const QString& wip, char letter = 'N') {
+        return run(QStringLiteral("exec koru_rate_wip '%1', 1, '001', '%2'").arg(wip).arg(QLatin1Char(letter)));
     }
     // The premium of a row as text ("1492.5"), or "NULL".
     QString premium(const QString& wip, qint64 cov) {
@@ -96,6 +98,12 @@ protected:
         sql(QStringLiteral("UPDATE tproduct SET rate_basis_fg = ? WHERE ref_group_cd = 'CHN001' AND product_cd = "
                            "'PRP01'"),
             {flat ? QStringLiteral("N") : QStringLiteral("Y")});
+    }
+    // The product's minimum premium (500 in the demo), or none.
+    void setProductMinimum(const char* amount) {
+        sql(QStringLiteral("UPDATE tproduct SET min_premium_amt = ? WHERE ref_group_cd = 'CHN001' AND product_cd = "
+                           "'PRP01'"),
+            {orNull(amount)});
     }
 };
 
@@ -138,7 +146,13 @@ TEST_P(CoveragePremiumTest, EachTermOfACoverageChangesItsPremiumAsWorkedByHand) 
           .limit = "500000",
           .typed = "999"},
          "400"},
+        {{.what = "a typed rate where the element takes one", .typedRate = "0.2"}, "2000"},
+        {{.what = "a typed rate on a rate-only element", .cover = Cover::Flood, .limit = "500000", .typedRate = "0.1"},
+         "500"},
+        {{.what = "a typed premium goes before a typed rate", .typed = "999", .typedRate = "0.2"}, "999"},
     };
+    // The policy's minimum premium is the next test's.
+    setProductMinimum(nullptr);
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.terms.what);
@@ -161,6 +175,36 @@ TEST_P(CoveragePremiumTest, EachTermOfACoverageChangesItsPremiumAsWorkedByHand) 
         }
     }
     setFlat(false);
+    setProductMinimum("500");
+}
+
+// A coverage is charged at least its element's minimum (Fire 100) and a new term at least the
+// product's (500); a typed premium stands below them, a cover that prices to nothing is not
+// charged, and an endorsement's premium is not raised to the product's.
+TEST_P(CoveragePremiumTest, TheMinimumPremiumsAreCharged) {
+    const struct {
+        Terms terms;
+        char letter;
+        const char* coverage;
+        const char* policy;
+    } cases[] = {
+        {{.what = "a small limit", .limit = "50000"}, 'N', "100", "500"},  // 75.00 by the rate
+        {{.what = "a typed premium under the minimum stands", .limit = "50000", .typed = "60"}, 'N', "60", "500"},
+        {{.what = "no limit: nothing charged", .limit = "0"}, 'N', "0", "0"},
+        {{.what = "over both minimums", .limit = "1000000"}, 'N', "1500", "1500"},
+        {{.what = "between them", .limit = "200000"}, 'N', "300", "500"},
+        {{.what = "a renewal's term", .limit = "50000"}, 'R', "100", "500"},
+        {{.what = "an endorsement", .limit = "50000"}, 'E', "100", "100"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.terms.what);
+        const QString wip = QStringLiteral("W0000004%1").arg(++n, 2, 10, QLatin1Char('0'));
+        makeWip(wip, c.terms);
+        ASSERT_EQ(returnStatus(rate(wip, c.letter)), jobs::kRated);
+        EXPECT_EQ(premium(wip, 1).toStdString(), c.coverage);
+        EXPECT_EQ(premium(wip, 0).toStdString(), c.policy);
+    }
 }
 
 // The typed premium stays the user's: the row keeps it after the rating, so a rating again, or a

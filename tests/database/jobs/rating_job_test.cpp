@@ -43,15 +43,18 @@ protected:
                    << textOrNull(r.rate) << textOrNull(r.premium) << textOrNull(r.deleted);
         }
         sql(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
-                           "risk_cd, cov_cd, level_cd, row_nm, per_occ_limit_amt, rate, premium_amt, deductible_txt, "
+                           "risk_cd, cov_cd, level_cd, row_nm, per_occ_limit_amt, user_rate, premium_amt, deductible_txt, "
                            "rated_fg, deleted_fg) VALUES ") +
                 tuples.join(QStringLiteral(", ")),
             params);
     }
 
-    // A WIP of PRP01 under office 001 with two locations: rows of every level, stored rates the
-    // elements allow and do not, a zero limit, a premium with a half cent, deleted rows.
+    // A WIP of PRP01 under office 001 with two locations: rows of every level, typed rates the
+    // elements allow and do not, a zero limit, a premium with a half cent, deleted rows. The
+    // minimum premiums are coverage_premium_test.cpp's: none here.
     void makeWip(const QString& wip, const char* iteration = "1") {
+        sql(QStringLiteral("UPDATE tprodcvrg SET min_premium_amt = NULL WHERE product_cd = 'PRP01'"));
+        sql(QStringLiteral("UPDATE tproduct SET min_premium_amt = NULL WHERE product_cd = 'PRP01'"));
         sql(QStringLiteral(
                 "INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, trans_type_cd, "
                 "product_cd, product_eff_dt) VALUES ('001', ?, ?, 'NS', 'PRP01', '2010-01-01T00:00:00.000')"),
@@ -93,7 +96,7 @@ protected:
         const auto r = server->sql(
             QStringLiteral("KORU"),
             QStringLiteral(
-                "SELECT loc_no, sect_no, risk_no, cov_no, rate, user_rate, premium_amt, endorse_premium_amt, "
+                "SELECT loc_no, sect_no, risk_no, cov_no, rate, base_rate_pct, premium_amt, endorse_premium_amt, "
                 "rated_fg, deleted_fg, deductible_txt FROM twrkgrid WHERE wip_no = ? "
                 "ORDER BY loc_no, sect_no, risk_no, cov_no"),
             {wip});
@@ -131,15 +134,15 @@ TEST_P(RatingJobTest, EveryLiveRowIsRatedByItsElementAndTheSumsRollUp) {
 
     const struct {
         qint64 l, s, r, c;
-        const char *rate, *userRate, *premium, *rated;
+        const char *rate, *baseRate, *premium, *rated;
     } cases[] = {
         {0, 0, 0, 0, "NULL", "NULL", "2723.34", "Y"},  // the policy: its live locations
         {1, 0, 0, 0, "NULL", "NULL", "2723.33", "Y"},
         {1, 1, 0, 0, "NULL", "NULL", "2390", "Y"},
         {1, 1, 1, 0, "NULL", "NULL", "2390", "Y"},
-        {1, 1, 1, 1, "0.2", "0.15", "1990", "Y"},  // the rate it holds; (1,000,000 - A-5000) x 0.2 %
+        {1, 1, 1, 1, "0.2", "0.15", "1990", "Y"},  // the rate typed; (1,000,000 - A-5000) x 0.2 %
         {1, 1, 1, 2, "0.08", "0.08", "400", "Y"},  // a rate of 0 takes the base rate; a P element: no A off
-        {1, 1, 1, 3, "0.3", "NULL", "55", "N"},    // deleted: as it was, and not in the sum
+        {1, 1, 1, 3, "NULL", "NULL", "55", "N"},   // deleted: as it was, and not in the sum
         {1, 1, 2, 0, "NULL", "NULL", "0", "Y"},
         {1, 1, 2, 1, "0.3", "0.2", "0", "Y"},  // no limit: no premium
         {1, 2, 0, 0, "NULL", "NULL", "333.33", "Y"},
@@ -166,20 +169,27 @@ TEST_P(RatingJobTest, EveryLiveRowIsRatedByItsElementAndTheSumsRollUp) {
             continue;
         }
         EXPECT_EQ(got[4], c.rate);
-        EXPECT_EQ(got[5], c.userRate);
+        EXPECT_EQ(got[5], c.baseRate);
         EXPECT_EQ(got[6], c.premium);
         EXPECT_EQ(got[7], c.premium) << "the endorsement premium is the premium";
         EXPECT_EQ(got[8], "Y");
         EXPECT_EQ(got[10], "A-5000") << "the deductible stays";
     }
     EXPECT_EQ(after.last(), QStringList{"ACCEPT"});
+    EXPECT_EQ(sqlRow("SELECT user_rate FROM twrkgrid WHERE wip_no = 'W000000077' AND loc_no = 1 AND sect_no = 1 AND "
+                     "risk_no = 1 AND cov_no = 1")
+                  .value(0)
+                  .toDouble(),
+              0.2)
+        << "the rate typed stays the user's";
 
     // What the worksheet reads back: the rated rows and their values.
     EXPECT_EQ(value(run("exec cl_cr_twrkgrid_rbreturn 'W000000077', '1'")), "15");
     const auto readBack = firstResult(run("exec cl_cr_twrkgrid_rateprem_prs 'W000000077', '1'"));
     ASSERT_EQ(readBack.rows.size(), qsizetype(std::size(cases)));
     EXPECT_EQ(Currency::fromWire(readBack.rows[4][8]), Money("1990"));
-    EXPECT_EQ(Currency::fromWire(readBack.rows[4][10]), Money("0.15"));
+    EXPECT_EQ(Currency::fromWire(readBack.rows[4][10]), Money("0.2"));
+    EXPECT_EQ(Currency::fromWire(readBack.rows[4][18]), Money("0.15")) << "the base rate";
 
     // Rated again (the Rate command's before-rating procedure has cleared the marks): the same.
     ASSERT_TRUE(run("exec cl_cr_upd_twrk_elements 'W000000077', '1'").ok);

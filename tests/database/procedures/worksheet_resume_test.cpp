@@ -51,7 +51,7 @@ protected:
 
 TEST_P(WorksheetResumeProcedures, ResumeGivesEveryRowParentsFirstInTheOrderTheWorksheetShows) {
     const auto rs = firstResult(run("exec cl_chl_twrkgrid_resume_prs 'CHN001', 'T000000001', '01', 'tester', 1"));
-    ASSERT_EQ(rs.columns.size(), 29);
+    ASSERT_EQ(rs.columns.size(), 30);
     QStringList shown;
     for (const QStringList& row : rs.rows) shown << names(row);
     EXPECT_EQ(shown, (QStringList{"|||", "88 Century Avenue|||", "|Material Damage||", "||Buildings|",

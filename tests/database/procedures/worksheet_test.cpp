@@ -31,7 +31,7 @@ TEST_P(WorksheetProcedures, RatedValuesComeBackWhereTheWorksheetReadsThem) {
     EXPECT_EQ(value(run(QStringLiteral("exec cl_cr_twrkgrid_rbreturn '0000000042', '01'"))).toInt(), 3);
 
     const auto rs = firstResult(run(QStringLiteral("exec cl_cr_twrkgrid_rateprem_prs '0000000042', '01'")));
-    ASSERT_EQ(rs.columns.size(), 18);
+    ASSERT_EQ(rs.columns.size(), 19);
     ASSERT_EQ(rs.rows.size(), 4);
     const QStringList& policy = rs.rows[0];
     EXPECT_EQ(policy[2].toInt(), 0);
