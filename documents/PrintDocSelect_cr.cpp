@@ -295,12 +295,12 @@ void QueuePrintRequests(frmPrintDocSelect& s) {
 }
 
 bool cmdOK_Click_Core(frmPrintDocSelect& s) {
-    if (gstrAppMode.left(1) == u"Q") {
-        QVector<QStringList> discarded;
-        ReadCommandRows("exec cl_chn_doc_tobeadvised " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " +
-                            text(s.chkInception->isChecked() ? QStringLiteral("1") : QStringLiteral("0")),
-                        &discarded);
-    }
+    // A quote whose inception flag the server refused has said why: nothing is queued, the
+    // choice stays for another try.
+    if (gstrAppMode.left(1) == u"Q" &&
+        !SendCommandAccepted("exec cl_chn_doc_tobeadvised " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " +
+                             text(s.chkInception->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))))
+        return false;
     forms::setMousePointer(forms::vbHourglass);
     gstrQueuePolicyNo = gstrAppMode != u"NS" ? gstrPolicyNo : gstrPrintPolicyNo;
     // The requests carry the policy's own certificate.
@@ -309,8 +309,15 @@ bool cmdOK_Click_Core(frmPrintDocSelect& s) {
     s.hide();
     if (gstrReturnStatus == u"0") {
         const QString key = text(gstrRefNo) + ", " + text(gstrWipIterNo);
-        SendCommand("exec Cl_chn_doc_All_tpolprtq_prd " + key);
-        SendCommand("exec Cl_chn_doc_All_trecpt_cl_prd " + key);
+        // Rows left in the queue would be printed for a number the user gave up: a refused
+        // removal (the server said why) keeps the choice on the screen and marks no sheet.
+        const bool requestsGone = SendCommandAccepted("exec Cl_chn_doc_All_tpolprtq_prd " + key);
+        const bool recipientsGone = SendCommandAccepted("exec Cl_chn_doc_All_trecpt_cl_prd " + key);
+        if (!requestsGone || !recipientsGone) {
+            forms::setMousePointer(forms::vbDefault);
+            s.show();
+            return false;
+        }
         if (gstrAppMode == u"NS") Form_Activate_Core(s);
     }
     UpdateConfirmControl();

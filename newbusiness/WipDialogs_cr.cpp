@@ -228,8 +228,10 @@ bool frmWIPSelect_cmdCancel_Click_Core(frmWIPSelect& s) {
         if (forms::MsgBox(GetMessageText(kMsgKeepCopy) + "\r\n" + GetMessageText(kMsgUndoCopy),
                           forms::vbYesNo | forms::vbCritical, gstrAppTitle) == forms::vbNo) {
             forms::setMousePointer(forms::vbHourglass);
-            undoCopy(gstrRefNo, gstrWipIterNo);
+            const bool undone = undoCopy(gstrRefNo, gstrWipIterNo);
             forms::setMousePointer(forms::vbDefault);
+            // The server has said why the copy stays: the list keeps it for another choice.
+            if (!undone) return false;
         }
     }
     clearKey();

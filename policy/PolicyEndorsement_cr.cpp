@@ -4,6 +4,7 @@
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
 #include "common/dialogs/validlist.h"
 #include "common/globals.h"
 #include "common/services/codelists.h"
@@ -231,13 +232,16 @@ QString controlText(QWidget* screen, const char* name) {
     return box ? box->text() : QString();
 }
 
-// The one-time path: the WIP copy goes, and the policy maintenance screen takes over.
-void openPolicyMaintenance(frmPolicyEndorsement& s) {
+// The one-time path: the WIP copy goes, and the policy maintenance screen takes over. False when
+// the server kept the copy (it said why): the screen stays.
+bool openPolicyMaintenance(frmPolicyEndorsement& s) {
     if (gbResumeWip) readCarryOver();
     // A one-time endorsement from the selection has no work copy yet: nothing to undo.
     if (!TrimBlanks(gstrRefNo).isEmpty() &&
-        ExecuteSQLCommand("Exec cl_cr_m2w_undo " + text(gstrRefNo) + ", " + text(gstrWipIterNo)) == 1)
-        SQL_FlushResults(giDBConn);
+        !SendCommandAccepted("Exec cl_cr_m2w_undo " + text(gstrRefNo) + ", " + text(gstrWipIterNo))) {
+        forms::setMousePointer(forms::vbDefault);
+        return false;
+    }
     if (!gbResumeWip) {
         gstrRefNo.clear();
         gstrWipIterNo.clear();
@@ -249,6 +253,7 @@ void openPolicyMaintenance(frmPolicyEndorsement& s) {
     forms::setMousePointer(forms::vbDefault);
     forms::Unload(&s);
     if (maintenance) maintenance->show();
+    return true;
 }
 
 }  // namespace
@@ -487,10 +492,7 @@ bool cmdOK_Click_Core(frmPolicyEndorsement& s) {
     if (s.m_bOneTimeChosen) gbOneTimeEndt = true;
 
     gfrmGInfo.set(QStringLiteral("frmGInfoML"));
-    if (gbOneTimeEndt) {
-        openPolicyMaintenance(s);
-        return true;
-    }
+    if (gbOneTimeEndt) return openPolicyMaintenance(s);
     forms::setMousePointer(forms::vbDefault);
     forms::Unload(&s);
     QCoreApplication::processEvents();

@@ -84,7 +84,7 @@ struct WipChoiceNone : WipChoiceScreen {
 };
 
 // The master's underlying policies one after another, each with its own key from the server; one
-// the server does not answer for is skipped and named at the end.
+// the server does not answer for, or whose status it refuses to set, is skipped and named at the end.
 void reinstateUnderlyers() {
     gMasterPolicy.cascade = QStringLiteral("1");
     gMasterPolicy.cascadeStart = QStringLiteral("0");
@@ -117,7 +117,7 @@ void reinstateUnderlyers() {
         gstrPolicyNo = FixedWidth(TrimBlanks(policy), 10);
         WipChoiceNone none;
         // A request just posted has no WIP in work yet: the server makes it, unmarked.
-        if (CheckPolicyWipStatus(none) != -2) markReinstated();
+        if (CheckPolicyWipStatus(none) != -2 && !markReinstated()) skipped << TrimBlanks(policy);
     }
     if (!skipped.isEmpty())
         forms::MsgBox(GetMessageText(kMsgUnderlyersSkipped) + "\r\n" + skipped.join(QStringLiteral("\r\n")),

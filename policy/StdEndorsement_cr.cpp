@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 namespace koru::StdEndorsement_cr {
 
@@ -234,8 +235,14 @@ bool Form_Unload_Core(frmStdEndorsement&) {
 
 bool chkRI_Click_Core(frmStdEndorsement& s) {
     if (gstrAppMode == u"QS") return true;
-    gstrRIAttachFlag = s.chkRI->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    SendCommand(command("cl_chn_ri_attach_pru", {text(gstrRefNo), text(gstrWipIterNo), text(gstrRIAttachFlag)}));
+    const QString flag = s.chkRI->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (!SendCommandAccepted(command("cl_chn_ri_attach_pru", {text(gstrRefNo), text(gstrWipIterNo), text(flag)}))) {
+        // The server has said why; the box shows what the WIP still holds.
+        const QSignalBlocker quiet(s.chkRI);
+        s.chkRI->setChecked(!s.chkRI->isChecked());
+        return false;
+    }
+    gstrRIAttachFlag = flag;
     return true;
 }
 

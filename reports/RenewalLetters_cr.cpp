@@ -123,12 +123,12 @@ bool frmRenewalPrintStatus_Form_Load_Core(frmRenewalPrintStatus& s) {
     QVector<QStringList> rows;
     if (ReadCommandRows(QStringLiteral("exec koru_gr_printername_prs "), &rows))
         s.lblPrinterName->setText(rows.isEmpty() ? QString() : rows.last().value(0).trimmed());
-    rows.clear();
-    ReadCommandRows(QStringLiteral("exec koru_gr_rwlrem_queue_prs ") + QuotedText(gstrPolicyIssOffCd.trimmed()), &rows);
-    for (const QStringList& row : rows) {
-        new QTreeWidgetItem(s.lstQueued, {row.value(0).trimmed(), row.value(1).trimmed(), row.value(2).trimmed(),
-                                          statusText(row.value(3).trimmed()), row.value(4).trimmed()});
-    }
+    // A queue the server would not list (it said why) shows empty.
+    if (ReadCommandRows(QStringLiteral("exec koru_gr_rwlrem_queue_prs ") + QuotedText(gstrPolicyIssOffCd.trimmed()),
+                        &rows))
+        for (const QStringList& row : rows)
+            new QTreeWidgetItem(s.lstQueued, {row.value(0).trimmed(), row.value(1).trimmed(), row.value(2).trimmed(),
+                                              statusText(row.value(3).trimmed()), row.value(4).trimmed()});
     for (int c = 0; c < s.lstQueued->columnCount(); ++c) s.lstQueued->resizeColumnToContents(c);
     return true;
 }

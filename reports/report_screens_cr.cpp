@@ -44,7 +44,9 @@ QString dateLiteral(const QString& typed) {
 
 void fillSheets(frmConfirm& s) {
     QVector<QStringList> rows;
-    ReadCommandRows("exec koru_confirm_control_prs " + QuotedText(s.txtPolicyNo->text().trimmed()), &rows);
+    // A list the server refused (it said why) shows no sheet.
+    if (!ReadCommandRows("exec koru_confirm_control_prs " + QuotedText(s.txtPolicyNo->text().trimmed()), &rows))
+        rows.clear();
     s.mRows = rows;
     s.grdControl->clearContents();
     s.grdControl->setRowCount(int(rows.size()));
@@ -163,10 +165,14 @@ bool frmConfirm_cmdReprint_Click_Core(frmConfirm& s) {
                             " AND {renl_cert_no} = " + FormulaText(row.value(3).trimmed()) +
                             " AND {eff_dt_seq_no} = " + QString::number(row.value(4).trimmed().toLongLong());
     if (!RunReportToViewer(gvReportPath, reportTitle(), {QuotedText(row.value(1).trimmed())}, formula)) return false;
-    SendCommandAccepted("exec koru_gr_tcontrol_priu " + QuotedText(row.value(0).trimmed()) + ", " +
-                        QuotedText(row.value(1).trimmed()) + ", " + QString::number(row.value(2).trimmed().toLongLong()) +
-                        ", " + QuotedText(row.value(3).trimmed()) + ", " +
-                        QString::number(row.value(4).trimmed().toLongLong()) + ", " + QuotedText(row.value(5).trimmed()));
+    // A sheet the server would not mark as printed has said why; the list stays as it was.
+    if (!SendCommandAccepted("exec koru_gr_tcontrol_priu " + QuotedText(row.value(0).trimmed()) + ", " +
+                             QuotedText(row.value(1).trimmed()) + ", " +
+                             QString::number(row.value(2).trimmed().toLongLong()) + ", " +
+                             QuotedText(row.value(3).trimmed()) + ", " +
+                             QString::number(row.value(4).trimmed().toLongLong()) + ", " +
+                             QuotedText(row.value(5).trimmed())))
+        return false;
     fillSheets(s);
     if (r < s.grdControl->rowCount()) s.grdControl->selectRow(r);
     return true;

@@ -211,9 +211,12 @@ bool PollPolicyCopy(bool& busy, const bool& cancel, QWidget* panel, QLabel* stat
         case RequestStatus::Unreadable: outcome = u'E'; break;
         }
         if (outcome == u'Y') {
+            // A finished request whose row stays would be found again by the next wait: the
+            // server's refusal ends this one as an unreadable status does.
             try {
-                DeleteClientServerRequest(gstrRefNo, gstrWipIterNo, QStringLiteral("M"), QStringLiteral(" "));
-                outcome = u'F';
+                outcome = DeleteClientServerRequest(gstrRefNo, gstrWipIterNo, QStringLiteral("M"), QStringLiteral(" "))
+                              ? u'F'
+                              : u'E';
             } catch (const std::exception&) {
                 outcome = u'E';
             }
@@ -337,7 +340,9 @@ WipRequestOutcome WaitForWipRequest(const bool& cancel, QString& failure) {
             return WipRequestOutcome::Free;
         }
         if (status == RequestStatus::Done) {
-            DeleteClientServerRequest(gstrRefNo, gstrWipIterNo, QStringLiteral("M"), QStringLiteral(" "));
+            // The server has said why the finished request's row stays: the WIP is not free yet.
+            if (!DeleteClientServerRequest(gstrRefNo, gstrWipIterNo, QStringLiteral("M"), QStringLiteral(" ")))
+                return WipRequestOutcome::Stopped;
             runWipCheck();
             return WipRequestOutcome::Free;
         }

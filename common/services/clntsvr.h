@@ -19,6 +19,7 @@ bool InsertClientServerRequest(const QString& wipNo, const QString& iteration, c
                                QString& transType, const QString& policyNo, qint32 certNo, qint32 endorNo,
                                const QString& renewalCertNo, const QString& processCd,
                                const QString& processFlag, const QString& description);
+// Removes a request row (cl_cr_tclntsvr_prd); true only when the server accepted it.
 bool DeleteClientServerRequest(const QString& wipNo, const QString& iteration, const QString& serviceCd,
                                const QString& deleteFlag);
 
@@ -40,7 +41,8 @@ struct PolicyCopyTiming {
 };
 inline PolicyCopyTiming gPolicyCopyTiming;
 
-// How the polling of a wait ended.
+// How the polling of a wait ended; Unreadable also when the finished request's row could not be
+// removed (the server said why).
 enum class PolicyCopyEnd { Ready, Failed, Cancelled, TimedOut, Unreadable };
 
 // busy is set while polling; cancel is read between polls (the caller's Cancel sets it while
@@ -61,8 +63,8 @@ bool RegisterClientServerProcess(const QString& transType);
 enum class WipRequestOutcome {
     Free,     // the server is done (or had nothing); the WIP check set gstrWipChkMarker
     Failed,   // the request failed: failure holds the server's text
-    Stopped,  // the user stopped waiting (question 796 answered No, or cancel set), or the
-              // status could not be read
+    Stopped,  // the user stopped waiting (question 796 answered No, or cancel set), the
+              // status could not be read, or the finished request's row could not be removed
 };
 // Checks without an answer before question 796 is asked while [KORU] NumberOftimes is unset.
 constexpr int kDefaultWipStatusChecks = 40;

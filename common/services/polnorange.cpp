@@ -37,11 +37,15 @@ QString GetPolicyNoFromRange() {
     SQL_FlushResults(giDBConn);
 
     QVector<QStringList> rows;
-    ReadCommandRows("exec cl_chn_tpolrnge_prs " + QuotedText(gstrRefGroupCd) + "," + QuotedText(gstrProductCd) + "," +
-                        QuotedText(gstrProdRangeCd1) + "," + QuotedText(gstrPolDetBranchCd) + "," + QuotedText(branch) +
-                        "," + QuotedText(gstrProdRangeCd2) + "," + QuotedText(gstrLoginID) + "," +
-                        QuotedText(gstrSrcSysID) + "," + QuotedText(gstrRefNo) + "," + QuotedText(gstrWipIterNo),
-                    &rows);
+    // A number the server refused to take has been told in its own words: no range box on top.
+    if (!ReadAcceptedCommandRows("exec cl_chn_tpolrnge_prs " + QuotedText(gstrRefGroupCd) + "," +
+                                     QuotedText(gstrProductCd) + "," + QuotedText(gstrProdRangeCd1) + "," +
+                                     QuotedText(gstrPolDetBranchCd) + "," + QuotedText(branch) + "," +
+                                     QuotedText(gstrProdRangeCd2) + "," + QuotedText(gstrLoginID) + "," +
+                                     QuotedText(gstrSrcSysID) + "," + QuotedText(gstrRefNo) + "," +
+                                     QuotedText(gstrWipIterNo),
+                                 &rows))
+        return result;
     QString limit, number;
     qint64 counter = 0;
     for (const QStringList& r : rows) {
@@ -82,7 +86,9 @@ QString GetLastCertificateNo(const QString& masterPolicyNo) {
 
 QString GetNextCertificateNo() {
     QVector<QStringList> rows;
-    ReadCommandRows("exec cl_chl_tpolicy_cert_next " + QuotedText(gstrMasterPolicyNo), &rows);
+    // The server has said why it gave no number.
+    if (!ReadAcceptedCommandRows("exec cl_chl_tpolicy_cert_next " + QuotedText(gstrMasterPolicyNo), &rows))
+        return QString();
     const QString next = rows.isEmpty() ? QString() : TrimBlanks(rows.last().value(0));
     if (next.isEmpty()) critical(12096);
     return next;

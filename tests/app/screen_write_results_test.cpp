@@ -1,5 +1,6 @@
-// Every write a screen sends is checked: a scan of the screen folders' sources for a call whose
-// result is dropped. The rule: a send (SendCommand, SendCommandAccepted, ExecuteSQLCommand, SP_Exec,
+// Every write a screen sends is checked: a scan of the sources of every folder that holds screens
+// for a call whose result is dropped (the few let go on purpose are listed, each with why). The
+// rule: a send (SendCommand, SendCommandAccepted, ExecuteSQLCommand, SP_Exec,
 // ReadCommandRows, ReadAcceptedCommandRows) that stands as a statement of its own, bare or cast to
 // void, is a fault when the procedure it names is one that needs more than an office's reading
 // right, or is not in the catalogue; a bare send whose procedure is not written out where it is
@@ -11,16 +12,48 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <iterator>
+
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-const char* const kScreenFolders[] = {"clients",   "labels",   "newbusiness", "premium",
-                                      "producers", "sections", "shell",       "worksheet"};
+// The top-level folders that hold screens (a form's .ui or a frm*.cpp anywhere below them): a new
+// folder of screens is scanned without being named here. The database side, tests, benchmarks and
+// build trees are not screens.
+QStringList screenFolders() {
+    static const QRegularExpression notScreens(QStringLiteral("^(build.*|tests|bench|database|third[-_]party)$"));
+    QStringList folders;
+    const QDir root(QStringLiteral(KORU_SOURCE_DIR));
+    for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (folder.startsWith(u'.') || notScreens.match(folder).hasMatch()) continue;
+        QDirIterator it(root.filePath(folder), {QStringLiteral("*.ui"), QStringLiteral("frm*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        if (it.hasNext()) folders << folder;
+    }
+    return folders;
+}
+
+// Writes a screen lets go unread on purpose, by file and procedure, each with why; the server's
+// own message still reaches the user through the message event. An entry the scan no longer
+// finds is stale and fails the scan.
+const struct {
+    const char* file;
+    const char* procedure;
+    const char* why;
+} kLetGo[] = {
+    {"documents/confirm_control.cpp", "koru_gr_tcontrol_priu",
+     "the confirmation sheet's mark after the documents were queued: any error ends it silently, the queue stands"},
+    {"policy/PolicyMaint_cr.cpp", "cl_cr_m2w_undo",
+     "the policy maintenance's Cancel closes the screen whatever the undo of its work copy answers"},
+    {"policy/copy_policy.cpp", "cl_cr_m2w_undo",
+     "a copy that cannot go on is tidied away after its own failure was told; the screen stays either way"},
+};
 
 // The text with its comments blanked; string literals are kept, since they name the procedures.
 QString withoutComments(const QString& text) {
@@ -247,8 +280,12 @@ TEST(ScreenWriteResults, TheRuleTellsDroppedWritesFromCheckedOnesAndReads) {
 TEST(ScreenWriteResults, NoScreenFolderDropsTheResultOfAWrite) {
     QStringList faults;
     int files = 0;
-    for (const char* folder : kScreenFolders) {
-        QDirIterator it(QStringLiteral(KORU_SOURCE_DIR "/") + QLatin1String(folder), {QStringLiteral("*.cpp")},
+    bool used[std::size(kLetGo)] = {};
+    const QStringList folders = screenFolders();
+    // The shared services hold screens too; a scan that lost them would pass on far less.
+    ASSERT_TRUE(folders.contains(QStringLiteral("common"))) << folders.join(u' ').toStdString();
+    for (const QString& folder : folders) {
+        QDirIterator it(QStringLiteral(KORU_SOURCE_DIR "/") + folder, {QStringLiteral("*.cpp")},
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
@@ -256,12 +293,26 @@ TEST(ScreenWriteResults, NoScreenFolderDropsTheResultOfAWrite) {
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
             ++files;
             const QString relative = path.mid(int(qstrlen(KORU_SOURCE_DIR)) + 1);
-            for (const QString& fault : droppedWrites(QString::fromUtf8(f.readAll())))
-                faults << relative + u':' + fault;
+            for (const QString& fault : droppedWrites(QString::fromUtf8(f.readAll()))) {
+                bool letGo = false;
+                for (std::size_t i = 0; i < std::size(kLetGo); ++i) {
+                    const QRegularExpression named(QStringLiteral("^\\d+: \\w+ %1 \\(")
+                                                       .arg(QRegularExpression::escape(QLatin1String(kLetGo[i].procedure))),
+                                                   QRegularExpression::CaseInsensitiveOption);
+                    if (relative == QLatin1String(kLetGo[i].file) && named.match(fault).hasMatch()) {
+                        letGo = used[i] = true;
+                        break;
+                    }
+                }
+                if (!letGo) faults << relative + u':' + fault;
+            }
         }
     }
     ASSERT_GT(files, 0) << "no screen sources under " KORU_SOURCE_DIR;
     EXPECT_TRUE(faults.isEmpty()) << "results dropped:\n" << faults.join(u'\n').toStdString();
+    for (std::size_t i = 0; i < std::size(kLetGo); ++i)
+        EXPECT_TRUE(used[i]) << "no longer let go, so no longer listed: " << kLetGo[i].file << ' ' << kLetGo[i].procedure
+                             << " (" << kLetGo[i].why << ')';
 }
 
 }  // namespace KORU_FILE_NS

@@ -12,6 +12,7 @@
 #include "platform/forms/registry.h"
 #include "tests/documents/documents_fixture.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/test_procedures.h"
 
 #include <QPalette>
 
@@ -283,14 +284,34 @@ TEST_F(PrintDocSelectTest, OkQueuesEachCopyKindWithItsRecipients) {
 }
 
 TEST_F(PrintDocSelectTest, OkAfterACancelledNumberTakesTheRequestsBackAndStays) {
-    gstrReturnStatus = QStringLiteral("0");
-    frmPrintDocSelect& s = open();
-    setCounts({{1, 2, 1}});
-    s.cmdOK->click();
-    EXPECT_TRUE(requests().isEmpty());
-    EXPECT_TRUE(recipients().isEmpty());
-    EXPECT_FALSE(s.isHidden());
-    EXPECT_EQ(gstrReturnStatus, "0");
+    // A removal the server refuses has said why: the choice stays on the screen and no sheet is
+    // marked while rows are left in the queue.
+    const struct {
+        const char* refused;
+        bool requestsLeft, recipientsLeft;
+    } cases[] = {{nullptr, false, false},
+                 {"Cl_chn_doc_All_tpolprtq_prd", true, false},
+                 {"Cl_chn_doc_All_trecpt_cl_prd", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused ? c.refused : "both removed");
+        server->sql("DELETE FROM tpolprtq");
+        server->sql("DELETE FROM trecpt_cl");
+        server->sql("DELETE FROM tcontrol");
+        boxes->clear();
+        std::unique_ptr<RefusedProcedure> refusal;
+        if (c.refused) refusal = std::make_unique<RefusedProcedure>(c.refused, "The queue is being printed.");
+        gstrReturnStatus = QStringLiteral("0");
+        frmPrintDocSelect& s = open();
+        setCounts({{1, 2, 1}});
+        s.cmdOK->click();
+        EXPECT_EQ(requests().isEmpty(), !c.requestsLeft);
+        EXPECT_EQ(recipients().isEmpty(), !c.recipientsLeft);
+        EXPECT_FALSE(s.isHidden());
+        EXPECT_EQ(gstrReturnStatus, "0");
+        EXPECT_EQ(rows("SELECT print_required FROM tcontrol").size(), c.refused ? 0 : 1);
+        EXPECT_EQ(boxes->texts().join(" | ").contains("The queue is being printed."), c.refused != nullptr)
+            << boxes->texts().join(" | ").toStdString();
+    }
 }
 
 TEST_F(PrintDocSelectTest, AQuotesInceptionFlagAndARefusedRequest) {
@@ -309,6 +330,24 @@ TEST_F(PrintDocSelectTest, AQuotesInceptionFlagAndARefusedRequest) {
         s.cmdOK->click();
         EXPECT_EQ(rows("SELECT incept_tba_fg FROM tpolicyw WHERE wip_no = 'W900000036'"),
                   (QVector<QStringList>{{QString::fromLatin1(c.flag)}}));
+    }
+
+    {
+        // An inception flag the server refuses has said why: nothing is queued, the choice stays.
+        RefusedProcedure refused("cl_chn_doc_tobeadvised", "The quote is locked.");
+        gstrAppMode = QStringLiteral("QN");
+        server->sql("DELETE FROM tpolprtq");
+        server->sql("DELETE FROM tcontrol");
+        boxes->clear();
+        frmPrintDocSelect& s = open();
+        s.show();
+        setCounts({{1, 2, 1}});
+        s.cmdOK->click();
+        EXPECT_TRUE(requests().isEmpty());
+        EXPECT_FALSE(s.isHidden());
+        EXPECT_TRUE(boxes->texts().join(" | ").contains("The quote is locked.")) << boxes->texts().join(" | ").toStdString();
+        EXPECT_TRUE(rows("SELECT * FROM tcontrol").isEmpty());
+        boxes->clear();
     }
 
     // The Chinese schedule is gone: its request and its recipients are each refused in a box, and

@@ -15,12 +15,15 @@
 #include "platform/forms/registry.h"
 #include "shell/frmDba.h"
 #include "tests/newbusiness/ginfo_fixture.h"
+#include "tests/support/test_procedures.h"
 #include "worksheet/ratingstate.h"
 
 #include <QCheckBox>
 #include <QDate>
 #include <QPointer>
 #include <QTest>
+
+#include <memory>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -583,18 +586,38 @@ TEST_F(WipDialogsTest, WipSelectTakesOverOrUndoesTheCopy) {
     EXPECT_TRUE(gbWipSelected);
     delete s;
 
-    // Cancel: Yes keeps the copy, No undoes it; the key is blank either way.
+    // Cancel: Yes keeps the copy, No undoes it; the key is blank either way. An undo the server
+    // refuses has said why: the list stays for another choice.
     gbWipSelected = false;
-    for (const int answer : {forms::vbYes, forms::vbNo}) {
-        SCOPED_TRACE(answer == forms::vbYes ? "kept" : "undone");
+    const QString question = GetMessageText(1711) + "\r\n" + GetMessageText(1712);
+    const struct {
+        const char* name;
+        int answer;
+        bool refused;
+        const char* rows;
+    } cancels[] = {{"kept", forms::vbYes, false, "1/1"},
+                   {"undo refused", forms::vbNo, true, "1/1"},
+                   {"undone", forms::vbNo, false, "0/0"}};
+    for (const auto& c : cancels) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<RefusedProcedure> refusal;
+        if (c.refused) refusal = std::make_unique<RefusedProcedure>("cl_cr_m2w_undo", "The copy is in use.");
         s = selectOf({"W000000036"});
         s->grdWIPSelect->SetSelection(1, 0, 1, 1);
         boxes->clear();
-        boxes->queueAnswer(answer);
+        boxes->queueAnswer(c.answer);
         s->cmdCancel->click();
-        EXPECT_EQ(boxes->texts(), QStringList{GetMessageText(1711) + "\r\n" + GetMessageText(1712)});
-        EXPECT_EQ(rowsOf("W000000036"), answer == forms::vbYes ? "1/1" : "0/0");
-        EXPECT_TRUE(gstrRefNo.trimmed().isEmpty());
+        ASSERT_FALSE(boxes->texts().isEmpty());
+        EXPECT_EQ(boxes->texts().first(), question);
+        EXPECT_EQ(rowsOf("W000000036"), c.rows);
+        EXPECT_EQ(s->isVisible(), c.refused);
+        if (c.refused) {
+            EXPECT_EQ(boxes->texts().size(), 2);
+            EXPECT_TRUE(boxes->texts().last().contains("The copy is in use.")) << boxes->texts().join(" | ").toStdString();
+        } else {
+            EXPECT_EQ(boxes->texts().size(), 1);
+            EXPECT_TRUE(gstrRefNo.trimmed().isEmpty());
+        }
         EXPECT_FALSE(gbWipSelected);
         delete s;
     }

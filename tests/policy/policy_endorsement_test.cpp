@@ -14,6 +14,7 @@
 #include "policy/selection_globals.h"
 #include "tests/policy/policy_fixture.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/test_procedures.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -538,6 +539,21 @@ TEST_F(PolicyEndorsementTest, OneTimeChangesOpenThePolicyMaintenance) {
                                    "product_cd) SELECT '001', 'W900000025', '1', 'ES', 'PRP01' WHERE NOT EXISTS "
                                    "(SELECT 1 FROM tpolkeyw WHERE wip_no = 'W900000025')"));
     }
+
+    // An undo the server refuses has said why: the copy stays in hand and no maintenance opens on it.
+    RefusedProcedure refused("cl_cr_m2w_undo", "The copy is in use.");
+    gstrRefNo = "W900000025";
+    gstrWipIterNo = "1";
+    gbOneTimeEndt = true;
+    gbResumeWip = false;
+    boxes->clear();
+    frmPolicyEndorsement& s = open();
+    choose(s, {"91"});
+    s.cmdOK->click();
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(forms::loadedScreen(QStringLiteral("frmPolicyMaint")), nullptr);
+    EXPECT_EQ(gstrRefNo, "W900000025");
+    EXPECT_TRUE(boxes->texts().join(" | ").contains("The copy is in use.")) << boxes->texts().join(" | ").toStdString();
 }
 
 TEST_F(PolicyEndorsementTest, TheSelectionExtendsThePeriodThroughTheSubstitutes) {

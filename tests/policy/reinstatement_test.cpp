@@ -428,8 +428,8 @@ TEST_F(ReinstatementOnDemoTest, AnUnderlyingPolicyWaitsForItsCancelledMaster) {
 }
 
 // A master's underlying policies follow it in list order, each checked and marked under its own
-// key from the server (no user picked: whoever wrote it); one the server has no cancelled row for
-// is skipped and named once at the end.
+// key from the server (no user picked: whoever wrote it); one the server has no cancelled row for,
+// or whose status it refuses to set, is skipped and named once at the end.
 TEST_F(ReinstatementOnDemoTest, AMastersUnderlyersFollowIt) {
     QStringList master = cancelled("P000000670");
     master[25] = "001";  // the demo's producer group
@@ -440,6 +440,12 @@ TEST_F(ReinstatementOnDemoTest, AMastersUnderlyersFollowIt) {
         return QVector<QStringList>{{++wipChecks == 1 ? "-2" : "-1", "", ""}};
     });
     StandInProcedure mark("cl_cr_upd_pol_status_cd_AC", QVector<QStringList>{{"1"}});
+    // Over the stand-in (which puts the real one back): the last underlying policy's status is refused.
+    QStringList marked;
+    engine::catalogue().add("cl_cr_upd_pol_status_cd_AC", [&marked](engine::ProcContext& ctx) {
+        marked << ctx.arg(0).text;
+        if (ctx.trimmed(0) == u"P000000672") ctx.error(50000, "The policy is locked.");
+    });
     StandInProcedure status("cl_cr_chk_tclntsvr_status", QVector<QStringList>{{"Y", ""}});
     StandInProcedure withdraw("cl_cr_tclntsvr_prd", QVector<QStringList>{});
     gPolicyCopyTiming = {5, 2000};
@@ -457,15 +463,14 @@ TEST_F(ReinstatementOnDemoTest, AMastersUnderlyersFollowIt) {
     boxes->clear();
     o->cmdOK->click();
     EXPECT_TRUE(gcolMasterPolicies.isEmpty());
-    QStringList marked;
-    for (const QStringList& call : mark.calls) marked << call.value(0);
     gPolicyCopyTiming = {};
     // The master's own WIP once prepared, then each underlying policy's.
     EXPECT_EQ(marked, (QStringList{"P000000670", "P000000671", "P000000672"}));
     EXPECT_EQ(wip.calls.size(), 3);
-    ASSERT_EQ(boxes->texts().size(), 3);
-    EXPECT_EQ(boxes->texts()[0], GetMessageText(2531) + "\r\nP000000601");
-    EXPECT_EQ(boxes->texts()[1], GetMessageText(1462) + "P000000672\r\n" + GetMessageText(1396) + "2\r\n" +
+    ASSERT_EQ(boxes->texts().size(), 4) << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(boxes->texts()[0].contains("The policy is locked.")) << boxes->texts()[0].toStdString();
+    EXPECT_EQ(boxes->texts()[1], GetMessageText(2531) + "\r\nP000000601\r\nP000000672");
+    EXPECT_EQ(boxes->texts()[2], GetMessageText(1462) + "P000000672\r\n" + GetMessageText(1396) + "2\r\n" +
                                      GetMessageText(1361) + "0\r\n" + GetMessageText(1497) + "000000");
     // The underlying policy comes back from its own cancellation date.
     EXPECT_EQ(gstrRequestDt, "06/01/2026");

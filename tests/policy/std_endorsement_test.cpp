@@ -17,6 +17,7 @@
 #include "policy/frmStdEndorsementView.h"
 #include "tests/policy/std_endorsement_fixture.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/test_procedures.h"
 #include "worksheet/gridrow.h"
 
 #include <QListWidget>
@@ -159,6 +160,18 @@ TEST_F(StdEndorsementTest, TheRiFlagIsReadAndWrittenExceptInEnquiry) {
     s.chkRI->click();
     EXPECT_EQ(gstrRIAttachFlag, "0");
     ASSERT_EQ(sentTo("cl_chn_ri_attach_pru").size(), 1);
+    EXPECT_EQ(server->sql(QStringLiteral("SELECT ri_attach_fg FROM tpolicyw WHERE wip_no = 'W900000025'")).rows[0][0],
+              "0");
+    {
+        // A flag the server refuses has said why: the box goes back to what the WIP holds.
+        RefusedProcedure refused("cl_chn_ri_attach_pru", "The WIP is locked.");
+        boxes->clear();
+        s.chkRI->click();
+        EXPECT_FALSE(s.chkRI->isChecked());
+        EXPECT_EQ(gstrRIAttachFlag, "0");
+        EXPECT_TRUE(boxes->texts().join("|").contains("The WIP is locked.")) << boxes->texts().join("|").toStdString();
+        EXPECT_EQ(sentTo("cl_chn_ri_attach_pru").size(), 2);  // the box put back sends nothing
+    }
     EXPECT_EQ(server->sql(QStringLiteral("SELECT ri_attach_fg FROM tpolicyw WHERE wip_no = 'W900000025'")).rows[0][0],
               "0");
 

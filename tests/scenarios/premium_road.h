@@ -41,7 +41,7 @@ protected:
                                    "IN ('S', 'R', 'C') AND row_status_txt IS NULL"),
                     key);
         server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("UPDATE twrkgrid SET per_occ_limit_amt = premium_amt * 100, rate = 1, "
+                    QStringLiteral("UPDATE twrkgrid SET per_occ_limit_amt = premium_amt * 100, rate = 1, user_rate = 1, "
                                    "deductible_txt = NULL WHERE wip_no = ? AND level_cd = 'C'"),
                     key);
         server->sql(QStringLiteral("KORU"),

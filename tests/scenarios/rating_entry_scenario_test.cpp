@@ -110,22 +110,15 @@ TEST_F(RatingEntryScenario, AWorksheetTypedByKeyboardShowsWhatItHoldsAndCountsEa
     ASSERT_TRUE(waitUntil([] { return worksheetText(5, 7) == "0.2000"; }, 5000)) << worksheetText(5, 7).toStdString();
     EXPECT_TRUE(worksheetPainted());
 
-    // Rate keeps the typed rate, or says that it did not.
+    // Rate prices the cover at the typed rate, without a word.
     clickOn("frmNewRate", "cmdRate");
     ASSERT_TRUE(waitUntil([this] { return enabled("frmNewRate", "cmdOK") || !boxText().isEmpty(); }, 30000))
         << activeWindow().toStdString();
     const QString told = waitForWindow("QMessageBox", 3000) ? answerBox() : QString();
     shoot("rated");
-    const QString rate = worksheetText(5, 7);
-    if (rate == u"0.2000") {
-        EXPECT_EQ(told.toStdString(), "") << "the typed rate was kept";
-        EXPECT_EQ(worksheetText(1, 9).toStdString(), "5,000.00");
-    } else {
-        EXPECT_EQ(told.toStdString(), "The rating did not keep the rates typed on these lines; they are rated as "
-                                      "shown now:\nFire and Lightning: 0.2 typed, 0.15 rated");
-        EXPECT_EQ(rate.toStdString(), "0.1500");
-        EXPECT_EQ(worksheetText(1, 9).toStdString(), "3,750.00");
-    }
+    EXPECT_EQ(told.toStdString(), "") << "the typed rate was kept";
+    EXPECT_EQ(worksheetText(5, 7).toStdString(), "0.2000");
+    EXPECT_EQ(worksheetText(1, 9).toStdString(), "5,000.00");
     EXPECT_TRUE(enabled("frmNewRate", "cmdOK"));
     // The buildings' sum insured once, not again for the cover that shares it.
     EXPECT_EQ(totalSumInsured().toStdString(), "2,500,000.00");

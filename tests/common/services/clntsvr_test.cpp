@@ -7,6 +7,7 @@
 #include "database/engine/engine.h"
 #include "platform/forms/msgbox.h"
 #include "tests/common/services/services_fixture.h"
+#include "tests/support/test_procedures.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -126,6 +127,23 @@ TEST_F(SvcQueue, WaitOutcomes) {
     EXPECT_FALSE(PollPolicyCopy(busy, cancel, &panel, &status));
     EXPECT_FALSE(busy);
     EXPECT_TRUE(panel.isEnabled());
+}
+
+// A finished request whose row the server will not remove is not taken as done (the next wait
+// would find it again): both waits end on the server's message.
+TEST_F(SvcQueue, AFinishedRequestWhoseRowStaysIsNotFree) {
+    queueRow("Y");
+    RefusedProcedure refused("cl_cr_tclntsvr_prd", "The queue is locked.");
+    bool busy = false, cancel = false;
+    PolicyCopyEnd end = PolicyCopyEnd::Ready;
+    EXPECT_FALSE(PollPolicyCopy(busy, cancel, nullptr, nullptr, &end));
+    EXPECT_EQ(end, PolicyCopyEnd::Unreadable);
+    EXPECT_FALSE(busy);
+    QString failure;
+    EXPECT_EQ(WaitForWipRequest(cancel, failure), WipRequestOutcome::Stopped);
+    EXPECT_EQ(rows("select wip_no from tclntsvr").size(), 1);
+    ASSERT_EQ(boxes->texts().size(), 2) << boxes->texts().join(" | ").toStdString();
+    for (const QString& text : boxes->texts()) EXPECT_TRUE(text.contains("The queue is locked.")) << text.toStdString();
 }
 
 TEST_F(SvcQueue, WaitEndsOnCancelAndKeepsThePanelDisabled) {

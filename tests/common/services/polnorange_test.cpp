@@ -3,6 +3,7 @@
 
 #include "common/globals.h"
 #include "tests/common/services/services_fixture.h"
+#include "tests/support/test_procedures.h"
 
 #include <QComboBox>
 
@@ -21,6 +22,13 @@ TEST_F(SvcPolicy, PolicyNumberFromRange) {
     EXPECT_EQ(GetPolicyNoFromRange(), "P000000002");
     EXPECT_EQ(GetPolicyNoFromRange(), "");
     EXPECT_EQ(boxes->texts(), QStringList{"<12094>"});
+
+    // A number the server refuses to take is told in its words alone, not as a range used up.
+    boxes->clear();
+    RefusedProcedure refused("cl_chn_tpolrnge_prs", "The range is being renumbered.");
+    EXPECT_EQ(GetPolicyNoFromRange(), "");
+    ASSERT_EQ(boxes->texts().size(), 1) << boxes->texts().join(" | ").toStdString();
+    EXPECT_TRUE(boxes->texts()[0].contains("The range is being renumbered.")) << boxes->texts()[0].toStdString();
 }
 
 TEST_F(SvcPolicy, CertificatesOfAMasterPolicy) {
@@ -33,6 +41,14 @@ TEST_F(SvcPolicy, CertificatesOfAMasterPolicy) {
     gstrMasterPolicyNo = "";
     EXPECT_EQ(GetNextCertificateNo(), "");
     EXPECT_EQ(boxes->texts(), QStringList{"<12096>"});
+    {
+        boxes->clear();
+        gstrMasterPolicyNo = "M1";
+        RefusedProcedure refused("cl_chl_tpolicy_cert_next", "The master policy is locked.");
+        EXPECT_EQ(GetNextCertificateNo(), "");
+        ASSERT_EQ(boxes->texts().size(), 1) << boxes->texts().join(" | ").toStdString();
+        EXPECT_TRUE(boxes->texts()[0].contains("The master policy is locked.")) << boxes->texts()[0].toStdString();
+    }
 
     gstrCertMasterPolicyNo = "unchanged";
     EXPECT_FALSE(SelectWipCertificate("4711"));
