@@ -115,7 +115,7 @@ void runImport() {
 
     gobjOrvaneSubmission.reset();
     if (hooks.pickSubmission) gobjOrvaneSubmission = hooks.pickSubmission();
-    else ShowNotAvailable(QStringLiteral("frmSubmission"));
+    else ShowNotAvailable(QStringLiteral("pickSubmission"));
     if (!gobjOrvaneSubmission) return;
     clsOrvaneSubmission& sub = *gobjOrvaneSubmission;
     // Checked before a WIP number is drawn, so that none goes to waste.

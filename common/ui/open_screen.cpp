@@ -22,38 +22,23 @@ struct NotBuilt {
 // The screens and commands that callers may reach before they are built, by the captions of the
 // screens themselves.
 constexpr NotBuilt kNotBuilt[] = {
-    {"frmGInfoML", "General Information", true},
     {"frmCHNCovrNotesQuotes", "Outstanding Cover Notes/Quotes", true},
-    {"frmPolicyAdd", "Policy Add", true},
     {"frmCHNstockdec", "Stock Declaration", true},
-    {"frmPolicyView", "Policy View", true},
-    {"frmClientLookA", "Client Search", true},
-    {"frmProducerSearchA", "Producers Search", true},
-    {"frmProducerDetailA", "Producers : Information", true},
-    {"frmProducerAgreeLicenseDetailA", "Producer Agreement / License", true},
-    {"frmDisplayLink", "Display Links", true},
-    {"frmContact", "Contact Information", true},
-    {"frmThClientAddress2", "Client Address Two", true},
-    {"frmPolicyView", "Policy View", true},
-    {"frmMasterPolicyLink", "Master Policy Link", true},
-    {"frmAddressA", "The address list", false},
+    // Role slots are bound at start-up; an unbound one is named by its role.
     {"ClientSearch", "The client search", false},
     {"ProducerSearch", "The producer search", false},
     {"VireoModeStart", "The Vireo link", false},
     {"CreateWIPFromDurlRequest", "The DURL request selection", false},
-    {"RatingWorksheet", "The rating worksheet", false},
-    {"frmPolicyRemark", "Policy Remarks", true},
     {"frmClmHistoryAndMovments", "Claims Experience", true},
     {"frmPaymentHistory", "Payment History", true},
     {"frmCHNEngrSurveyDetail", "KORU - Engineering Survey", true},
     {"frmCl_Made", "Claims Made", true},
-    {"frmRenewalDateInfo", "Renewal Date Information", true},
-    {"frmSBind", "Successful Binds", true},
     {"frmCHNUpdMktgExpiredQCN", "Update Marketing Module of Expired Quotes/Cover Notes", true},
     {"frmImpBankCertif", "The bank certificate import", false},
-    {"frmLabelEntry", "Label Entry", true},
     {"frmTrigReferral", "Referral Triggers", true},
     {"IssueDurlRequest", "The DURL request", false},
+    // The submission import's selection, in a program without it.
+    {"pickSubmission", "Orvane Submission Select", true},
 };
 
 }  // namespace

@@ -222,7 +222,8 @@ TEST_F(GInfoMasterTest, WithoutTheLinkDialogTheButtonSaysSoAndLinksNothing) {
     gstrMasterLinkMode = "L";
     gstrMasterPolicyNo = "P000000006";
     s->runEvent("cmdMasterPolicy_Click");
-    EXPECT_EQ(boxes->texts(), QStringList{"The screen \"Master Policy Link\" is not available yet."});
+    // The link dialog is the policy folder's, not registered in this program.
+    EXPECT_EQ(boxes->texts(), QStringList{"This screen is not available yet."});
     EXPECT_TRUE(s->m_strMasterPolicyFg.isEmpty());
     EXPECT_EQ(s->txtMasterPolicy->text(), "P000000006");
 }

@@ -346,7 +346,7 @@ TEST_F(ReinstatementTest, OptionOkRegistersThenMarks) {
                                              GetMessageText(1361) + "0\r\n" + GetMessageText(1497) + "000001");
             // The general information on the prepared WIP comes next (not among this test's screens).
             EXPECT_EQ(boxes->texts().size(), 2);
-            EXPECT_TRUE(boxes->texts().value(1).contains("General Information")) << boxes->texts().value(1).toStdString();
+            EXPECT_EQ(boxes->texts().value(1), NotAvailableText(QStringLiteral("frmGInfoML")));
             EXPECT_EQ(mark->calls.value(0).value(1).trimmed(), "1");
             EXPECT_EQ(gstrRequestDt, "03/01/2026");
         }

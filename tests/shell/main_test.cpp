@@ -58,8 +58,9 @@ TEST_F(MenuTest, ClickingEachEnabledCommandSetsItsTransactionAndOpensItsScreen) 
         {"cmdRenewalReview", "?", "", true, no, false, "", true, "frmMLRenewalReviewList"},
         {"cmdEnquiry", "QS", "?", true, false, false, "", true, "frmEnquiryPolicySelect"},
         {"cmdMarineCertificates", "QS", "?", true, false, false, "", true, "frmEnquiryPolicySelect"},
-        {"cmdClientGrp", "CS", "?", no, no, false, "The screen \"Client Search\" is not available yet.", false},
-        // The report screens are not registered in this program. The reports are no transaction.
+        // The client search and the report screens are not registered in this program. The reports are no
+        // transaction.
+        {"cmdClientGrp", "CS", "?", no, no, false, "This screen is not available yet.", false},
         {"cmdGenRpt", "", "?", no, no, false, "This screen is not available yet.", false},
         {"cmdDataProc", "?", "", no, no, false, "", true, "frmAdmin"},
         {"cmdAdmin", "?", "?", no, no, false, "", true, "frmDba"},
@@ -174,7 +175,6 @@ TEST_F(MenuTest, CommandsWhoseScreenIsNotBuiltNameItInWords) {
         const char* button;
         const char* box;
     } cases[] = {
-        {"cmdProducer", "The screen \"Producers Search\" is not available yet."},
         {"CmdDurl", "The DURL request selection is not available yet."},
     };
     for (const auto& c : cases) {

@@ -169,6 +169,9 @@ TEST_F(SubmissionImportTest, TheImportStopsWithNothingLeftBehind) {
          },
          {},
          true},
+        // A program without the selection says so in words, never by its form name.
+        {"no selection", [] { SubmissionImportHooks().pickSubmission = nullptr; },
+         {"The screen \"Orvane Submission Select\" is not available yet."}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -16,12 +16,12 @@ TEST(OpenScreen, ScreensNotBuiltAreNamedByTheirCaptions) {
         const char* name;
         const char* text;
     } cases[] = {
-        {"frmGInfoML", "The screen \"General Information\" is not available yet."},
+        {"frmCHNstockdec", "The screen \"Stock Declaration\" is not available yet."},
         {"frmCl_Made", "The screen \"Claims Made\" is not available yet."},
-        {"frmSBind", "The screen \"Successful Binds\" is not available yet."},
+        {"frmPaymentHistory", "The screen \"Payment History\" is not available yet."},
         {"frmCHNCovrNotesQuotes", "The screen \"Outstanding Cover Notes/Quotes\" is not available yet."},
         {"VireoModeStart", "The Vireo link is not available yet."},
-        {"frmginfoml", "The screen \"General Information\" is not available yet."},
+        {"frmchnstockdec", "The screen \"Stock Declaration\" is not available yet."},
         // Names it does not know still give a sentence.
         {"frmNeverHeardOf", "This screen is not available yet."},
         {"", "This screen is not available yet."},

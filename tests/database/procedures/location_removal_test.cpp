@@ -11,7 +11,7 @@ class LocationRemoval : public ProcedureTest {
 protected:
     void SetUp() override {
         ProcedureTest::SetUp();
-        if (HasFatalFailure()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         for (int loc : {1, 2})
             for (const QString& sql : locationChildrenInserts("W1", "1", loc)) ASSERT_TRUE(run(sql).ok) << sql.toStdString();
     }

@@ -9,6 +9,7 @@ class NumberRanges : public ProcedureTest {
 protected:
     void SetUp() override {
         ProcedureTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(run("delete from tpolrnge").ok);
     }
     // The write of a range of PRP01 in branch 001 as the screen sends it, with the version loaded.
