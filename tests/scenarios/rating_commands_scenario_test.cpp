@@ -91,7 +91,10 @@ TEST_F(RatingCommandsScenario, RateLookAtTheSummaryShowDollarsAndGoBack) {
 
     clickOn("frmNewRate", "cmdCancel");
     EXPECT_TRUE(waitUntil([] { return screen("frmNewRate") == nullptr; }));
-    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = 'W900000070' AND premium_amt = 367.5"), 5);
+    // The coverage and the rows above it at 367.50; the policy row at the product's minimum, 500.
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = 'W900000070' AND premium_amt = 367.5"), 4);
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = 'W900000070' AND loc_no = 0 AND premium_amt = 500"),
+              1);
 }
 
 // Next >> of the rated worksheet: the premium summary of the rating, its tabs, its Next into
@@ -108,7 +111,8 @@ TEST_F(RatingCommandsScenario, NextGoesOnToTheSummaryOfTheRatingAndBack) {
             return box ? box->text() : QString();
         });
     };
-    EXPECT_EQ(figure("txtPremium", 1), "367.50");
+    // The coverage's 367.50, charged the product's minimum premium.
+    EXPECT_EQ(figure("txtPremium", 1), "500.00");
     shoot("summary-after-next");
     const QPoint transaction = Look<QPoint>([] {
         auto* bar = static_cast<QTabWidget*>(control("frmPremiumSummary", "SSTab"))->tabBar();
@@ -118,7 +122,7 @@ TEST_F(RatingCommandsScenario, NextGoesOnToTheSummaryOfTheRatingAndBack) {
     x.settle();
     EXPECT_EQ(Look<int>([] { return static_cast<QTabWidget*>(control("frmPremiumSummary", "SSTab"))->currentIndex(); }),
               0);
-    EXPECT_EQ(figure("txtPremium", 0), "367.50");
+    EXPECT_EQ(figure("txtPremium", 0), "500.00");
 
     clickOn("frmPremiumSummary", "cmdOK");
     EXPECT_FALSE(answerBox("y").isEmpty());  // no tax row saved: go on
