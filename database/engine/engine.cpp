@@ -397,8 +397,8 @@ public:
 
     bool changePassword(const QString& oldPassword, const QString& newPassword, QString* reason);
     bool administrator(Store& store);
-    bool readAdministrator(Store& store);
     bool actsForOthers(Store& store);
+    void administrationOn(Store& store);
     bool serversOwn(Store& store);
     bool dbaGroup(Store& store);
     const Caller& caller(Store& store);
@@ -1035,31 +1035,27 @@ bool SessionImpl::changePassword(const QString& oldPassword, const QString& newP
     return true;
 }
 
+// What the login may do is read again on another store (another database of the place).
+void SessionImpl::administrationOn(Store& store) {
+    if (administratorStore_ == &store) return;
+    administrator_.reset();
+    actsForOthers_.reset();
+    administratorStore_ = &store;
+}
+
 bool SessionImpl::administrator(Store& store) {
-    if (administratorStore_ != &store) {
-        administrator_.reset();
-        actsForOthers_.reset();
-        administratorStore_ = &store;
-    }
-    if (!administrator_) administrator_ = readAdministrator(store);
+    administrationOn(store);
+    // The directory owner's own login administers the embedded store: the files are that user's.
+    if (!administrator_)
+        administrator_ = (!place_->pg && login_.localUid && master::trustedLocal(place_->dir, *login_.localUid)) ||
+                         actsForOthers(store);
     return *administrator_;
 }
 
 bool SessionImpl::actsForOthers(Store& store) {
-    if (administratorStore_ != &store) {
-        administrator_.reset();
-        actsForOthers_.reset();
-        administratorStore_ = &store;
-    }
+    administrationOn(store);
     if (!actsForOthers_) actsForOthers_ = serversOwn(store) || dbaGroup(store);
     return *actsForOthers_;
-}
-
-bool SessionImpl::readAdministrator(Store& store) {
-    if (serversOwn(store)) return true;
-    // The directory owner's own login administers the embedded store: the files are that user's.
-    if (!place_->pg && login_.localUid && master::trustedLocal(place_->dir, *login_.localUid)) return true;
-    return dbaGroup(store);
 }
 
 bool SessionImpl::serversOwn(Store& store) {

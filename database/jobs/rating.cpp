@@ -158,8 +158,8 @@ std::map<ElementKey, Element> readElements(JobContext& job, const Wip& wip) {
     const engine::StoreResult r = job.query(
         QStringLiteral(
             "SELECT section_cd, risk_no, coverage_no, rate_modify_allowed, base_rate_pct, "
-            "base_rate_limit_amt, declined_fg, deduct_type_cd, min_premium_amt FROM tprodcvrg WHERE ref_group_cd = ? AND product_cd = ? "
-            "AND effective_dt <= ? ORDER BY effective_dt"),
+            "base_rate_limit_amt, declined_fg, deduct_type_cd, min_premium_amt FROM tprodcvrg WHERE ref_group_cd = ? "
+            "AND product_cd = ? AND effective_dt <= ? ORDER BY effective_dt"),
         {wip.refGroup, wip.product, procedures::dateOrLatest(wip.productDate)});
     std::map<ElementKey, Element> elements;
     for (const QVariantList& v : r.rows) {
@@ -224,8 +224,8 @@ struct ProductTerms {
 };
 ProductTerms readProductTerms(JobContext& job, const Wip& wip) {
     const engine::StoreResult r =
-        job.query(QStringLiteral("SELECT rate_basis_fg, term_days_off, min_premium_amt FROM tproduct WHERE ref_group_cd = ? AND "
-                                 "product_cd = ?"),
+        job.query(QStringLiteral("SELECT rate_basis_fg, term_days_off, min_premium_amt FROM tproduct WHERE "
+                                 "ref_group_cd = ? AND product_cd = ?"),
                   {wip.refGroup, wip.product});
     ProductTerms t;
     if (r.rows.isEmpty()) return t;
@@ -392,11 +392,14 @@ qint32 rateWip(JobContext& job) {
                                    key);
         else job.exec(parent, QVariantList{engine::boundAmount(row.premium), engine::boundAmount(row.endorse)} + key);
         if (!job.tracing()) continue;
-        const QString how = row.typed ? QStringLiteral(" as typed") : row.atMinimum ? QStringLiteral(", the minimum") : QString();
+        const QString how = row.typed       ? QStringLiteral(" as typed")
+                            : row.atMinimum ? QStringLiteral(", the minimum")
+                                            : QString();
         job.trace(isCoverage ? QStringLiteral("Rated %1: rate %2 (base %3), premium %4%5")
                                    .arg(row.described(), row.rate.toShortText(), row.baseRate.toShortText(),
                                         row.premium.toText(2), how)
-                             : QStringLiteral("Rated %1: premium %2%3").arg(row.described(), row.premium.toText(2), how));
+                             : QStringLiteral("Rated %1: premium %2%3")
+                                   .arg(row.described(), row.premium.toText(2), how));
     }
 
     const QString status = declined                                                 ? QStringLiteral("DECLINE")

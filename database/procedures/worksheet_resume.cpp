@@ -108,7 +108,8 @@ void readElements(ProcContext& ctx, Product& p) {
              where,
          2, [](Element& e, const QVariantList& v, int i) { e.sort = v[i].toLongLong(); });
     take(QStringLiteral("SELECT section_cd, risk_no, coverage_no, coverage_nm, local_nm, form_cd, mandatory_form_fg, "
-                        "sort_order_no, rate_modify_allowed, min_premium_amt, base_rate_limit_amt, base_rate_pct FROM tprodcvrg") +
+                        "sort_order_no, rate_modify_allowed, min_premium_amt, base_rate_limit_amt, base_rate_pct "
+                        "FROM tprodcvrg") +
              where,
          3, [](Element& e, const QVariantList& v, int i) {
              e.sort = v[i].toLongLong();
