@@ -3,6 +3,7 @@
 // vector; and a 5,000-row worksheet of the demo property product saved into a demo office beside
 // raw sqlite3 writing the same rows into the same tables.
 #include "bench/office_server.h"
+#include "bench/profile.h"
 #include "bench/ratios.h"
 #include "bench/raw_pg.h"
 #include "bench/raw_sqlite.h"
@@ -550,9 +551,16 @@ void saveGrid(benchmark::State& state, Office& o) {
     // The statements the stores ran for the saves (on PostgreSQL each is a round trip, or a part of
     // one), reported per save.
     qint64 statements = 0, batches = 0;
-    engine::setStatementObserver([&statements](const QString&, const QVariantList&) { ++statements; });
+    bench::Profile profile;
+    engine::setStatementObserver([&](const QString& sql, const QVariantList&) {
+        ++statements;
+        profile.statement(sql);
+    });
     // The command texts sent: each one round trip to an office server.
-    dbclient::setBatchObserver([&batches](const QString&) { ++batches; });
+    dbclient::setBatchObserver([&](const QString& text) {
+        ++batches;
+        profile.batch(text);
+    });
     for (auto _ : state) {
         state.PauseTiming();
         const bool ready = o.clear() && loadSaveStore();
@@ -573,6 +581,7 @@ void saveGrid(benchmark::State& state, Office& o) {
     }
     engine::setStatementObserver({});
     dbclient::setBatchObserver({});
+    profile.print("worksheet save", int(state.iterations()));
     state.counters["statements"] = benchmark::Counter(double(statements), benchmark::Counter::kAvgIterations);
     state.counters["batches"] = benchmark::Counter(double(batches), benchmark::Counter::kAvgIterations);
     qInstallMessageHandler(gPreviousHandler);

@@ -49,10 +49,13 @@ QString endorsementLevel() {
     return QStringLiteral("P");
 }
 
-// The answers of the product's own queries while a ProductEndorsementsKept lives, by query text.
+// The answers of the product's own queries while a ProductEndorsementsKept lives, by query text;
+// the coverage lists of new rows by the element they stand for; the product date as sent.
 struct KeptAnswers {
     int holders = 0;
     QHash<QString, QVector<QStringList>> rows;
+    QHash<QString, QVector<QStringList>> coverageLists;
+    QString dateIn, dateLiteral;
 };
 KeptAnswers& kept() {
     static KeptAnswers k;
@@ -72,28 +75,46 @@ bool readProductRows(const QString& query, QVector<QStringList>* rows, bool need
     return true;
 }
 
-// The mandatory entries of one list query appended to list; false when the query failed.
-bool collectMandatory(const QString& query, QVector<EndorsementEntry>& list, bool productOnly = false) {
-    QVector<QStringList> rows;
-    if (productOnly ? !readProductRows(query, &rows, true)
-                    : !ReadCommandRows(query, &rows) || SqlRetStatus(giDBConn) != 0)
-        return false;
+// The mandatory entries of a list's rows appended to list.
+void appendMandatory(const QVector<QStringList>& rows, QVector<EndorsementEntry>& list) {
     for (const QStringList& r : rows) {
         const QString indicator = TrimBlanks(r.value(2)).toUpper();
         if (indicator != u"Y" && indicator != u"M") continue;
         list.append({FixedWidth(r.value(1), 60), FixedWidth(r.value(0), 4), FixedWidth(r.value(3), 1), r.value(2)});
     }
-    return true;
 }
 
 bool takesTemplate(const QString& kind) { return kind == u"F" || kind == u"W" || kind == u"M"; }
+
+// The element a row's coverage list is read by: the server reads it from the row, which holds the
+// codes sent, so within one save every new row of an element has the list of the first one read.
+QString coverageElement(const GridRow& row) {
+    if (row.CovNo <= 0) return QStringLiteral("none");
+    return QStringLiteral("%1/%2/%3/%4").arg(row.Level).arg(row.SectCd).arg(row.RiskCd).arg(row.CovCd);
+}
+
+bool collectCoverageMandatory(const GridRow& row, QVector<EndorsementEntry>& list) {
+    KeptAnswers& k = kept();
+    const QString element = coverageElement(row);
+    QVector<QStringList> rows;
+    if (const auto it = k.coverageLists.constFind(element); k.holders > 0 && it != k.coverageLists.constEnd()) {
+        rows = *it;
+    } else {
+        if (!ReadCommandRows(CoverageEndorsementListCommand(row), &rows) || SqlRetStatus(giDBConn) != 0) return false;
+        if (k.holders > 0) k.coverageLists.insert(element, rows);
+    }
+    appendMandatory(rows, list);
+    return true;
+}
 
 bool insertMandatory(const GridRow& row) {
     const QString level = endorsementLevel();
     QVector<EndorsementEntry> list;
     // Both lists are read before anything is attached: a list that cannot be read attaches none.
-    if (!collectMandatory(StandardEndorsementListCommand(row), list, true)) return false;
-    if (!collectMandatory(CoverageEndorsementListCommand(row), list)) return false;
+    QVector<QStringList> standard;
+    if (!readProductRows(StandardEndorsementListCommand(row), &standard, true)) return false;
+    appendMandatory(standard, list);
+    if (!collectCoverageMandatory(row, list)) return false;
     for (const EndorsementEntry& e : list) {
         QString templateCode;
         if (takesTemplate(e.kind)) {
@@ -117,19 +138,30 @@ bool insertMandatory(const GridRow& row) {
     return true;
 }
 
+// The product date as the lists send it; read through the locale once while answers are kept.
+QString productDateLiteral() {
+    KeptAnswers& k = kept();
+    if (k.holders == 0) return SqlDateLiteral(gvProdEffDt);
+    if (k.dateLiteral.isNull() || k.dateIn != gvProdEffDt) {
+        k.dateIn = gvProdEffDt;
+        k.dateLiteral = SqlDateLiteral(gvProdEffDt);
+    }
+    return k.dateLiteral;
+}
+
 }  // namespace
 
 QString StandardEndorsementListCommand(const GridRow& row) {
     return command("cl_ch_standard_endor_prs", {text(gstrProductCd), text(gstrRefGroupCd), text(digits(row.SectCd, 2)),
                                                 text(digits(row.RiskCd, 5)), text(digits(row.CovCd, 5)),
-                                                SqlDateLiteral(gvProdEffDt)});
+                                                productDateLiteral()});
 }
 
 QString CoverageEndorsementListCommand(const GridRow& row) {
     return command("cl_cr_cov_lvl_endor_prs",
                    {text(gstrRefNo), text(gstrWipIterNo), text(gstrRefGroupCd), number(row.LocNo), number(row.SectNo),
                     number(row.RiskNo), number(row.CovNo), text(gstrProductCd), QuotedText(gvProdEffDt),
-                    text(gstrProductCd), SqlDateLiteral(gvProdEffDt)});
+                    text(gstrProductCd), productDateLiteral()});
 }
 
 QStringList EndorsementInsertValues(qint32 certNo, qint32 endorNo, const QString& code, const QString& level,
@@ -141,10 +173,14 @@ QStringList EndorsementInsertValues(qint32 certNo, qint32 endorNo, const QString
             number(sectNo),       number(covNo),           QStringLiteral("''")};
 }
 
+bool ClauseSelection_ReadsWork(const GridRow& row) {
+    return kept().holders == 0 || !kept().coverageLists.contains(coverageElement(row));
+}
+
 ProductEndorsementsKept::ProductEndorsementsKept() { ++kept().holders; }
 
 ProductEndorsementsKept::~ProductEndorsementsKept() {
-    if (--kept().holders == 0) kept().rows.clear();
+    if (--kept().holders == 0) kept() = KeptAnswers{};
 }
 
 qint16 ClauseSelection_ExistingRows(const GridRow& row) {

@@ -20,6 +20,10 @@ qint16 ClauseSelection_ExistingRows(const GridRow& row);
 // insert failed (those attached before stay) or after its own box for an unexpected error.
 bool ClauseSelection_InsertMandatoryEndorsements(const GridRow& row);
 
+// Whether attaching the row's endorsements reads the work grid: the save's queued writes must
+// reach the server before it.
+bool ClauseSelection_ReadsWork(const GridRow& row);
+
 // The two reads of the standard endorsements offered on a worksheet row: the element's own (by
 // the product codes of the row) and its coverage's (by its object numbers). Both answer code,
 // description, mandatory flag, document kind.
@@ -33,7 +37,8 @@ QStringList EndorsementInsertValues(qint32 certNo, qint32 endorNo, const QString
 
 // While one lives, what the product alone decides (its standard endorsement lists and their
 // template codes) is read once per element: a save of many rows would ask the same few again
-// for every row. What the WIP's own rows decide is still read for each.
+// for every row. So is the coverage list of the rows the save writes new: the server reads it
+// by the element the row was written with.
 class ProductEndorsementsKept {
 public:
     ProductEndorsementsKept();

@@ -64,13 +64,14 @@ void required(const QString& command) {
     RaiseGridError(kGridFailed, QStringLiteral("The server did not accept: ") + command);
 }
 
-// The row's queued writes go to the server: before anything reads from it, and at the row's end.
-void sendWrites() {
-    const std::optional<QString> refused = SendSaveWrites();
+void refusedWrite(const std::optional<QString>& refused) {
     if (!refused) return;
     failUnlessVictim();
     RaiseGridError(kGridFailed, QStringLiteral("The server did not accept: ") + *refused);
 }
+
+// The queued writes go to the server: before anything reads from it, and at the save's end.
+void sendWrites() { refusedWrite(SendSaveWrites()); }
 
 void requiredResult(qint16 result, const char* what) {
     if (result == 0) return;
@@ -225,6 +226,33 @@ private:
     bool committed_ = false;
 };
 
+// While one lives, whether every section, risk and coverage row is new in the work grid, as at
+// the first save of a worksheet: known from one count, the rows are not each asked for.
+bool gOnlyNewRows = false;
+
+class NewRowsKnown {
+public:
+    NewRowsKnown() {
+        QVector<QStringList> rows;
+        if (!ReadCommandRows("exec cl_cr_twrkgrid_countw_prs " + wip(), &rows) || rows.isEmpty()) return;
+        const qint64 stored = rows.last().value(0).trimmed().toLongLong();
+        // One stored row may be the policy row, which is always asked for.
+        if (stored == 1 && !gaGridRows.empty()) {
+            GridRow policy = gaGridRows[0];
+            if (policy.Level != "P" || ClauseSelection_ExistingRows(policy) != 1) return;
+        }
+        gOnlyNewRows = stored == 0 || stored == 1;
+    }
+    ~NewRowsKnown() { gOnlyNewRows = false; }
+    NewRowsKnown(const NewRowsKnown&) = delete;
+    NewRowsKnown& operator=(const NewRowsKnown&) = delete;
+};
+
+// Location rows are never new to the endorsements (ClauseSelection_ExistingRows).
+bool knownNew(const GridRow& row) {
+    return gOnlyNewRows && (row.Level == "S" || row.Level == "R" || row.Level == "C");
+}
+
 // Raised for a step that has shown its own box already: the save fails without a second one.
 struct ReportedFailure {};
 // Raised when the server refused the worksheet's claim: it has said why.
@@ -298,6 +326,10 @@ qint16 saveOnce() {
             ShowProgress();
             SetProgressPercent(0);
             pacer = ProgressPacer{};
+            // The rows' writes go many rows to a batch; whatever reads from the server or writes
+            // past the queue sends them first.
+            const SaveWritesQueued acrossRows;
+            const NewRowsKnown known;
             for (qint16 i = 0; i < n; ++i) {
                 const qint16 r = gaGridLines[size_t(i)].Row;
                 if (gaGridRows[size_t(r)].Deleted) continue;
@@ -308,13 +340,17 @@ qint16 saveOnce() {
                 }
                 // The restore ends the row's undelete itself (Changed and UndeletePending), only
                 // when it was carried out.
-                if (gaGridRows[size_t(r)].UndeletePending && GridUndeleteFromWip(r) != 1)
-                    failedStep(kGridNotAllowed, QStringLiteral("Restoring"), gaGridRows[size_t(r)]);
+                if (gaGridRows[size_t(r)].UndeletePending) {
+                    sendWrites();
+                    if (GridUndeleteFromWip(r) != 1)
+                        failedStep(kGridNotAllowed, QStringLiteral("Restoring"), gaGridRows[size_t(r)]);
+                }
                 if (gaGridRows[size_t(r)].Changed) {
                     const qint16 saved = GridSaveRow(gaGridRows[size_t(r)]);
                     if (saved != kGridOk) failedStep(saved, QStringLiteral("Saving"), gaGridRows[size_t(r)]);
                 }
             }
+            sendWrites();
             run.commit();
             if (claimed) gstrWorksheetRowVersion = *claimed;
             gDeletionUnsaved = false;
@@ -369,7 +405,7 @@ qint16 GridSave() {
 
 qint16 GridSaveRow(GridRow& row) {
     return RunGridRoutine(QStringLiteral("GridSaveRow"), false, kGridFailed, [&]() -> qint16 {
-        const qint16 existing = ClauseSelection_ExistingRows(row);
+        const qint16 existing = knownNew(row) ? qint16(0) : ClauseSelection_ExistingRows(row);
         if (existing < 0) {
             failUnlessVictim();
             RaiseGridError(kGridFailed, QStringLiteral("The work grid could not be read."));
@@ -420,14 +456,14 @@ qint16 GridSaveRow(GridRow& row) {
                      "," + number(row.RiskNo) + "," + number(row.CovNo) + "," + general(row.PerOccLimit) + "," +
                      general(row.AggLimit) + "," + general(row.OtherLimit));
         if (isNew) {
-            sendWrites();
+            if (ClauseSelection_ReadsWork(row)) sendWrites();
             if (!ClauseSelection_InsertMandatoryEndorsements(row)) {
                 failUnlessVictim();
                 RaiseGridError(kGridFailed, QStringLiteral("The row's mandatory endorsements could not be attached."));
             }
         }
         if (row.DeductibleEntered) saveDeductibles(row, status);
-        sendWrites();
+        refusedWrite(SendSaveWritesAtRowEnd());
         row.Changed = false;
         row.EndorsePremiumEntered = false;
         row.EndorsePremiumZeroed = false;

@@ -19,6 +19,9 @@ Queue& queue() {
     return q;
 }
 
+// Commands a batch: a few hundred keep the command text some tens of kilobytes.
+constexpr qsizetype kBatchCommands = 300;
+
 }  // namespace
 
 SaveWritesQueued::SaveWritesQueued() { ++queue().holders; }
@@ -38,6 +41,11 @@ std::optional<QString> SendSaveWrites() {
     const int refused = SendCommandsAccepted(commands);
     if (refused < 0) return std::nullopt;
     return commands.value(refused);
+}
+
+std::optional<QString> SendSaveWritesAtRowEnd() {
+    if (queue().holders > 1 && queue().commands.size() < kBatchCommands) return std::nullopt;
+    return SendSaveWrites();
 }
 
 }  // namespace koru

@@ -1,7 +1,7 @@
 #pragma once
-// The writes of one worksheet row as the save sends them: queued while the row is saved and sent
-// together in one batch, one round trip, before anything is read from the server and at the row's
-// end; the save's transaction holds them all, so a refused one undoes the whole save as before.
+// The writes of the worksheet rows as the save sends them: queued while the rows are saved and sent
+// together in one batch, one round trip, before anything is read from the server and when a batch
+// is full; the save's transaction holds them all, so a refused one undoes the whole save as before.
 
 #include <QString>
 
@@ -24,5 +24,8 @@ public:
 bool SaveWrite(const QString& command);
 // Sends what is queued: the command the server refused, or nothing when it took them all.
 std::optional<QString> SendSaveWrites();
+// At a row's end: sends what is queued unless an outer SaveWritesQueued (the whole save's) holds
+// the queue and it is not yet a full batch; the rows' writes then go many rows to a round trip.
+std::optional<QString> SendSaveWritesAtRowEnd();
 
 }  // namespace koru

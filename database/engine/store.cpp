@@ -1115,11 +1115,12 @@ void SqliteStore::enforceColumnWidths() {
         // beyond it refuses the statement. The tests are the store's functions (koru_too_long
         // and the others): a trigger names only each column and its width, and the cut names
         // nothing, since every connection parses every trigger when it opens.
-        QStringList tooLong, tooLongUpdate;
+        QStringList tooLong, tooLongUpdate, names;
         const auto columns = widthColumns(db_, table);
         if (!columns) fail(sqlite3_errcode(db_), QStringLiteral("the columns of ") + table);
         for (const WidthColumn& c : *columns) {
             const QString name = quoteIdent(c.name);
+            names << name;
             tooLong << QStringLiteral("%1, NEW.%2").arg(c.width).arg(name);
             // An update is checked only where it changes the value: an old row that is too
             // long does not stop the update of another column.
@@ -1143,9 +1144,11 @@ void SqliteStore::enforceColumnWidths() {
         literal.replace(QLatin1Char('\''), QStringLiteral("''"));
         const QString cutBody = QStringLiteral(" BEGIN SELECT koru_cut_row('%1', NEW.rowid); END").arg(literal);
         trigger("_ins", "BEFORE INSERT", "koru_too_long", tooLong, raise);
-        trigger("_upd", "BEFORE UPDATE", "koru_too_long_update", tooLongUpdate, raise);
+        // An update that sets none of these columns (a limit, a premium) runs neither check.
+        const QByteArray ofColumns = (QStringLiteral(" OF ") + names.join(QStringLiteral(", "))).toUtf8();
+        trigger("_upd", QByteArray("BEFORE UPDATE" + ofColumns).constData(), "koru_too_long_update", tooLongUpdate, raise);
         trigger("_cut_ins", "AFTER INSERT", "koru_over_width", tooLong, cutBody);
-        trigger("_cut_upd", "AFTER UPDATE", "koru_over_width", tooLong, cutBody);
+        trigger("_cut_upd", QByteArray("AFTER UPDATE" + ofColumns).constData(), "koru_over_width", tooLong, cutBody);
     }
 }
 
@@ -1210,12 +1213,13 @@ void SqliteStore::roundDecimalsToTheirScale() {
         const QString table = t[0].toString();
         // Each column's value is checked where the trigger's condition or its update reads it:
         // the condition stops at its first true term, and the update then reads every column.
-        QStringList changedOnInsert, setOnInsert, changedOnUpdate, setOnUpdate;
+        QStringList changedOnInsert, setOnInsert, changedOnUpdate, setOnUpdate, names;
         const auto cols = query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
         for (const auto& c : cols.rows) {
             const QString declared = c[1].toString();
             if (!isExactDecimal(declared)) continue;
             const QString name = quoteIdent(c[0].toString());
+            names << name;
             const int scale = declaredDecimals(declared), precision = declaredPrecision(declared);
             const QString onInsert = QString::number(precision);
             const QString onUpdate = QStringLiteral("%1, NEW.%2 IS NOT OLD.%2").arg(precision).arg(name);
@@ -1230,15 +1234,17 @@ void SqliteStore::roundDecimalsToTheirScale() {
         }
         if (setOnInsert.isEmpty()) continue;
         const QString quoted = quoteIdent(table);
-        const auto trigger = [&](const char* when, const QStringList& changed, const QStringList& set) {
-            exec(QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 WHEN %4 BEGIN UPDATE %3 SET %5 "
+        const auto trigger = [&](const char* when, const QString& of, const QStringList& changed,
+                                 const QStringList& set) {
+            exec(QStringLiteral("CREATE TRIGGER %1 AFTER %2%6 ON %3 WHEN %4 BEGIN UPDATE %3 SET %5 "
                                 "WHERE rowid = NEW.rowid; END")
                      .arg(quoteIdent(prefix + table + QLatin1Char('_') + QString::fromLatin1(when).toLower()),
                           QLatin1String(when), quoted, changed.join(QStringLiteral(" OR ")),
-                          set.join(QStringLiteral(", "))));
+                          set.join(QStringLiteral(", ")), of));
         };
-        trigger("INSERT", changedOnInsert, setOnInsert);
-        trigger("UPDATE", changedOnUpdate, setOnUpdate);
+        trigger("INSERT", QString(), changedOnInsert, setOnInsert);
+        // Only an update that sets one of these columns is checked.
+        trigger("UPDATE", QStringLiteral(" OF ") + names.join(QStringLiteral(", ")), changedOnUpdate, setOnUpdate);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "database/procedures/period_premium.h"
 #include "database/procedures/row_version.h"
 
+#include <optional>
+
 namespace koru::procedures {
 
 using engine::Arg;
@@ -117,8 +119,9 @@ bool productDefines(ProcContext& ctx, const QString& group, const QString& produ
 
 // Writes the row's level and codes: a row of the same numbers that was deleted from the
 // worksheet is replaced (its old values belong to the deleted row), a live one keeps its values.
+// A coverage row's per-occurrence limit goes with them: a changed one unrates the row.
 void storeRow(ProcContext& ctx, const SavedRow& row, const QString& level, qint64 sectCd, qint64 riskCd,
-              qint64 covCd, const QVariant& status = QVariant()) {
+              qint64 covCd, const QVariant& status = QVariant(), const std::optional<QVariant>& limit = std::nullopt) {
     // Neither count is read: both go to the store without waiting for their answers.
     engine::Store& store = ctx.store();
     store.send(
@@ -126,44 +129,63 @@ void storeRow(ProcContext& ctx, const SavedRow& row, const QString& level, qint6
         row.key());
     // One statement for a new row and a kept one alike: a save of many rows sends it for each.
     // Other codes are another element: the row is no longer rated.
+    QVariantList values = row.key() + QVariantList{sectCd, riskCd, covCd, level, status};
+    if (limit) values << *limit;
     store.send(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
-                              "risk_cd, cov_cd, level_cd, row_status_txt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                              "risk_cd, cov_cd, level_cd, row_status_txt%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?%2) "
                               "ON CONFLICT (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no) DO UPDATE SET "
                               "rated_fg = CASE WHEN twrkgrid.sect_cd = excluded.sect_cd AND twrkgrid.risk_cd = "
-                              "excluded.risk_cd AND twrkgrid.cov_cd = excluded.cov_cd THEN twrkgrid.rated_fg END, "
+                              "excluded.risk_cd AND twrkgrid.cov_cd = excluded.cov_cd%3 THEN twrkgrid.rated_fg END, "
                               "level_cd = excluded.level_cd, sect_cd = excluded.sect_cd, risk_cd = excluded.risk_cd, "
                               "cov_cd = excluded.cov_cd, "
-                              "row_status_txt = COALESCE(excluded.row_status_txt, twrkgrid.row_status_txt)"),
-               row.key() + QVariantList{sectCd, riskCd, covCd, level, status});
+                              "row_status_txt = COALESCE(excluded.row_status_txt, twrkgrid.row_status_txt)%4")
+                   .arg(limit ? QStringLiteral(", per_occ_limit_amt") : QString(),
+                        limit ? QStringLiteral(", ?") : QString(),
+                        limit ? QStringLiteral(" AND COALESCE(twrkgrid.per_occ_limit_amt, 0) = "
+                                               "COALESCE(excluded.per_occ_limit_amt, 0)")
+                              : QString(),
+                        limit ? QStringLiteral(", per_occ_limit_amt = excluded.per_occ_limit_amt") : QString()),
+               values);
 }
 
-// A live row's rated mark goes when a limit the rating prices it by changes (columns and their
-// new values; a NULL is no limit, as 0); a save of the same limits keeps it.
-void unrateOnChange(ProcContext& ctx, const SavedRow& row, const QStringList& columns, const QVariantList& values) {
-    QStringList changed;
-    for (const QString& c : columns) changed << QStringLiteral("COALESCE(%1, 0) <> ?").arg(c);
-    QVariantList compared;
-    for (const QVariant& v : values) compared << (v.isNull() ? QVariant(QStringLiteral("0")) : v);
-    ctx.store().send(QStringLiteral("UPDATE twrkgrid SET rated_fg = NULL WHERE ") + SavedRow::where() +
-                         QStringLiteral(" AND deleted_fg IS NULL AND (") + changed.join(QStringLiteral(" OR ")) +
-                         QStringLiteral(")"),
-                     row.key() + compared);
+// Sets columns of a live row; refused when the row is not in work. Its rated mark goes when a
+// limit the rating prices it by changes (unrating: those columns, a NULL counting as 0); a save
+// of the same limits keeps it.
+bool updateRow(ProcContext& ctx, const SavedRow& row, const QStringList& columns, const QVariantList& values,
+               bool unrating = false) {
+    QStringList set, changed;
+    for (const QString& c : columns) {
+        set << c + QStringLiteral(" = ?");
+        changed << QStringLiteral("COALESCE(%1, 0) <> ?").arg(c);
+    }
+    QVariantList bound;
+    if (unrating) {
+        set.prepend(QStringLiteral("rated_fg = CASE WHEN %1 THEN NULL ELSE rated_fg END")
+                        .arg(changed.join(QStringLiteral(" OR "))));
+        for (const QVariant& v : values) bound << (v.isNull() ? QVariant(QStringLiteral("0")) : v);
+    }
+    bound << values << row.key();
+    const qint64 updated = ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET ") + set.join(QStringLiteral(", ")) +
+                                                QStringLiteral(" WHERE ") + SavedRow::where() +
+                                                QStringLiteral(" AND deleted_fg IS NULL"),
+                                            bound);
+    if (updated > 0) return true;
+    return refuse(ctx, QStringLiteral("The worksheet row %1 is not in work.").arg(row.name()));
+}
+// One column set to an expression of the row's own (no values).
+bool updateRow(ProcContext& ctx, const SavedRow& row, const QString& assignment) {
+    const qint64 updated =
+        ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET ") + assignment + QStringLiteral(" WHERE ") +
+                             SavedRow::where() + QStringLiteral(" AND deleted_fg IS NULL"),
+                         row.key());
+    if (updated > 0) return true;
+    return refuse(ctx, QStringLiteral("The worksheet row %1 is not in work.").arg(row.name()));
 }
 
 // The row's status text (11 characters, blanks kept) at position i; NULL when none was sent.
 QVariant statusText(ProcContext& ctx, int i) {
     const QString t = ctx.text(i);
     return t.trimmed().isEmpty() && t.size() < 11 ? QVariant() : QVariant(t.left(11));
-}
-
-// Sets columns of a live row; refused when the row is not in work.
-bool updateRow(ProcContext& ctx, const SavedRow& row, const QString& assignments, const QVariantList& values) {
-    const qint64 updated =
-        ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET ") + assignments + QStringLiteral(" WHERE ") +
-                             SavedRow::where() + QStringLiteral(" AND deleted_fg IS NULL"),
-                         values + row.key());
-    if (updated > 0) return true;
-    return refuse(ctx, QStringLiteral("The worksheet row %1 is not in work.").arg(row.name()));
 }
 
 // The policy row of the work grid (all numbers 0), created when it is not there yet.
@@ -236,9 +258,7 @@ void saveCoverageRow(ProcContext& ctx) {
         !elementCode(ctx, 7, "Coverage code", &covCd) || !limitText(ctx, 9, &limit) ||
         !productDefines(ctx, ctx.trimmed(0), ctx.trimmed(3), sectCd, riskCd, covCd))
         return;
-    storeRow(ctx, row, QStringLiteral("C"), sectCd, riskCd, covCd, statusText(ctx, 11));
-    unrateOnChange(ctx, row, {QStringLiteral("per_occ_limit_amt")}, {limit});
-    updateRow(ctx, row, QStringLiteral("per_occ_limit_amt = ?"), {limit});
+    storeRow(ctx, row, QStringLiteral("C"), sectCd, riskCd, covCd, statusText(ctx, 11), limit);
 }
 
 // (row prefix, user, user rate[, user premium]) -> nothing; the user's rate, or with a premium
@@ -252,10 +272,10 @@ void saveUserRateOrPremium(ProcContext& ctx) {
     if (!decimalArg(ctx, 7, QStringLiteral("@user_rate"), Currency(), kHundredPercent, &rate, kUserRateOutside)) return;
     const QVariant premium = amountArg(ctx, 8);
     if (!premium.isNull()) {
-        updateRow(ctx, row, QStringLiteral("user_premium_amt = ?"), {premium});
+        updateRow(ctx, row, {QStringLiteral("user_premium_amt")}, {premium});
         return;
     }
-    updateRow(ctx, row, QStringLiteral("user_rate = ?"), {amountOrZero(ctx, 7)});
+    updateRow(ctx, row, {QStringLiteral("user_rate")}, {amountOrZero(ctx, 7)});
 }
 
 // (row prefix, user, transaction type) -> nothing; the endorsement premium follows the user's
@@ -264,7 +284,7 @@ void endorsePremiumFromUserPremium(ProcContext& ctx) {
     SavedRow row;
     if (!prefixRow(ctx, &row)) return;
     updateRow(ctx, row,
-              QStringLiteral("endorse_premium_amt = CASE WHEN user_premium_amt <> 0 THEN user_premium_amt END"), {});
+              QStringLiteral("endorse_premium_amt = CASE WHEN user_premium_amt <> 0 THEN user_premium_amt END"));
 }
 
 // (row prefix, user, transaction type) -> one row: the coverage's premium in force (0 when none).
@@ -289,7 +309,7 @@ void premiumInForce(ProcContext& ctx) {
 void saveEndorsePremium(ProcContext& ctx) {
     SavedRow row;
     if (!prefixRow(ctx, &row)) return;
-    updateRow(ctx, row, QStringLiteral("endorse_premium_amt = ?"), {amountArg(ctx, 7)});
+    updateRow(ctx, row, {QStringLiteral("endorse_premium_amt")}, {amountArg(ctx, 7)});
 }
 
 // Only a cancellation in work has a return premium; false after the refusal.
@@ -309,7 +329,7 @@ void saveReturnPremium(ProcContext& ctx) {
     if (!prefixRow(ctx, &row) || !cancellationInWork(ctx, row)) return;
     const auto premiums = cancellationPremiums(ctx, row.wip, iterationSpellings(row.iteration));
     const auto found = premiums.find({row.loc, row.sect, row.risk, row.cov});
-    updateRow(ctx, row, QStringLiteral("endorse_premium_amt = ?"),
+    updateRow(ctx, row, {QStringLiteral("endorse_premium_amt")},
               {engine::boundAmount(found == premiums.end() ? Currency() : found->second)});
 }
 
@@ -317,7 +337,7 @@ void saveReturnPremium(ProcContext& ctx) {
 void saveAdditionalPremium(ProcContext& ctx) {
     SavedRow row;
     if (!prefixRow(ctx, &row)) return;
-    updateRow(ctx, row, QStringLiteral("addl_premium_amt = ?"), {amountOrZero(ctx, 8)});
+    updateRow(ctx, row, {QStringLiteral("addl_premium_amt")}, {amountOrZero(ctx, 8)});
 }
 
 // (WIP, iteration, endorsement premium[, rated 'Y']) -> nothing; every live row's endorsement premium
@@ -359,10 +379,9 @@ void saveLimits(ProcContext& ctx) {
         limits << engine::boundAmount(v);
     }
     if (row.loc == 0 && row.sect == 0 && row.risk == 0 && row.cov == 0) storePolicyRow(ctx, row);
-    unrateOnChange(ctx, row,
-                   {QStringLiteral("per_occ_limit_amt"), QStringLiteral("agg_limit_amt"), QStringLiteral("other_limit_amt")},
-                   limits);
-    updateRow(ctx, row, QStringLiteral("per_occ_limit_amt = ?, agg_limit_amt = ?, other_limit_amt = ?"), limits);
+    updateRow(ctx, row,
+              {QStringLiteral("per_occ_limit_amt"), QStringLiteral("agg_limit_amt"), QStringLiteral("other_limit_amt")},
+              limits, true);
 }
 
 // (reference group, WIP, iteration, office, policy number, certificate, renewal certificate,
@@ -405,7 +424,7 @@ void saveDeductibleText(ProcContext& ctx) {
     if (deductible.size() > 60)
         return (void)refuse(ctx, QStringLiteral("A deductible text has at most 60 characters."));
     if (row.loc == 0 && row.sect == 0 && row.risk == 0 && row.cov == 0) storePolicyRow(ctx, row);
-    updateRow(ctx, row, QStringLiteral("deductible_txt = ?"),
+    updateRow(ctx, row, {QStringLiteral("deductible_txt")},
               {deductible.isEmpty() ? QVariant() : QVariant(deductible)});
 }
 
