@@ -449,6 +449,7 @@ private:
         return out;
     }
     void closeStores() {
+        forgetCaller();
         setTransaction(nullptr);
         tranCount_ = 0;
         currentStore_ = nullptr;
@@ -594,6 +595,26 @@ private:
         actsForOthers_.reset();
         heldItems_.clear();
         transactionFacts_.clear();
+        securityStore_ = nullptr;
+        securitySeen_.reset();
+    }
+    // What was read of the profiles stands until the store's count of changes to them moves on:
+    // read once for a batch, on PostgreSQL without a round trip of its own.
+    Store* securityStore_ = nullptr;
+    std::optional<qint64> securitySeen_;
+    void noteSecurityRead(Store& store) {
+        if (securityStore_ == &store) return;
+        // Kept for one store at a time: a read for another is kept no longer than its batch.
+        if (securityStore_) {
+            securitySeen_.reset();
+            return;
+        }
+        securityStore_ = &store;
+        securitySeen_ = store.securityChanges();
+    }
+    void forgetCallerOnSecurityChange() {
+        transactionFacts_.clear();
+        if (!securityStore_ || !securitySeen_ || securityStore_->securityChanges() != securitySeen_) forgetCaller();
     }
     std::map<QString, QString> pinnedRefGroup_;
     QString sessionKey_;
@@ -679,9 +700,8 @@ private:
 
 BatchOutcome SessionImpl::execute(const QString& commandText) {
     if (dead()) return deadOutcome();
-    // A save of many rows sends a command a row inside one transaction: reading the profile
-    // again for each would cost a round trip a command on a shared server.
-    if (tranCount_ == 0) forgetCaller();
+    // Inside the caller's transaction the profile stands as it was when its unit of work began.
+    if (tranCount_ == 0) forgetCallerOnSecurityChange();
     BatchOutcome out;
     out.items.reserve(4);  // a call's result set, its end and its return status
     const batch::Parsed parsed = batch::parseBatch(commandText);
@@ -1037,6 +1057,7 @@ bool SessionImpl::changePassword(const QString& oldPassword, const QString& newP
 
 // What the login may do is read again on another store (another database of the place).
 void SessionImpl::administrationOn(Store& store) {
+    noteSecurityRead(store);
     if (administratorStore_ == &store) return;
     administrator_.reset();
     actsForOthers_.reset();
@@ -1091,6 +1112,8 @@ bool SessionImpl::dbaGroup(Store& store) {
 
 const Caller& SessionImpl::caller(Store& store) {
     if (caller_ && callerStore_ == &store) return *caller_;
+    // The count before the rows: a change between the two is read at the next batch.
+    noteSecurityRead(store);
     Caller c;
     try {
         // PostgreSQL keeps the row under the role's lower-case name, the embedded store as typed.

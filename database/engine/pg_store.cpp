@@ -734,6 +734,37 @@ public:
         c_->prepare(schema_, lockWaitMs(), deadline_);
         c_->queueWrite(t.numbered, params, statementVerb(sql));
     }
+    void countSecurityChanges() override {
+        c_->prepare(schema_, lockWaitMs(), deadline_);
+        const QString s = quotedIdent(*c_, schema_);
+        if (PQntuples(c_->run(QStringLiteral("SELECT 1 FROM %1.tsecurity_change").arg(s).toUtf8())->r) == 0)
+            c_->run(QStringLiteral("INSERT INTO %1.tsecurity_change (change_no) VALUES (0)").arg(s).toUtf8());
+        c_->run(QStringLiteral("CREATE OR REPLACE FUNCTION %1.koru_security_changed() RETURNS trigger LANGUAGE plpgsql "
+                               "AS $f$ BEGIN UPDATE %1.tsecurity_change SET change_no = change_no + 1; RETURN NULL; "
+                               "END $f$")
+                    .arg(s)
+                    .toUtf8());
+        for (const char* table : {"tuserid", "taccess"}) {
+            c_->run(QStringLiteral("DROP TRIGGER IF EXISTS koru_security_changed ON %1.%2").arg(s, QLatin1String(table)).toUtf8());
+            c_->run(QStringLiteral("CREATE TRIGGER koru_security_changed AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON "
+                                   "%1.%2 FOR EACH STATEMENT EXECUTE FUNCTION %1.koru_security_changed()")
+                        .arg(s, QLatin1String(table))
+                        .toUtf8());
+        }
+    }
+    // Read on its own (past the statement observer), outside any transaction: one round trip,
+    // where the profile and each right asked for would take one each.
+    std::optional<qint64> securityChanges() override {
+        // Never inside a transaction: a failed read there would spoil it.
+        if (!c_->alive() || c_->depth > 0 || !c_->queued.empty()) return std::nullopt;
+        try {
+            c_->prepare(schema_, lockWaitMs(), deadline_);
+            const auto r = c_->run("SELECT change_no FROM tsecurity_change");
+            if (PQntuples(r->r) == 1) return QByteArray(PQgetvalue(r->r, 0, 0)).toLongLong();
+        } catch (const StoreError&) {
+        }
+        return std::nullopt;
+    }
     // Only what was sent: levels still pending wait for a statement, as ever.
     void settle() override {
         if (!c_->queued.empty()) c_->flushQueued();

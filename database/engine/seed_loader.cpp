@@ -21,7 +21,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 86;
+constexpr int kSchemaVersion = 87;
 
 struct UpgradeStep {
     int toVersion;
@@ -964,6 +964,9 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("base_rate_pct"),
                                     QStringLiteral("numeric(12,6)"));
          }},
+        // The security tables' changes are counted (tsecurity_change, made by shell.sql; its row and
+        // triggers by the store each time): sessions keep what they read of them until a change.
+        {87, [](Store&) {}},
     };
     return steps;
 }
@@ -1087,6 +1090,7 @@ void applySchemaAndSeed(Store& store, bool demo) {
         // are kept to their columns' decimals.
         store.keepDecimalsExact();
         store.enforceColumnWidths();
+        store.countSecurityChanges();
 
         store.exec(QStringLiteral("DELETE FROM tschema_version"));
         store.exec(QStringLiteral("INSERT INTO tschema_version (version) VALUES (?)"), {kSchemaVersion});

@@ -49,6 +49,8 @@ public:
     void enforceColumnWidths() override;
     void keepDecimalsExact() override;
     void setPageLimit(qint64 pages) override;
+    void countSecurityChanges() override;
+    std::optional<qint64> securityChanges() override;
 
     QString path() const { return path_; }
 
@@ -77,6 +79,7 @@ private:
     static int progress(void* self);
 
     sqlite3* db_ = nullptr;
+    sqlite3_stmt* securityRead_ = nullptr;  // the count, read past the statement cache and its observer
     QString path_;
     int depth_ = 0;
     std::chrono::milliseconds lockTimeout_;

@@ -920,6 +920,36 @@ void SqliteStore::forgetStatements() {
     for (auto& [sql, p] : statements_) sqlite3_finalize(p.st);
     statements_.clear();
     tableColumns_.clear();
+    sqlite3_finalize(securityRead_);
+    securityRead_ = nullptr;
+}
+
+void SqliteStore::countSecurityChanges() {
+    const QString prefix = QStringLiteral("koru_security_");
+    const auto old = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND "
+                                          "substr(name, 1, ?) = ?"),
+                           {prefix.size(), prefix});
+    for (const auto& row : old.rows) exec(QStringLiteral("DROP TRIGGER ") + quoteIdent(row[0].toString()));
+    if (query(QStringLiteral("SELECT 1 FROM tsecurity_change")).rows.isEmpty())
+        exec(QStringLiteral("INSERT INTO tsecurity_change (change_no) VALUES (0)"));
+    for (const char* table : {"tuserid", "taccess"})
+        for (const char* event : {"INSERT", "UPDATE", "DELETE"})
+            exec(QStringLiteral("CREATE TRIGGER %1%2_%3 AFTER %4 ON %2 BEGIN UPDATE tsecurity_change SET change_no = "
+                                "change_no + 1; END")
+                     .arg(prefix, QLatin1String(table), QString::fromLatin1(event).toLower(), QLatin1String(event)));
+}
+
+std::optional<qint64> SqliteStore::securityChanges() {
+    if (!securityRead_ &&
+        sqlite3_prepare_v3(db_, "SELECT change_no FROM tsecurity_change", -1, SQLITE_PREPARE_PERSISTENT,
+                           &securityRead_, nullptr) != SQLITE_OK) {
+        securityRead_ = nullptr;  // no such table yet: nothing is known
+        return std::nullopt;
+    }
+    std::optional<qint64> count;
+    if (sqlite3_step(securityRead_) == SQLITE_ROW) count = sqlite3_column_int64(securityRead_, 0);
+    sqlite3_reset(securityRead_);
+    return count;
 }
 
 SqliteStore::Prepared* SqliteStore::prepared(const QString& sql) {

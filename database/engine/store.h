@@ -150,6 +150,12 @@ public:
     // The most pages the database may grow to (0: as large as the disk allows); past it a write
     // fails with NoSpace as on a full disk. A store without such a limit does nothing.
     virtual void setPageLimit(qint64 pages) { (void)pages; }
+    // The security tables (the profiles tuserid and the rights taccess) are kept counted: every
+    // change to them, by whatever writes them, moves the store's count on. Made anew each time.
+    virtual void countSecurityChanges() {}
+    // That count as this session can know it now, without a round trip of its own where the store
+    // allows; nullopt when it cannot be known (what was read of the profiles is then read again).
+    virtual std::optional<qint64> securityChanges() { return std::nullopt; }
 };
 
 // Tests and benchmarks: each statement a store runs on the calling thread, as the store was given

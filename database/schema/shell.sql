@@ -63,6 +63,12 @@ CREATE TABLE IF NOT EXISTS taccess (
     PRIMARY KEY (ref_group_cd, group_id, app_name, item_name)
 );
 
+-- How often the profiles and the rights (tuserid, taccess) have changed: one row, moved on by the
+-- store with every change to them, so that a session rereads them only after one.
+CREATE TABLE IF NOT EXISTS tsecurity_change (
+    change_no  bigint NOT NULL
+);
+
 -- Security details of a user: the user group the reinsurance component works under, by reference
 -- group and user.
 CREATE TABLE IF NOT EXISTS tsecurty (

@@ -60,6 +60,41 @@ TEST_P(RightsInTransaction, ARevokedRightCountsFromTheNextCommandAfterTheUnit) {
     s->execute(QStringLiteral("rollback transaction"));
 }
 
+// The profile and the rights are read once and kept from batch to batch until the security tables
+// change, whoever changes them: then the very next batch reads them again.
+TEST_P(RightsInTransaction, TheProfileIsReadAgainOnlyAfterTheSecurityTablesChange) {
+    auto s = keeper();
+    ASSERT_TRUE(s);
+    int profileReads = 0;
+    engine::setStatementObserver([&](const QString& sql, const QVariantList&) {
+        if (sql.contains(QLatin1String("FROM tuserid WHERE UPPER(userid_cd)"))) ++profileReads;
+    });
+    const QString call = QStringLiteral("exec CL_CHN_DELETE_TCONTACT 'CHN001', '001', 1, 1");
+    // Through the office's server the statements run on its threads, past the observer.
+    const bool counted = GetParam() != TestStore::Server;
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(refused(s->execute(call)));
+    if (counted) {
+        EXPECT_LE(profileReads, 1);
+    }
+    profileReads = 0;
+
+    // A change to another user's profile also moves the count on: read again, still allowed.
+    const QString keeperId = server->loginName(QStringLiteral("keeper"));
+    server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tuserid SET user_nm = 'Someone' WHERE UPPER(userid_cd) <> UPPER(?)"),
+                {keeperId});
+    EXPECT_FALSE(refused(s->execute(call)));
+    if (counted) {
+        EXPECT_EQ(profileReads, 1);
+    }
+
+    // The login moved to a group without the right: refused from the next batch.
+    server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tuserid SET user_group_cd = 'NOBODY' WHERE "
+                                                       "UPPER(userid_cd) = UPPER(?)"),
+                {keeperId});
+    EXPECT_TRUE(refused(s->execute(call)));
+    engine::setStatementObserver({});
+}
+
 KORU_INSTANTIATE_STORES(RightsInTransaction);
 
 }  // namespace KORU_FILE_NS
