@@ -589,6 +589,13 @@ private:
     // What calls of the caller's open transaction found of rows they read locked; gone with the
     // transaction and with the rest of the caller's state.
     QSet<QString> transactionFacts_;
+    // What a store kept open for a batch's reads ends with the batch.
+    struct EndOfBatch {
+        SessionImpl& s;
+        ~EndOfBatch() {
+            for (auto& [name, store] : s.stores_) store->endBatch();
+        }
+    };
     void forgetCaller() {
         caller_.reset();
         administrator_.reset();
@@ -700,6 +707,7 @@ private:
 
 BatchOutcome SessionImpl::execute(const QString& commandText) {
     if (dead()) return deadOutcome();
+    const EndOfBatch endOfBatch{*this};
     // Inside the caller's transaction the profile stands as it was when its unit of work began.
     if (tranCount_ == 0) forgetCallerOnSecurityChange();
     BatchOutcome out;
@@ -983,6 +991,7 @@ void SessionImpl::runPlain(const batch::Statement& st, BatchOutcome& out) {
 
 BatchOutcome SessionImpl::writeText(const QString& objectName, const QByteArray& ptr, const QByteArray& data) {
     if (dead()) return deadOutcome();
+    const EndOfBatch endOfBatch{*this};
     BatchOutcome out;
     const Timed timed(*this);
     try {

@@ -51,6 +51,7 @@ public:
     void setPageLimit(qint64 pages) override;
     void countSecurityChanges() override;
     std::optional<qint64> securityChanges() override;
+    void endBatch() override;
 
     QString path() const { return path_; }
 
@@ -80,6 +81,14 @@ private:
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* securityRead_ = nullptr;  // the count, read past the statement cache and its observer
+    // A deferred transaction holds the batch's reads in one snapshot (one read lock, where each
+    // statement would take and give back its own); it ends before anything writes.
+    bool batchRead_ = false;
+    sqlite3_stmt* batchBegin_ = nullptr;
+    sqlite3_stmt* batchEnd_ = nullptr;
+    void endBatchRead();
+    // Steps a statement of the store's own bookkeeping, prepared once; false when it failed.
+    bool stepOwn(sqlite3_stmt** st, const char* sql);
     QString path_;
     int depth_ = 0;
     std::chrono::milliseconds lockTimeout_;

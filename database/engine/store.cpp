@@ -920,8 +920,10 @@ void SqliteStore::forgetStatements() {
     for (auto& [sql, p] : statements_) sqlite3_finalize(p.st);
     statements_.clear();
     tableColumns_.clear();
-    sqlite3_finalize(securityRead_);
-    securityRead_ = nullptr;
+    for (sqlite3_stmt** own : {&securityRead_, &batchBegin_, &batchEnd_}) {
+        sqlite3_finalize(*own);
+        *own = nullptr;
+    }
 }
 
 void SqliteStore::countSecurityChanges() {
@@ -939,7 +941,29 @@ void SqliteStore::countSecurityChanges() {
                      .arg(prefix, QLatin1String(table), QString::fromLatin1(event).toLower(), QLatin1String(event)));
 }
 
+bool SqliteStore::stepOwn(sqlite3_stmt** st, const char* sql) {
+    if (!*st && sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr) != SQLITE_OK) {
+        *st = nullptr;
+        return false;
+    }
+    const int rc = sqlite3_step(*st);
+    sqlite3_reset(*st);
+    return rc == SQLITE_DONE;
+}
+
+void SqliteStore::endBatchRead() {
+    if (!batchRead_) return;
+    batchRead_ = false;
+    if (!sqlite3_get_autocommit(db_) && !stepOwn(&batchEnd_, "COMMIT"))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqliteStore::endBatch() { endBatchRead(); }
+
 std::optional<qint64> SqliteStore::securityChanges() {
+    // Outside any transaction the batch's reads from here on share this one's snapshot.
+    if (depth_ == 0 && !batchRead_ && sqlite3_get_autocommit(db_) && stepOwn(&batchBegin_, "BEGIN DEFERRED"))
+        batchRead_ = true;
     if (!securityRead_ &&
         sqlite3_prepare_v3(db_, "SELECT change_no FROM tsecurity_change", -1, SQLITE_PREPARE_PERSISTENT,
                            &securityRead_, nullptr) != SQLITE_OK) {
@@ -1003,6 +1027,9 @@ StoreResult SqliteStore::read(const QString& statement, const QVariantList& para
     } rewind{st};
     if (readsOnly_ && !sqlite3_stmt_readonly(st))
         throw StoreError(StoreError::Kind::Failed, "a procedure that only reads tried to write");
+    // A write outside a transaction never upgrades the batch's read: that is refused at once
+    // when another connection wrote since.
+    if (batchRead_ && !sqlite3_stmt_readonly(st)) endBatchRead();
     int rc = bind(st, params);
     if (rc != SQLITE_OK) fail(rc, QStringLiteral("bind"));
 
@@ -1051,8 +1078,12 @@ qint64 SqliteStore::exec(const QString& sql, const QVariantList& params) {
 void SqliteStore::begin() {
     // IMMEDIATE: the write lock is waited for here, where waiting is safe, and never asked for
     // later from inside a read (SQLite refuses such an upgrade at once when another wrote).
-    if (depth_ == 0) run("BEGIN IMMEDIATE");
-    else run(("SAVEPOINT koru_" + QByteArray::number(depth_)).constData());
+    if (depth_ == 0) {
+        endBatchRead();
+        run("BEGIN IMMEDIATE");
+    } else {
+        run(("SAVEPOINT koru_" + QByteArray::number(depth_)).constData());
+    }
     ++depth_;
 }
 

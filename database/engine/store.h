@@ -156,6 +156,9 @@ public:
     // That count as this session can know it now, without a round trip of its own where the store
     // allows; nullopt when it cannot be known (what was read of the profiles is then read again).
     virtual std::optional<qint64> securityChanges() { return std::nullopt; }
+    // The end of a client's batch: what the store kept open for the batch's reads (the embedded
+    // store reads a batch in one snapshot, from its read of that count) ends.
+    virtual void endBatch() {}
 };
 
 // Tests and benchmarks: each statement a store runs on the calling thread, as the store was given
