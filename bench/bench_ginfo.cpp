@@ -4,6 +4,7 @@
 // the statements they ran (each text prepared once, the same values bound, every row read).
 #include "app/screens.h"
 #include "app/services.h"
+#include "bench/profile.h"
 #include "bench/program.h"
 #include "bench/ratios.h"
 #include "bench/raw_pg.h"
@@ -145,12 +146,27 @@ void screenPath(benchmark::State& state, O& o) {
         return;
     }
     forms::ScriptedResponder answers;
+    // With KORU_BENCH_PROFILE set, which statements and calls the load and Next >> sent.
+    koru::bench::Profile profile;
+    if (profile.on()) {
+        engine::setStatementObserver([&](const QString& sql, const QVariantList&) { profile.statement(sql); });
+        dbclient::setBatchObserver([&](const QString& text) { profile.batch(text); });
+    }
+    bool ok = true;
     for (auto _ : state)
         if (!loadAndSave()) {
             state.SkipWithError("the general information did not open or Next >> did not save");
-            return;
+            ok = false;
+            break;
         }
+    if (profile.on()) {
+        engine::setStatementObserver({});
+        dbclient::setBatchObserver({});
+    }
+    if (!ok) return;
+    profile.print("general information load and Next >>", int(state.iterations()));
     state.counters["statements"] = double(o.statements.size());
+    state.counters["batches"] = double(o.batches.size());
     state.counters["boxes"] = o.boxes;
 }
 
@@ -203,7 +219,8 @@ void rawPg(benchmark::State& state, PgOffice& o) {
         state.SkipWithError(qPrintable(o.why));
         return;
     }
-    RawPg db(o.server.place, o.server.user, o.server.password);
+    // The process's own role, as the engine reaches the tables: the office's login is no role.
+    RawPg db(o.server.place, QString(), QString());
     if (!db.ok()) {
         state.SkipWithError(db.error.c_str());
         return;

@@ -44,6 +44,8 @@ QString policyRemark() {
     QWidget* remark = forms::loadedScreen(name);
     if (remark && !remark->isVisible()) remark = nullptr;  // on its way out
     if (!remark) {
+        // A policy without remarks opens the screen with an empty remark: nothing to build it for.
+        if (glPolicyRemarksId == 0) return QString();
         if (!forms::isScreenRegistered(name)) return QString();
         loaded.reset(forms::createScreen(name));
         remark = loaded.get();

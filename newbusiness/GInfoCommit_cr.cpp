@@ -298,7 +298,8 @@ void afterHandOff(GInfoScreen& s) {
         if (!write(QStringLiteral("exec cl_cr_update_uw_cd ") + keyArgs() + QStringLiteral(", ") + text(underwriter)))
             return;
     }
-    refreshExcelMenus();
+    // The save has just written the WIP's policy record: there is nothing to ask.
+    SetExcelMenus(LoadedGInfoScreen(), true);
     if (gPrevLosses.pending && !UpdatePreviousClaims()) InsertPreviousClaims();
 }
 
@@ -376,6 +377,8 @@ QString WipStatusCommand() {
 bool frmGInfoML_cmdGenLnOK_click_Core(GInfoScreen& s, qint16& delMainComm, qint16& delSecondComm,
                                       QString& masterPolicyFg, QString& masterPolicyNo) {
     clsHourGlass hourglass;
+    // The check and the save ask the same reference questions several times over.
+    const PolicyLookupScope lookups;
     TraceRoutine(kTraceName, 0);
     gstrAutoAppForm = QStringLiteral("frmAutoDetsML");
     gbAutoApp = false;

@@ -2,6 +2,7 @@
 
 #include "common/db/spcall.h"
 #include "common/globals.h"
+#include "common/services/policylookup.h"
 #include "common/text/dates.h"
 #include "common/text/numtext.h"
 #include "common/text/trace.h"
@@ -40,18 +41,8 @@ const QString kBlank = QStringLiteral("' '");
 // The product's type decides the CBU flag (the last row counts) and, for a CBU product, the
 // manager type default; a failed call leaves the flag False and the manager type as it was.
 void readProductType() {
-    bool cbu = false;
-    SP_Begin(QStringLiteral("CL_CHN_GET_PRODUCT_TYPE"));
-    SP_AddParam(gstrProductCd);
-    SP_AddParam(gstrRefGroupCd);
-    SP_AddParam(qint64(ValInt32(gstrLanguageID)));
-    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED) {
-        while (SP_NextRow() != dbclient::NO_MORE_ROWS) {
-            cbu = TrimBlanks(SP_Data(1)).toUpper() == u"CBU";
-            if (cbu) gstrManagerTypeCd = QStringLiteral("B");
-        }
-    }
-    SQL_FlushResults(giDBConn);
+    const bool cbu = GetProductType() == u"CBU";
+    if (cbu) gstrManagerTypeCd = QStringLiteral("B");
     gbIsCBUProduct = cbu;
 }
 

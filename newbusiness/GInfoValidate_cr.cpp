@@ -85,6 +85,14 @@ void critical(qint32 message) { forms::MsgBox(GetMessageText(message), forms::vb
 void plain(qint32 message) { forms::MsgBox(GetMessageText(message), forms::vbOKOnly); }
 void list(qint32 message) { AddValidationMessage(GetMessageText(message)); }
 
+// The rules' list screen is built by the first rule that writes to it: one never loaded holds
+// nothing to clear or show.
+bool listLoaded() { return forms::loadedScreen(QStringLiteral("frmValid")) != nullptr; }
+void clearList() {
+    if (listLoaded()) ClearValidationList();
+}
+bool listShown() { return listLoaded() && ShowValidationList(); }
+
 // Puts the cursor in the control, bringing up its tab; false for a control the screen has
 // disabled or hidden.
 bool focus(GInfoScreen& s, QWidget* control) {
@@ -305,7 +313,7 @@ Outcome quickQuoteDateRules(GInfoScreen& s, QString& m_dtEndorExpDt, PolicyDates
 }
 
 Outcome collectedRules(GInfoScreen& s, const clsCHNProducers& producers, QString& m_dtEndorExpDt, PolicyDates& dates) {
-    ClearValidationList();
+    clearList();
     if (blank(s.txtInsuredName->text())) return stop(s, 6);
     if (quickQuote(s)) return quickQuoteDateRules(s, m_dtEndorExpDt, dates);
     if (!producers.HasProducerType(clsCHNProducer::kSlot1)) {
@@ -517,7 +525,7 @@ Outcome validate(GInfoScreen& s, bool& result, QString& m_dtEndorExpDt) {
     if (o == Outcome::Passed && !qq) o = siblingSystemDates(s, dates);
     if (o != Outcome::Passed) return o;
     if (qq) {
-        result = !ShowValidationList();
+        result = !listShown();
         return Outcome::Passed;
     }
 
@@ -527,7 +535,7 @@ Outcome validate(GInfoScreen& s, bool& result, QString& m_dtEndorExpDt) {
         focus(s, s.txtExpDt);
         return Outcome::Stopped;
     }
-    result = !ShowValidationList();
+    result = !listShown();
     return Outcome::Passed;
 }
 

@@ -11,6 +11,7 @@
 #include "common/services/addlfields.h"
 #include "common/services/client_record.h"
 #include "common/services/codelists.h"
+#include "common/services/policylookup.h"
 #include "common/services/producer_record.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
@@ -183,20 +184,14 @@ QVector<BankAccount> BankAccounts(const QString& office, const Bank& bank) {
 }
 
 std::optional<QStringList> ProductionSourceItems() {
-    const QString type = TrimBlanks(gProducerMain.ProducerTypeCd.str());
-    SP_Begin(QStringLiteral("CL_CHN_GET_PRODSRC"));
-    SP_AddParam(type);
-    SP_AddParam(IsDate(gstrPrevInceptDt) ? gstrPrevInceptDt : QStringLiteral("01/01/1990"));
-    SP_AddParam(qint64(ValInt32(gstrLanguageID)));
-    std::optional<QStringList> items;
-    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED) {
-        items.emplace();
-        while (SP_NextRow() == dbclient::REG_ROW) {
-            gstrPolDetProdSourceCd = TrimBlanks(SP_Data(2));
-            *items << PadToWidth(TrimBlanks(SP_Data(1)), kDescWidth) + gstrPolDetProdSourceCd;
-        }
+    const auto rows =
+        ProductionSourceRows(TrimBlanks(gProducerMain.ProducerTypeCd.str()), qint64(ValInt32(gstrLanguageID)));
+    if (!rows) return std::nullopt;
+    QStringList items;
+    for (const QStringList& row : *rows) {
+        gstrPolDetProdSourceCd = TrimBlanks(row.value(1));
+        items << PadToWidth(TrimBlanks(row.value(0)), kDescWidth) + gstrPolDetProdSourceCd;
     }
-    SQL_FlushResults(giDBConn);
     return items;
 }
 

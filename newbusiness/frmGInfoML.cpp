@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/services/client_record.h"
+#include "common/services/policylookup.h"
 #include "common/services/producer_record.h"
 #include "common/text/dates.h"
 #include "common/text/fixedtext.h"
@@ -63,6 +64,8 @@ frmGInfoML::frmGInfoML(QWidget* parent) : QDialog(parent) {
 }
 
 void frmGInfoML::Form_Load() {
+    const DateSettingsScope dateSettings;
+    const PolicyLookupScope lookups;  // the product choice and the load ask the same
     forms::RunEvent({}, [this] {
         m_bLoading = true;
         m_bManCntModFg = false;

@@ -1,6 +1,7 @@
 #include "newbusiness/ginfo_screen.h"
 
 #include "common/globals.h"
+#include "common/text/dates.h"
 #include "newbusiness/ginfo_events.h"
 #include "platform/forms/columncombo.h"
 #include "platform/forms/dateedit.h"
@@ -57,6 +58,7 @@ QStringList GInfoControls::bindControls(QWidget* form) {
 }
 
 bool GInfoScreen::runEvent(const QString& name, GInfoArgs& args) {
+    const DateSettingsScope dateSettings;
     return forms::RunEvent({}, [&] { return runSteps(*this, name, args); });
 }
 

@@ -4,6 +4,7 @@
 #include "common/db/svcquery.h"
 #include "common/globals.h"
 #include "common/services/codelists.h"
+#include "common/services/policylookup.h"
 #include "common/text/numtext.h"
 #include "common/text/trace.h"
 #include "platform/forms/controls.h"
@@ -166,9 +167,9 @@ bool SetProductTypeFrame(QWidget* screen) {
     QString line;
     if (!TrimBlanks(controlText(screen, "cmbProdList")).isEmpty()) {
         QVector<QStringList> rows;
-        if (ReadCommandRows("exec cl_cr_tproduct_prs " + QuotedText(gstrRefGroupCd) + ", " +
-                                QuotedText(gstrProductCd) + ", " + LanguageIdLiteral(),
-                            &rows))
+        if (ReadLookupRows("exec cl_cr_tproduct_prs " + QuotedText(gstrRefGroupCd) + ", " +
+                               QuotedText(gstrProductCd) + ", " + LanguageIdLiteral(),
+                           &rows))
             for (const QStringList& r : rows) line = TrimBlanks(r.value(0));
     }
     QWidget* frame = control<QWidget>(screen, "fraProductType");

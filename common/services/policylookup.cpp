@@ -12,6 +12,7 @@
 #include "platform/winapi/profile.h"
 
 #include <QDir>
+#include <QHash>
 
 #include <exception>
 
@@ -35,20 +36,80 @@ QString firstColumnUpper(const QString& traceName, const QString& command) {
     return result;
 }
 
+// The rows each call text gave while a PolicyLookupScope lives.
+struct LookupMemo {
+    int holders = 0;
+    QHash<QString, QVector<QStringList>> answers;
+};
+
+LookupMemo& lookupMemo() {
+    thread_local LookupMemo memo;
+    return memo;
+}
+
+// The rows read for a call, or its repeat's rows from the scope; nothing when the read failed (a
+// failure is never kept).
+template <class Read>
+std::optional<QVector<QStringList>> remembered(const QString& call, Read read) {
+    LookupMemo& memo = lookupMemo();
+    if (memo.holders > 0)
+        if (const auto kept = memo.answers.constFind(call); kept != memo.answers.constEnd()) return *kept;
+    std::optional<QVector<QStringList>> rows = read();
+    if (memo.holders > 0 && rows) memo.answers.insert(call, *rows);
+    return rows;
+}
+
+// The first columns of every row of the call the builder holds.
+std::optional<QVector<QStringList>> builtCallRows(int columns) {
+    return remembered(gstrSPCommand, [columns] {
+        std::optional<QVector<QStringList>> rows;
+        if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED) {
+            rows.emplace();
+            for (int rc = SP_NextRow(); rc == dbclient::REG_ROW; rc = SP_NextRow()) {
+                QStringList row;
+                for (int c = 1; c <= columns; ++c) row << SP_Data(qint16(c));
+                rows->append(row);
+            }
+        }
+        SQL_FlushResults(giDBConn);
+        return rows;
+    });
+}
+
 }  // namespace
+
+PolicyLookupScope::PolicyLookupScope() { ++lookupMemo().holders; }
+
+PolicyLookupScope::~PolicyLookupScope() {
+    if (--lookupMemo().holders == 0) lookupMemo().answers.clear();
+}
+
+bool ReadLookupRows(const QString& command, QVector<QStringList>* rows) {
+    const auto read = remembered(command, [&command] {
+        QVector<QStringList> got;
+        return ReadCommandRows(command, &got) ? std::optional(got) : std::nullopt;
+    });
+    if (rows) *rows = read.value_or(QVector<QStringList>());
+    return read.has_value();
+}
+
+std::optional<QVector<QStringList>> ProductionSourceRows(const QString& producerType, qint64 languageId) {
+    SP_Begin("CL_CHN_GET_PRODSRC");
+    SP_AddParam(producerType);
+    SP_AddParam(IsDate(gstrPrevInceptDt) ? gstrPrevInceptDt : QStringLiteral("01/01/1990"));
+    SP_AddParam(languageId);
+    return builtCallRows(2);
+}
 
 void GetDefaultProdSrc() {
     gstrProdnSrcCd.clear();
     const QString type = gProducerMain.ProducerTypeCd.str();
-    SP_Begin("CL_CHN_GET_PRODSRC");
-    SP_AddParam(type.startsWith(QChar(0)) ? QString() : TrimBlanks(type));
-    SP_AddParam(IsDate(gstrPrevInceptDt) ? gstrPrevInceptDt : QStringLiteral("01/01/1990"));
-    SP_AddParam(qint64(LanguageIdLiteral().toLongLong()));
-    if (SP_Exec() == 1 && SP_Results() == dbclient::SUCCEED) {
-        while (SP_NextRow() == dbclient::REG_ROW) {
-            const QString code = TrimBlanks(SP_Data(2));
-            if (!code.isEmpty()) gstrProdnSrcCd = code;
-        }
+    const auto rows = ProductionSourceRows(type.startsWith(QChar(0)) ? QString() : TrimBlanks(type),
+                                           qint64(LanguageIdLiteral().toLongLong()));
+    if (!rows) return;
+    for (const QStringList& row : *rows) {
+        const QString code = TrimBlanks(row.value(1));
+        if (!code.isEmpty()) gstrProdnSrcCd = code;
     }
 }
 
@@ -58,10 +119,8 @@ QString GetProductType() {
     SP_AddParam(gstrProductCd);
     SP_AddParam(gstrRefGroupCd);
     SP_AddParam(qint64(ValInt32(gstrLanguageID)));
-    if (SP_Exec() == dbclient::SUCCEED && SP_Results() == dbclient::SUCCEED)
-        for (int rc = SP_NextRow(); rc != dbclient::NO_MORE_ROWS && rc != dbclient::FAIL; rc = SP_NextRow())
-            type = TrimBlanks(SP_Data(1)).toUpper();
-    SQL_FlushResults(giDBConn);
+    if (const auto rows = builtCallRows(1))
+        for (const QStringList& row : *rows) type = TrimBlanks(row.value(0)).toUpper();
     return type;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/forms/runtime_error.h"
 #include "platform/winapi/locale.h"
 
+#include <QHash>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
@@ -21,9 +22,25 @@ using forms::MsgBox;
 
 namespace {
 
+// The date settings read while a DateSettingsScope lives, by item.
+struct SettingsMemo {
+    int holders = 0;
+    QHash<int, QString> values;
+};
+
+SettingsMemo& settingsMemo() {
+    thread_local SettingsMemo memo;
+    return memo;
+}
+
 // The locale values as the start-up read them: a 20-character buffer, cut and trimmed.
 QString localeValue(winapi::LocaleItem item) {
-    return CutAtNul(winapi::GetLocaleInfo(item, 20)).trimmed();
+    SettingsMemo& memo = settingsMemo();
+    if (memo.holders > 0)
+        if (const auto kept = memo.values.constFind(int(item)); kept != memo.values.constEnd()) return *kept;
+    QString value = CutAtNul(winapi::GetLocaleInfo(item, 20)).trimmed();
+    if (memo.holders > 0) memo.values.insert(int(item), value);
+    return value;
 }
 
 int localeOrder() { return localeValue(winapi::LOCALE_IDATE).toInt(); }
@@ -141,6 +158,12 @@ const char* const kYearWarning =
     "Invalid Koru Short Date format for year in Control Panel\r\n Year must be set to YYYY in control panel";
 
 }  // namespace
+
+DateSettingsScope::DateSettingsScope() { ++settingsMemo().holders; }
+
+DateSettingsScope::~DateSettingsScope() {
+    if (--settingsMemo().holders == 0) settingsMemo().values.clear();
+}
 
 std::optional<QDateTime> ParseDateText(const QString& text) {
     QString t = text.trimmed();

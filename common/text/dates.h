@@ -24,6 +24,17 @@ inline qint16 giDayWidth = 0;
 inline QString gstrDateSeparator;
 inline QString gstrBlankDateMask;  // "__/__/____" for MM/dd/yyyy
 
+// While one lives on this thread, the date routines read each WIN.INI [intl] date setting once
+// rather than at every date (each read looks at the file again): a screen's load or save that
+// parses many dates holds one; nothing in it changes the settings.
+class DateSettingsScope {
+public:
+    DateSettingsScope();
+    ~DateSettingsScope();
+    DateSettingsScope(const DateSettingsScope&) = delete;
+    DateSettingsScope& operator=(const DateSettingsScope&) = delete;
+};
+
 // --- Conversions (the old runtime's IsDate, CDate and CStr of a date) ---------------------
 // A date text in the locale's order (day and month swapped when that order gives no date),
 // year first, or with a month name; an optional time ("3:25PM", "12:00:00:000AM", "15:30:10").

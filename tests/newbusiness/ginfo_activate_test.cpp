@@ -169,7 +169,11 @@ TEST_F(GInfoActivateTest, CaptionRemarksButtonAndTheAfterHooksState) {
 
 TEST_F(GInfoActivateTest, RemarksButtonIsBoldWhileThePolicyHasARemark) {
     gRemarkShown = "Inspect the roof before renewal.";
+    glPolicyRemarksId = 7;  // the policy's remarks
+    static int built = 0;
+    built = 0;
     forms::registerScreen("frmPolicyRemark", [] {
+        ++built;
         auto* w = new QWidget;
         w->setObjectName("frmPolicyRemark");
         auto* box = new QLineEdit(w);
@@ -183,6 +187,13 @@ TEST_F(GInfoActivateTest, RemarksButtonIsBoldWhileThePolicyHasARemark) {
     gRemarkShown.clear();
     EXPECT_TRUE(activate());
     EXPECT_FALSE(s->cmdComments->font().bold());
+    // A policy without remarks has none to show: the screen is not built to find that out.
+    gRemarkShown = "Inspect the roof before renewal.";
+    glPolicyRemarksId = 0;
+    built = 0;
+    EXPECT_TRUE(activate());
+    EXPECT_FALSE(s->cmdComments->font().bold());
+    EXPECT_EQ(built, 0);
 }
 
 }  // namespace

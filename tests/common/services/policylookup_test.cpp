@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/services/producer_record.h"
 #include "database/engine/engine.h"
+#include "platform/dbclient/dbclient.h"
 #include "tests/common/services/services_fixture.h"
 #include "tests/support/fixtures.h"
 
@@ -51,6 +52,38 @@ TEST_F(SvcPolicyLookup, DefaultProductionSourceKeepsTheLastNonBlankCode) {
     gstrPrevInceptDt = "06/01/2000";
     GetDefaultProdSrc();
     EXPECT_EQ(gstrProdnSrcCd, "01");
+}
+
+// While a scope lives a repeated question is sent once and answered alike, by each reader of the
+// same call; a failed read is not kept, and after the scope the store is asked again.
+TEST_F(SvcPolicyLookup, ALookupScopeSendsARepeatedQuestionOnce) {
+    ASSERT_TRUE(run("insert into tprodsrc values ('AG', '02', 1, 'Direct', '2001-01-01')"));
+    gProducerMain.ProducerTypeCd = "AG";
+    gstrPrevInceptDt = "06/01/2002";
+    int sources = 0, types = 0;
+    dbclient::setBatchObserver([&](const QString& batch) {
+        sources += batch.contains("CL_CHN_GET_PRODSRC") ? 1 : 0;
+        types += batch.contains("CL_CHN_GET_PRODUCT_TYPE") ? 1 : 0;
+    });
+    {
+        const PolicyLookupScope scope;
+        engine::injectFaultAt(server->place(), engine::Fault::FailStatement, "CL_CHN_GET_PRODSRC");
+        GetDefaultProdSrc();
+        EXPECT_EQ(gstrProdnSrcCd, "");
+        GetDefaultProdSrc();
+        EXPECT_EQ(gstrProdnSrcCd, "02");
+        const auto rows = ProductionSourceRows("AG", 1);
+        ASSERT_TRUE(rows.has_value());
+        EXPECT_EQ(*rows, (QVector<QStringList>{{"Direct", "02"}}));
+        EXPECT_EQ(GetProductType(), "");
+        EXPECT_EQ(GetProductType(), "");
+    }
+    const int inScope = sources;
+    GetDefaultProdSrc();
+    dbclient::setBatchObserver({});
+    EXPECT_EQ(inScope, 2);  // the failed one and the first good one
+    EXPECT_EQ(sources, 3);
+    EXPECT_EQ(types, 1);
 }
 
 TEST_F(SvcPolicyLookup, LineOfBusinessAndStatsTable) {

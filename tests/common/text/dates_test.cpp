@@ -176,6 +176,25 @@ TEST_F(DatesTest, StartUpFormatsReadBackAsTheSameDay) {
     }
 }
 
+// Within a scope each setting as it was first read stands; the next scope, or a read outside one,
+// sees the workstation's settings as they are then.
+TEST_F(DatesTest, ASettingsScopeReadsTheDateSettingsOnce) {
+    ASSERT_TRUE(setLocale("MM/dd/yyyy", "/", "0"));
+    {
+        const DateSettingsScope scope;
+        EXPECT_EQ(DateToText(QDate(2024, 3, 4)), "03/04/2024");
+        EXPECT_EQ(ParseDateText("03/04/2024")->date(), QDate(2024, 3, 4));
+        winapi::SetLocaleInfo(winapi::LOCALE_SSHORTDATE, "dd.MM.yyyy");
+        winapi::SetLocaleInfo(winapi::LOCALE_SDATE, ".");
+        winapi::SetLocaleInfo(winapi::LOCALE_IDATE, "1");
+        EXPECT_EQ(DateToText(QDate(2024, 3, 4)), "03/04/2024");
+        EXPECT_EQ(ParseDateText("03/04/2024")->date(), QDate(2024, 3, 4));
+    }
+    EXPECT_EQ(DateToText(QDate(2024, 3, 4)), "04.03.2024");
+    const DateSettingsScope next;
+    EXPECT_EQ(ParseDateText("03/04/2024")->date(), QDate(2024, 4, 3));
+}
+
 // Impossible days, a day or month 00 and a thirteenth month are refused with message 46.
 TEST_F(DatesTest, ImpossibleDatesAreRefused) {
     const struct {
