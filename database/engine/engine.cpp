@@ -493,9 +493,12 @@ private:
         out.items.push_back(m);
         throw Abort{};
     }
+    // An injected fault ended the statement: its outcome stands as the test asked for it.
+    bool faulted_ = false;
     void faultsAt(const QString& procedure, BatchOutcome& out) {
         const std::optional<Fault> f = place_->takeAt(procedure);
         if (!f) return;
+        faulted_ = true;
         switch (*f) {
             case Fault::Deadlock: victim(out);
             case Fault::FailStatement:
@@ -510,10 +513,15 @@ private:
         }
     }
     void faults(BatchOutcome& out) {
-        if (place_->take(&Place::deadlocks)) victim(out);
-        if (place_->take(&Place::failures))
+        if (place_->take(&Place::deadlocks)) {
+            faulted_ = true;
+            victim(out);
+        }
+        if (place_->take(&Place::failures)) {
+            faulted_ = true;
             abortWith(out, msg(547, 16, QStringLiteral("The statement conflicted with a constraint and was "
                                                        "terminated.")));
+        }
     }
     // After a store error: a caller's transaction that the store ended by itself is undone
     // everywhere, and the session knows it is outside any transaction.
@@ -621,7 +629,7 @@ private:
     }
     void forgetCallerOnSecurityChange() {
         transactionFacts_.clear();
-        if (!securityStore_ || !securitySeen_ || securityStore_->securityChanges() != securitySeen_) forgetCaller();
+        if (!securityStore_ || !securitySeen_ || !securityStore_->securityStillAt(*securitySeen_)) forgetCaller();
     }
     std::map<QString, QString> pinnedRefGroup_;
     QString sessionKey_;
@@ -723,13 +731,32 @@ BatchOutcome SessionImpl::execute(const QString& commandText) {
     try {
         for (const batch::Statement& st : parsed.statements) {
             const Timed timed(*this);
-            runStatement(st, out);
+            const size_t mark = out.items.size();
+            try {
+                faulted_ = false;
+                try {
+                    runStatement(st, out);
+                } catch (const Abort&) {
+                    // One that ended the batch before it reached the store: was it refused as
+                    // the profile stands now?
+                    if (faulted_ || !securityStore_ || lostServer() || securityStore_->securityConfirmed()) throw;
+                    throw SecurityChanged{};
+                }
+            } catch (const SecurityChanged&) {
+                // Its level was undone: it runs again as the profile stands now.
+                out.items.resize(mark);
+                forgetCaller();
+                runStatement(st, out);
+            }
         }
     } catch (const Abort&) {
         out.ok = false;
     }
     stopAtFailedCall_ = false;
     if (lostServer() || std::exchange(droppedAtCall_, false)) return died();
+    // A batch none of whose statements carried the count (none reached the store) has its next
+    // one read the profile again if it moved.
+    if (securityStore_ && !securityStore_->securityConfirmed()) forgetCaller();
     return out;
 }
 
@@ -903,6 +930,9 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
         abortWith(out, msg(50000, 16, QStringLiteral("The procedure failed: %1").arg(QString::fromUtf8(e.what())),
                            st.procedure));
     }
+    // A call that reached the store carried the count with it; one that did not (nothing of it to
+    // undo) learns now whether its rights stood, and runs again if not.
+    if (securityStore_ && !lostServer() && !securityStore_->securityConfirmed()) throw SecurityChanged{};
     out.items.push_back(ReturnStatus{ctx.status()});
     if (stopAtFailedCall_ && ctx.failed()) throw Abort{};
 }
@@ -915,6 +945,8 @@ void SessionImpl::runPlain(const batch::Statement& st, BatchOutcome& out) {
             abortWith(out, msg(229, 14, QStringLiteral("Permission denied on object 'syslogins', database 'master'.")));
     Store& s = store();
     // A write past the procedures would pass every check they make: only administrators write so.
+    // A plain write outside a transaction is not undone: whether the profile stood is known first.
+    if (st.kind != batch::StmtKind::Select && securityStore_ && !securityStore_->securityConfirmed()) forgetCaller();
     if (st.kind != batch::StmtKind::Select && !administrator(s)) abortWith(out, plainWriteRefused());
     try {
         // A table's columns are read once for the statement: the translation and the text

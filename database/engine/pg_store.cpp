@@ -273,6 +273,11 @@ public:
     std::unordered_map<QByteArray, QByteArray> prepared;  // text and kinds of values -> statement name
     qint64 preparedCount = 0;
 
+    // The security count a session expects (Store::securityStillAt): read in the next pipeline, in
+    // front of its statement; found moved on, it is noted for the store to act on.
+    std::optional<qint64> probe;
+    bool probeMoved = false;
+
     bool lost = false;  // a statement failed because the server went away
     bool alive() const { return !lost && PQstatus(conn) == CONNECTION_OK; }
     // libpq may hand back the server's last words ("terminating connection ...") or its own
@@ -475,7 +480,10 @@ public:
             queries.emplace_back(int(i), false);
         }
         for (const QByteArray& c : before) sent = sent && simple(c);
-        const int beforeEnd = int(queries.size()) + int(before.size());
+        const std::optional<qint64> expected = std::exchange(probe, std::nullopt);
+        if (expected) sent = sent && simple(QByteArrayLiteral("SELECT change_no FROM tsecurity_change"));
+        const int beforeEnd = int(queries.size()) + int(before.size()) + (expected ? 1 : 0);
+        const int probeAt = expected ? beforeEnd - 1 : -1;
         const int prepareAt = name && prepareSql ? beforeEnd : -1;
         const int statementAt = name ? beforeEnd + (prepareSql ? 1 : 0) : -1;
         if (name) {
@@ -499,6 +507,8 @@ public:
                                 : q == statementAt ? Stage::Statement
                                                    : Stage::After;
             if (ok(r)) {
+                if (q == probeAt && (PQntuples(r) != 1 || QByteArray(PQgetvalue(r, 0, 0)).toLongLong() != *expected))
+                    probeMoved = true;
                 if (stage == Stage::Statement) p.statement = std::make_unique<Result>(r);
                 else PQclear(r);
                 if (stage == Stage::Prepare) p.prepared = true;
@@ -710,6 +720,9 @@ public:
             throw;
         }
 
+        // The profile changed since the session read it: what this did is undone by its level and
+        // it runs again (a plain write outside any transaction is known to stand before it runs).
+        throwIfSecurityMoved(t.select);
         if (isDdl) {
             c_->declared.clear();
             c_->forgetPrepared();
@@ -752,6 +765,29 @@ public:
                         .toUtf8());
         }
     }
+    void throwIfSecurityMoved(bool select) {
+        if (!c_->probeMoved || (c_->depth == 0 && !select)) return;
+        c_->probeMoved = false;
+        throw SecurityChanged{};
+    }
+    // Taken on trust: the next pipeline reads the count in front of its statement, and a count
+    // moved on undoes and repeats that statement (SecurityChanged).
+    bool securityStillAt(qint64 seen) override {
+        if (std::exchange(c_->probeMoved, false)) return false;
+        c_->probe = seen;
+        return true;
+    }
+    // Where nothing carried the count it is read now; a connection gone confirms nothing to undo.
+    bool securityConfirmed() override {
+        if (std::exchange(c_->probeMoved, false)) return false;
+        const std::optional<qint64> expected = std::exchange(c_->probe, std::nullopt);
+        if (!expected || !c_->alive()) return true;
+        return securityChanges() == expected;
+    }
+    void endBatch() override {
+        c_->probe.reset();
+        c_->probeMoved = false;
+    }
     // Read on its own (past the statement observer), outside any transaction: one round trip,
     // where the profile and each right asked for would take one each.
     std::optional<qint64> securityChanges() override {
@@ -768,6 +804,7 @@ public:
     // Only what was sent: levels still pending wait for a statement, as ever.
     void settle() override {
         if (!c_->queued.empty()) c_->flushQueued();
+        throwIfSecurityMoved(false);
     }
 
     // A level is begun and ended on the server only with the statements it holds: its SAVEPOINT

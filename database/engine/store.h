@@ -69,6 +69,11 @@ struct StoreResult {
 
 using Deadline = std::chrono::steady_clock::time_point;
 
+// Thrown from a statement whose store found the security count moved on with it (see
+// Store::securityStillAt): the caller undoes the statement's level, reads the profile again and
+// runs the statement again. No std::exception, so that no handler takes it for a failure.
+struct SecurityChanged {};
+
 class Store {
 public:
     virtual ~Store();
@@ -156,6 +161,13 @@ public:
     // That count as this session can know it now, without a round trip of its own where the store
     // allows; nullopt when it cannot be known (what was read of the profiles is then read again).
     virtual std::optional<qint64> securityChanges() { return std::nullopt; }
+    // Whether that count still stands at seen, as a batch begins. A store that reads it with the
+    // batch's first statement answers yes on trust and throws SecurityChanged from that statement
+    // when it had moved on (its level is the caller's to undo).
+    virtual bool securityStillAt(qint64 seen) { return securityChanges() == seen; }
+    // After a batch begun with securityStillAt: whether the count stood where no statement since
+    // carried it (read now, where the store reads it with statements).
+    virtual bool securityConfirmed() { return true; }
     // The end of a client's batch: what the store kept open for the batch's reads (the embedded
     // store reads a batch in one snapshot, from its read of that count) ends.
     virtual void endBatch() {}

@@ -82,6 +82,8 @@ TEST_P(RightsInTransaction, TheProfileIsReadAgainOnlyAfterTheSecurityTablesChang
     const QString keeperId = server->loginName(QStringLiteral("keeper"));
     server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tuserid SET user_nm = 'Someone' WHERE UPPER(userid_cd) <> UPPER(?)"),
                 {keeperId});
+    // (A call that does nothing on the store and fails learns it at the batch's end; the next reads.)
+    EXPECT_FALSE(refused(s->execute(call)));
     EXPECT_FALSE(refused(s->execute(call)));
     if (counted) {
         EXPECT_EQ(profileReads, 1);
