@@ -97,6 +97,31 @@ TEST_P(RightsInTransaction, TheProfileIsReadAgainOnlyAfterTheSecurityTablesChang
     engine::setStatementObserver({});
 }
 
+// A right revoked between two batches, while the session keeps what it read: the next write call
+// is refused and writes nothing, even where the store learns of the change only with the call's
+// own first statement.
+TEST_P(RightsInTransaction, AWriteAfterARevokedRightIsRefusedAndWritesNothing) {
+    auto s = keeper();
+    ASSERT_TRUE(s);
+    const engine::BatchOutcome made = s->execute(QStringLiteral(
+        "exec CL_CHN_INSERT_TCONTACT 'C', '001', 'CHN001', 'Li', '', 'Wei', '', '2', 'keeper', 0, 0, 0, '', 1, '', ''"));
+    const QString id = value(made);
+    ASSERT_FALSE(id.isEmpty());
+    const auto contacts = [&] {
+        return server->sql(QStringLiteral("KORU"), QStringLiteral("SELECT COUNT(*) FROM tcontact WHERE contact_id = ?"),
+                           {id.toLongLong()})
+            .rows[0][0]
+            .toInt();
+    };
+    ASSERT_EQ(contacts(), 1);
+    revoke();
+    EXPECT_TRUE(refused(s->execute(QStringLiteral("exec CL_CHN_DELETE_TCONTACT 'C', '001', 'CHN001', ") + id)));
+    EXPECT_EQ(contacts(), 1);
+    grant();
+    EXPECT_FALSE(refused(s->execute(QStringLiteral("exec CL_CHN_DELETE_TCONTACT 'C', '001', 'CHN001', ") + id)));
+    EXPECT_EQ(contacts(), 0);
+}
+
 KORU_INSTANTIATE_STORES(RightsInTransaction);
 
 }  // namespace KORU_FILE_NS
