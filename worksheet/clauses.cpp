@@ -62,17 +62,25 @@ KeptAnswers& kept() {
     return k;
 }
 
-// The rows of a query of the product's own, from what is kept when it was read before.
-bool readProductRows(const QString& query, QVector<QStringList>* rows, bool needsZeroStatus) {
-    KeptAnswers& k = kept();
-    if (k.holders > 0)
-        if (const auto it = k.rows.constFind(query); it != k.rows.constEnd()) {
+// The rows of the query made by makeQuery, from those kept in cache under key when it was read
+// before while answers are kept (the query is then not even made).
+template <class MakeQuery>
+bool readKeptRows(QHash<QString, QVector<QStringList>>& cache, const QString& key, MakeQuery makeQuery,
+                  QVector<QStringList>* rows, bool needsZeroStatus) {
+    const bool keeping = kept().holders > 0;
+    if (keeping)
+        if (const auto it = cache.constFind(key); it != cache.constEnd()) {
             *rows = *it;
             return true;
         }
-    if (!ReadCommandRows(query, rows) || (needsZeroStatus && SqlRetStatus(giDBConn) != 0)) return false;
-    if (k.holders > 0) k.rows.insert(query, *rows);
+    if (!ReadCommandRows(makeQuery(), rows) || (needsZeroStatus && SqlRetStatus(giDBConn) != 0)) return false;
+    if (keeping) cache.insert(key, *rows);
     return true;
+}
+
+// The rows of a query of the product's own, from what is kept when it was read before.
+bool readProductRows(const QString& query, QVector<QStringList>* rows, bool needsZeroStatus) {
+    return readKeptRows(kept().rows, query, [&query] { return query; }, rows, needsZeroStatus);
 }
 
 // The mandatory entries of a list's rows appended to list.
@@ -94,15 +102,10 @@ QString coverageElement(const GridRow& row) {
 }
 
 bool collectCoverageMandatory(const GridRow& row, QVector<EndorsementEntry>& list) {
-    KeptAnswers& k = kept();
-    const QString element = coverageElement(row);
     QVector<QStringList> rows;
-    if (const auto it = k.coverageLists.constFind(element); k.holders > 0 && it != k.coverageLists.constEnd()) {
-        rows = *it;
-    } else {
-        if (!ReadCommandRows(CoverageEndorsementListCommand(row), &rows) || SqlRetStatus(giDBConn) != 0) return false;
-        if (k.holders > 0) k.coverageLists.insert(element, rows);
-    }
+    if (!readKeptRows(kept().coverageLists, coverageElement(row), [&row] { return CoverageEndorsementListCommand(row); },
+                      &rows, true))
+        return false;
     appendMandatory(rows, list);
     return true;
 }

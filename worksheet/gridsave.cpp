@@ -238,7 +238,7 @@ public:
         const qint64 stored = rows.last().value(0).trimmed().toLongLong();
         // One stored row may be the policy row, which is always asked for.
         if (stored == 1 && !gaGridRows.empty()) {
-            GridRow policy = gaGridRows[0];
+            const GridRow& policy = gaGridRows[0];
             if (policy.Level != "P" || ClauseSelection_ExistingRows(policy) != 1) return;
         }
         gOnlyNewRows = stored == 0 || stored == 1;

@@ -627,6 +627,9 @@ private:
         securityStore_ = &store;
         securitySeen_ = store.securityChanges();
     }
+    // Whether the count moved on where nothing the batch sent carried it (read now if so); a
+    // connection gone leaves nothing to repeat.
+    bool securityMoved() { return securityStore_ && !lostServer() && !securityStore_->securityConfirmed(); }
     void forgetCallerOnSecurityChange() {
         transactionFacts_.clear();
         if (!securityStore_ || !securitySeen_ || !securityStore_->securityStillAt(*securitySeen_)) forgetCaller();
@@ -739,7 +742,7 @@ BatchOutcome SessionImpl::execute(const QString& commandText) {
                 } catch (const Abort&) {
                     // One that ended the batch before it reached the store: was it refused as
                     // the profile stands now?
-                    if (faulted_ || !securityStore_ || lostServer() || securityStore_->securityConfirmed()) throw;
+                    if (faulted_ || !securityMoved()) throw;
                     throw SecurityChanged{};
                 }
             } catch (const SecurityChanged&) {
@@ -756,7 +759,7 @@ BatchOutcome SessionImpl::execute(const QString& commandText) {
     if (lostServer() || std::exchange(droppedAtCall_, false)) return died();
     // A batch none of whose statements carried the count (none reached the store) has its next
     // one read the profile again if it moved.
-    if (securityStore_ && !securityStore_->securityConfirmed()) forgetCaller();
+    if (securityMoved()) forgetCaller();
     return out;
 }
 
@@ -932,7 +935,7 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
     }
     // A call that reached the store carried the count with it; one that did not (nothing of it to
     // undo) learns now whether its rights stood, and runs again if not.
-    if (securityStore_ && !lostServer() && !securityStore_->securityConfirmed()) throw SecurityChanged{};
+    if (securityMoved()) throw SecurityChanged{};
     out.items.push_back(ReturnStatus{ctx.status()});
     if (stopAtFailedCall_ && ctx.failed()) throw Abort{};
 }
@@ -946,7 +949,7 @@ void SessionImpl::runPlain(const batch::Statement& st, BatchOutcome& out) {
     Store& s = store();
     // A write past the procedures would pass every check they make: only administrators write so.
     // A plain write outside a transaction is not undone: whether the profile stood is known first.
-    if (st.kind != batch::StmtKind::Select && securityStore_ && !securityStore_->securityConfirmed()) forgetCaller();
+    if (st.kind != batch::StmtKind::Select && securityMoved()) forgetCaller();
     if (st.kind != batch::StmtKind::Select && !administrator(s)) abortWith(out, plainWriteRefused());
     try {
         // A table's columns are read once for the statement: the translation and the text

@@ -75,6 +75,8 @@ private:
     void nameDuplicateKey(StoreError& e);
     void syncDepth();
     void roundDecimalsToTheirScale();
+    // Drops the triggers whose names start with prefix, before they are made anew.
+    void dropTriggers(const QString& prefix);
     void watchDeadline(bool on);
     static int busyWait(void* self, int count);
     static int progress(void* self);
@@ -87,7 +89,9 @@ private:
     sqlite3_stmt* batchBegin_ = nullptr;
     sqlite3_stmt* batchEnd_ = nullptr;
     void endBatchRead();
-    // Steps a statement of the store's own bookkeeping, prepared once; false when it failed.
+    // A statement of the store's own bookkeeping, prepared once (false when it cannot be), and
+    // stepped to its end (false when it failed).
+    bool prepareOwn(sqlite3_stmt** st, const char* sql);
     bool stepOwn(sqlite3_stmt** st, const char* sql);
     QString path_;
     int depth_ = 0;

@@ -926,12 +926,16 @@ void SqliteStore::forgetStatements() {
     }
 }
 
-void SqliteStore::countSecurityChanges() {
-    const QString prefix = QStringLiteral("koru_security_");
+void SqliteStore::dropTriggers(const QString& prefix) {
     const auto old = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND "
                                           "substr(name, 1, ?) = ?"),
                            {prefix.size(), prefix});
     for (const auto& row : old.rows) exec(QStringLiteral("DROP TRIGGER ") + quoteIdent(row[0].toString()));
+}
+
+void SqliteStore::countSecurityChanges() {
+    const QString prefix = QStringLiteral("koru_security_");
+    dropTriggers(prefix);
     if (query(QStringLiteral("SELECT 1 FROM tsecurity_change")).rows.isEmpty())
         exec(QStringLiteral("INSERT INTO tsecurity_change (change_no) VALUES (0)"));
     for (const char* table : {"tuserid", "taccess"})
@@ -941,11 +945,15 @@ void SqliteStore::countSecurityChanges() {
                      .arg(prefix, QLatin1String(table), QString::fromLatin1(event).toLower(), QLatin1String(event)));
 }
 
+bool SqliteStore::prepareOwn(sqlite3_stmt** st, const char* sql) {
+    if (*st) return true;
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr) == SQLITE_OK) return true;
+    *st = nullptr;
+    return false;
+}
+
 bool SqliteStore::stepOwn(sqlite3_stmt** st, const char* sql) {
-    if (!*st && sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr) != SQLITE_OK) {
-        *st = nullptr;
-        return false;
-    }
+    if (!prepareOwn(st, sql)) return false;
     const int rc = sqlite3_step(*st);
     sqlite3_reset(*st);
     return rc == SQLITE_DONE;
@@ -964,12 +972,8 @@ std::optional<qint64> SqliteStore::securityChanges() {
     // Outside any transaction the batch's reads from here on share this one's snapshot.
     if (depth_ == 0 && !batchRead_ && sqlite3_get_autocommit(db_) && stepOwn(&batchBegin_, "BEGIN DEFERRED"))
         batchRead_ = true;
-    if (!securityRead_ &&
-        sqlite3_prepare_v3(db_, "SELECT change_no FROM tsecurity_change", -1, SQLITE_PREPARE_PERSISTENT,
-                           &securityRead_, nullptr) != SQLITE_OK) {
-        securityRead_ = nullptr;  // no such table yet: nothing is known
-        return std::nullopt;
-    }
+    // No such table yet: nothing is known.
+    if (!prepareOwn(&securityRead_, "SELECT change_no FROM tsecurity_change")) return std::nullopt;
     std::optional<qint64> count;
     if (sqlite3_step(securityRead_) == SQLITE_ROW) count = sqlite3_column_int64(securityRead_, 0);
     sqlite3_reset(securityRead_);
@@ -1163,10 +1167,7 @@ void SqliteStore::enforceColumnWidths() {
     // SQLite keeps any length in any column: triggers refuse what the old server refused.
     // Made anew each time, so a widened column gets its new limit.
     const QString prefix = QString::fromLatin1(kWidthTriggerPrefix);
-    const auto old = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND "
-                                          "substr(name, 1, ?) = ?"),
-                           {prefix.size(), prefix});
-    for (const auto& row : old.rows) exec(QStringLiteral("DROP TRIGGER ") + quoteIdent(row[0].toString()));
+    dropTriggers(prefix);
     const auto tables = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
                                              "substr(name, 1, 7) <> 'sqlite_' ORDER BY name"));
     const QString raise = QStringLiteral(" BEGIN SELECT RAISE(ABORT, '%1'); END").arg(QLatin1String(kTruncatedText));
@@ -1263,10 +1264,7 @@ void SqliteStore::roundDecimalsToTheirScale() {
     // statement, as PostgreSQL refuses it; an update checks only the values it changes, so an old
     // row written before the check does not stop the update of another column. Made anew each time.
     const QString prefix = QString::fromLatin1(kDecimalTriggerPrefix);
-    const auto old = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND "
-                                          "substr(name, 1, ?) = ?"),
-                           {prefix.size(), prefix});
-    for (const auto& row : old.rows) exec(QStringLiteral("DROP TRIGGER ") + quoteIdent(row[0].toString()));
+    dropTriggers(prefix);
     const auto tables = query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND "
                                              "substr(name, 1, 7) <> 'sqlite_' ORDER BY name"));
     for (const auto& t : tables.rows) {

@@ -148,9 +148,18 @@ void storeRow(ProcContext& ctx, const SavedRow& row, const QString& level, qint6
                values);
 }
 
-// Sets columns of a live row; refused when the row is not in work. Its rated mark goes when a
-// limit the rating prices it by changes (unrating: those columns, a NULL counting as 0); a save
-// of the same limits keeps it.
+// Sets a live row by the assignments and their values; refused when the row is not in work.
+bool setLiveRow(ProcContext& ctx, const SavedRow& row, const QString& assignments, const QVariantList& values) {
+    const qint64 updated =
+        ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET ") + assignments + QStringLiteral(" WHERE ") +
+                             SavedRow::where() + QStringLiteral(" AND deleted_fg IS NULL"),
+                         values + row.key());
+    if (updated > 0) return true;
+    return refuse(ctx, QStringLiteral("The worksheet row %1 is not in work.").arg(row.name()));
+}
+
+// Sets columns of a live row. With unrating its rated mark goes when a limit the rating prices it
+// by changes (those columns, a NULL counting as 0); a save of the same limits keeps it.
 bool updateRow(ProcContext& ctx, const SavedRow& row, const QStringList& columns, const QVariantList& values,
                bool unrating = false) {
     QStringList set, changed;
@@ -164,22 +173,7 @@ bool updateRow(ProcContext& ctx, const SavedRow& row, const QStringList& columns
                         .arg(changed.join(QStringLiteral(" OR "))));
         for (const QVariant& v : values) bound << (v.isNull() ? QVariant(QStringLiteral("0")) : v);
     }
-    bound << values << row.key();
-    const qint64 updated = ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET ") + set.join(QStringLiteral(", ")) +
-                                                QStringLiteral(" WHERE ") + SavedRow::where() +
-                                                QStringLiteral(" AND deleted_fg IS NULL"),
-                                            bound);
-    if (updated > 0) return true;
-    return refuse(ctx, QStringLiteral("The worksheet row %1 is not in work.").arg(row.name()));
-}
-// One column set to an expression of the row's own (no values).
-bool updateRow(ProcContext& ctx, const SavedRow& row, const QString& assignment) {
-    const qint64 updated =
-        ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET ") + assignment + QStringLiteral(" WHERE ") +
-                             SavedRow::where() + QStringLiteral(" AND deleted_fg IS NULL"),
-                         row.key());
-    if (updated > 0) return true;
-    return refuse(ctx, QStringLiteral("The worksheet row %1 is not in work.").arg(row.name()));
+    return setLiveRow(ctx, row, set.join(QStringLiteral(", ")), bound + values);
 }
 
 // The row's status text (11 characters, blanks kept) at position i; NULL when none was sent.
@@ -283,8 +277,8 @@ void saveUserRateOrPremium(ProcContext& ctx) {
 void endorsePremiumFromUserPremium(ProcContext& ctx) {
     SavedRow row;
     if (!prefixRow(ctx, &row)) return;
-    updateRow(ctx, row,
-              QStringLiteral("endorse_premium_amt = CASE WHEN user_premium_amt <> 0 THEN user_premium_amt END"));
+    setLiveRow(ctx, row, QStringLiteral("endorse_premium_amt = CASE WHEN user_premium_amt <> 0 THEN user_premium_amt END"),
+               {});
 }
 
 // (row prefix, user, transaction type) -> one row: the coverage's premium in force (0 when none).
