@@ -51,6 +51,7 @@ namespace koru::NewRate_cr {
 namespace {
 
 constexpr qint32 kMsgPolicyRowKept = 624;
+constexpr qint32 kMsgNotNumeric = 602;
 constexpr qint32 kMsgDeleteLocation = 190;  // 191 section, 192 risk, 193 coverage
 constexpr qint32 kMsgMandatorySection = 194;  // 195 risk, 196 coverage
 constexpr qint32 kMsgAlreadyDeleted = 1502;
@@ -819,10 +820,14 @@ bool sprRating_DblClick(frmNewRate& s, int col, int row) {
     return true;
 }
 
-void sprRating_KeyPress(qint16& keyAscii) {
+void sprRating_KeyPress(frmNewRate& s, qint16& keyAscii) {
     const bool passes = (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '-' || keyAscii == '/' ||
                         keyAscii == '.' || keyAscii == 13 || keyAscii == 8;
-    if (!passes) keyAscii = 0;
+    if (passes) return;
+    // "1e6" would otherwise be stored as 16.
+    const bool typing = keyAscii >= 32 && s.sprRating()->CancelEdit();
+    keyAscii = 0;
+    if (typing) forms::MsgBox(GetMessageText(kMsgNotNumeric), forms::vbInformation, gstrAppTitle);
 }
 
 bool sprRating_KeyOpensCell(frmNewRate& s, int key, const QString& text) {

@@ -52,7 +52,9 @@ bool RefreshCBUAdjustmentFactors();
 // the key filter, and the buttons following the cell.
 bool sprRating_Change(frmNewRate& s, int col, int row);
 bool sprRating_DblClick(frmNewRate& s, int col, int row);
-void sprRating_KeyPress(qint16& keyAscii);
+// Only the keys of an amount pass. Another one typed into an open cell ends that edit with a
+// box, the cell keeping what it held: an amount is never stored with a character left out.
+void sprRating_KeyPress(frmNewRate& s, qint16& keyAscii);
 // F2, or a key that starts an amount, at a closed amount cell (limits, rate, deductible, premiums):
 // the cell is opened as a double-click opens it, and the key goes on into it. False when the key
 // is to be dropped because the cell stays closed for its row; true for every other key and cell.

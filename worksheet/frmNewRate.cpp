@@ -140,7 +140,7 @@ frmNewRate::frmNewRate(QWidget* parent) : QWidget(parent, Qt::Window) {
             [this](int col, int row) { forms::RunEvent({}, [=, this] { return sprRating_DblClick(*this, col, row); }); });
     connect(spread, &forms::Grid::Change, this,
             [this](int col, int row) { forms::RunEvent({}, [=, this] { return sprRating_Change(*this, col, row); }); });
-    connect(spread, &forms::Grid::KeyPress, this, [](qint16& key) { sprRating_KeyPress(key); });
+    connect(spread, &forms::Grid::KeyPress, this, [this](qint16& key) { sprRating_KeyPress(*this, key); });
     connect(spread, &forms::Grid::LeaveCell, this, [this](int, int, int newCol, int newRow, bool&) {
         sprRating_LeaveCell(*this, newCol, newRow);
     });

@@ -340,7 +340,8 @@ bool GridParseLimits(const QString& text, Currency& perOcc, Currency& agg, Curre
             refuse(kMsgNegativeLimit);
             return false;
         }
-        *outputs[i] = value;
+        // Stored as the cell shows it: to the cent, a half up as the cell rounds it.
+        *outputs[i] = value.round(2, Rounding::HalfAwayFromZero);
     }
     return true;
 }

@@ -203,6 +203,9 @@ public:
     // can refuse them there as on the grid (default: only keys typed on the grid itself).
     bool KeyPressWhileEditing() const { return keyPressWhileEditing_; }
     void setKeyPressWhileEditing(bool on) { keyPressWhileEditing_ = on; }
+    // Closes the open cell's editor without storing what was typed: the cell keeps its text.
+    // False when no cell was being edited.
+    bool CancelEdit();
 
     // True while the user's keys, or the keyboard's entry into a list grid, move the cursor or
     // the selection: a SelChange or RowColChange handler tells them from a click and from code.

@@ -2,7 +2,8 @@
 // do: the screen opens with the keyboard on the worksheet and its header readable, the worksheet
 // keeps showing what it holds after a cell is left with Tab, a typed rate is kept or the user is
 // told, the total sum insured counts each amount once; a limit cell takes only what an amount
-// holds and a negative limit is refused once, the old limit staying; and the next WIP of the day
+// holds (a letter refuses what was typed) and a negative limit is refused once, the old limit
+// staying; and the next WIP of the day
 // starts with nothing of the worksheet before it.
 #include "tests/scenarios/road_fixture.h"
 
@@ -133,8 +134,19 @@ TEST_F(RatingEntryScenario, AWorksheetTypedByKeyboardShowsWhatItHoldsAndCountsEa
 
 TEST_F(RatingEntryScenario, ALimitCellTakesAnAmountOnlyAndANegativeOneIsRefusedOnce) {
     ASSERT_NO_FATAL_FAILURE(roadToWorksheet());
-    // Letters slipped in among the digits do not reach the cell; Escape leaves it as it was.
-    ASSERT_NO_FATAL_FAILURE(typeAt(4, 6, "3x0y0,000"));
+    // A letter among the digits ends the amount being typed with a word, the cell keeping what it
+    // held: "1e300" is never 1,300.00.
+    for (const char* typed : {"1e300", "3x0y0,000"}) {
+        SCOPED_TRACE(typed);
+        ASSERT_NO_FATAL_FAILURE(typeAt(4, 6, typed));
+        EXPECT_EQ(answerBox().toStdString(), "Please enter a number.");
+        ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString();
+        EXPECT_EQ(editorText().toStdString(), "(no editor)");
+        EXPECT_EQ(worksheetText(4, 6).toStdString(), "1,000,000.00");
+        if (std::string(typed) == "1e300") shoot("letter-refused");
+    }
+    // Escape leaves a cell as it was.
+    ASSERT_NO_FATAL_FAILURE(typeAt(4, 6, "300000"));
     EXPECT_EQ(editorText().toStdString(), "300000");
     x.key("Escape");
     x.settle();

@@ -136,7 +136,7 @@ TEST_F(GridEditTest, TypedAmountsAreReadWithTheWorkstationsMarks) {
     EXPECT_EQ(at(fire).UserPremium, Money("2.68"));
     type(risk1, 6, QStringLiteral("1.000.000/2,675"));
     EXPECT_EQ(at(risk1).PerOccLimit, Money("1000000"));
-    EXPECT_EQ(at(risk1).AggLimit, Money("2.675"));
+    EXPECT_EQ(at(risk1).AggLimit, Money("2.68"));
     EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join(" | ").toStdString();
 }
 
@@ -248,9 +248,9 @@ TEST_F(GridEditTest, LimitsTexts) {
         {"100/-5", false, "100", "0", "0"},
         {"99999999999", true, "99999999999", "0", "0"},
         {"100000000000", false, "0", "0", "0"},
-        {"1.23456", true, "1.2346", "0", "0"},
-        {"0.00005", true, "0", "0", "0"},  // a half past the fourth decimal goes to even
-        {"0.00015", true, "0.0002", "0", "0"},
+        // Stored as the two-decimal cell shows it, never with more.
+        {"1234.567", true, "1234.57", "0", "0"},
+        {"1.23456/0.005/2.0049", true, "1.23", "0.01", "2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

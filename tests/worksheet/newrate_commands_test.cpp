@@ -380,7 +380,7 @@ TEST_F(NewRateCommandsTest, KeyFiltersAndTheCBUChangeRule) {
     for (const auto& [key, passes] : std::initializer_list<std::pair<char, bool>>{
              {'7', true}, {'.', true}, {'/', true}, {'-', true}, {'\r', true}, {'\b', true}, {',', false}, {'a', false}}) {
         qint16 ascii = key;
-        NewRate_cr::sprRating_KeyPress(ascii);
+        NewRate_cr::sprRating_KeyPress(*rate, ascii);
         EXPECT_EQ(ascii != 0, passes) << key;
     }
     const struct {

@@ -191,6 +191,26 @@ TEST(Grid, PicturesAlignmentAndWhatTheEditorsAccept) {
     }
 }
 
+TEST(Grid, ACancelledEditLeavesTheCellAsItWas) {
+    forms::Grid g;
+    g.setGridStyle(forms::Grid::Spreadsheet);
+    g.setMaxCols(2);
+    g.setMaxRows(1);
+    g.SetText(1, 1, "1,000.00");
+    g.SetActiveCell(1, 1);
+    EXPECT_FALSE(g.CancelEdit()) << "no cell was being edited";
+    QTest::keyClicks(&g, "1");
+    auto* editor = g.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "300");
+    EXPECT_TRUE(g.CancelEdit());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(g.GetText(1, 1), "1,000.00");
+    EXPECT_EQ(g.findChild<QLineEdit*>(), nullptr);
+    EXPECT_FALSE(g.CancelEdit());
+}
+
 TEST(Grid, ComboCellShowsItsChosenEntry) {
     forms::Grid g;
     g.setGridStyle(forms::Grid::Spreadsheet);
