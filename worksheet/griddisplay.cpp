@@ -54,7 +54,6 @@ QString standard(Currency value) { return StandardText(value); }
 
 // A rate with four decimals, or in its shortest exact form.
 QString rateText(Currency rate) { return rate.toText(4, DecimalMark(), QChar(), false); }
-QString shortRateText(Currency rate) { return rate.toShortText().replace(u'.', DecimalMark()); }
 
 // The company's share: a factor exact to four decimals.
 Currency shareFactor() { return gdblCompanyShare; }
@@ -66,6 +65,12 @@ Grid::FloatFormat premiumFormat() {
 }
 
 bool isCbuBelowSection(const GridRow& row) { return gbIsCBUProduct && (row.Level == "R" || row.Level == "C"); }
+
+// The rate and premium cells of a row ("0.0000" and "0.00" for none).
+QString rateCellText(const GridRow& row) { return rateText(!row.Rate.isZero() ? row.Rate : row.UserRate); }
+QString premiumCellText(const GridRow& row) {
+    return isCbuBelowSection(row) ? standard(Currency()) : standard(!row.Premium.isZero() ? row.Premium : row.UserPremium);
+}
 
 // The column of the row's name: 2 for the policy and location rows, 3 section, 4 risk, 5 coverage.
 int nameColumn(const GridRow& row) {
@@ -321,7 +326,7 @@ qint16 GridRefreshRow(const GridRow& row) {
         }
         spread->setTextMatrix(r, 6, limits);
 
-        spread->setTextMatrix(r, 7, rateText(!row.Rate.isZero() ? row.Rate : row.UserRate));
+        spread->setTextMatrix(r, 7, rateCellText(row));
 
         staticCell(spread, r, 8, Grid::HAlignLeft);
         const QString deductible = deductibleText(row.Deductible);
@@ -339,8 +344,7 @@ qint16 GridRefreshRow(const GridRow& row) {
         }
 
         staticCell(spread, r, 9, Grid::HAlignRight);
-        spread->setTextMatrix(r, 9, isCbuBelowSection(row) ? standard(Currency())
-                                                           : standard(!row.Premium.isZero() ? row.Premium : row.UserPremium));
+        spread->setTextMatrix(r, 9, premiumCellText(row));
         // A coverage's premium the user typed shows in blue, a rated one in black.
         if (row.Level == "C") spread->setCellForeColor(r, 9, GridPremiumTyped(row) ? kGridBlue : kGridBlack);
         if (!isCbuBelowSection(row))
@@ -397,12 +401,11 @@ QVariant GridRefreshPremiums() {
             if (entry.Deleted) continue;
             const GridRow& row = gaGridRows[size_t(entry.Row)];
             const int r = l + 1;
+            // Drawn as the row's own draw has them: a line above an edit never goes blank.
             spread->setCellHAlign(r, 9, Grid::HAlignRight);
-            if (row.UserPremium.isZero() && row.Premium.isZero())
-                spread->setTextMatrix(r, 9, gbIsCBUProduct ? standard(Currency()) : QString());
+            if (row.UserPremium.isZero() && row.Premium.isZero()) spread->setTextMatrix(r, 9, premiumCellText(row));
             spread->setCellHAlign(r, 7, Grid::HAlignRight);
-            const Currency rate = !row.UserRate.isZero() ? row.UserRate : row.Rate;
-            spread->setTextMatrix(r, 7, !rate.isZero() ? shortRateText(rate) : QString());
+            spread->setTextMatrix(r, 7, rateCellText(row));
         }
         return kGridOk;
     });

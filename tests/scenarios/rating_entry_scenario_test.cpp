@@ -158,6 +158,11 @@ TEST_F(RatingEntryScenario, ALimitCellTakesAnAmountOnlyAndANegativeOneIsRefusedO
     ASSERT_TRUE(waitForWindow("frmNewRate")) << activeWindow().toStdString() << " " << boxText().toStdString();
     shoot("negative-refused");
     EXPECT_EQ(worksheetText(4, 6).toStdString(), "1,000,000.00");
+    // The policy, location and section lines above keep their rate and premium in view.
+    for (int line = 1; line <= 3; ++line) {
+        EXPECT_EQ(worksheetText(line, 7).toStdString(), "0.0000") << line;
+        EXPECT_EQ(worksheetText(line, 9).toStdString(), "0.00") << line;
+    }
     // The keys are back on the worksheet, for the next amount.
     EXPECT_TRUE(waitUntil([this] { return focusName() == u"sprRating"; }, 5000)) << focusName().toStdString();
     EXPECT_TRUE(worksheetPainted());

@@ -336,9 +336,10 @@ TEST_F(WorksheetDisplayTest, TotalsRollUpFromCoveragesToThePolicy) {
     gcurPolicyEndorsePremium = Money("12.5");
     ASSERT_EQ(GridUpdateTotals(), kGridOk);
     EXPECT_EQ(gaGridRows[0].EndorsePremium, Money("12.5"));
-    // The rate column is repainted plainly, empty without a rate.
-    EXPECT_EQ(cell(cov2, 7), "0.125");
-    EXPECT_EQ(cell(risk22, 7), "");
+    // The rate column is repainted as each row's own draw paints it: a line without a rate does
+    // not go blank above an edit.
+    EXPECT_EQ(cell(cov2, 7), "0.1250");
+    EXPECT_EQ(cell(risk22, 7), "0.0000");
 }
 
 class WorksheetRatesTest : public WorksheetDisplayTest {

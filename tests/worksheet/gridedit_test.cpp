@@ -232,6 +232,25 @@ TEST_F(GridEditTest, ADeletedRowTakesNoEdit) {
     EXPECT_EQ(at(fire).Rate, Money("0.125"));
 }
 
+// A refused entry redraws no line blank: the lines above it keep their rates and premiums.
+TEST_F(GridEditTest, ARefusedLimitLeavesEveryLineAsItWasDrawn) {
+    const qint16 lines[] = {0, loc1, sect1, risk1, fire, flood, loc2, sect2};
+    const auto drawn = [&] {
+        QStringList texts;
+        for (const qint16 row : lines)
+            for (const int col : {6, 7, 9}) texts << cell(row, col);
+        return texts.join(u'|').toStdString();
+    };
+    const std::string before = drawn();
+    for (const char* typed : {"-300000", "abc"}) {
+        SCOPED_TRACE(typed);
+        boxes->clear();
+        type(risk1, 6, QString::fromLatin1(typed));
+        EXPECT_EQ(boxes->boxes().size(), 1u);
+        EXPECT_EQ(drawn(), before);
+    }
+}
+
 TEST_F(GridEditTest, LimitsTexts) {
     const struct {
         const char* text;
