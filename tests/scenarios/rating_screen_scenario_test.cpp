@@ -204,5 +204,87 @@ TEST_F(RatingScreenScenario, ACoverageIsDeletedShownRestoredAndRated) {
               1);
 }
 
+// A second location deleted on the worksheet and saved stays a deleted line, its location record
+// kept: the line can be reverted, after the worksheet is left and opened again too, and the save
+// then brings its rows back.
+TEST_F(RatingScreenScenario, ADeletedAndSavedLocationStaysRevertibleWithItsRecord) {
+    const QString wip = QStringLiteral("W900000025");
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, key_loc_fg, loc_nm) "
+                               "VALUES (?, '1', 2, 1, 'N', 'Suzhou depot')"),
+                {wip});
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
+                               "risk_cd, cov_cd, level_cd, row_nm, per_occ_limit_amt) VALUES "
+                               "(?, '1', 2, 0, 0, 0, 0, 0, 0, 'L', 'Suzhou depot', 300000), "
+                               "(?, '1', 2, 1, 0, 0, 1, 0, 0, 'S', 'Material Damage', NULL), "
+                               "(?, '1', 2, 1, 1, 0, 1, 1, 0, 'R', 'Buildings', NULL), "
+                               "(?, '1', 2, 1, 1, 1, 1, 1, 1, 'C', 'Fire and Lightning', 300000)"),
+                {wip, wip, wip, wip});
+    ASSERT_NO_FATAL_FAILURE(openRatingScreen());
+    const auto depotLine = [] {
+        return Look<int>([] {
+            for (qint16 i = 0; i < giGridRowsInUse; ++i)
+                if (gaGridRows[size_t(i)].Level == u"L" && gaGridRows[size_t(i)].LocNo == 2)
+                    return int(gaGridRows[size_t(i)].Phys) + 1;
+            return -1;
+        });
+    };
+    const auto depotDeleted = [] {
+        return Look<bool>([] {
+            for (qint16 i = 0; i < giGridRowsInUse; ++i)
+                if (gaGridRows[size_t(i)].Level == u"L" && gaGridRows[size_t(i)].LocNo == 2) return gaGridRows[size_t(i)].Deleted;
+            return false;
+        });
+    };
+    const auto liveDepotRows = [this, wip] {
+        return sqlCount("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = '" + wip +
+                        "' AND loc_no = 2 AND (deleted_fg IS NULL OR deleted_fg <> 'Y')");
+    };
+    const auto clickButton = [this](const char* name) {
+        x.click(Look<QPoint>([name] { return button(name)->mapToGlobal(button(name)->rect().center()); }));
+    };
+    const auto save = [&] {
+        clickButton("cmdSave");
+        ASSERT_TRUE(waitUntil([] { return gbWorksheetSaved; }, 10000)) << boxText().toStdString();
+    };
+    ASSERT_GT(depotLine(), 0);
+    ASSERT_EQ(liveDepotRows(), 4);
+
+    // Delete asks for the location; Yes marks it, and Save takes its rows off the worksheet.
+    x.click(cell(depotLine(), 2));
+    ASSERT_TRUE(waitUntil([] { return button("cmdDelete")->isEnabled(); }, 5000));
+    clickButton("cmdDelete");
+    ASSERT_TRUE(waitUntil([this] { return boxText().startsWith("Delete the location"); }, 5000)) << boxText().toStdString();
+    x.key("Return");
+    ASSERT_TRUE(waitUntil(depotDeleted, 5000)) << boxText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(save());
+    EXPECT_EQ(liveDepotRows(), 0);
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tlocatew WHERE wip_no = '" + wip + "' AND loc_no = 2"), 1)
+        << "the location's record stays for a revert";
+
+    // Left and opened again: shown deleted, the line offers its revert.
+    clickButton("cmdCancel");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    ASSERT_NO_FATAL_FAILURE(nextToRatingScreen());
+    ASSERT_TRUE(waitUntil([&] { return depotLine() > 0; }, 5000));
+    EXPECT_TRUE(depotDeleted());
+    x.click(Look<QPoint>([] {
+        auto* box = control("frmNewRate", "chkShowDeleted");
+        return box->mapToGlobal(QPoint(6, box->height() / 2));
+    }));
+    ASSERT_TRUE(waitUntil([] { return control("frmNewRate", "chkShowDeleted")->property("checked").toBool(); }, 5000));
+    x.click(cell(depotLine(), 2));
+    ASSERT_TRUE(waitUntil([] { return button("cmdDelete")->text() == u"Revert Deletion"; }, 5000))
+        << button("cmdDelete")->text().toStdString();
+    shoot("location-revert");
+    clickButton("cmdDelete");
+    QStringList said;
+    while (waitForWindow("QMessageBox", 1500)) said << answerBox();
+    ASSERT_TRUE(waitUntil([&] { return !depotDeleted(); }, 5000)) << said.join(" | ").toStdString();
+    ASSERT_NO_FATAL_FAILURE(save());
+    EXPECT_EQ(liveDepotRows(), 4);
+}
+
 }  // namespace
 }  // namespace koru::test
