@@ -365,6 +365,23 @@ void locationUpdate(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
+}  // namespace
+
+qint64 removeLocationRecord(ProcContext& ctx, const QVariantList& key) {
+    const qint64 removed =
+        ctx.store().exec(QStringLiteral("DELETE FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?"),
+                         key);
+    for (const char* table : {"tlocladw", "tpsurveyw"})
+        ctx.store().exec(QStringLiteral("DELETE FROM %1 WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND loc_no = ?")
+                             .arg(QLatin1String(table)),
+                         key);
+    ctx.store().exec(QStringLiteral("DELETE FROM taddintw WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?"),
+                     key);
+    return removed;
+}
+
+namespace {
+
 // (WIP, iteration, policy, certificate, renewal certificate, endorsement, location, surveyed by):
 // removes the location (every sub-number), its additional details, surveys and additional interests
 // from the work copy; its worksheet rows, their standard endorsements and adjustment factors are
@@ -377,16 +394,7 @@ void locationDelete(ProcContext& ctx) {
     qint64 loc = 0;
     if (!locationNumber(ctx, 6, &loc)) return;
     const QVariantList key = QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)) + QVariantList{loc};
-    const qint64 removed =
-        ctx.store().exec(QStringLiteral("DELETE FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?"),
-                         key);
-    if (!locationFound(ctx, removed, loc)) return;
-    for (const char* table : {"tlocladw", "tpsurveyw"})
-        ctx.store().exec(QStringLiteral("DELETE FROM %1 WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND loc_no = ?")
-                             .arg(QLatin1String(table)),
-                         key);
-    ctx.store().exec(QStringLiteral("DELETE FROM taddintw WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?"),
-                     key);
+    if (!locationFound(ctx, removeLocationRecord(ctx, key), loc)) return;
     ctx.store().exec(QStringLiteral("INSERT INTO twiplocdel (wip_no, wip_iter_no, loc_no) SELECT ?, ?, ? WHERE NOT EXISTS "
                                     "(SELECT 1 FROM twiplocdel WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?)"),
                      QVariantList{ctx.trimmed(0), ctx.trimmed(1), loc} + key);

@@ -345,6 +345,10 @@ QString dateOrLatest(const QString& date);
 // no number twice as it is. Tables of one WIP may spell it either way.
 QVariantList iterationSpellings(const QString& iteration);
 
+// Removes location key[3] of the WIP (key: WIP and both spellings of its iteration, then the
+// location) with its additional details, surveys and additional interests; the locations removed.
+qint64 removeLocationRecord(koru::engine::ProcContext& ctx, const QVariantList& key);
+
 // Section argument i as its two digits ('1' and ' 01 ' read as '01'); false after a refusal
 // under the message number given.
 bool sectionCode(koru::engine::ProcContext& ctx, int i, QString* code, qint32 errorNumber);

@@ -199,7 +199,8 @@ void markDeleted(ProcContext& ctx, const QString& table, const RowInWork& row, b
 // (WIP, iteration, location, section code, section, risk, coverage, risk code, coverage code,
 // stored flag, level, transaction type[, policy number, cancellation description]) -> nothing.
 // A stored row and its subtree are kept marked deleted (the undelete brings them back), with
-// the cancellation's description; a row never stored goes.
+// the cancellation's description; a row never stored goes, and a location never stored on the
+// worksheet takes its location record with it: no line is left to bring it back.
 void deleteWorksheetRow(ProcContext& ctx) {
     RowInWork row;
     if (!rowInWork(ctx, 2, 4, 5, 6, &row) || !pickByLevel(ctx, 10, &row)) return;
@@ -208,9 +209,11 @@ void deleteWorksheetRow(ProcContext& ctx) {
         ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET deleted_fg = 'Y', cancel_type_desc = ? WHERE ") +
                              row.where(),
                          QVariantList{desc.trimmed().isEmpty() ? QVariant() : QVariant(desc.left(85))} + row.params());
-    } else {
-        ctx.store().exec(QStringLiteral("DELETE FROM twrkgrid WHERE ") + row.where(), row.params());
+        return;
     }
+    ctx.store().exec(QStringLiteral("DELETE FROM twrkgrid WHERE ") + row.where(), row.params());
+    if (row.depth == 1)
+        removeLocationRecord(ctx, QVariantList{row.wip} + iterationSpellings(row.iteration) + QVariantList{row.loc});
 }
 
 constexpr qint32 kLocationGone = 21445;

@@ -97,6 +97,26 @@ TEST_P(LocationRemoval, AWorksheetRestoreRefusesALocationTheLocationScreenDelete
     EXPECT_EQ(count(liveRows.arg(3)), 1);
 }
 
+// The worksheet's delete of a location: one stored on the worksheet keeps its record for the
+// revert; one never stored there goes with its record and details, and no other location changes.
+TEST_P(LocationRemoval, ANeverStoredLocationDeletedOnTheWorksheetTakesItsRecordWithIt) {
+    const QString records = "select count(*) from tlocatew where wip_no = 'W1' and loc_no = %1";
+    ASSERT_TRUE(run("exec CL_CHN_TWRKGRID_PRD 'W1','1',1,0,0,0,0,0,0,'Y','L','NS'").ok);
+    EXPECT_EQ(count(records.arg(1)), 1);
+    ASSERT_TRUE(run("exec CL_CHN_TWRKGRID_PRD 'W1','1',2,0,0,0,0,0,0,' ','L','NS'").ok);
+    for (const LocationChildTable& t : kLocationChildTables) {
+        SCOPED_TRACE(t.table);
+        if (!t.marked) {
+            EXPECT_EQ(count(locationChildrenStored(t, "W1", 2)), 0);
+        }
+        EXPECT_GT(count(locationChildrenStored(t, "W1", 1)), 0);
+    }
+    EXPECT_EQ(count("select count(*) from twrkgrid where wip_no = 'W1' and loc_no = 2"), 0);
+    // A section never stored goes alone: its location keeps its record.
+    ASSERT_TRUE(run("exec CL_CHN_TWRKGRID_PRD 'W1','1',1,1,1,0,0,1,1,' ','S','NS'").ok);
+    EXPECT_EQ(count(records.arg(1)), 1);
+}
+
 KORU_INSTANTIATE_STORES(LocationRemoval);
 
 }  // namespace KORU_FILE_NS
