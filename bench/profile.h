@@ -32,6 +32,7 @@ public:
             if (!shape.contains(name)) shape += (shape.isEmpty() ? "" : " ") + name;
         }
         ++batches_[shape.isEmpty() ? text.left(60).simplified() : shape.left(110)];
+        ++texts_[text.simplified()];
     }
     void print(const char* title, int iterations) const {
         if (!on_) return;
@@ -39,6 +40,11 @@ public:
         show("store statements", statements_, iterations);
         show("calls", calls_, iterations);
         show("batches", batches_, iterations);
+        // The same command text sent twice in an iteration: a read or write done again.
+        QHash<QString, qint64> repeated;
+        for (auto it = texts_.begin(); it != texts_.end(); ++it)
+            if (it.value() > std::max(iterations, 1)) repeated.insert(it.key().left(160), it.value());
+        show("batches sent again with the same text", repeated, iterations);
     }
 
 private:
@@ -52,7 +58,7 @@ private:
                         sorted[i].second.toUtf8().constData());
     }
     bool on_;
-    QHash<QString, qint64> statements_, calls_, batches_;
+    QHash<QString, qint64> statements_, calls_, batches_, texts_;
 };
 
 }  // namespace koru::bench

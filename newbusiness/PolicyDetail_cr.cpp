@@ -110,9 +110,10 @@ void ReadMajorLine(const frmGInfoML* gi) {
     if (!gi || blank(forms::ListText(gi->cmbProdList))) return;
     const QString cmd = QStringLiteral("exec cl_cr_tproduct_prs ") + text(gstrRefGroupCd) + QStringLiteral(", ") +
                         text(gstrProductCd) + QStringLiteral(", ") + number(gstrLanguageID);
-    if (ExecuteSQLCommand(cmd) == 1 && SqlResults(giDBConn) == dbclient::SUCCEED)
-        while (SqlNextRow(giDBConn) == dbclient::REG_ROW) gstrMajorlineCd = SqlData(giDBConn, 1).left(2);
-    SQL_FlushResults(giDBConn);
+    // The product type frame of the same load asks the same.
+    QVector<QStringList> rows;
+    if (ReadLookupRows(cmd, &rows))
+        for (const QStringList& r : rows) gstrMajorlineCd = r.value(0).left(2);
 }
 
 void ReadAnnualRenewalFlag() {

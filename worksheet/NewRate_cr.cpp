@@ -309,7 +309,7 @@ bool loadBody(frmNewRate& s) {
 
     SetToolTipTexts(s);
     showTotalSumInsured(s);
-    raiseOnFailure(ProdGetInfo(gstrRefGroupCd, gstrProductCd, gvProdEffDt));
+    raiseOnFailure(ProdGetInfoKept(gstrRefGroupCd, gstrProductCd, gvProdEffDt));
     raiseOnFailure(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt));
     showToolsFor(s);
     s.cmdAdd->setText(tr(QStringLiteral("&Add ") + GridLevelLabel(QStringLiteral("L"))));

@@ -34,6 +34,8 @@ struct LinkLoadKey {
 };
 LinkLoadKey gLinkKey;
 bool gLinksKnown = true;
+// Whom and what the product information in the globals was read for; empty while none is whole.
+QString gInfoReadFor;
 QVector<qint32> gFoundList;
 qint16 gFoundLower = 0, gFoundUpper = 0;
 
@@ -114,6 +116,7 @@ void ProdResetCaches() {
     ProductLink.clear();
     gLinkKey = {};
     gLinksKnown = true;
+    gInfoReadFor.clear();
     gFoundList.clear();
     gFoundLower = gFoundUpper = 0;
 }
@@ -507,8 +510,25 @@ QVariant ProdKeysAreMutuallyExclusive(const QString& key1, const QString& key2, 
     return linkReaches(key1, QStringLiteral("E"), key2, exclusive);
 }
 
+namespace {
+
+QString infoKey(const QString& refGroup, const QString& product, const QString& date) {
+    const QChar gap(u'\x1f');
+    return QStringList{gstrMainServer, gstrMainDatabase, gstrLoginID, refGroup, product, gstrProductCd, date,
+                       gstrRefNo, gstrWipIterNo}
+        .join(gap);
+}
+
+}  // namespace
+
+qint16 ProdGetInfoKept(const QString& refGroup, const QString& product, const QString& date) {
+    if (!gInfoReadFor.isEmpty() && gInfoReadFor == infoKey(refGroup, product, date)) return kGridOk;
+    return ProdGetInfo(refGroup, product, date);
+}
+
 qint16 ProdGetInfo(const QString& refGroup, const QString& product, const QString& date) {
     Traced traced("ProdGetInfo");
+    gInfoReadFor.clear();
     // A product the user has no row for gives no authority, never the previous product's.
     gcurAuthorityLimit = Currency();
     SP_Begin(QStringLiteral("cl_chn_get_product_info"));
@@ -561,6 +581,7 @@ qint16 ProdGetInfo(const QString& refGroup, const QString& product, const QStrin
                         &rows) &&
         !rows.isEmpty())
         gcurAuthorityLimit = ValCurrency(TrimBlanks(rows.first().value(0)));
+    gInfoReadFor = infoKey(refGroup, product, date);
     return kGridOk;
 }
 

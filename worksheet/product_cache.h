@@ -81,9 +81,13 @@ qint16 ProdFindLinks(const QString& key, const QString& linkType, const QString&
 qint16 ProdIsMandatory(const QString& rowKey, bool& mandatory);
 QVariant ProdKeysAreMutuallyExclusive(const QString& key1, const QString& key2, bool& exclusive);
 qint16 ProdGetInfo(const QString& refGroup, const QString& product, const QString& date);
+// ProdGetInfo, unless its globals hold the answer it read last for the same login, product, date
+// and WIP in work (the rating screen opened from the general information): nothing is read twice.
+qint16 ProdGetInfoKept(const QString& refGroup, const QString& product, const QString& date);
 QString ProdGetLabel(qint16 labelNo);
 
-// Empties both caches and forgets the link load key (a new policy in work).
+// Empties both caches and forgets the link load key and the product information read (a new
+// policy in work).
 void ProdResetCaches();
 
 }  // namespace koru

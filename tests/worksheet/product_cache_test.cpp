@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "database/engine/engine.h"
+#include "platform/dbclient/dbclient.h"
 #include "tests/worksheet/money.h"
 #include "tests/worksheet/product_fixture.h"
 
@@ -245,6 +246,35 @@ TEST_F(ProductCacheTest, ProductInfoGivesNoAuthorityWithoutAUserRow) {
     EXPECT_EQ(gstrLocDetailFormCd, QStringLiteral("FRMCASULOCN"));
     EXPECT_EQ(gstrDeductType, QStringLiteral("P"));
     EXPECT_TRUE(gbBlankLiability);
+}
+
+// The rating screen after the general information of the same WIP reads nothing again; another
+// WIP, product or login reads afresh.
+TEST_F(ProductCacheTest, ProductInfoKeptForTheSameWipIsNotReadAgain) {
+    QStringList sent;
+    dbclient::setBatchObserver([&](const QString& text) { sent << text; });
+    gstrProductCd = QStringLiteral("PRP01");
+    gstrRefNo = QStringLiteral("W1");
+    ASSERT_EQ(ProdGetInfo(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kGridOk);
+    const qsizetype reads = sent.size();
+    ASSERT_GT(reads, 0);
+    gcurAuthorityLimit = Currency();  // whatever the globals hold is the caller's
+    ASSERT_EQ(ProdGetInfoKept(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kGridOk);
+    EXPECT_EQ(sent.size(), reads);
+    const auto readsAgain = [&](const std::function<void()>& change) {
+        change();
+        const qsizetype before = sent.size();
+        EXPECT_EQ(ProdGetInfoKept(gstrRefGroupCd, gstrProductCd, gvProdEffDt), kGridOk);
+        return sent.size() > before;
+    };
+    EXPECT_TRUE(readsAgain([] { gstrRefNo = QStringLiteral("W2"); }));
+    EXPECT_EQ(gcurAuthorityLimit, Money("500000"));
+    EXPECT_FALSE(readsAgain([] {}));
+    EXPECT_TRUE(readsAgain([] { gstrProductCd = QStringLiteral("LIA01"); }));
+    const QString login = gstrLoginID;
+    EXPECT_TRUE(readsAgain([] { gstrLoginID = gstrLoginID + QStringLiteral("X"); }));
+    gstrLoginID = login;
+    dbclient::setBatchObserver({});
 }
 
 TEST_F(ProductCacheTest, LabelsOfTheProductInWork) {
