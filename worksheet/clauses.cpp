@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QStringList>
+#include <QSet>
 #include <QVector>
 #include <QWidget>
 
@@ -56,6 +57,8 @@ struct KeptAnswers {
     QHash<QString, QVector<QStringList>> rows;
     QHash<QString, QVector<QStringList>> coverageLists;
     QString dateIn, dateLiteral;
+    // The text documents asked for: the server makes one once and keeps it, so a save asks once.
+    QSet<QString> documents;
 };
 KeptAnswers& kept() {
     static KeptAnswers k;
@@ -133,10 +136,13 @@ bool insertMandatory(const GridRow& row) {
         if (!templateCode.isEmpty()) values << SQL_FormatValue(templateCode, 2);
         // Within a save these go with the row's writes.
         if (!SaveWrite(command("cl_ch_tpolstenw_pri", values))) return false;
-        if (!templateCode.isEmpty() && e.kind == u"W" &&
-            !SaveWrite(command("cl_cr_ttextdoc_pri", {text(gstrPolicyIssOffCd), SQL_FormatValue(templateCode, 2),
-                                                      number(1), text(gstrSrcSysID), text(gstrEnsureUserID)})))
-            return false;
+        if (templateCode.isEmpty() || e.kind != u"W") continue;
+        const QString document = command("cl_cr_ttextdoc_pri", {text(gstrPolicyIssOffCd), SQL_FormatValue(templateCode, 2),
+                                                                number(1), text(gstrSrcSysID), text(gstrEnsureUserID)});
+        KeptAnswers& k = kept();
+        if (k.holders > 0 && k.documents.contains(document)) continue;
+        if (!SaveWrite(document)) return false;
+        if (k.holders > 0) k.documents.insert(document);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "database/engine/engine.h"
+#include "platform/dbclient/dbclient.h"
 #include "platform/forms/loaded.h"
 #include "tests/worksheet/product_fixture.h"
 
@@ -120,6 +121,22 @@ TEST_F(ClauseSelectionTest, MandatoryEndorsementsAreAttachedWithTheirWordings) {
     ASSERT_TRUE(ClauseSelection_InsertMandatoryEndorsements(row("R", 1, 1, 1, 0, 1, 1, 0)));
     EXPECT_EQ(count("tpolstenw"), 3);
     EXPECT_TRUE(boxes->texts().isEmpty());
+}
+
+// While a save keeps the product's answers, two flood covers of two locations attach their
+// clauses each and ask for the office's text document once.
+TEST_F(ClauseSelectionTest, ASaveAsksForEachTextDocumentOnce) {
+    QStringList sent;
+    dbclient::setBatchObserver([&](const QString& text) { sent << text; });
+    {
+        const ProductEndorsementsKept kept;
+        ASSERT_TRUE(ClauseSelection_InsertMandatoryEndorsements(row("C", 1, 1, 1, 2, 1, 1, 2)));
+        ASSERT_TRUE(ClauseSelection_InsertMandatoryEndorsements(row("C", 2, 1, 1, 2, 1, 1, 2)));
+    }
+    dbclient::setBatchObserver({});
+    EXPECT_EQ(sent.filter(QStringLiteral("cl_cr_ttextdoc_pri")).size(), 1) << sent.join(" | ").toStdString();
+    EXPECT_EQ(attached().filter(QStringLiteral("FL01")).size(), 2);
+    EXPECT_EQ(count("ttextdoc"), 1);
 }
 
 TEST_F(ClauseSelectionTest, AFailedQueryOrInsertIsAFailure) {
