@@ -12,9 +12,17 @@
 #include "policy/search_text.h"
 #include "policy/selection_screen.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace koru {
+
+QString CreatePolicySearchSQL(PolicySelectScreen& screen) {
+    return CreatePolicySearchSQL({screen.txtPolicyNo().text(), screen.cmbUserID().currentText(),
+                                  screen.txtCertificateNo().text()},
+                                 gstrAppMode, gbSelectPolicyMode);
+}
 
 bool RunSelectionSearch(PolicySelectScreen& screen) {
     LoadLoginUserRestrictions();

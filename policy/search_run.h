@@ -3,12 +3,18 @@
 // come back in its result grid with their types and reasons, the listed cells locked and the list
 // buttons set.
 
+#include <QString>
+
 namespace koru {
 
 class PolicySelectScreen;
 namespace forms {
 class Grid;
 }
+
+// The command text of the screen's search: its number, user and certificate boxes in the
+// transaction type and mode in work (CreatePolicySearchSQL of the boxes).
+QString CreatePolicySearchSQL(PolicySelectScreen& screen);
 
 // True when the server took the search and answered with a row (which the login's restrictions
 // may still all have left out). Shows no message; neither clears the grid nor resets the

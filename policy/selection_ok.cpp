@@ -29,7 +29,6 @@
 #include "worksheet/quote.h"
 
 #include <QPointer>
-#include <QRegularExpression>
 
 #include <optional>
 
@@ -132,27 +131,10 @@ int ListEntryCount(QWidget* screen, const char* list) {
     return found ? found->property("count").toInt() : 0;
 }
 
-void UnloadIfLoaded(const QString& formName) {
-    if (QWidget* screen = forms::loadedScreen(formName)) forms::Unload(screen);
-}
-
-forms::Grid* WipChoice::wipGrid() {
-    return screen ? screen->findChild<forms::Grid*>(QStringLiteral("grdWIPSelect")) : nullptr;
-}
-
 void setOSPModeSeam(OSPModeSeam seam) { ospModeSeam() = std::move(seam); }
 
 int GetOSPMode(const QString& wip, const QString& iteration) {
     return ospModeSeam() ? ospModeSeam()(wip, iteration) : 0;
-}
-
-qint32 CellWholeNumber(const QString& text) {
-    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
-    const QString t = TrimBlanks(text);
-    if (!whole.match(t).hasMatch()) return 0;
-    bool ok = false;
-    const qint32 n = t.toInt(&ok);
-    return ok ? n : 0;
 }
 
 namespace SelectionOk {

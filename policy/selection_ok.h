@@ -4,9 +4,8 @@
 // own; a step that returns false ended the OK (its box was shown, the screen stays unless the
 // step closed it).
 
-#include "common/services/policy_wip.h"
+#include "policy/picked_row.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -22,21 +21,11 @@ using OSPModeSeam = std::function<int(const QString& wip, const QString& iterati
 void setOSPModeSeam(OSPModeSeam seam);
 int GetOSPMode(const QString& wip, const QString& iteration);
 
-// Whole-number text of a grid cell: anything that is not one counts as 0.
-qint32 CellWholeNumber(const QString& text);
-
 // What a step leaves to the rest of the OK.
 enum class OkStep { GoOn, End, OneTime };
 
 // The entries of a screen's list of that name; 0 without the screen or the list.
 int ListEntryCount(QWidget* screen, const char* list);
-void UnloadIfLoaded(const QString& formName);
-
-// The WIP choice screen (frmWIPSelect) the open work of a policy is listed on.
-struct WipChoice : WipChoiceScreen {
-    QPointer<QWidget> screen;
-    forms::Grid* wipGrid() override;
-};
 
 namespace SelectionOk {
 

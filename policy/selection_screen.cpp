@@ -6,20 +6,8 @@
 #include "policy/search_run.h"
 
 #include <QComboBox>
-#include <QFontMetrics>
-#include <QWidget>
 
 namespace koru {
-
-namespace {
-constexpr int kTwipsPerPixel = 15;
-}
-
-int SelectionGridScreen::TextWidth(const QString& text) {
-    return QFontMetrics(form().font()).horizontalAdvance(text) * kTwipsPerPixel;
-}
-
-bool SelectionGridScreen::isEnquiryScreen() { return form().objectName() == u"frmEnquiryPolicySelect"; }
 
 QString PolicySelectScreen::userIdText() { return cmbUserID().currentText(); }
 void PolicySelectScreen::fillWipSelectGrid() { FillWipSelectGrid(*this); }
