@@ -33,8 +33,9 @@ namespace KORU_FILE_NS {
 
 const QStringList kTreeFolders = {
     "money",   "database", "platform",    "common",  "labels", "worksheet",          "producers",
-    "clients", "shell",    "newbusiness", "premium", "policy", "documents", "sections/locations", "sections/property",
-    "sections/schedules", "app",
+    "clients", "shell",    "newbusiness", "premium", "policy", "policy/selection", "policy/endorsements",
+    "policy/renewals", "policy/reinstatement", "policy/covernotes", "policy/maintenance", "documents",
+    "sections/locations", "sections/property", "sections/schedules", "app",
 };
 
 struct Library {

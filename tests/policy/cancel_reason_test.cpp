@@ -9,8 +9,8 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
-#include "policy/CancelReasonCd_cr.h"
-#include "policy/frmCancelReasonCd.h"
+#include "policy/endorsements/CancelReasonCd_cr.h"
+#include "policy/endorsements/frmCancelReasonCd.h"
 #include "tests/support/fixtures.h"
 
 #include <QLineEdit>

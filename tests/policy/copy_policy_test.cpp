@@ -12,10 +12,10 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
-#include "policy/copy_policy.h"
-#include "policy/frmEnquiryPolicySelect.h"
-#include "policy/frmPolicySelect.h"
 #include "policy/policy_screens.h"
+#include "policy/selection/copy_policy.h"
+#include "policy/selection/frmEnquiryPolicySelect.h"
+#include "policy/selection/frmPolicySelect.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -9,12 +9,12 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
-#include "policy/CovNoteBkDet_cr.h"
-#include "policy/CovNoteBkMaint_cr.h"
-#include "policy/frmCovNoteBkDet.h"
-#include "policy/frmCovNoteBkMaint.h"
-#include "policy/frmNewCovBkDet.h"
-#include "policy/NewCovBkDet_cr.h"
+#include "policy/covernotes/CovNoteBkDet_cr.h"
+#include "policy/covernotes/CovNoteBkMaint_cr.h"
+#include "policy/covernotes/frmCovNoteBkDet.h"
+#include "policy/covernotes/frmCovNoteBkMaint.h"
+#include "policy/covernotes/frmNewCovBkDet.h"
+#include "policy/covernotes/NewCovBkDet_cr.h"
 #include "tests/support/fixtures.h"
 
 #include <QDate>

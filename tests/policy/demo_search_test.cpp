@@ -1,8 +1,8 @@
-#include "policy/search_run.h"
+#include "policy/selection/search_run.h"
 
 #include "common/globals.h"
 #include "common/services/client_record.h"
-#include "policy/result_grids.h"
+#include "policy/selection/result_grids.h"
 #include "tests/policy/policy_fixture.h"
 #include "tests/support/test_procedures.h"
 

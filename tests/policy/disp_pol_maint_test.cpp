@@ -3,7 +3,7 @@
 #include "common/globals.h"
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/loaded.h"
-#include "policy/frmDispPolMaint.h"
+#include "policy/maintenance/frmDispPolMaint.h"
 #include "tests/support/fixtures.h"
 
 #include <QPointer>

@@ -15,9 +15,9 @@
 #include "common/text/translate.h"
 #include "common/db/spcall.h"
 #include "platform/dbclient/dbclient.h"
-#include "policy/EnquiryPolicySelect_cr.h"
-#include "policy/enquiry_pick.h"
-#include "policy/frmEnquiryPolicySelect.h"
+#include "policy/selection/EnquiryPolicySelect_cr.h"
+#include "policy/selection/enquiry_pick.h"
+#include "policy/selection/frmEnquiryPolicySelect.h"
 #include "policy/policy_screens.h"
 #include "tests/support/fixtures.h"
 

@@ -1,5 +1,5 @@
 // The enquiry search's command text from the screen's criteria, and the paging tail of a page.
-#include "policy/enquiry_search_text.h"
+#include "policy/selection/enquiry_search_text.h"
 
 #include "common/globals.h"
 #include "common/text/dates.h"

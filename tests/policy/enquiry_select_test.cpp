@@ -11,8 +11,8 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/gateways/gateways.h"
-#include "policy/EnquiryPolicySelect_cr.h"
-#include "policy/frmEnquiryPolicySelect.h"
+#include "policy/selection/EnquiryPolicySelect_cr.h"
+#include "policy/selection/frmEnquiryPolicySelect.h"
 #include "policy/selection_globals.h"
 #include "tests/support/fixtures.h"
 

@@ -12,8 +12,8 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
-#include "policy/frmGetPolicy.h"
 #include "policy/policy_screens.h"
+#include "policy/selection/frmGetPolicy.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -9,7 +9,7 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
-#include "policy/frmMasterPolicyLink.h"
+#include "policy/maintenance/frmMasterPolicyLink.h"
 #include "policy/policy_screens.h"
 #include "producers/producer_context.h"
 

@@ -5,8 +5,8 @@
 #include "common/globals.h"
 #include "newbusiness/ginfo_globals.h"
 #include "platform/forms/loaded.h"
-#include "policy/frmMasterPolicyGrid.h"
-#include "policy/frmMasterPolicyInitiate.h"
+#include "policy/maintenance/frmMasterPolicyGrid.h"
+#include "policy/maintenance/frmMasterPolicyInitiate.h"
 #include "policy/policy_screens.h"
 
 #include <QPointer>

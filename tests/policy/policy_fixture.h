@@ -9,7 +9,7 @@
 #include "database/engine/engine.h"
 #include "database/engine/procedure.h"
 #include "platform/forms/grid.h"
-#include "policy/selection_screen.h"
+#include "policy/selection/selection_screen.h"
 #include "tests/support/fixtures.h"
 
 #include <QApplication>

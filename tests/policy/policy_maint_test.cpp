@@ -9,8 +9,8 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
-#include "policy/PolicyMaint_cr.h"
-#include "policy/frmPolicyMaint.h"
+#include "policy/maintenance/PolicyMaint_cr.h"
+#include "policy/maintenance/frmPolicyMaint.h"
 #include "producers/producer_load.h"
 #include "tests/support/fixtures.h"
 

@@ -7,8 +7,8 @@
 #include "common/text/messages.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/msgbox.h"
-#include "policy/frmPolicyNoGenerate.h"
-#include "policy/PolicyNoGenerate_cr.h"
+#include "policy/maintenance/frmPolicyNoGenerate.h"
+#include "policy/maintenance/PolicyNoGenerate_cr.h"
 #include "tests/support/fixtures.h"
 
 #include <QPointer>

@@ -8,8 +8,8 @@
 #include "common/services/producer_record.h"
 #include "common/text/messages.h"
 #include "platform/forms/msgbox.h"
-#include "policy/PolicySelect_cr.h"
-#include "policy/frmPolicySelect.h"
+#include "policy/selection/PolicySelect_cr.h"
+#include "policy/selection/frmPolicySelect.h"
 #include "policy/selection_globals.h"
 
 #include <QDate>

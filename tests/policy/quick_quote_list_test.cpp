@@ -1,7 +1,7 @@
 #include "common/services/qqwip.h"
 
 #include "common/globals.h"
-#include "policy/result_grids.h"
+#include "policy/selection/result_grids.h"
 #include "tests/policy/policy_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "policy/reason_column.h"
+#include "policy/selection/reason_column.h"
 
 #include "common/globals.h"
 #include "tests/policy/policy_fixture.h"

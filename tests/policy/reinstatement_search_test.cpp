@@ -9,7 +9,7 @@
 #include "common/services/producer_record.h"
 #include "common/text/messages.h"
 #include "platform/forms/msgbox.h"
-#include "policy/reinstatement_search.h"
+#include "policy/reinstatement/reinstatement_search.h"
 
 #include <QMap>
 #include <QSet>

@@ -7,8 +7,8 @@
 #include "common/text/messages.h"
 #include "platform/forms/msgbox.h"
 #include "platform/winapi/locale.h"
-#include "policy/frmRenewalReviewList.h"
-#include "policy/RenewalReviewOld_cr.h"
+#include "policy/renewals/frmRenewalReviewList.h"
+#include "policy/renewals/RenewalReviewOld_cr.h"
 #include "policy/selection_globals.h"
 
 #include <gtest/gtest.h>

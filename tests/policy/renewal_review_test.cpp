@@ -11,8 +11,8 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
-#include "policy/RenewalReview_cr.h"
-#include "policy/frmMLRenewalReviewList.h"
+#include "policy/renewals/RenewalReview_cr.h"
+#include "policy/renewals/frmMLRenewalReviewList.h"
 #include "policy/selection_globals.h"
 
 #include <QPointer>

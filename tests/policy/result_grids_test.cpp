@@ -1,4 +1,4 @@
-#include "policy/result_grids.h"
+#include "policy/selection/result_grids.h"
 
 #include "common/globals.h"
 #include "common/text/dates.h"

@@ -1,7 +1,7 @@
-#include "policy/search_run.h"
+#include "policy/selection/search_run.h"
 
 #include "common/globals.h"
-#include "policy/result_grids.h"
+#include "policy/selection/result_grids.h"
 #include "tests/policy/policy_fixture.h"
 #include "tests/support/test_procedures.h"
 

@@ -12,11 +12,11 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/registry.h"
-#include "policy/frmOSPStyleSelect.h"
-#include "policy/frmPolicySelect.h"
+#include "policy/maintenance/frmOSPStyleSelect.h"
 #include "policy/policy_screens.h"
+#include "policy/selection/frmPolicySelect.h"
+#include "policy/selection/selection_ok.h"
 #include "policy/selection_globals.h"
-#include "policy/selection_ok.h"
 
 #include <QListWidget>
 #include <QPointer>

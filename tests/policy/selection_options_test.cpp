@@ -8,8 +8,8 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
-#include "policy/frmPolicySelect.h"
 #include "policy/policy_screens.h"
+#include "policy/selection/frmPolicySelect.h"
 #include "policy/selection_globals.h"
 
 #include <QPointer>

@@ -11,10 +11,10 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
-#include "policy/frmPolicySelect.h"
 #include "policy/policy_screens.h"
+#include "policy/selection/frmPolicySelect.h"
+#include "policy/selection/start_policy_work.h"
 #include "policy/selection_globals.h"
-#include "policy/start_policy_work.h"
 #include "shell/startup_steps.h"
 
 #include <QCoreApplication>

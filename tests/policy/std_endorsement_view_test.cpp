@@ -6,8 +6,8 @@
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
-#include "policy/StdEndorsementView_cr.h"
-#include "policy/frmStdEndorsementView.h"
+#include "policy/endorsements/StdEndorsementView_cr.h"
+#include "policy/endorsements/frmStdEndorsementView.h"
 #include "tests/support/fixtures.h"
 #include "worksheet/gridstore.h"
 
