@@ -10,7 +10,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/spreadsheet/workbook.h"
 #include "policy/selection/result_grids.h"
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/workbook_file.h"
 

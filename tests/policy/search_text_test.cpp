@@ -5,7 +5,7 @@
 #include "common/services/codelists.h"
 #include "common/services/producer_record.h"
 #include "policy/selection/search_run.h"
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include <gtest/gtest.h>
 

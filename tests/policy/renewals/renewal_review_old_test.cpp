@@ -1,7 +1,7 @@
 // The older renewal review list on a live session with the demo renewals: how a row is shown,
 // the list call each search sends, which buttons each moment enables, the decisions taken at
 // once, the notice held back while printing is pending, and the user list on the whole own id.
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include "common/globals.h"
 #include "common/text/messages.h"

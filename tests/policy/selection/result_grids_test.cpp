@@ -2,7 +2,7 @@
 
 #include "common/globals.h"
 #include "common/text/dates.h"
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include <gtest/gtest.h>
 

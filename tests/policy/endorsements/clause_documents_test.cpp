@@ -22,7 +22,7 @@
 #include "policy/endorsements/clause_documents.h"
 #include "policy/endorsements/frmStdEndorsement.h"
 #include "tests/support/byte_runs.h"
-#include "tests/policy/std_endorsement_fixture.h"
+#include "tests/policy/endorsements/std_endorsement_fixture.h"
 #include "tests/support/fixtures.h"
 #include "worksheet/gridrow.h"
 

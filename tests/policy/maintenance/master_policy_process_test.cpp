@@ -1,6 +1,6 @@
 // The two master-processing screens on their real windows: the initiate screen's count, and the
 // grid of linked policies in renewal, reinstatement and enquiry mode with its flag editing.
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include "common/globals.h"
 #include "newbusiness/ginfo_globals.h"

@@ -1,7 +1,7 @@
 // OK on the policy selection: the checks of the picked row, the key it fills, the master-policy
 // and certificate rules, the cancel-rewrite, the date checks, the out-of-sequence prompt and the
 // WIP taken up again, on a live session.
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include "common/globals.h"
 #include "common/services/ospbroker.h"

@@ -3,7 +3,7 @@
 #include "common/globals.h"
 #include "common/services/client_record.h"
 #include "policy/selection/result_grids.h"
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 #include "tests/support/test_procedures.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The enquiry selection screen on a live session: its load by right and access kind, its lists,
 // Clear and the close, the year box, the pages of the busy demo client, results the server lays
 // out (restricted rows, nothing found) and the premiums in the display currency.
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include "common/globals.h"
 #include "common/text/dates.h"

@@ -1,7 +1,7 @@
 // The renewal review list on a live session with the demo renewals: the list call each search
 // sends, how a row is shown, which buttons each moment enables, the underwriter list, the
 // decisions and the notice with what they write, opening a renewal, comments and claims.
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include "common/globals.h"
 #include "common/services/client_record.h"

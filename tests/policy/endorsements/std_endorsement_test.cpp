@@ -15,7 +15,7 @@
 #include "policy/endorsements/StdEndorsement_cr.h"
 #include "policy/endorsements/frmStdEndorsement.h"
 #include "policy/endorsements/frmStdEndorsementView.h"
-#include "tests/policy/std_endorsement_fixture.h"
+#include "tests/policy/endorsements/std_endorsement_fixture.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/test_procedures.h"
 #include "worksheet/gridrow.h"

@@ -2,7 +2,7 @@
 // check, and the option's date checks and its WIP check, status update and report. The search,
 // the checks and the update are answered by stand-ins laid out per case; on the demo, the master link
 // and the underlying policies' keys by the server's own.
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include "common/globals.h"
 #include "clients/client_load.h"

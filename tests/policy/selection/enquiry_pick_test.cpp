@@ -1,7 +1,7 @@
 // The enquiry selection's picked row: the row click and what it allows, the double-click, OK and
 // the screen it opens, the Enquire menu of a right click, the loss-history request and the
 // certificate export. The screens opened stand in for the real ones and note the key they saw.
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include "common/globals.h"
 #include "common/text/messages.h"

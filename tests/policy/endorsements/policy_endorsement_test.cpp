@@ -12,7 +12,7 @@
 #include "policy/endorsements/PolicyEndorsement_cr.h"
 #include "policy/endorsements/frmPolicyEndorsement.h"
 #include "policy/selection_globals.h"
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/test_procedures.h"
 

@@ -1,7 +1,7 @@
 // Copy on both selection screens with the embedded worker beside the session: the checks of the
 // picked row and the question, the new-business WIP opened on the general information, a wait that
 // ends without one, and the marine certificate link whose failure discards the copy.
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include "common/globals.h"
 #include "common/services/clntsvr.h"

@@ -1,7 +1,7 @@
 // The search keys of the policy selection and the checks of a clicked row, on the demo policies:
 // the number key and what it clears, the boxes that take digits only, the replace question, the
 // linked policies of an enquiry, and what a row click prepares for the transaction.
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include "common/globals.h"
 #include "common/services/client_record.h"

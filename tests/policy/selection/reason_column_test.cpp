@@ -1,7 +1,7 @@
 #include "policy/selection/reason_column.h"
 
 #include "common/globals.h"
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include <gtest/gtest.h>
 

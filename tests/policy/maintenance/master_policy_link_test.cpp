@@ -1,7 +1,7 @@
 // The master-policy link dialog on its real window over the demo office: an excess layer's typed
 // primary found with its period, an underlyer's pick from the product's masters, the refusals and
 // Cancel, and the slot the start-up binds.
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include "common/globals.h"
 #include "common/text/messages.h"

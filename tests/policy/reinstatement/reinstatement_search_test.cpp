@@ -1,7 +1,7 @@
 // The reinstatement screen's search on a fixture screen: the text from its own boxes, the
 // question before a listed result is replaced, and the grid filled from result rows laid out per
 // case (a stand-in answers the search), restricted rows left out.
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include "clients/client_load.h"
 #include "common/globals.h"

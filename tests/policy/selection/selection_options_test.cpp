@@ -1,7 +1,7 @@
 // The options of the policy selection screen, clicked on the real screen: the extension of the
 // policy period by the clicked row's expiry, the one-time endorsement that excludes it, the two
 // WIP lists asking before they replace a list, and Lost.
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include "common/globals.h"
 #include "common/text/messages.h"

@@ -1,6 +1,6 @@
 // The policy selection screen's own behaviour on a live session: the user list and where it
 // stands, the criteria text of a search that found nothing, and what Cancel gives back.
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include "common/globals.h"
 #include "common/text/messages.h"

@@ -1,7 +1,7 @@
 // Copy from an issued policy on its real screen with the embedded worker beside the session: the
 // checks of the key and the question, a source that is not found, a done copy that reloads the
 // general information on the new WIP with the DURL values carried over, and a cancelled wait.
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include "common/globals.h"
 #include "common/services/clntsvr.h"

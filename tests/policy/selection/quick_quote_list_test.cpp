@@ -2,7 +2,7 @@
 
 #include "common/globals.h"
 #include "policy/selection/result_grids.h"
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // OK on an issued policy after its checks: the open work of the policy, its WIPs, the preparation
 // the server makes while the user waits (the embedded worker beside the session), the mark on the
 // work in hand and the endorsement's changes, on the demo office.
-#include "tests/policy/policy_fixture.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include "common/globals.h"
 #include "common/services/clntsvr.h"
