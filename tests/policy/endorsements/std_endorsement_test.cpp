@@ -42,6 +42,8 @@ protected:
         dbclient::setBatchObserver({});
         forms::setModalHandler({});
         delete screen.data();
+        // A list the test's handler answered stays loaded with its lines; the next test's list would show them.
+        delete forms::loadedScreen(QStringLiteral("frmValid"));
         SessionTest::TearDown();
     }
     frmStdEndorsement& open() {
