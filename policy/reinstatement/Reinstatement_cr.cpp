@@ -42,8 +42,6 @@ constexpr qint32 kMsgNoWipFound = 290;
 constexpr qint32 kMsgNoWipNumberFound = 311;
 constexpr qint32 kMsgPolicyFirst = 2529;
 constexpr qint32 kMsgMasterForbids = 1770;
-constexpr qint32 kMsgNoClientFound = 135;
-constexpr qint32 kMsgNoProducerFound = 154;
 
 struct Column {
     const char* title;
@@ -74,7 +72,6 @@ constexpr Column kColumns[19] = {
 
 QString label(const QString& text) { return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, text, 0); }
 
-void errorBox(const QString& text) { forms::MsgBox(text, forms::vbCritical, gstrAppTitle); }
 
 bool isDigit(qint16 key) { return key >= '0' && key <= '9'; }
 
@@ -121,7 +118,7 @@ void searchByParty(frmReinstatement& s, bool client) {
         selectLonePolicy(s);
     } else {
         name->setText(client ? clientName() : TrimBlanks(gProducerMain.LastName));
-        errorBox(criteriaText(s));
+        ShowCriticalBox(criteriaText(s));
         name->clear();
         number->clear();
     }
@@ -147,20 +144,8 @@ void nameKey(frmReinstatement& s, bool client, qint16& key) {
         number->clear();
     }
     if (TrimBlanks(number->text()).isEmpty()) {
-        QWidget* search = client ? LoadScreen(gfrmClientSearch, QStringLiteral("ClientSearch"))
-                                 : LoadScreen(gfrmProducerSearch, QStringLiteral("ProducerSearch"));
         // No search shown: nothing is picked for this screen.
-        if (!search) {
-            gbClientPickMode = false;
-            return end(true);
-        }
-        if (TrimBlanks(gstrSearchKey).toUpper() == u"ERROR") {
-            gbClientPickMode = false;
-            forms::Unload(search);
-            errorBox(GetMessageText(client ? kMsgNoClientFound : kMsgNoProducerFound));
-            return end(true);
-        }
-        forms::ShowModal(search);
+        if (!ShowNameSearch(client)) return end(true);
         if (forms::isLoaded(QStringLiteral("frmMain"))) DisableMainMenu();
         // Nothing picked: a client name box keeps the key typed, a producer name box drops it.
         if (TrimBlanks(client ? gClientRecord.ClientId : gProducerMain.ProducerCd).isEmpty()) return end(!client);
@@ -231,7 +216,7 @@ bool txtPolicyNo_KeyPress_Core(frmReinstatement& s, qint16& key) {
         s.txtRUTNo->clear();
         ClearProducerRecord(gProducerMain);
         ClearClientRecord();
-        if (!SearchReinstatementPolicies(s)) errorBox(criteriaText(s));
+        if (!SearchReinstatementPolicies(s)) ShowCriticalBox(criteriaText(s));
         selectLonePolicy(s);
     }
     forms::setMousePointer(forms::vbDefault);
@@ -241,7 +226,7 @@ bool txtPolicyNo_KeyPress_Core(frmReinstatement& s, qint16& key) {
 bool txtCertificateNo_KeyPress_Core(frmReinstatement& s, qint16& key) {
     if (key != kEnter) return true;
     if (TrimBlanks(s.txtPolicyNo->text()).isEmpty()) {
-        errorBox(GetMessageText(kMsgPolicyFirst));
+        ShowCriticalBox(GetMessageText(kMsgPolicyFirst));
         s.txtPolicyNo->setFocus();
         return true;
     }

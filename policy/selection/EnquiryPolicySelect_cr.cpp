@@ -48,8 +48,6 @@ namespace koru {
 namespace {
 
 constexpr qint32 kMsgReplaceList = 133;
-constexpr qint32 kMsgClientSearchRefused = 135;
-constexpr qint32 kMsgProducerSearchRefused = 154;
 constexpr qint32 kMsgCertificateNeedsPolicy = 2529;
 constexpr qint32 kMsgNothingFound = 2604;
 constexpr qint32 kMsgBadYear = 2605;
@@ -98,8 +96,6 @@ constexpr Column kColumns[] = {
 };
 static_assert(std::size(kColumns) == kMaxCol + 1);
 
-void showCritical(const QString& text) { forms::MsgBox(text, forms::vbCritical, gstrAppTitle); }
-
 // A column of the current result row, counted from 1, trimmed.
 QString field(int column) { return TrimBlanks(SqlData(giDBConn, qint16(column))); }
 QString dateField(int column) { return FormatServerDate(field(column)); }
@@ -115,12 +111,6 @@ QString listItemWithCode(const QComboBox* list, const QString& code) {
     const qint16 index = FindListIndexByPaddedCode(list, code, kListWidth);
     return index >= 0 ? list->itemText(index) : QString();
 }
-
-QString clientDisplayName() {
-    return gClientRecord.LastName.trimmed() + u' ' + gClientRecord.FirstName.trimmed() + u' ' +
-           gClientRecord.LocalLastName.trimmed();
-}
-QString producerDisplayName() { return gProducerMain.LastName.trimmed() + u' ' + gProducerMain.FirstName.trimmed(); }
 
 void positionUser(frmEnquiryPolicySelect& s, int index) {
     s.cmbUserID->setCurrentIndex(index);
@@ -152,14 +142,14 @@ void loadAccessKind(frmEnquiryPolicySelect& s, const QString& userId) {
                 w->setEnabled(false);
             gstrSelProducerCd = value;
             gstrProducerMode = QStringLiteral("M");
-            if (LoadProducerRecord()) s.txtProdName->setText(producerDisplayName());
+            if (LoadProducerRecord()) s.txtProdName->setText(ProducerNameShown());
         } else if (kind == kClientOnly) {
             const QSignalBlocker quiet(s.txtClientID);
             s.txtClientID->setText(value);
             s.txtClientID->setEnabled(false);
             s.txtClientName->setEnabled(false);
             gstrSelProducerCd = value;
-            if (LoadClientRecord()) s.txtClientName->setText(clientDisplayName());
+            if (LoadClientRecord()) s.txtClientName->setText(ClientNameShown());
         }
         if (kind == kProducerOnly || kind == kClientOnly) {
             SetControlEditable(s.cmbUserID, false);
@@ -213,19 +203,7 @@ void nameKeyPick(const NameKey& k, qint16& keyAscii) {
     forms::setMousePointer(forms::vbHourglass);
     try {
         gstrSearchKey = keyAscii == kKeyEnter ? k.name->text().left(1) : QString(QChar(keyAscii));
-        QWidget* search = k.client ? LoadScreen(gfrmClientSearch, QStringLiteral("ClientSearch"))
-                                   : LoadScreen(gfrmProducerSearch, QStringLiteral("ProducerSearch"));
-        if (TrimBlanks(gstrSearchKey).toUpper() == u"ERROR") {
-            if (search) forms::Unload(search);
-            showCritical(GetMessageText(k.client ? kMsgClientSearchRefused : kMsgProducerSearchRefused));
-            gbClientPickMode = false;
-            return end();
-        }
-        if (!search) {
-            gbClientPickMode = false;
-            return end();
-        }
-        forms::ShowModal(search);
+        if (!ShowNameSearch(k.client)) return end();
         const QString picked = k.client ? gClientRecord.ClientId.trimmed() : gProducerMain.ProducerCd.trimmed();
         if (picked.isEmpty()) {
             gstrSearchKey.clear();
@@ -233,11 +211,11 @@ void nameKeyPick(const NameKey& k, qint16& keyAscii) {
         }
         const QSignalBlocker quiet(k.number);
         if (k.client) {
-            k.name->setText(clientDisplayName());
+            k.name->setText(ClientNameShown());
             k.number->setText(gClientRecord.ClientId.str());  // all ten characters, as the record holds it
         } else {
             k.number->setText(picked);
-            k.name->setText(producerDisplayName());
+            k.name->setText(ProducerNameShown());
         }
     } catch (...) {
         gbClientPickMode = false;
@@ -423,7 +401,7 @@ EnquiryCriteria ScreenCriteria(frmEnquiryPolicySelect& s) {
 
 bool ValidateSearchCriteria(frmEnquiryPolicySelect& s) {
     if (IsValidUnderwritingYear(s.txtUnderwritingYear->text())) return true;
-    showCritical(GetMessageText(kMsgBadYear));
+    ShowCriticalBox(GetMessageText(kMsgBadYear));
     return false;
 }
 
@@ -496,7 +474,7 @@ void GetPolicyRecords(frmEnquiryPolicySelect& s, const QString& command) {
     if (listed) {
         FillPolicyReasonColumn(s);
     } else if (glLastSqlMessageNo == 0) {
-        showCritical(GetMessageText(kMsgNothingFound));
+        ShowCriticalBox(GetMessageText(kMsgNothingFound));
         forms::setMousePointer(forms::vbDefault);
         setListButtons(s, false);
         if (sent) grid.setMaxRows(0);

@@ -48,8 +48,6 @@ namespace {
 constexpr qint32 kMsgMakeSelection = 1;
 constexpr qint32 kMsgReplaceList = 133;
 constexpr qint32 kMsgNoPolicies = 134;
-constexpr qint32 kMsgClientSearchRefused = 135;
-constexpr qint32 kMsgProducerSearchRefused = 154;
 constexpr qint32 kMsgNoPolicyNumber = 270;
 constexpr qint32 kMsgNoWips = 290;
 constexpr qint32 kMsgNoWipNumber = 311;
@@ -81,13 +79,6 @@ frmPolicySelect* loadedPolicySelect() {
     return qobject_cast<frmPolicySelect*>(forms::loadedScreen(QStringLiteral("frmPolicySelect")));
 }
 
-void showError(const QString& text) { forms::MsgBox(text, forms::vbCritical, gstrAppTitle); }
-
-QString clientDisplayName() {
-    return gClientRecord.LastName.trimmed() + u' ' + gClientRecord.FirstName.trimmed() + u' ' +
-           gClientRecord.LocalLastName.trimmed();
-}
-QString producerDisplayName() { return gProducerMain.LastName.trimmed() + u' ' + gProducerMain.FirstName.trimmed(); }
 
 void loadUserList(frmPolicySelect& s) {
     QComboBox& combo = s.cmbUserID();
@@ -133,7 +124,7 @@ void clearCriteriaForNumberKey(frmPolicySelect& s) {
 // A run of the search; nothing found shows the criteria unless the server already said why.
 void runSearchReportingNothing(frmPolicySelect& s) {
     glLastSqlMessageNo = 0;
-    if (!RunSelectionSearch(s) && glLastSqlMessageNo == 0) showError(BuildSearchCriteriaText());
+    if (!RunSelectionSearch(s) && glLastSqlMessageNo == 0) ShowCriticalBox(BuildSearchCriteriaText());
 }
 
 void policyNumberSearch(frmPolicySelect& s) {
@@ -202,19 +193,7 @@ void nameKeySearch(frmPolicySelect& s, const NameKey& k, qint16& keyAscii) {
         }
         const bool open = TrimBlanks(k.number->text()).isEmpty();
         if (open) {
-            QWidget* search = k.client ? LoadScreen(gfrmClientSearch, QStringLiteral("ClientSearch"))
-                                       : LoadScreen(gfrmProducerSearch, QStringLiteral("ProducerSearch"));
-            if (TrimBlanks(gstrSearchKey).toUpper() == u"ERROR") {
-                if (search) forms::Unload(search);
-                showError(GetMessageText(k.client ? kMsgClientSearchRefused : kMsgProducerSearchRefused));
-                gbClientPickMode = false;
-                return end();
-            }
-            if (!search) {
-                gbClientPickMode = false;
-                return end();
-            }
-            forms::ShowModal(search);
+            if (!ShowNameSearch(k.client)) return end();
         }
         if (forms::isLoaded(QStringLiteral("frmMain"))) DisableMainMenu();
         const QString picked = k.client ? gClientRecord.ClientId.trimmed() : gProducerMain.ProducerCd.trimmed();
@@ -225,14 +204,14 @@ void nameKeySearch(frmPolicySelect& s, const NameKey& k, qint16& keyAscii) {
         {
             const forms::HourglassPointer pointer;
             s.grdPolicySelect().hide();
-            const QString shown = k.client ? clientDisplayName() : producerDisplayName();
+            const QString shown = k.client ? ClientNameShown() : ProducerNameShown();
             const QSignalBlocker quietNumber(k.number);
             if (RunSelectionSearch(s)) {
                 k.number->setText(picked);
                 k.name->setText(shown);
             } else {
                 k.name->setText(k.client ? shown : gProducerMain.LastName.trimmed());
-                showError(BuildSearchCriteriaText());
+                ShowCriticalBox(BuildSearchCriteriaText());
                 k.name->clear();
                 k.number->clear();
             }
@@ -603,7 +582,7 @@ bool txtCertificateNo_KeyPress_Core(frmPolicySelect& s, qint16& keyAscii) {
     if (keyAscii != kKeyEnter) return true;
     if (!TrimBlanks(s.txtPolicyNo().text()).isEmpty()) return txtPolicyNo_KeyPress_Core(s, keyAscii);
     keyAscii = 0;
-    showError(GetMessageText(kMsgCertificateNeedsPolicy));
+    ShowCriticalBox(GetMessageText(kMsgCertificateNeedsPolicy));
     s.txtPolicyNo().setFocus();
     return true;
 }
@@ -653,7 +632,7 @@ bool txtLicenseNo_KeyPress_Core(frmPolicySelect& s, qint16& keyAscii) {
         // No row, or no result at all, is nothing found.
         if (SqlNextRow(giDBConn) != dbclient::REG_ROW) {
             SQL_FlushResults(giDBConn);
-            showError(BuildSearchCriteriaText());
+            ShowCriticalBox(BuildSearchCriteriaText());
         } else {
             FillPolicySelectGrid(s);
             SQL_FlushResults(giDBConn);
@@ -737,9 +716,9 @@ void listWips(frmPolicySelect& s, const std::function<bool()>& run) {
     s.txtPolicyNo().clear();
     if (run()) {
         s.txtClientID->setText(gClientRecord.ClientId.trimmed());
-        s.txtClientName->setText(clientDisplayName());
+        s.txtClientName->setText(ClientNameShown());
     } else {
-        showError(BuildSearchCriteriaText());
+        ShowCriticalBox(BuildSearchCriteriaText());
     }
     forms::setMousePointer(forms::vbDefault);
 }
