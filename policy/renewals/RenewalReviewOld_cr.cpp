@@ -54,19 +54,9 @@ constexpr int kColIteration = 14;
 constexpr int kColRecordType = 16;
 constexpr int kColTermCount = 17;
 
-constexpr qint32 kBlue = 0xFF0000;  // BGR
-constexpr qint32 kRed = 0x0000FF;
-constexpr qint32 kWhite = 0xFFFFFF;
-constexpr int kTwipsPerCharacter = 120;
 
-struct Column {
-    const char* title;
-    double width;  // in characters; 0 hides the column
-    int result;    // result column it shows
-    int align;
-};
 // Column 17 keeps its design title; the others are translated at every load.
-constexpr Column kColumns[] = {
+constexpr RenewalColumn kColumns[] = {
     {"Policy No", 11, 1, forms::Grid::HAlignCenter},         {"Renewal Cert No.", 12.83, 2, forms::Grid::HAlignCenter},
     {"Renew eff date", 13.25, 3, forms::Grid::HAlignCenter}, {"Insured Name", 30, 4, forms::Grid::HAlignLeft},
     {"Product", 7.75, 5, forms::Grid::HAlignCenter},         {"Producer", 30, 6, forms::Grid::HAlignLeft},
@@ -140,12 +130,7 @@ bool decide(frmRenewalReviewList& s, const QString& code) {
     const int row = activeRow(s);
     if (row == 0) return true;
     s.SprRenew->setRow(row);
-    const QString text = "execute cl_cr_upd_recd_type_cd " + QuotedText(trimmedCell(s, row, kColWip)) + ", " +
-                         QuotedText(trimmedCell(s, row, kColIteration)) + ", " + QuotedText(code);
-    if (ExecuteSQLCommand(text) != dbclient::SUCCEED) return true;
-    SqlResults(giDBConn);
-    SQL_FlushResults(giDBConn);
-    ShowValidationList();
+    if (!WriteRenewalDecision(trimmedCell(s, row, kColWip), trimmedCell(s, row, kColIteration), code)) return true;
     GetPolicyRenew(s);
     setCloseCaption(s);
     return true;
@@ -162,8 +147,8 @@ void setRowDets(frmRenewalReviewList& s, const QStringList& result) {
     }
     const QString claim = result.value(7);
     if (claim == u"P" || claim == u"N" || claim == u"Q") {
-        grid.setCellForeColor(row, kColClaim, claim == u"P" ? kBlue : kRed);
-        grid.setCellBackColor(row, kColClaim, kWhite);
+        grid.setCellForeColor(row, kColClaim, claim == u"P" ? kRenewalBlue : kRenewalRed);
+        grid.setCellBackColor(row, kColClaim, kRenewalWhite);
     }
 }
 
@@ -276,11 +261,7 @@ bool cmdSearch_Click_Core(frmRenewalReviewList& s) {
 
 void SetGridLayout(frmRenewalReviewList& s) {
     forms::Grid& grid = *s.SprRenew;
-    grid.setMaxCols(kGridColumns);
-    grid.setMaxRows(0);
-    for (int col = 1; col <= kGridColumns; ++col)
-        grid.setColWidth(col, int(kColumns[col - 1].width * kTwipsPerCharacter));
-    grid.setColWidth(0, 0);
+    LayOutRenewalColumns(grid, kColumns);
     grid.setTextMatrix(0, kGridColumns, QString::fromLatin1(kColumns[kGridColumns - 1].title));
     GetHeader(s);
 }
@@ -378,10 +359,7 @@ bool cmdIssueNotice_Click_Core(frmRenewalReviewList& s) {
 }
 
 bool cmdCancel_Click_Core(frmRenewalReviewList& s) {
-    s.unsetCursor();
-    gstrRenewalReviewCd = QStringLiteral(" ");
-    RefreshMainMenuRights();
-    forms::Unload(&s);
+    CloseRenewalReview(s);
     return true;
 }
 

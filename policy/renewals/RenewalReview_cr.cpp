@@ -68,18 +68,9 @@ constexpr int kColRecordType = 21;
 constexpr int kColTermCount = 22;
 constexpr int kColClient = 23;
 
-constexpr qint32 kBlue = 0xFF0000;  // BGR
-constexpr qint32 kRed = 0x0000FF;
-constexpr qint32 kWhite = 0xFFFFFF;
 
-struct Column {
-    const char* title;
-    double width;  // in characters; 0 hides the column
-    int result;    // result column it shows
-    int align;
-};
 // Column 29 keeps its design title; the others are translated at every load.
-constexpr Column kColumns[] = {
+constexpr RenewalColumn kColumns[] = {
     {"Policy No", 11, 1, forms::Grid::HAlignCenter},
     {"Renewal Cert No.", 13, 2, forms::Grid::HAlignCenter},
     {"Renew eff date", 13.25, 3, forms::Grid::HAlignCenter},
@@ -111,7 +102,6 @@ constexpr Column kColumns[] = {
     {"Language ID", 16.87, 33, forms::Grid::HAlignCenter},
 };
 constexpr int kGridColumns = int(std::size(kColumns));
-constexpr int kTwipsPerCharacter = 120;
 
 // Amounts come as the server writes them; a text that is no amount is shown as it came.
 QString standardAmount(const QString& text) {
@@ -179,12 +169,7 @@ bool decide(frmMLRenewalReviewList& s, const QString& code) {
     const int row = highlightedRow(s);
     if (row == 0) return true;
     s.SprRenew->setRow(row);
-    const QString text = "execute cl_cr_upd_recd_type_cd " + QuotedText(trimmedCell(s, row, kColWip)) + ", " +
-                         QuotedText(trimmedCell(s, row, kColIteration)) + ", " + QuotedText(code);
-    if (ExecuteSQLCommand(text) != dbclient::SUCCEED) return true;
-    SqlResults(giDBConn);
-    SQL_FlushResults(giDBConn);
-    ShowValidationList();
+    if (!WriteRenewalDecision(trimmedCell(s, row, kColWip), trimmedCell(s, row, kColIteration), code)) return true;
     if (code == u"R") setCloseCaption(s);
     GetPolicyRenew(s);
     if (code != u"R") setCloseCaption(s);
@@ -213,8 +198,8 @@ QStringList RenewalRowCells(const QStringList& result) {
 }
 
 qint32 ClaimForeColor(const QString& claimCode) {
-    if (claimCode == u"P") return kBlue;
-    if (claimCode == u"N" || claimCode == u"Q") return kRed;
+    if (claimCode == u"P") return kRenewalBlue;
+    if (claimCode == u"N" || claimCode == u"Q") return kRenewalRed;
     return -1;
 }
 
@@ -385,12 +370,7 @@ bool cmdSearch_Click_Core(frmMLRenewalReviewList& s) {
 }
 
 void SetGridLayout(frmMLRenewalReviewList& s) {
-    forms::Grid& grid = *s.SprRenew;
-    grid.setMaxCols(kGridColumns);
-    grid.setMaxRows(0);
-    for (int col = 1; col <= kGridColumns; ++col)
-        grid.setColWidth(col, int(kColumns[col - 1].width * kTwipsPerCharacter));
-    grid.setColWidth(0, 0);
+    LayOutRenewalColumns(*s.SprRenew, kColumns);
     GetHeader(s);
 }
 
@@ -456,7 +436,7 @@ void SetRowDets(frmMLRenewalReviewList& s, const QStringList& result) {
     }
     if (const qint32 fore = ClaimForeColor(result.value(7)); fore >= 0) {
         grid.setCellForeColor(row, kColClaims, fore);
-        grid.setCellBackColor(row, kColClaims, kWhite);
+        grid.setCellBackColor(row, kColClaims, kRenewalWhite);
     }
 }
 
@@ -580,10 +560,7 @@ bool CmdClaims_Click_Core(frmMLRenewalReviewList& s) {
 }
 
 bool cmdCancel_Click_Core(frmMLRenewalReviewList& s) {
-    s.unsetCursor();
-    gstrRenewalReviewCd = QStringLiteral(" ");
-    RefreshMainMenuRights();
-    forms::Unload(&s);
+    CloseRenewalReview(s);
     return true;
 }
 

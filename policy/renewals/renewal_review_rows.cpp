@@ -1,12 +1,20 @@
 #include "policy/renewals/renewal_review_rows.h"
 
+#include "common/db/spcall.h"
+#include "common/db/sqlcmd.h"
+#include "common/db/sqlconn.h"
+#include "common/db/svcquery.h"
+#include "common/dialogs/validlist.h"
 #include "common/globals.h"
 #include "common/services/producer_record.h"
 #include "common/text/numtext.h"
 #include "common/ui/open_screen.h"
+#include "platform/dbclient/dbclient.h"
+#include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/registry.h"
+#include "shell/rights.h"
 
 #include <QLineEdit>
 
@@ -58,6 +66,35 @@ void TypedProducerSearch(QLineEdit* code, QLineEdit* name, QWidget* next, qint16
     }
     end();
     next->setFocus();
+}
+
+namespace {
+constexpr int kTwipsPerCharacter = 120;
+}
+
+void LayOutRenewalColumns(forms::Grid& grid, std::span<const RenewalColumn> columns) {
+    const int count = int(columns.size());
+    grid.setMaxCols(count);
+    grid.setMaxRows(0);
+    for (int col = 1; col <= count; ++col) grid.setColWidth(col, int(columns[col - 1].width * kTwipsPerCharacter));
+    grid.setColWidth(0, 0);
+}
+
+bool WriteRenewalDecision(const QString& wip, const QString& iteration, const QString& code) {
+    const QString text = "execute cl_cr_upd_recd_type_cd " + QuotedText(wip) + ", " + QuotedText(iteration) + ", " +
+                         QuotedText(code);
+    if (ExecuteSQLCommand(text) != dbclient::SUCCEED) return false;
+    SqlResults(giDBConn);
+    SQL_FlushResults(giDBConn);
+    ShowValidationList();
+    return true;
+}
+
+void CloseRenewalReview(QWidget& screen) {
+    screen.unsetCursor();
+    gstrRenewalReviewCd = QStringLiteral(" ");
+    RefreshMainMenuRights();
+    forms::Unload(&screen);
 }
 
 }  // namespace koru
