@@ -7,7 +7,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/spreadsheet/workbook.h"
-#include "policy/selection_screen.h"
+#include "policy/selection_grid_screen.h"
 
 #include <algorithm>
 #include <cmath>

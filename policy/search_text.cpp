@@ -7,10 +7,7 @@
 #include "common/services/producer_record.h"
 #include "common/text/fixedtext.h"
 #include "common/text/numtext.h"
-#include "policy/selection_screen.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QStringList>
 
 namespace koru {
@@ -28,12 +25,6 @@ QString command(const QString& head, const QStringList& args, qsizetype count = 
 }
 
 }  // namespace
-
-QString CreatePolicySearchSQL(PolicySelectScreen& screen) {
-    return CreatePolicySearchSQL({screen.txtPolicyNo().text(), screen.cmbUserID().currentText(),
-                                  screen.txtCertificateNo().text()},
-                                 gstrAppMode, gbSelectPolicyMode);
-}
 
 QString CreatePolicySearchSQL(const PolicySearchBoxes& boxes, const QString& mode, bool policyMode) {
     const QString& number = boxes.number;

@@ -1,20 +1,14 @@
 #pragma once
-// The command text of one search of the policy selection screen: which procedure answers it and
+// The command text of one search of the policy selection (and the reinstatement) screen: which procedure answers it and
 // its arguments, from the selection mode, the transaction type and the criteria that are filled.
 
 #include <QString>
 
 namespace koru {
 
-class PolicySelectScreen;
-
-// The screen's number, user and certificate boxes, the client in work's number and the main
-// producer's code decide; empty in policy mode with none of number, client and producer. Every
-// value goes as a literal (apostrophes doubled) or a number.
-QString CreatePolicySearchSQL(PolicySelectScreen& screen);
-
-// The same from a screen's own number, user and certificate box texts, for the transaction type
-// and mode given.
+// From a screen's number, user and certificate box texts, the client in work's number and the main
+// producer's code, for the transaction type and mode given; empty in policy mode with none of
+// number, client and producer. Every value goes as a literal (apostrophes doubled) or a number.
 struct PolicySearchBoxes {
     QString number, user, certificate;
 };

@@ -33,8 +33,9 @@ namespace KORU_FILE_NS {
 
 const QStringList kTreeFolders = {
     "money",   "database", "platform",    "common",  "labels", "worksheet",          "producers",
-    "clients", "shell",    "newbusiness", "premium", "policy", "documents", "sections/locations", "sections/property",
-    "sections/schedules", "app",
+    "clients", "shell",    "newbusiness", "premium", "policy", "policy/selection", "policy/endorsements",
+    "policy/renewals", "policy/reinstatement", "policy/covernotes", "policy/maintenance", "documents",
+    "sections/locations", "sections/property", "sections/schedules", "app",
 };
 
 struct Library {
@@ -385,6 +386,55 @@ TEST(Layering, EachRuleFailsOnAFixtureTree) {
         f.close();
 
         const Layering layering = checkLayering(dir.path(), folders);
+        if (!c.fault) {
+            EXPECT_TRUE(layering.faults.isEmpty()) << layering.faults.join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(layering.faults.size(), 1) << layering.faults.join(u'\n').toStdString();
+            EXPECT_TRUE(layering.faults.first().startsWith(QLatin1String(c.fault)))
+                << layering.faults.first().toStdString();
+        }
+    }
+}
+
+// The tree's own CMakeLists.txt files with one planted file: a policy room reaches policy/ and
+// what lies below it, never a sibling room; policy/ itself reaches no room but for the screens'
+// registration.
+TEST(Layering, APolicyRoomIncludingASiblingRoomFails) {
+    const struct {
+        const char* file;
+        const char* include;
+        const char* fault;  // what the one fault says; null when the include is sound
+    } cases[] = {
+        {"policy/renewals/planted.cpp", "policy/selection/PolicySelect_cr.h",
+         "policy/renewals/planted.cpp:2 includes policy/selection/PolicySelect_cr.h: koru_policy_renewals does not "
+         "depend on policy/selection"},
+        {"policy/selection/planted.cpp", "policy/maintenance/frmOSPStyleSelect.h",
+         "policy/selection/planted.cpp:2 includes policy/maintenance/frmOSPStyleSelect.h: koru_policy_selection does "
+         "not depend on policy/maintenance"},
+        {"policy/reinstatement/planted.cpp", "policy/endorsements/StdEndorsement_cr.h",
+         "policy/reinstatement/planted.cpp:2 includes policy/endorsements/StdEndorsement_cr.h"},
+        {"policy/planted.cpp", "policy/covernotes/cover_note_books.h",
+         "policy/planted.cpp:2 includes policy/covernotes/cover_note_books.h: koru_policy does not depend on "
+         "policy/covernotes"},
+        {"policy/covernotes/planted.cpp", "policy/selection_globals.h", nullptr},
+        {"policy/selection/planted.cpp", "clients/client_load.h", nullptr},
+        {"policy/policy_screens.cpp", "policy/renewals/frmRenewalReviewList.h", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.include);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        for (const QString& folder : kTreeFolders) {
+            ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
+            const QString cmake = folder + QStringLiteral("/CMakeLists.txt");
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KORU_SOURCE_DIR) + u'/' + cmake, dir.filePath(cmake)));
+        }
+        QFile f(dir.filePath(QLatin1String(c.file)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("// one include\n#include \"") + c.include + "\"\nint x;\n");
+        f.close();
+
+        const Layering layering = checkLayering(dir.path(), kTreeFolders);
         if (!c.fault) {
             EXPECT_TRUE(layering.faults.isEmpty()) << layering.faults.join(u'\n').toStdString();
         } else {

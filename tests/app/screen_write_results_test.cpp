@@ -49,9 +49,9 @@ const struct {
 } kLetGo[] = {
     {"documents/confirm_control.cpp", "koru_gr_tcontrol_priu",
      "the confirmation sheet's mark after the documents were queued: any error ends it silently, the queue stands"},
-    {"policy/PolicyMaint_cr.cpp", "cl_cr_m2w_undo",
+    {"policy/maintenance/PolicyMaint_cr.cpp", "cl_cr_m2w_undo",
      "the policy maintenance's Cancel closes the screen whatever the undo of its work copy answers"},
-    {"policy/copy_policy.cpp", "cl_cr_m2w_undo",
+    {"policy/selection/copy_policy.cpp", "cl_cr_m2w_undo",
      "a copy that cannot go on is tidied away after its own failure was told; the screen stays either way"},
 };
 

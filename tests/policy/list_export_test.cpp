@@ -9,8 +9,8 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/msgbox.h"
 #include "platform/spreadsheet/workbook.h"
-#include "policy/result_grids.h"
-#include "tests/policy/policy_fixture.h"
+#include "policy/selection/result_grids.h"
+#include "tests/policy/selection/policy_fixture.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/workbook_file.h"
 

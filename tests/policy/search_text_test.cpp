@@ -4,7 +4,8 @@
 #include "common/services/client_record.h"
 #include "common/services/codelists.h"
 #include "common/services/producer_record.h"
-#include "tests/policy/policy_fixture.h"
+#include "policy/selection/search_run.h"
+#include "tests/policy/selection/policy_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "platform/winapi/profile.h"
-#include "policy/frmPolicySelect.h"
+#include "policy/selection/frmPolicySelect.h"
 #include "shell/startup.h"
 
 #include <QAbstractItemView>

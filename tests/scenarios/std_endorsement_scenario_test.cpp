@@ -7,7 +7,7 @@
 #include "platform/forms/grid.h"
 #include "platform/wordproc/session.h"
 #include "platform/wordproc/show.h"
-#include "policy/StdEndorsement_cr.h"
+#include "policy/endorsements/StdEndorsement_cr.h"
 #include "tests/scenarios/scenario_fixture.h"
 
 #include <QComboBox>
