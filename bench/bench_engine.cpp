@@ -4,6 +4,7 @@
 // pattern check, every row read as text on the client side) beside the same key range read
 // raw. The ratios and their goals are printed at the end. (The one-row procedure call is
 // measured in bench_stores.)
+#include "bench/embedded_server.h"
 #include "bench/ratios.h"
 #include "bench/raw_pg.h"
 #include "bench/raw_sqlite.h"
@@ -204,17 +205,13 @@ struct Office {
 };
 
 struct LiteOffice : Office {
-    QTemporaryDir dir;
+    koru::bench::EmbeddedServer server;
     std::unique_ptr<Lite> raw;
     LiteOffice() {
-        const koru::engine::AdminResult init = koru::engine::initServer(dir.path(), "KORU", true);
-        if (!init.ok) {
-            why = "initServer: " + init.error;
-            return;
-        }
-        place = "sqlite:" + dir.path();
+        if (!(why = server.why).isEmpty()) return;
+        place = server.place;
         user = QStringLiteral("DEMO");
-        raw = std::make_unique<Lite>(QDir(dir.path()).filePath("KORU.db"));
+        raw = std::make_unique<Lite>(server.file);
         if (!raw->error.empty() || !seedClients(*raw) || !raw->exec("ANALYZE")) {
             why = "seed: " + QString::fromStdString(raw->error);
             return;

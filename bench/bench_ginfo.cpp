@@ -4,6 +4,7 @@
 // the statements they ran (each text prepared once, the same values bound, every row read).
 #include "app/screens.h"
 #include "app/services.h"
+#include "bench/embedded_server.h"
 #include "bench/profile.h"
 #include "bench/program.h"
 #include "bench/ratios.h"
@@ -106,17 +107,10 @@ struct Office {
 };
 
 struct SqliteOffice : Office {
-    QTemporaryDir dir;
-    QString file;
+    std::unique_ptr<koru::bench::EmbeddedServer> server = (setUpProgram(), std::make_unique<koru::bench::EmbeddedServer>());
     SqliteOffice() {
-        setUpProgram();
-        const engine::AdminResult init = engine::initServer(dir.path(), "KORU", true);
-        if (!init.ok) {
-            why = "initServer: " + init.error;
-            return;
-        }
-        file = QDir(dir.path()).filePath("KORU.db");
-        prepare("sqlite:" + dir.path(), QStringLiteral("DEMO"), QString());
+        if (!(why = server->why).isEmpty()) return;
+        prepare(server->place, QStringLiteral("DEMO"), QString());
     }
 };
 
@@ -205,7 +199,7 @@ void rawSqlite(benchmark::State& state, SqliteOffice& o) {
         state.SkipWithError(qPrintable(o.why));
         return;
     }
-    Lite db(o.file);
+    Lite db(o.server->file);
     koru::bench::SqliteReplay replay(db, o.statements);
     int failed = 0;
     for (auto _ : state) failed = replay.run();

@@ -3,6 +3,7 @@
 // runs on KORU_BENCH_PG_PLACE (scripts/koru bench starts a throwaway cluster for it), as a login
 // of its own, in this process and through the office's server as a workstation reaches it; without
 // the variable it reports itself skipped.
+#include "bench/embedded_server.h"
 #include "bench/office_server.h"
 #include "bench/ratios.h"
 #include "bench/raw_pg.h"
@@ -204,17 +205,13 @@ bool openSession(Office& o) {
 }
 
 struct LiteOffice : Office {
-    QTemporaryDir dir;
+    koru::bench::EmbeddedServer server;
     std::unique_ptr<Lite> raw;
     LiteOffice() {
-        const koru::engine::AdminResult init = koru::engine::initServer(dir.path(), "KORU", true);
-        if (!init.ok) {
-            why = "initServer: " + init.error;
-            return;
-        }
-        place = "sqlite:" + dir.path();
+        if (!(why = server.why).isEmpty()) return;
+        place = server.place;
         user = QStringLiteral("DEMO");
-        raw = std::make_unique<Lite>(QDir(dir.path()).filePath("KORU.db"));
+        raw = std::make_unique<Lite>(server.file);
         if (!raw->error.empty() || !seed(*raw, "tlabel", "label_id", "label_text", kLabels, labelText) ||
             !seed(*raw, "tmessage", "message_id", "message_text", kMessages, messageText)) {
             why = "seed: " + QString::fromStdString(raw->error);

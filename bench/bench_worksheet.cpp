@@ -2,6 +2,7 @@
 // of its coverages went, and its premiums totalled, each beside a plain loop doing the same on a
 // vector; and a 5,000-row worksheet of the demo property product saved into a demo office beside
 // raw sqlite3 writing the same rows into the same tables.
+#include "bench/embedded_server.h"
 #include "bench/office_server.h"
 #include "bench/profile.h"
 #include "bench/ratios.h"
@@ -272,21 +273,17 @@ struct SqliteTableRows {
 
 // The embedded store: a demo server in a folder of its own.
 struct SqliteSaveOffice {
-    QTemporaryDir dir;
+    koru::bench::EmbeddedServer server;
     std::unique_ptr<Lite> raw;
     std::vector<std::unique_ptr<SqliteTableRows>> saved;  // after the first save
-    QString why;
+    QString why = server.why;
 
     SqliteSaveOffice() {
-        const engine::AdminResult init = engine::initServer(dir.path(), "KORU", true);
-        if (!init.ok) {
-            why = "initServer: " + init.error;
-            return;
-        }
-        raw = std::make_unique<Lite>(QDir(dir.path()).filePath("KORU.db"));
+        if (!why.isEmpty()) return;
+        raw = std::make_unique<Lite>(server.file);
         if (!raw->error.empty()) why = QString::fromStdString(raw->error);
     }
-    QString signOn() { return signOnForSave("sqlite:" + dir.path(), QStringLiteral("DEMO"), QString()); }
+    QString signOn() { return signOnForSave(server.place, QStringLiteral("DEMO"), QString()); }
     std::string error() const { return raw ? raw->error : std::string(); }
 
     // Empties the work tables of the WIP.
@@ -645,19 +642,15 @@ const char* const kRateWip = "0000000043";
 
 // A demo office with WIP 43/01 of the property product in work, worksheet saved, not rated yet.
 struct RatingOffice {
-    QTemporaryDir dir;
+    koru::bench::EmbeddedServer server;
     std::unique_ptr<Lite> raw;
-    QString why;
+    QString why = server.why;
     // The rows as the first rating left them, to be written again by the baseline.
     std::vector<std::vector<sqlite3_value*>> rated;
 
     RatingOffice() {
-        const engine::AdminResult init = engine::initServer(dir.path(), "KORU", true);
-        if (!init.ok) {
-            why = "initServer: " + init.error;
-            return;
-        }
-        raw = std::make_unique<Lite>(QDir(dir.path()).filePath("KORU.db"));
+        if (!why.isEmpty()) return;
+        raw = std::make_unique<Lite>(server.file);
         const bool keyed =
             raw->error.empty() &&
             raw->exec("INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, trans_type_cd, product_cd, "
@@ -695,7 +688,7 @@ struct RatingOffice {
         for (auto& row : rated)
             for (sqlite3_value* v : row) sqlite3_value_free(v);
     }
-    rating::SignOn signOn() const { return {"sqlite:" + dir.path(), "DEMO", QString(), "BENCH"}; }
+    rating::SignOn signOn() const { return {server.place, "DEMO", QString(), "BENCH"}; }
     qint64 ratedRows() {
         sqlite3_stmt* st = raw->prepare("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = '0000000043' AND rated_fg = 'Y'");
         const qint64 n = st && sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
@@ -729,7 +722,7 @@ void BM_Rating_Job(benchmark::State& state) {
     if (!ratingReady(state)) return;
     RatingOffice& o = ratingOffice();
     rating::setSignOnSource([&o] { return o.signOn(); });
-    const QByteArray place = ("sqlite:" + o.dir.path()).toLocal8Bit();
+    const QByteArray place = o.server.place.toLocal8Bit();
     for (auto _ : state) {
         const qint32 code = rating::Rate(place, "KORU", kRateWip, 1, "001", 'N', 'N');
         if (code != 0) {
