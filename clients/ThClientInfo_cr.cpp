@@ -2,7 +2,6 @@
 
 #include "clients/ClientAddrGrid_cr.h"
 
-#include "clients/client_lists.h"
 #include "clients/client_load.h"
 #include "clients/client_screen.h"
 #include "clients/frmThClientInfo.h"

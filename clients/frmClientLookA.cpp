@@ -2,7 +2,7 @@
 
 #include "clients/ClientLinkTree_cr.h"
 #include "clients/ClientLookA_cr.h"
-#include "clients/client_lists.h"
+#include "common/services/codelists.h"
 #include "common/ui/formutil.h"
 #include "platform/forms/bind.h"
 #include "platform/forms/event.h"

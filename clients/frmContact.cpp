@@ -2,7 +2,7 @@
 
 #include "clients/Contact_ba.h"
 #include "clients/Contact_cr.h"
-#include "clients/client_lists.h"
+#include "common/services/codelists.h"
 #include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 #include "platform/forms/keypress.h"

@@ -1,7 +1,7 @@
 #include "clients/frmThClientAddress2.h"
 
 #include "clients/ThClientInfo_ba.h"
-#include "clients/client_lists.h"
+#include "common/services/codelists.h"
 #include "clients/frmclnad_ba.h"
 #include "clients/frmclnad_cr.h"
 #include "common/services/address_layout.h"

@@ -5,7 +5,7 @@
 #include "clients/ThClientInfoSave_cr.h"
 #include "clients/ThClientInfo_ba.h"
 #include "clients/ThClientInfo_cr.h"
-#include "clients/client_lists.h"
+#include "common/services/codelists.h"
 #include "common/services/address_layout.h"
 #include "common/services/addresslists.h"
 #include "common/services/countryclient.h"

@@ -1,6 +1,5 @@
 #include "clients/frmclnad_ba.h"
 
-#include "clients/client_lists.h"
 #include "clients/frmThClientAddress2.h"
 #include "common/globals.h"
 #include "common/services/address_layout.h"

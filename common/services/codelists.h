@@ -27,6 +27,12 @@ QString ListEntryCode(const QString& entry, qint16 width);
 int FillRefTableList(const QString& listName, QWidget* list, qint16 width, const QString& flag);
 // The entries FillRefTableList would add (without the blank first one), for a list not shown.
 QStringList RefTableEntries(const QString& listName, qint16 width);
+// Adds one item per reference-table row of that list (description padded to width, one blank,
+// code); a sub-code narrows the list to that code. Does not empty the combo first.
+void LoadRefTableCombo(const QString& listName, QComboBox* combo, qint16 width, const QString& subCode);
+// The open list of a combo whose items are a description padded to a width before their code
+// shows the codes lined up in a column, as the padding means them to be.
+void ShowCodesAligned(QComboBox* combo);
 void FillCountryCodeCombo(QWidget* combo, const QString& filter, qint16 width);
 void FillStateCodeCombo(QWidget* combo, const QString& code1, const QString& code2, qint16 width);
 void FillDistrictCodeCombo(QWidget* combo, const QString& code1, const QString& code2,

@@ -1,6 +1,5 @@
 #include "policy/endorsements/CancelReasonCd_cr.h"
 
-#include "clients/client_lists.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"
 #include "common/db/sqlconn.h"

@@ -1,7 +1,6 @@
 #include "sections/locations/LocationPVN_cr.h"
 #include "worksheet/ratingstate.h"
 
-#include "clients/client_lists.h"
 #include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlcmd.h"

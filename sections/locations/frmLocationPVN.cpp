@@ -1,6 +1,6 @@
 #include "sections/locations/frmLocationPVN.h"
 
-#include "clients/client_lists.h"
+#include "common/services/codelists.h"
 #include "common/services/address_layout.h"
 #include "common/services/addresslists.h"
 #include "platform/forms/bind.h"

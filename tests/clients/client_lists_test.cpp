@@ -1,5 +1,4 @@
 // Code lists of the client screens, the country picks, and opening the client screen.
-#include "clients/client_lists.h"
 
 #include "clients/client_screen.h"
 #include "clients/clients_screens.h"
