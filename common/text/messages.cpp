@@ -299,15 +299,15 @@ QString clsMessageSource::Fetch(qint32 lIdentifer) const {
             // Until the download opens the file, the English texts built into the program.
             const auto it = builtInMessages().constFind(lIdentifer);
             if (it != builtInMessages().cend()) return *it;
-            return "No message source has been designated.\rUnable to retrieve a message for the identifer: (" +
+            return "No message source has been designated.\rUnable to retrieve a message for the identifier: (" +
                    text(lIdentifer) + ")";
         }
         case 2: {
             if (lIdentifer <= 0)
-                return "The following message identifer is invalid: (" + text(lIdentifer) + ")";
+                return "The following message identifier is invalid: (" + text(lIdentifer) + ")";
             const QString t = recordText(fileNumber_, lIdentifer);
             if (t.isEmpty())
-                return "No message available for the message identifer: (" + text(lIdentifer) + ")";
+                return "No message available for the message identifier: (" + text(lIdentifer) + ")";
             return t;
         }
         default: return QString();
@@ -366,7 +366,7 @@ QString clsLabelSource::Fetch(qint32 lIdentifer) const {
         }
         case 2: {
             const QString t = lIdentifer != 0 ? recordText(fileNumber_, lIdentifer) : QString();
-            if (t.isEmpty()) return "No label is available for the identifer: " + text(lIdentifer);
+            if (t.isEmpty()) return "No label is available for the identifier: " + text(lIdentifer);
             return t;
         }
         default: return QString();

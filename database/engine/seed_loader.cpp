@@ -21,7 +21,10 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 87;
+constexpr int kSchemaVersion = 88;
+
+// The code lists' Chinese rows, copied from their English ones: run after every other seed file.
+const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
 
 struct UpgradeStep {
     int toVersion;
@@ -45,6 +48,19 @@ void addSeedTexts(Store& store, const QString& path, const char* table, const ch
                                   "(SELECT 1 FROM %1 WHERE %2 = ? AND language_id = ?)")
                        .arg(QLatin1String(table), QLatin1String(id), QLatin1String(text)),
                    {t.number, t.languageId, t.text, t.number, t.languageId});
+    }
+}
+
+// The translations (language 2) of the seed texts whose English text the office has, where it
+// lacks them; an office's own texts stay.
+void addSeedTranslations(Store& store, const QString& path, const char* table, const char* id, const char* text) {
+    for (const SeedText& t : readSeedTexts(path)) {
+        if (t.languageId == kSeedEnglish) continue;
+        store.exec(QStringLiteral("INSERT INTO %1 (%2, language_id, %3) SELECT ?, ?, ? WHERE EXISTS "
+                                  "(SELECT 1 FROM %1 WHERE %2 = ? AND language_id = ?) AND NOT EXISTS "
+                                  "(SELECT 1 FROM %1 WHERE %2 = ? AND language_id = ?)")
+                       .arg(QLatin1String(table), QLatin1String(id), QLatin1String(text)),
+                   {t.number, t.languageId, t.text, t.number, kSeedEnglish, t.number, t.languageId});
     }
 }
 
@@ -967,6 +983,16 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // The security tables' changes are counted (tsecurity_change, made by shell.sql; its row and
         // triggers by the store each time): sessions keep what they read of them until a change.
         {87, [](Store&) {}},
+        // Every seed text and code list in Chinese too; the worksheet cells' refusals, the edit grid's
+        // questions, the grid search and the other messages the program showed without a text.
+        {88, [](Store& store) {
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
+                          {328, 344, 592, 601, 629, 634, 635, 636, 649, 660, 1536, 1567, 1631, 1665, 1753, 1775,
+                           2117, 2118, 2526, 12152, 12172});
+             addSeedTranslations(store, kSeedMessagesPath, "tmessage", "message_id", "message_text");
+             addSeedTranslations(store, kSeedLabelsPath, "tlabel", "label_id", "label_text");
+             runSqlFile(store, kListsInChinesePath);
+         }},
     };
     return steps;
 }
@@ -1044,7 +1070,7 @@ void loadTexts(Store& store, const QString& path, const QString& insertSql) {
 
 void seed(Store& store, bool demo) {
     for (const QString& f : resourceFiles(QStringLiteral(":/database/seed"), QStringLiteral("*.sql")))
-        runSqlFile(store, f);
+        if (f != kListsInChinesePath) runSqlFile(store, f);
     loadTexts(store, kSeedMessagesPath,
               QStringLiteral("INSERT INTO tmessage (message_id, language_id, message_text) "
                              "VALUES (?, ?, ?)"));
@@ -1058,6 +1084,7 @@ void seed(Store& store, bool demo) {
         // The review list's renewals fall due from the office's first start.
         MoveDemoRenewalsDue(store, QDate::currentDate());
     }
+    runSqlFile(store, kListsInChinesePath);
 }
 
 }  // namespace

@@ -41,9 +41,9 @@ void endorsementType(ProcContext& ctx) {
 void changeCodesOffered(ProcContext& ctx) {
     const qint64 language = ctx.integer(4).value_or(1);
     ctx.selectResult(QStringLiteral("SELECT t.description, t.code FROM treftab t WHERE t.ref_group_cd = ? AND "
-                                    "t.table_name = ? AND (t.language_id = ? OR (t.language_id = 1 AND NOT EXISTS "
-                                    "(SELECT 1 FROM treftab x WHERE x.ref_group_cd = t.ref_group_cd AND x.table_name "
-                                    "= t.table_name AND x.code = t.code AND x.language_id = ?))) ORDER BY t.code"),
+                                    "t.table_name = ? AND ") +
+                         inLanguage("treftab", "t", {"ref_group_cd", "table_name", "code"}) +
+                         QStringLiteral(" ORDER BY t.code"),
                      {ctx.trimmed(0), ctx.trimmed(1), language, language});
 }
 

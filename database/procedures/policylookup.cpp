@@ -25,13 +25,16 @@ void productPrs(ProcContext& ctx) {
                      {ctx.trimmed(0), ctx.trimmed(1)});
 }
 
-// (producer type, date, language) -> description, production source code.
+// (producer type, date, language) -> description, production source code; English where the
+// language has no row of a source.
 void productionSource(ProcContext& ctx) {
     const QString date = ctx.date(1);
-    ctx.selectResult(QStringLiteral("SELECT description, prodn_src_cd FROM tprodsrc WHERE producer_type_cd = ? AND "
-                                    "language_id = ? AND ") +
-                         kEffectiveOn + QStringLiteral(" ORDER BY effective_dt, prodn_src_cd"),
-                     {ctx.trimmed(0), ctx.integer(2).value_or(0), dateOrLatest(date)});
+    const qint64 language = ctx.integer(2).value_or(0);
+    ctx.selectResult(QStringLiteral("SELECT s.description, s.prodn_src_cd FROM tprodsrc s WHERE s.producer_type_cd = ? "
+                                    "AND ") +
+                         inLanguage("tprodsrc", "s", {"producer_type_cd", "prodn_src_cd"}) + QStringLiteral(" AND s.") +
+                         kEffectiveOn + QStringLiteral(" ORDER BY s.effective_dt, s.prodn_src_cd"),
+                     {ctx.trimmed(0), language, language, dateOrLatest(date)});
 }
 
 // (WIP, iteration, office) -> the line of business of the WIP's product.

@@ -341,6 +341,9 @@ qint64 takeNextNumber(koru::engine::ProcContext& ctx, const QString& kind, const
 // (a blank one reads as the end of time).
 QString latestVersion(const QString& table, const QString& keyColumns);
 QString dateOrLatest(const QString& date);
+// The rows of alias (a row of table) in the language bound twice for it, and for each key the
+// language has no row of, the English one: a list with no row in the language still fills.
+QString inLanguage(const char* table, const char* alias, std::initializer_list<const char*> keys);
 // The two stored spellings of an iteration, "1" and "01" (for "1", " 1" or "01"); a text that is
 // no number twice as it is. Tables of one WIP may spell it either way.
 QVariantList iterationSpellings(const QString& iteration);

@@ -165,11 +165,14 @@ void authorityLimit(ProcContext& ctx) {
                      {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2)});
 }
 
-// (reference group, product, label number, language) -> the product's caption of that label.
+// (reference group, product, label number, language) -> the product's caption of that label, in
+// English when the language has none.
 void productLabel(ProcContext& ctx) {
-    ctx.selectResult(QStringLiteral("SELECT label_text FROM tprodlabel WHERE ref_group_cd = ? AND product_cd = ? AND "
-                                    "label_id = ? AND language_id = ?"),
-                     {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), ctx.integer(3).value_or(0)});
+    const qint64 language = ctx.integer(3).value_or(0);
+    ctx.selectResult(QStringLiteral("SELECT l.label_text FROM tprodlabel l WHERE l.ref_group_cd = ? AND "
+                                    "l.product_cd = ? AND l.label_id = ? AND ") +
+                         inLanguage("tprodlabel", "l", {"ref_group_cd", "product_cd", "label_id"}),
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), language, language});
 }
 
 }  // namespace

@@ -70,10 +70,9 @@ void isIndemnityPeriodProduct(ProcContext& ctx) {
 void indemnityPeriodList(ProcContext& ctx) {
     const qint64 language = ctx.integer(1).value_or(1);
     ctx.selectResult(QStringLiteral("SELECT t.code, t.description FROM treftab t WHERE t.table_name = "
-                                    "'INDEMNITYPERIOD' AND t.ref_group_cd = ? AND (t.language_id = ? OR "
-                                    "(t.language_id = 1 AND NOT EXISTS (SELECT 1 FROM treftab u WHERE "
-                                    "u.table_name = t.table_name AND u.ref_group_cd = t.ref_group_cd AND "
-                                    "u.code = t.code AND u.language_id = ?))) ORDER BY t.code"),
+                                    "'INDEMNITYPERIOD' AND t.ref_group_cd = ? AND ") +
+                         inLanguage("treftab", "t", {"ref_group_cd", "table_name", "code"}) +
+                         QStringLiteral(" ORDER BY t.code"),
                      {ctx.trimmed(0), language, language});
 }
 

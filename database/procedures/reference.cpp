@@ -3,6 +3,7 @@
 #include "database/procedures/procedures.h"
 
 #include "database/engine/procedure.h"
+#include "database/engine/seed_texts.h"
 #include "database/engine/store.h"
 
 #include <initializer_list>
@@ -17,22 +18,6 @@ namespace {
 
 // A NULL language is English.
 qint64 languageOf(const ProcContext& ctx, int i) { return ctx.integer(i).value_or(1); }
-
-constexpr qint64 kEnglish = 1;
-
-// The rows of alias (a row of table) in the language bound twice for it, and for each key the
-// language has no row of, the English one: a list seeded only in English still fills in any
-// language. The names are this file's own constants.
-QString inLanguage(const char* table, const char* alias, std::initializer_list<const char*> keys) {
-    QString same;
-    for (const char* key : keys)
-        same += QStringLiteral(" AND x.%1 = %2.%1").arg(QLatin1String(key), QLatin1String(alias));
-    return QStringLiteral("(%2.language_id = ? OR (%2.language_id = %3 AND NOT EXISTS (SELECT 1 FROM %1 x "
-                          "WHERE x.language_id = ?%4)))")
-        .arg(QLatin1String(table), QLatin1String(alias))
-        .arg(kEnglish)
-        .arg(same);
-}
 
 QString cityInLanguage() { return inLanguage("tcity", "c", {"country_cd", "city_cd"}); }
 QString districtInLanguage() { return inLanguage("tdistrict", "d", {"country_cd", "city_cd", "district_cd"}); }
@@ -427,6 +412,17 @@ void chnGetAllIcc(ProcContext& ctx) {
 }
 
 }  // namespace
+
+QString inLanguage(const char* table, const char* alias, std::initializer_list<const char*> keys) {
+    QString same;
+    for (const char* key : keys)
+        same += QStringLiteral(" AND x.%1 = %2.%1").arg(QLatin1String(key), QLatin1String(alias));
+    return QStringLiteral("(%2.language_id = ? OR (%2.language_id = %3 AND NOT EXISTS (SELECT 1 FROM %1 x "
+                          "WHERE x.language_id = ?%4)))")
+        .arg(QLatin1String(table), QLatin1String(alias))
+        .arg(engine::kSeedEnglish)
+        .arg(same);
+}
 
 void registerReferenceProcedures(engine::Catalogue& catalogue) {
     const Param language{"@language_id", Arg::Integer};

@@ -41,6 +41,8 @@ protected:
 };
 
 TEST_F(LabelsScenario, AnAdministratorTranslatesChangesPrintsAndCopiesLabels) {
+    // The label the administrator translates has no Chinese text yet.
+    server->sql(QStringLiteral("KORU"), QStringLiteral("DELETE FROM tlabel WHERE label_id = 131038 AND language_id = 2"));
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     clickOn("frmMain", "cmdAdmin");
     ASSERT_TRUE(waitForWindow("frmDba")) << activeWindow().toStdString();

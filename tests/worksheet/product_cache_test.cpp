@@ -281,8 +281,9 @@ TEST_F(ProductCacheTest, LabelsOfTheProductInWork) {
     gstrProductCd = QStringLiteral("LIA01");
     EXPECT_EQ(ProdGetLabel(696), QStringLiteral("Premises"));
     EXPECT_EQ(ProdGetLabel(547), QString());
+    // A language with no caption of the product's own reads the English one.
     gstrLanguageID = QStringLiteral("2");
-    EXPECT_EQ(ProdGetLabel(696), QString());
+    EXPECT_EQ(ProdGetLabel(696), QStringLiteral("Premises"));
 }
 
 }  // namespace

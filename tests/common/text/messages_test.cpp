@@ -50,10 +50,10 @@ TEST_F(MessageFiles, RecordsReadBackByNumber) {
 
 TEST_F(MessageFiles, MissingNumbers) {
     writeMessages({{1, "one"}, {4, "four"}});
-    EXPECT_EQ(GetMessageText(2), "No message available for the message identifer: (2)") << "a gap";
-    EXPECT_EQ(GetMessageText(99), "No message available for the message identifer: (99)");
-    EXPECT_EQ(GetMessageText(0), "The following message identifer is invalid: (0)");
-    EXPECT_EQ(GetMessageText(-3), "The following message identifer is invalid: (-3)");
+    EXPECT_EQ(GetMessageText(2), "No message available for the message identifier: (2)") << "a gap";
+    EXPECT_EQ(GetMessageText(99), "No message available for the message identifier: (99)");
+    EXPECT_EQ(GetMessageText(0), "The following message identifier is invalid: (0)");
+    EXPECT_EQ(GetMessageText(-3), "The following message identifier is invalid: (-3)");
     EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
@@ -104,8 +104,8 @@ TEST_F(MessageFiles, LabelRecords) {
     EXPECT_EQ(gobjLabel.Fetch(1), full);
     EXPECT_EQ(gobjLabel.Fetch(2), full);
     EXPECT_EQ(gobjLabel.Fetch(3), "Next");
-    EXPECT_EQ(gobjLabel.Fetch(0), "No label is available for the identifer: 0");
-    EXPECT_EQ(gobjLabel.Fetch(40), "No label is available for the identifer: 40");
+    EXPECT_EQ(gobjLabel.Fetch(0), "No label is available for the identifier: 0");
+    EXPECT_EQ(gobjLabel.Fetch(40), "No label is available for the identifier: 40");
     try {
         gobjLabel.Fetch(-1);
         ADD_FAILURE() << "a negative label number reads no record";
@@ -294,7 +294,7 @@ TEST_F(MessageFiles, ANumberFarBeyondTheOthersLeavesAHole) {
     gobjLabel.RetrieveFromFile(path, kLabelRecordLength);
     EXPECT_EQ(gobjLabel.Fetch(2), "two");
     EXPECT_EQ(gobjLabel.Fetch(far), "far");
-    EXPECT_EQ(gobjLabel.Fetch(far - 1), "No label is available for the identifer: " + QString::number(far - 1));
+    EXPECT_EQ(gobjLabel.Fetch(far - 1), "No label is available for the identifier: " + QString::number(far - 1));
 }
 
 TEST_F(MessageFiles, RewritingReplacesTheOldFile) {
@@ -302,12 +302,12 @@ TEST_F(MessageFiles, RewritingReplacesTheOldFile) {
     gobjMessage.Reset();
     writeMessages({{1, "new"}});
     EXPECT_EQ(GetMessageText(1), "new");
-    EXPECT_EQ(GetMessageText(9), "No message available for the message identifer: (9)");
+    EXPECT_EQ(GetMessageText(9), "No message available for the message identifier: (9)");
 }
 
 TEST_F(MessageFiles, SourcesWithoutAFile) {
     EXPECT_EQ(gobjMessage.Fetch(7),
-              "No message source has been designated.\rUnable to retrieve a message for the identifer: (7)");
+              "No message source has been designated.\rUnable to retrieve a message for the identifier: (7)");
     EXPECT_EQ(gobjLabel.Fetch(5), "No label source has been designated");
 
     const QString missing = windir.file("nothere.RND");
@@ -371,9 +371,9 @@ TEST_F(MessageFiles, BuiltInEnglishTextsUntilTheDownloadOpensTheFiles) {
     EXPECT_EQ(gobjLabel.Fetch(130041), "Review Process Status ") << "as the seed has it, blanks included";
     // A number the built-in texts lack, or none at all, reads as before.
     EXPECT_EQ(GetMessageText(99999),
-              "No message source has been designated.\rUnable to retrieve a message for the identifer: (99999)");
+              "No message source has been designated.\rUnable to retrieve a message for the identifier: (99999)");
     EXPECT_EQ(GetMessageText(0),
-              "No message source has been designated.\rUnable to retrieve a message for the identifer: (0)");
+              "No message source has been designated.\rUnable to retrieve a message for the identifier: (0)");
     EXPECT_EQ(gobjLabel.Fetch(99999), "No label source has been designated");
 
     // The download's files answer from then on, also for numbers the program has a text for.
@@ -382,9 +382,9 @@ TEST_F(MessageFiles, BuiltInEnglishTextsUntilTheDownloadOpensTheFiles) {
     ASSERT_TRUE(WriteRecordFile(labels, kLabelRecordLength, {{130001, "&Downloaded"}}));
     gobjLabel.RetrieveFromFile(labels, kLabelRecordLength);
     EXPECT_EQ(GetMessageText(12020), "Downloaded question");
-    EXPECT_EQ(GetMessageText(1546), "No message available for the message identifer: (1546)");
+    EXPECT_EQ(GetMessageText(1546), "No message available for the message identifier: (1546)");
     EXPECT_EQ(gobjLabel.Fetch(130001), "&Downloaded");
-    EXPECT_EQ(gobjLabel.Fetch(130002), "No label is available for the identifer: 130002");
+    EXPECT_EQ(gobjLabel.Fetch(130002), "No label is available for the identifier: 130002");
 
     // A source closed again falls back on the built-in texts.
     gobjMessage.Reset();

@@ -198,13 +198,14 @@ TEST_P(SeedTest, UpgradeBringsTheAddressTypesAndTexts) {
                     "update tschema_version set version = 29")
                     .ok);
     ASSERT_NO_FATAL_FAILURE(initAgain());
-    EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'ADDRESS-TYPE-CODE'")), "5");
-    EXPECT_EQ(value(run("select count(*) from tmessage where message_id between 1083 and 1087 or message_id = 1501")),
+    EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'ADDRESS-TYPE-CODE' and language_id = 1")), "5");
+    EXPECT_EQ(value(run("select count(*) from tmessage where (message_id between 1083 and 1087 or message_id = 1501) "
+                        "and language_id = 1")),
               "6");
     EXPECT_EQ(value(run("select message_text from tmessage where message_id = 1084")), "New one");
     EXPECT_EQ(value(run("select label_text from tlabel where label_id = 3015")), "Mailing Address");
     ASSERT_NO_FATAL_FAILURE(initAgain());
-    EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'ADDRESS-TYPE-CODE'")), "5");
+    EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'ADDRESS-TYPE-CODE' and language_id = 1")), "5");
 }
 
 // A database from before the policy selection's lists gets their captions and reasons in both
@@ -216,8 +217,8 @@ TEST_P(SeedTest, UpgradeBringsThePolicySelectionTexts) {
                     "update tschema_version set version = 50")
                     .ok);
     ASSERT_NO_FATAL_FAILURE(initAgain());
-    EXPECT_EQ(value(run("select count(*) from tmessage where message_id between 20391 and 20396 "
-                        "or message_id in (133, 2529)")),
+    EXPECT_EQ(value(run("select count(*) from tmessage where (message_id between 20391 and 20396 "
+                        "or message_id in (133, 2529)) and language_id = 1")),
               "8");
     EXPECT_EQ(value(run("select count(*) from tlabel where label_id between 150100 and 150135")), "72");
     EXPECT_EQ(value(run("select label_text from tlabel where label_id = 150113 and language_id = 1")), "Why");
@@ -235,10 +236,10 @@ TEST_P(SeedTest, UpgradeBringsTheCancellationReasonsAndTexts) {
                     "update tschema_version set version = 54")
                     .ok);
     ASSERT_NO_FATAL_FAILURE(initAgain());
-    EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'CANCEL-REASON-CD'")), "10");
+    EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'CANCEL-REASON-CD' and language_id = 1")), "10");
     EXPECT_EQ(value(run("select description from treftab where table_name = 'CANCEL-REASON-CD' and code = '05'")),
               "Own words");
-    EXPECT_EQ(value(run("select count(*) from tmessage where message_id in (206, 309, 1758, 2518, 2520)")), "5");
+    EXPECT_EQ(value(run("select count(*) from tmessage where message_id in (206, 309, 1758, 2518, 2520) and language_id = 1")), "5");
     EXPECT_EQ(value(run("select label_text from tlabel where label_id = 8000")), "Cancellation Reason/Type");
 }
 
@@ -287,8 +288,9 @@ TEST_P(SeedTest, UpgradeBringsTheAdditionalInterestTypesAndTexts) {
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         ASSERT_NO_FATAL_FAILURE(initAgain());
-        EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'ADDL-INTEREST-CODE'")), "7");
-        EXPECT_EQ(value(run("select count(*) from tmessage where message_id in (91, 92, 12053, 162, 33, 163)")), "6");
+        EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'ADDL-INTEREST-CODE' and language_id = 1")), "7");
+        EXPECT_EQ(value(run("select count(*) from tmessage where message_id in (91, 92, 12053, 162, 33, 163) "
+                            "and language_id = 1")), "6");
         ASSERT_TRUE(run("update tschema_version set version = 39").ok);
     }
 }
@@ -301,7 +303,7 @@ TEST_P(SeedTest, UpgradeBringsTheEntityList) {
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         ASSERT_NO_FATAL_FAILURE(initAgain());
-        EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'ENTITY-CODE'")), "4");
+        EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'ENTITY-CODE' and language_id = 1")), "4");
         ASSERT_TRUE(run("update tschema_version set version = 42").ok);
     }
 }
@@ -458,7 +460,7 @@ TEST_P(SeedTest, UpgradeKeepsThePolicyNumberRangesDrawingOn) {
     const auto rs = firstResult(run("exec cl_cr_select_tpolrnge 'CHN001'"));
     ASSERT_EQ(rs.rows.size(), 2);
     EXPECT_EQ(rs.rows[0].mid(3, 9), (QStringList{"1", "1", "99", "0", "0", "Y", "5", "NULL", ""}));
-    EXPECT_EQ(value(run("select count(*) from tmessage where message_id between 734 and 739")), "6");
+    EXPECT_EQ(value(run("select count(*) from tmessage where message_id between 734 and 739 and language_id = 1")), "6");
 }
 
 // A database from before the copy and master-processing screens gets their captions in both
@@ -485,9 +487,45 @@ TEST_P(SeedTest, UpgradeBringsTheMasterProcessingCaptions) {
         EXPECT_EQ(value(run("select count(*) from tlabel where label_id between 114000 and 114039")), "50");
         EXPECT_EQ(value(run("select label_text from tlabel where label_id = 114026 and language_id = 2")),
                   QString::fromUtf8("基础层保单处理"));
-        EXPECT_EQ(value(run("select message_text from tmessage where message_id = 270")), c.new270);
-        EXPECT_EQ(value(run("select message_text from tmessage where message_id = 2545")), c.new2545);
+        EXPECT_EQ(value(run("select message_text from tmessage where message_id = 270 and language_id = 1")), c.new270);
+        EXPECT_EQ(value(run("select message_text from tmessage where message_id = 2545 and language_id = 1")), c.new2545);
     }
+}
+
+// A database from before the Chinese edition gets every seed text and code list in Chinese and the
+// messages it showed without a text; the office's own texts and entries stay, and an entry the
+// office does not have gets no Chinese one.
+TEST_P(SeedTest, UpgradeBringsEveryTextAndListInChinese) {
+    const char* const counts[] = {
+        "select count(*) from tlabel where language_id = 2", "select count(*) from tmessage where language_id = 2",
+        "select count(*) from treftab where language_id = 2", "select count(*) from tstate where language_id = 2",
+        "select count(*) from tprodsrc where language_id = 2",
+    };
+    QStringList seeded;
+    for (const char* c : counts) seeded << value(run(c));
+    ASSERT_TRUE(run("delete from tlabel where language_id = 2 and label_id <> 13054\n"
+                    "update tlabel set label_text = 'Own OK' where label_id = 13054 and language_id = 2\n"
+                    "delete from tmessage where language_id = 2 or message_id in (649, 1753, 2117)\n"
+                    "delete from treftab where language_id = 2 and table_name in ('CLIENT-TYPE', 'CLIENT-TITLE', "
+                    "'CANCEL-REASON-CD', 'CONVEYANCE-CODE')\n"
+                    "delete from tstate where language_id = 2\n"
+                    "delete from tprodsrc where language_id = 2\n"
+                    "delete from treftab where table_name = 'CLIENT-TITLE' and code = '5'\n"
+                    "update tschema_version set version = 87")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    QStringList upgraded;
+    for (const char* c : counts) upgraded << value(run(c));
+    seeded[2] = QString::number(seeded[2].toInt() - 1);  // no Chinese Dr without the English one
+    EXPECT_EQ(upgraded, seeded);
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 13054 and language_id = 2")), "Own OK");
+    EXPECT_EQ(value(run("select count(*) from tmessage where message_id in (649, 1753, 2117)")), "6");
+    EXPECT_EQ(value(run("select message_text from tmessage where message_id = 649 and language_id = 1")),
+              "The rate must be a number from 0 to 100.");
+    EXPECT_EQ(value(run("select description from treftab where table_name = 'CLIENT-TITLE' and code = '1' "
+                        "and language_id = 2")),
+              QString::fromUtf8("先生"));
+    EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'CLIENT-TITLE' and code = '5'")), "0");
 }
 
 KORU_INSTANTIATE_STORES(SeedTest);

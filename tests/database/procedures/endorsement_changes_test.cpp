@@ -36,8 +36,11 @@ TEST_P(EndorsementChangeProcedures, ChangesAreStoredInOrderAndReplacedWhole) {
 }
 
 TEST_P(EndorsementChangeProcedures, TheListOffersEveryCodeInTheLanguageOrInEnglish) {
-    ASSERT_TRUE(run("insert into treftab (ref_group_cd, table_name, code, language_id, description) values "
-                    "('CHN001', 'ENDORSEMENT-CHANGE-CODE', '80', 2, 'FEICAIWU')").ok);
+    // One code with its own text in language 2, the others in English only.
+    ASSERT_TRUE(run("delete from treftab where table_name = 'ENDORSEMENT-CHANGE-CODE' and language_id = 2 and "
+                    "code <> '80'\n"
+                    "update treftab set description = 'FEICAIWU' where table_name = 'ENDORSEMENT-CHANGE-CODE' and "
+                    "code = '80' and language_id = 2").ok);
     for (const int language : {1, 2}) {
         SCOPED_TRACE(language);
         const auto rs = firstResult(run(QStringLiteral("exec cl_chn_get_policy_end 'CHN001', "

@@ -359,6 +359,7 @@ TEST_P(PolicySearchProcedures, ThePremiumTypeReasonChangesAndProductDateOfAPolic
         {"Execute cl_cr_select_prem_type '001', 'P000000604', 0, '000000', 0, 'CHN001', 1", ""},
         {"Execute cl_cr_select_prem_type '001', 'P000000601', 0, '000000', 1, 'CHN001', 1", ""},
     };
+    ASSERT_TRUE(run("delete from treftab where table_name = 'PREMIUM-TYPE-CODE' and code = 'SP' and language_id = 2").ok);
     for (const auto& c : premiumTypes) {
         SCOPED_TRACE(c.call);
         EXPECT_EQ(column(firstResult(run(QString::fromUtf8(c.call))), 0).join(','), QString::fromUtf8(c.text));

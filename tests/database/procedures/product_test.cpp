@@ -107,7 +107,11 @@ TEST_P(ProductProcedures, UserRightsAndLabelsOfAProduct) {
               QStringLiteral("Y"));
     EXPECT_EQ(value(run(QStringLiteral("exec cl_cr_get_prod_label 'CHN001', 'LIA01', 696, 1"))).trimmed(),
               QStringLiteral("Premises"));
-    EXPECT_TRUE(firstResult(run(QStringLiteral("exec cl_cr_get_prod_label 'CHN001', 'LIA01', 696, 2"))).rows.isEmpty());
+    EXPECT_EQ(value(run(QStringLiteral("exec cl_cr_get_prod_label 'CHN001', 'LIA01', 696, 2"))).trimmed(),
+              QString::fromUtf8("经营场所"));
+    // A language without a caption of its own reads the English one.
+    EXPECT_EQ(value(run(QStringLiteral("exec cl_cr_get_prod_label 'CHN001', 'LIA01', 696, 3"))).trimmed(),
+              QStringLiteral("Premises"));
 }
 
 TEST_P(ProductProcedures, BadArgumentsAreRefusedWithAMessage) {

@@ -82,8 +82,13 @@ TEST_P(CascadeProcedures, ClassificationListsWithAndWithoutTheirOptionalArgument
 }
 
 TEST_P(CascadeProcedures, AnotherLanguageTakesItsOwnEntriesAndEnglishForTheRest) {
-    // Chinese for one entry of a few lists; everything else is seeded in English only.
+    // Chinese for one entry of a few lists; everything else in English only.
     ASSERT_TRUE(run(QString::fromUtf8(
+                        "delete from treftab where table_name in ('CLIENT-TYPE', 'CLIENT-TITLE') and language_id = 2\n"
+                        "delete from tcountry where language_id = 2\n"
+                        "delete from tstate where language_id = 2\n"
+                        "delete from tcity where language_id = 2\n"
+                        "delete from tdistrict where language_id = 2\n"
                         "insert into treftab (ref_group_cd, table_name, code, language_id, description) "
                         "values ('CHN001', 'CLIENT-TYPE', '02', 2, '个人')\n"
                         "insert into tstate (country_cd, state_cd, language_id, state_name, region_cd) "
