@@ -33,7 +33,7 @@ constexpr qint32 kMsgKeepCopy = 1711;
 constexpr qint32 kMsgUndoCopy = 1712;
 constexpr qint32 kMsgReleased = 12177;
 constexpr qint32 kMsgDiscarded = 20805;
-constexpr qint16 kKeyD = 68, kKeyS = 83, kCtrl = 2;
+constexpr qint16 kKeyD = 68, kKeyS = 83, kCtrl = 2, kKeyEnter = 13, kKeySpace = 32;
 
 QString label(const char* text) {
     return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(text), 0);
@@ -208,6 +208,18 @@ bool frmWIPSelect_grdWIPSelect_Click_Core(frmWIPSelect& s) {
 }
 
 bool frmWIPSelect_grdWIPSelect_KeyDown_Core(frmWIPSelect& s, qint16& keyCode, qint16 shift) {
+    // Without a modifier the list's own keys: Enter takes the row as OK does, Space picks it as a
+    // click does (Ctrl+D and Ctrl+S).
+    if (shift == 0 && keyCode == kKeyEnter) {
+        keyCode = 0;
+        frmWIPSelect_cmdOK_Click_Core(s);
+        return true;
+    }
+    if (shift == 0 && keyCode == kKeySpace) {
+        keyCode = 0;
+        frmWIPSelect_grdWIPSelect_Click_Core(s);
+        return true;
+    }
     if (shift != kCtrl) return true;
     if (keyCode == kKeyS) frmWIPSelect_grdWIPSelect_Click_Core(s);
     else if (keyCode == kKeyD) frmWIPSelect_cmdOK_Click_Core(s);

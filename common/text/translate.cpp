@@ -142,6 +142,43 @@ QString TranslateLabel(const QString& text) {
     return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, text, -1);
 }
 
+namespace {
+
+// Where the caption's access key is marked: the index of the single "&" before it, or -1.
+qsizetype mnemonicAt(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&') continue;
+        if (caption[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return i;
+    }
+    return -1;
+}
+
+// The translation keeps the designed caption's access key: a keyboard user reaches the control
+// in every language. The same text keeps its place; else a word that begins with the key, else the
+// key where the text has it; a Latin text without it takes its first letter ("&" in front, as
+// always); any other text gets the key after it, "确定(&O)".
+QString withDesignedMnemonic(const QString& caption, const QString& t) {
+    const qsizetype at = mnemonicAt(caption);
+    if (at < 0 || mnemonicAt(t) >= 0 || t.isEmpty()) return t;
+    const QChar key = caption[at + 1];
+    QString plain = caption;
+    plain.remove(at, 1);
+    if (plain.compare(t, Qt::CaseInsensitive) == 0) return QString(t).insert(at, u'&');
+    qsizetype place = -1;
+    for (qsizetype i = 0; i < t.size() && place < 0; ++i)
+        if (t[i].toUpper() == key.toUpper() && (i == 0 || !t[i - 1].isLetterOrNumber())) place = i;
+    if (place < 0) place = t.indexOf(key, 0, Qt::CaseInsensitive);
+    if (place >= 0) return QString(t).insert(place, u'&');
+    if (t[0].unicode() < 0x250 && t[0].isLetterOrNumber()) return u'&' + t;
+    return t + QStringLiteral("(&") + key.toUpper() + u')';
+}
+
+}  // namespace
+
 QString LookupCaption(qint16 labelFile, qint32 labelNumber, const QString& caption,
                       const QString& refGroup, const QString& languageId, qint16 connection) {
     if (caption.isEmpty()) return {};
@@ -153,7 +190,7 @@ QString LookupCaption(qint16 labelFile, qint32 labelNumber, const QString& capti
         if (t.isEmpty() && gbMainSessionOpen)
             t = TranslateLabel(refGroup, languageId, connection, caption, labelNumber);
     }
-    if (caption.startsWith('&') && !t.startsWith('&')) t = "&" + t;
+    t = withDesignedMnemonic(caption, t);
     return t.isEmpty() ? caption : t;
 }
 

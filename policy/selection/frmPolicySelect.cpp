@@ -18,6 +18,8 @@ frmPolicySelect::frmPolicySelect(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     Ui::frmPolicySelect::grdPolicySelect->setGridStyle(forms::Grid::Spreadsheet);
+    // Nothing is typed into the list: Tab goes on to the buttons, not through every cell.
+    Ui::frmPolicySelect::grdPolicySelect->setTabKeyNavigation(false);
     Ui::frmPolicySelect::cmbUserID->setEditable(false);
     forms::markLoaded(this);
     using namespace PolicySelect_cr;

@@ -67,6 +67,15 @@ TEST_F(PolicySelectScenario, EndorsementFindsAPolicyByNumberAndTheClientsPolicie
     EXPECT_EQ(answerBox(), "Please enter a valid endorsement effective date.");
     ASSERT_TRUE(waitForWindow("frmPolicySelect")) << activeWindow().toStdString();
 
+    // By Tab from the date into the list and on out of it to OK; Alt+O is OK from anywhere.
+    for (int i = 0; i < 4 && focusName() != u"grdPolicySelect"; ++i) x.key("Tab");
+    ASSERT_EQ(focusName().toStdString(), "grdPolicySelect");
+    x.key("Tab");
+    EXPECT_TRUE(waitUntil([this] { return focusName() == u"cmdOK"; })) << "Tab went to " << focusName().toStdString();
+    x.key("o", {"Alt"});
+    EXPECT_EQ(answerBox(), "Please enter a valid endorsement effective date.");
+    ASSERT_TRUE(waitForWindow("frmPolicySelect")) << activeWindow().toStdString();
+
     // A letter in the client name box asks to replace the list, then opens the client search.
     clickInto("frmPolicySelect", "txtClientName");
     x.type("G");

@@ -98,5 +98,26 @@ TEST_F(SelectionOkScenario, AnEndorsementBeforeTheLastTransactionIsTakenAsOneTim
     EXPECT_TRUE(Look<bool>([] { return gstrRefNo.trimmed().isEmpty(); }));
 }
 
+// The same list by keyboard: Enter on the list takes its row as OK does.
+TEST_F(SelectionOkScenario, EnterOnTheOfferedWipListTakesItsRow) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    seeAsDemoUser();
+    ASSERT_NO_FATAL_FAILURE(endorsementDated("05/01/2026"));
+    clickOn("frmPolicySelect", "cmdOK");
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmOSPStyleSelect"))) << activeWindow().toStdString();
+    clickOn("frmOSPStyleSelect", "optOneShot");
+    ASSERT_TRUE(waitUntil(
+        [] { return Look<bool>([] { return control(QStringLiteral("frmOSPStyleSelect"), "cmdOK")->isEnabled(); }); }));
+    clickOn("frmOSPStyleSelect", "cmdOK");
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmWIPSelect"))) << activeWindow().toStdString() << " "
+                                                               << boxText().toStdString();
+    clickInto("frmWIPSelect", "grdWIPSelect");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] { return screen("frmWIPSelect") == nullptr || !screen("frmWIPSelect")->isVisible(); }, 5000))
+        << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_TRUE(Look<bool>([] { return gbWipSelected; }));
+    EXPECT_FALSE(Look<bool>([] { return gstrRefNo.trimmed().isEmpty(); }));
+}
+
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test

@@ -56,7 +56,9 @@ protected:
         gstrLabelFilename = windir->file("tplabel2.RND");
         ASSERT_TRUE(WriteRecordFile(gstrLabelFilename, kLabelRecordLength,
                                     {{100, "Validierung"}, {120, "  Name2  "}, {121, "Sichern"},
-                                     {122, "&Zu"}, {123, "   "}, {125, "Datei"}}));
+                                     {122, "&Zu"}, {123, "   "}, {125, "Datei"}, {126, "确定"},
+                                     {127, "Branch Code"}, {128, "取消(&C)"}, {129, "Beenden"},
+                                     {130, "Ablage"}}));
     }
     void TearDown() override {
         ResetSessionState();
@@ -103,6 +105,29 @@ TEST_F(LabelFileTest, CaptionsFromTheLabelFile) {
     // A second pass finds no numbers left and keeps what the first one gave.
     TranslateFormLabels(&form, "CHN", "2", 0);
     EXPECT_EQ(name->text(), "Name2");
+}
+
+// A translated caption keeps the designed access key, also where the translation has no letter
+// of it; one the translation marks itself stays as it is.
+TEST_F(LabelFileTest, TranslatedCaptionsKeepTheirAccessKeys) {
+    QDialog form;
+    const struct {
+        const char* designed;
+        int label;
+        const char* shown;
+    } cases[] = {
+        {"&OK", 126, "确定(&O)"},
+        {"Branc&h Code", 127, "Branc&h Code"},  // the same text: the same place
+        {"&Cancel", 128, "取消(&C)"},
+        {"E&xit", 129, "&Beenden"},  // a Latin text without the key: its first letter
+        {"&File", 130, "&Ablage"},
+    };
+    std::vector<QPushButton*> buttons;
+    for (const auto& c : cases)
+        buttons.push_back(control<QPushButton>(&form, "cmd", QString::fromUtf8(c.designed),
+                                               QStringLiteral("#%1#").arg(c.label)));
+    TranslateFormLabels(&form, "CHN", "2", 0);
+    for (size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(cases[i].shown)) << i;
 }
 
 TEST_F(LabelFileTest, MissingLabelFileStopsThePass) {
