@@ -35,7 +35,6 @@ namespace koru::RenewalReviewOld_cr {
 namespace {
 
 constexpr qint32 kMsgNotADate = 46;
-constexpr qint32 kMsgNoticePending = 1113;
 constexpr qint32 kMsgSearchTitle = 1401;
 constexpr qint32 kMsgNoValue = 1425;
 
@@ -340,10 +339,7 @@ bool cmdIssueNotice_Click_Core(frmRenewalReviewList& s) {
     const int row = activeRow(s);
     if (row == 0) return true;
     s.SprRenew->setRow(row);
-    if (trimmedCell(s, row, kColPrintStatus).toUpper() == u"PENDING") {
-        forms::MsgBox(GetMessageText(kMsgNoticePending), forms::vbInformation, gstrAppTitle);
-        return true;
-    }
+    if (RenewalNoticePending(cell(s, row, kColPrintStatus))) return true;
     const QString text = "execute cl_cr_trptcntl_pri " + QuotedText(trimmedCell(s, row, kColWip)) + ", " +
                          QuotedText(trimmedCell(s, row, kColIteration)) + ", " + QuotedText(gstrPolicyIssOffCd) + ", " +
                          QuotedText(trimmedCell(s, row, kColPolicy)) + ", " +

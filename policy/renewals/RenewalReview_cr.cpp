@@ -44,7 +44,6 @@ namespace {
 
 constexpr qint32 kMsgNoValue = 1425;
 constexpr qint32 kMsgNoRenewals = 1573;
-constexpr qint32 kMsgNoticePending = 1113;
 constexpr qint32 kMsgNoticeNotRecorded = 1401;
 constexpr qint32 kMsgRemarksNotLinked = 1534;
 constexpr qint32 kMsgRemarksTitle = 1407;
@@ -477,10 +476,7 @@ bool cmdIssueNotice_Click_Core(frmMLRenewalReviewList& s) {
     const int row = highlightedRow(s);
     if (row == 0) return true;
     s.SprRenew->setRow(row);
-    if (trimmedCell(s, row, kColRenewalStatus).toUpper() == u"PENDING") {
-        forms::MsgBox(GetMessageText(kMsgNoticePending), forms::vbInformation, gstrAppTitle);
-        return true;
-    }
+    if (RenewalNoticePending(cell(s, row, kColRenewalStatus))) return true;
     const QString wip = trimmedCell(s, row, kColWip);
     const QString iteration = trimmedCell(s, row, kColIteration);
     const QString policy = trimmedCell(s, row, kColPolicy);

@@ -7,11 +7,13 @@
 #include "common/dialogs/validlist.h"
 #include "common/globals.h"
 #include "common/services/producer_record.h"
+#include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/ui/open_screen.h"
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/registry.h"
 #include "shell/rights.h"
@@ -19,6 +21,13 @@
 #include <QLineEdit>
 
 namespace koru {
+
+bool RenewalNoticePending(const QString& status) {
+    constexpr qint32 kMsgNoticePending = 1113;
+    if (TrimBlanks(status).toUpper() != u"PENDING") return false;
+    forms::MsgBox(GetMessageText(kMsgNoticePending), forms::vbInformation, gstrAppTitle);
+    return true;
+}
 
 qint32 RenewalCellNumber(const QString& text) {
     bool ok = false;

@@ -39,6 +39,10 @@ bool WriteRenewalDecision(const QString& wip, const QString& iteration, const QS
 // Close: the review code and the main menu's rights back, the screen unloaded.
 void CloseRenewalReview(QWidget& screen);
 
+// Issue Notice on a row whose notice is still pending: the user is told so (message 1113) and
+// true comes back, nothing to be done; false for any other status.
+bool RenewalNoticePending(const QString& status);
+
 // A whole number from a cell; a text that is none counts as 0.
 qint32 RenewalCellNumber(const QString& text);
 
