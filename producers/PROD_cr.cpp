@@ -34,6 +34,7 @@ namespace {
 
 constexpr qint16 kListWidth = 60;
 constexpr qint16 kEnter = 13;
+constexpr qint16 kEscape = 27;
 constexpr int kColumns = 6, kNameCol = 0, kLastNameCol = 1, kCodeCol = 4, kTypeCol = 5;
 
 constexpr qint32 kMsgNoRow = 3, kMsgNoProducerNamed = 4, kMsgCreateIt = 5, kMsgAndFirstName = 114;
@@ -347,6 +348,12 @@ bool grdSearch_DblClick_Core(frmProducerSearchA& s) {
 }
 
 bool grdSearch_KeyPress_Core(frmProducerSearchA& s, qint16& key) {
+    // The grid keeps Esc from the screen: in the results it is Cancel too.
+    if (key == kEscape) {
+        key = 0;
+        s.cmdCancel->click();
+        return true;
+    }
     if (key != kEnter) return true;
     key = 0;
     return runDblClick(s);

@@ -24,7 +24,7 @@ bool txtFName_Change_Core(frmProducerSearchA& s);
 bool txtProdCd_KeyPress_Core(frmProducerSearchA& s, qint16& key);
 bool grdSearch_Click_Core(frmProducerSearchA& s);
 bool grdSearch_DblClick_Core(frmProducerSearchA& s);
-// Enter on a result row does what a double-click on it does.
+// Enter on a result row does what a double-click on it does; Esc there is Cancel.
 bool grdSearch_KeyPress_Core(frmProducerSearchA& s, qint16& key);
 bool cmdSelect_Click_Core(frmProducerSearchA& s);
 bool cmdView_Click_Core(frmProducerSearchA& s);

@@ -91,6 +91,31 @@ TEST_F(ProducerScenario, FindCreateThroughTheTypeChoiceAndLinkTwoProducers) {
 // A new organisation created from the search: its name carried over, its code lists chosen, an
 // address, licence, credit limit and remark entered on their screens, saved with OK; found again
 // and viewed, address and remark and all.
+// Esc leaves the search from its boxes and from its results, as Cancel does.
+TEST_F(ProducerScenario, EscapeClosesTheSearch) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    for (const char* box : {"txtProdCd", "txtLName", "grdSearch"}) {
+        SCOPED_TRACE(box);
+        // The office's set-up stood in for, as above: the search gives the menu's rights back.
+        OnScreen([] { control("frmMain", "cmdProducer")->setEnabled(true); });
+        clickOn("frmMain", "cmdProducer");
+        ASSERT_TRUE(waitForWindow("frmProducerSearchA")) << activeWindow().toStdString();
+        if (std::string(box) == "grdSearch") {
+            // A search found, its results in the keys.
+            clickInto("frmProducerSearchA", "txtLName");
+            x.type("Pe");
+            x.key("Return");
+            ASSERT_TRUE(waitUntil([&] { return text("txtProdCd") == "3"; })) << boxText().toStdString();
+        }
+        clickInto("frmProducerSearchA", QString::fromLatin1(box));
+        x.key("Escape");
+        EXPECT_TRUE(waitUntil([] { return screen("frmProducerSearchA") == nullptr || !screen("frmProducerSearchA")->isVisible(); },
+                              5000))
+            << activeWindow().toStdString() << " " << boxText().toStdString();
+        ASSERT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    }
+}
+
 TEST_F(ProducerScenario, NewOrganisationWithAnAddressIsSavedAndSeenAgain) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     OnScreen([] { control("frmMain", "cmdProducer")->setEnabled(true); });
