@@ -290,13 +290,24 @@ void ScenarioTest::startProgram() {
         Qt::QueuedConnection);
 }
 
-void ScenarioTest::signOn() {
+void ScenarioTest::signOn(const QString& language) {
     startProgram();
     ASSERT_TRUE(waitForWindow(QStringLiteral("dlgSignOn"))) << activeWindow().toStdString();
     ASSERT_EQ(focusName(), u"txtPassword");
     x.type(password);
     x.key("Return");
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmLanguageSelect"))) << activeWindow().toStdString();
+    if (!language.isEmpty()) {
+        const auto list = [] { return qobject_cast<QComboBox*>(control("frmLanguageSelect", "cmbLanguage")); };
+        const int wanted = Look<int>([&] { return list()->findText(language, Qt::MatchContains); });
+        ASSERT_GE(wanted, 0) << language.toStdString();
+        // The keys are on the language list when the selection opens.
+        ASSERT_TRUE(waitUntil([this] { return focusName() == u"cmbLanguage"; })) << focusName().toStdString();
+        const int at = Look<int>([&] { return list()->currentIndex(); });
+        for (int i = at; i < wanted; ++i) x.key("Down");
+        for (int i = at; i > wanted; --i) x.key("Up");
+        ASSERT_TRUE(waitUntil([&] { return Look<int>([&] { return list()->currentIndex(); }) == wanted; }));
+    }
     shoot(QStringLiteral("language"));
     x.key("Return");
     // The main menu, or the question the start asks in front of it.

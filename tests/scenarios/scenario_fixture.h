@@ -74,9 +74,10 @@ protected:
 
     // Starts the program as `koru` starts: the start-up runs on the windows' thread.
     void startProgram();
-    // Signs on: the password in the sign-on dialog, English at the language choice; waits for
-    // the main menu or the question the start asks in front of it.
-    void signOn();
+    // Signs on: the password in the sign-on dialog, the language named (the choice it offers
+    // first when none) taken by the keys at the language choice; waits for the main menu or the
+    // question the start asks in front of it.
+    void signOn(const QString& language = {});
     // Signs on and answers No to the question the start asks: the main menu, ready.
     void signOnToMainMenu();
     // One pass of the office's bind worker, as koru-admin worker runs it.
