@@ -125,9 +125,9 @@ protected:
 
         clickOn("frmClientLookA", "cmdClear");
         ASSERT_NO_FATAL_FAILURE(startNewOrganisation("Pearl River Trading", "1", "18 Zhujiang Road"));
-        ASSERT_NO_FATAL_FAILURE(pick("frmThClientInfo", "cmbProvince", "Guang"));
-        ASSERT_NO_FATAL_FAILURE(pick("frmThClientInfo", "cmbCity", "Guangz"));
-        ASSERT_NO_FATAL_FAILURE(pick("frmThClientInfo", "cmbDistrict", "Yue"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmThClientInfo", "cmbProvince", placeName("Guang")));
+        ASSERT_NO_FATAL_FAILURE(pick("frmThClientInfo", "cmbCity", placeName("Guangz")));
+        ASSERT_NO_FATAL_FAILURE(pick("frmThClientInfo", "cmbDistrict", placeName("Yue")));
         ASSERT_NO_FATAL_FAILURE(pick("frmThClientInfo", "cmbZip", "510030"));
         shoot("new-client");
         clickOn("frmThClientInfo", "cmdOK");
@@ -168,12 +168,12 @@ protected:
         clickOn("frmGInfoML", "cmdGenLnOK");
         // The producer earns no commission on it, and the user says that is so.
         if (!commissioned) {
-            EXPECT_EQ(answerBox("Escape"), "The producers have no commission. Do you want to check the commission?");
+            EXPECT_EQ(answerBox("Escape"), said("The producers have no commission. Do you want to check the commission?"));
         }
-        EXPECT_EQ(answerBox(), "The client has no CRM details yet. Please complete them on the client information.");
+        EXPECT_EQ(answerBox(), said("The client has no CRM details yet. Please complete them on the client information."));
         if (secondOfTheYear) {
-            EXPECT_EQ(answerBox("y"), "This client already has a policy in work or a policy of this product over part "
-                                      "of this period. Do you want to save it anyway?");
+            EXPECT_EQ(answerBox("y"), said("This client already has a policy in work or a policy of this product over part "
+                                      "of this period. Do you want to save it anyway?"));
         }
         // The new WIP's rating screen asks for its first location at once.
         ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
@@ -195,9 +195,9 @@ protected:
         x.settle();
         x.doubleClick(cell(line, 3));
         ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
-        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbConstr", "Steel"));
-        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbQualGrade", "Grade B"));
-        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbLocnRisk", "Medium"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbConstr", listEntry("Steel")));
+        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbQualGrade", listEntry("Grade B")));
+        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbLocnRisk", listEntry("Medium")));
         clickOn("frmPropertyDetailPVN", "lstProtectionFr", {20, 8});
         clickOn("frmPropertyDetailPVN", "cmdCopy");
         clickInto("frmPropertyDetailPVN", "txtYearBuilt");
@@ -206,7 +206,7 @@ protected:
         x.type("3");
         clickInto("frmPropertyDetailPVN", "txtDescription");
         x.type("Trading warehouse, sprinklered");
-        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbHGrade", "Low"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbHGrade", listEntry("Low")));
         // Its exposure: the largest losses as shares of the sum insured.
         typeInto("frmPropertyDetailPVN", "txtMAS", "100");
         typeInto("frmPropertyDetailPVN", "txtMFL", "80");
@@ -256,7 +256,7 @@ protected:
     // the quote's history line takes the remarks for the broker.
     void quote() {
         x.key("i", {"Control"});
-        EXPECT_EQ(answerBox(), "The quote has been issued. The WIP now continues in iteration 2");
+        EXPECT_EQ(answerBox(), said("The quote has been issued. The WIP now continues in iteration") + " 2");
         EXPECT_EQ(Look<QString>([] { return gstrWipIterNo; }), "2");
         EXPECT_EQ(text("frmNewRate", "txtWIPIterationNo"), "2");
         x.key("q", {"Control"});
@@ -288,7 +288,7 @@ protected:
         EXPECT_EQ(text("frmPremiumSummary", "txtPremium_1"), premium);
         shoot("premium-summary");
         clickOn("frmPremiumSummary", "cmdOK");
-        EXPECT_EQ(answerBox("y"), "No tax row has been saved for this policy. Do you want to continue?");
+        EXPECT_EQ(answerBox("y"), said("No tax row has been saved for this policy. Do you want to continue?"));
         ASSERT_TRUE(waitForWindow("frmMLSaveQuoteBind", 30000)) << activeWindow().toStdString() << " " << boxText().toStdString();
         shoot("save-quote-bind");
 
@@ -298,10 +298,10 @@ protected:
     void issue(QString* policyNo, bool quoted = false) {
         // Issue: bind and issue, under the number the number screen proposes.
         clickOn("frmMLSaveQuoteBind", "cmdIssue");
-        EXPECT_EQ(answerBox("y"), "Do you want to bind and issue this policy?");
+        EXPECT_EQ(answerBox("y"), said("Do you want to bind and issue this policy?"));
         // The quote given to the broker ends with the policy.
         if (quoted) {
-            EXPECT_EQ(answerBox("y"), "This WIP has been quoted. Do you want to undo the quote before the policy is issued?");
+            EXPECT_EQ(answerBox("y"), said("This WIP has been quoted. Do you want to undo the quote before the policy is issued?"));
         }
         if (!waitForWindow("frmGetPolNo", 30000)) {
             shoot("no-number-screen");
@@ -319,10 +319,10 @@ protected:
         if (onPostgreSQL(server->store())) {
             ASSERT_NO_FATAL_FAILURE(runBindWorkerPass());
         }
-        ASSERT_TRUE(waitUntil([&] { return boxText().startsWith("Policy No:"); }, 30000)) << boxText().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return boxText().startsWith(said("Policy No:")); }, 30000)) << boxText().toStdString();
         shoot("issued");
         const QString summary = answerBox("Return");
-        EXPECT_TRUE(summary.startsWith("Policy No: " + *policyNo)) << summary.toStdString();
+        EXPECT_TRUE(summary.startsWith(said("Policy No:")) && summary.contains(*policyNo)) << summary.toStdString();
         EXPECT_TRUE(waitUntil([] { return screen("frmMLSaveQuoteBind") == nullptr; }));
         shoot("after-issue");
     }
@@ -388,9 +388,9 @@ protected:
         clickOn("frmNewRate", "cmdAdd");
         ASSERT_TRUE(waitForWindow("frmLocationPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
         typeInto("frmLocationPVN", "txtAddr1", street);
-        ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbProvince", "Guang"));
-        ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbCity", "Guangz"));
-        ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbDistrict", "Yue"));
+        ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbProvince", placeName("Guang")));
+        ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbCity", placeName("Guangz")));
+        ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbDistrict", placeName("Yue")));
         ASSERT_NO_FATAL_FAILURE(pick("frmLocationPVN", "cmbZip", "510030"));
     }
 

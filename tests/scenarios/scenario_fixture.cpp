@@ -29,6 +29,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -43,6 +44,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -322,7 +324,7 @@ void ScenarioTest::signOn(const QString& language) {
 
 void ScenarioTest::addProducerWithWholeShare(const QString& code) {
     ASSERT_NO_FATAL_FAILURE(clickOn("frmGInfoML", "cmdProdAdd"));
-    const QPoint cell = cellAt("frmGInfoML", "sprProducer", 0, "Producer Cd");
+    const QPoint cell = cellAt("frmGInfoML", "sprProducer", 0, said("Producer Cd"));
     ASSERT_GE(cell.x(), 0);
     x.click(cell);
     x.type(code);
@@ -331,7 +333,7 @@ void ScenarioTest::addProducerWithWholeShare(const QString& code) {
         auto* grid = qobject_cast<QTableWidget*>(control("frmGInfoML", "sprProducer"));
         return grid && grid->item(0, 2) && !grid->item(0, 2)->text().trimmed().isEmpty();
     }, 5000)) << boxText().toStdString();
-    x.click(cellAt("frmGInfoML", "sprProducer", 0, "Share Prod %"));
+    x.click(cellAt("frmGInfoML", "sprProducer", 0, said("Share Prod %")));
     x.type("100");
     x.key("Return");
 }
@@ -344,7 +346,7 @@ void ScenarioTest::startNewOrganisation(const QString& name, const QString& prod
         x.key("Return");
     };
     ASSERT_NO_FATAL_FAILURE(search());
-    EXPECT_EQ(answerBox(), "No client matches the search criteria.");
+    EXPECT_EQ(answerBox(), said("No client matches the search criteria."));
     // Create waits until the prospects were searched too.
     EXPECT_FALSE(Look<bool>([] { return control("frmClientLookA", "cmdCreate")->isEnabled(); }));
     clickOn("frmClientLookA", "optSearch_1");
@@ -362,7 +364,7 @@ void ScenarioTest::startNewOrganisation(const QString& name, const QString& prod
     clickOn("frmThClientInfo", "txtPCode_0");
     x.type(producer);
     x.key("Tab");
-    const QPoint line1 = cellAt("frmThClientInfo", "grdAddress", 0, "Address Line 1");
+    const QPoint line1 = cellAt("frmThClientInfo", "grdAddress", 0, said("Address Line 1"));
     ASSERT_GE(line1.x(), 0);
     x.click(line1);
     x.type(street);
@@ -370,9 +372,9 @@ void ScenarioTest::startNewOrganisation(const QString& name, const QString& prod
 }
 
 void ScenarioTest::pickPolicyDetails(const QString& submission) {
-    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubBranch", "Huangpu"));
-    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbDeptCd", "Property"));
-    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbServiceBureauCd", "Bank"));
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubBranch", listEntry("Huangpu")));
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbDeptCd", listEntry("Property")));
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbServiceBureauCd", listEntry("Bank")));
     ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubmissionNo", submission));
 }
 
@@ -412,8 +414,8 @@ void ScenarioTest::enterClientAndProduct(const QString& clientNo, const QString&
 }
 
 void ScenarioTest::signOnToMainMenu() {
-    ASSERT_NO_FATAL_FAILURE(signOn());
-    ASSERT_EQ(answerBox("n"), "Do you want to start with the outstanding cover notes and quotes?");
+    ASSERT_NO_FATAL_FAILURE(signOn(language));
+    ASSERT_EQ(answerBox("n"), said("Do you want to start with the outstanding cover notes and quotes?"));
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmMain"))) << activeWindow().toStdString();
 }
 
@@ -663,7 +665,21 @@ void ScenarioTest::pick(const QString& screenName, const QString& listName, cons
     if (!waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 2500))
         clickOn(screenName, listName, arrow);
     ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 5000)) << listName.toStdString();
-    x.type(typed);
+    if (std::all_of(typed.cbegin(), typed.cend(), [](QChar c) { return c.unicode() < 0x100; })) {
+        x.type(typed);
+    } else {
+        // The keyboard types no Chinese here: the entry is reached with the arrow keys, as a
+        // user without an input method would.
+        const auto highlighted = [&] {
+            return Look<QString>([&] {
+                auto* box = qobject_cast<QComboBox*>(control(screenName, listName));
+                return box ? box->view()->currentIndex().data().toString() : QString();
+            });
+        };
+        x.key("Home");
+        for (int i = 0; i < 60 && !highlighted().contains(typed); ++i) x.key("Down");
+        EXPECT_TRUE(highlighted().contains(typed)) << listName.toStdString() << ": " << typed.toStdString();
+    }
     x.key("Return");
     ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000)) << listName.toStdString();
 }
@@ -699,6 +715,44 @@ QString ScenarioTest::sqlValue(const QString& text) {
 }
 
 int ScenarioTest::sqlCount(const QString& text) { return sqlValue(text).toInt(); }
+
+QString ScenarioTest::inLanguage(const QString& english, const QStringList& selects) {
+    if (language.isEmpty() || language.compare(u"English", Qt::CaseInsensitive) == 0) return english;
+    const QString id = sqlValue(QStringLiteral("SELECT MIN(language_id) FROM tlanguage WHERE language_name = '%1'").arg(language));
+    for (const QString& select : selects) {
+        const engine::StoreResult r = server->sql(QStringLiteral("KORU"), select.arg(id), {english});
+        QSet<QString> texts;
+        for (const auto& row : r.rows) texts.insert(row.value(0).toString().trimmed());
+        if (texts.size() == 1) return *texts.begin();
+    }
+    return english;
+}
+
+QString ScenarioTest::said(const QString& english) {
+    return inLanguage(english,
+                      {QStringLiteral("SELECT t.message_text FROM tmessage e JOIN tmessage t ON t.message_id = e.message_id "
+                                      "AND t.language_id = %1 WHERE e.language_id = 1 AND e.message_text = ?"),
+                       QStringLiteral("SELECT t.label_text FROM tlabel e JOIN tlabel t ON t.label_id = e.label_id AND "
+                                      "t.language_id = %1 WHERE e.language_id = 1 AND e.label_text = ?")});
+}
+
+QString ScenarioTest::listEntry(const QString& start) {
+    return inLanguage(start, {QStringLiteral("SELECT t.description FROM treftab e JOIN treftab t ON t.ref_group_cd = "
+                                             "e.ref_group_cd AND t.table_name = e.table_name AND t.code = e.code AND "
+                                             "t.language_id = %1 WHERE e.language_id = 1 AND e.description LIKE ? || '%'")});
+}
+
+QString ScenarioTest::placeName(const QString& start) {
+    return inLanguage(
+        start,
+        {QStringLiteral("SELECT t.state_name FROM tstate e JOIN tstate t ON t.country_cd = e.country_cd AND t.state_cd = "
+                        "e.state_cd AND t.language_id = %1 WHERE e.language_id = 1 AND e.state_name LIKE ? || '%'"),
+         QStringLiteral("SELECT t.city_name FROM tcity e JOIN tcity t ON t.country_cd = e.country_cd AND t.city_cd = "
+                        "e.city_cd AND t.language_id = %1 WHERE e.language_id = 1 AND e.city_name LIKE ? || '%'"),
+         QStringLiteral("SELECT t.district_name FROM tdistrict e JOIN tdistrict t ON t.country_cd = e.country_cd AND "
+                        "t.city_cd = e.city_cd AND t.district_cd = e.district_cd AND t.language_id = %1 "
+                        "WHERE e.language_id = 1 AND e.district_name LIKE ? || '%'")});
+}
 
 void ScenarioTest::shoot(const QString& name) {
     const QString dir = qEnvironmentVariable("KORU_TEST_SHOTS");

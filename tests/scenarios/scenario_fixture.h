@@ -78,8 +78,17 @@ protected:
     // first when none) taken by the keys at the language choice; waits for the main menu or the
     // question the start asks in front of it.
     void signOn(const QString& language = {});
-    // Signs on and answers No to the question the start asks: the main menu, ready.
+    // Signs on in the scenario's language and answers No to the question the start asks: the main
+    // menu, ready.
     void signOnToMainMenu();
+    // The language the scenario signs on in (the first offered when empty), and the program's texts
+    // as a user of that language reads them: a message or label by its English text, a list entry
+    // and a province, city or district by the start of their English names; in English, or where
+    // the program has no such text, the text itself.
+    QString language;
+    QString said(const QString& english);
+    QString listEntry(const QString& start);
+    QString placeName(const QString& start);
     // One pass of the office's bind worker, as koru-admin worker runs it.
     void runBindWorkerPass();
     // On the general information: Next >> and every box on the way answered (the commission
@@ -222,6 +231,9 @@ protected:
     bool answerPrintSelection = true;
 
 private:
+    // The one text in the scenario's language the first of the queries (language id as %1, the
+    // English text as the parameter) with a single answer gives.
+    QString inLanguage(const QString& english, const QStringList& selects);
     bool answeringPrintSelection_ = false;
 };
 
