@@ -312,7 +312,7 @@ bool loadBody(frmNewRate& s) {
     raiseOnFailure(ProdGetInfoKept(gstrRefGroupCd, gstrProductCd, gvProdEffDt));
     raiseOnFailure(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt));
     showToolsFor(s);
-    s.cmdAdd->setText(tr(QStringLiteral("&Add ") + GridLevelLabel(QStringLiteral("L"))));
+    s.cmdAdd->setText(GridLevelCommand(QStringLiteral("&Add"), QStringLiteral("L")));
     // Buttons the transaction leaves usable; the modes below and the rows switch the rest.
     for (QPushButton* b : {s.cmdAdd, s.cmdDelete, s.cmdSave, s.cmdRate, s.cmdEndorse, s.cmdCancel})
         b->setEnabled(true);
@@ -396,10 +396,10 @@ void UpdateButtons(frmNewRate& s, const GridRow& row) {
         bool addAllowed = !row.Deleted;
 
         const auto captions = [&](const char* addLevel, const char* copyLevel) {
-            s.cmdAdd->setText(tr(addLevel ? QStringLiteral("&Add ") + GridLevelLabel(QString::fromLatin1(addLevel))
-                                          : QStringLiteral("&Add")));
+            s.cmdAdd->setText(addLevel ? GridLevelCommand(QStringLiteral("&Add"), QString::fromLatin1(addLevel))
+                                       : tr(QStringLiteral("&Add")));
             if (copyLevel) {
-                const QString copy = tr(QStringLiteral("&Copy ") + GridLevelLabel(QString::fromLatin1(copyLevel)));
+                const QString copy = GridLevelCommand(QStringLiteral("&Copy"), QString::fromLatin1(copyLevel));
                 s.cmdCopyLoc->setText(copy);
                 s.mnuCopy->setText(copy);
             }

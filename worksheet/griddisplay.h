@@ -42,6 +42,10 @@ QStringList GridHeadings();
 // The worksheet's label of a level ("L", "S", "R", "C"): its heading, or the plain English word
 // while the headings are not read; empty for any other level.
 QString GridLevelLabel(const QString& level);
+// A button's caption for a command on a level: the command ("&Add", "&Copy") and the level's
+// label, "&Add Location" in English; in another language the command's translation before the
+// label, with the command's access key after them ("添加地址(&A)").
+QString GridLevelCommand(const QString& command, const QString& level);
 // A coverage whose premium is the one the user typed (where its element takes one), not rated.
 bool GridPremiumTyped(const GridRow& row);
 qint16 GridSetRowCells(const GridRow& row);

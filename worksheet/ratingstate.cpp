@@ -221,17 +221,17 @@ void UpdateButtons(const GridRow& row) {
         if (!add || !del) RaiseGridError(91);
         del->setEnabled(!row.Deleted);
         add->setEnabled(true);
-        const QString addLabel = QStringLiteral("&Add ");
+        const auto addTo = [](const char* level) { return GridLevelCommand(QStringLiteral("&Add"), QString::fromLatin1(level)); };
         switch (GridLevelLetter(row.Level)) {
-            case 'P': add->setText(addLabel + GridLevelLabel(QStringLiteral("L"))); break;
+            case 'P': add->setText(addTo("L")); break;
             case 'L':
-                add->setText(addLabel + GridLevelLabel(QStringLiteral("S")));
+                add->setText(addTo("S"));
                 add->setEnabled(false);
                 break;
-            case 'S': add->setText(addLabel + GridLevelLabel(QStringLiteral("R"))); break;
-            case 'R': add->setText(addLabel + GridLevelLabel(QStringLiteral("C"))); break;
+            case 'S': add->setText(addTo("R")); break;
+            case 'R': add->setText(addTo("C")); break;
             case 'C':
-                add->setText(QStringLiteral("&Add"));
+                add->setText(TranslateLabel(QStringLiteral("&Add")));
                 add->setEnabled(false);
                 break;
             default: break;
