@@ -64,7 +64,7 @@ void openRatingScreen() {
         grid->setAction(forms::Grid::ActionActiveCell);
     }
     if (auto* add = rating->findChild<QPushButton*>(QStringLiteral("cmdAdd")))
-        add->setText(TranslateLabel(QStringLiteral("&Add ") + GridLevelLabel(QStringLiteral("L"))));
+        add->setText(GridLevelCommand(QStringLiteral("&Add"), QStringLiteral("L")));
 }
 
 }  // namespace

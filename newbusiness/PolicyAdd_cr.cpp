@@ -72,10 +72,9 @@ QString chosenProductCode() {
     return gstrProductCd;
 }
 
-// A translated word and the level's caption, one blank between them.
+// A translated word and the level's caption.
 QString captioned(const char* word, const char* level) {
-    return TranslateLabel(QString::fromLatin1(word)) + u' ' +
-           GridLevelLabel(QString::fromLatin1(level));
+    return GridLevelCommand(QString::fromLatin1(word), QString::fromLatin1(level));
 }
 
 // Trimmed column 1 of the last row whose column 1 is not blank; empty when none answers.
