@@ -993,9 +993,10 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTranslations(store, kSeedLabelsPath, "tlabel", "label_id", "label_text");
              runSqlFile(store, kListsInChinesePath);
          }},
-        // The numbers the catastrophe and keyword search screens carried without a text.
+        // Every caption of every screen carries its label number: the captions that had none, and the
+        // numbers the catastrophe and keyword search screens carried without a text.
         {89, [](Store& store) {
-             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 0, -1,
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 160000, 160424,
                           {205, 869, 871, 2994, 2995, 2996, 2997, 47000, 47001, 47002, 47003});
          }},
     };
