@@ -248,11 +248,18 @@ const QStringList& LinkTypeCodes() {
 }
 
 void FillLinksCombo(GInfoScreen& s) {
-    static const char* const captions[] = {"Master", "Underlyer", "Excess", "Sister", "Primary", "Loss History"};
+    // By number: other labels share these English words (a producer working as "Master") and read otherwise.
+    static const struct {
+        const char* english;
+        qint32 number;
+    } captions[] = {{"Master", 130070}, {"Underlyer", 130071}, {"Excess", 130072},
+                    {"Sister", 130073}, {"Primary", 130074}, {"Loss History", 130075}};
     const QSignalBlocker quiet(s.cmbLinks);
     forms::ClearList(s.cmbLinks);
     forms::AddItem(s.cmbLinks, QStringLiteral("  "));
-    for (const char* c : captions) forms::AddItem(s.cmbLinks, label(c));
+    for (const auto& c : captions)
+        forms::AddItem(s.cmbLinks, TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn,
+                                                  QString::fromLatin1(c.english), c.number));
     s.cmbLinks->setCurrentIndex(-1);
 }
 

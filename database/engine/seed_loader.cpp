@@ -21,7 +21,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 88;
+constexpr int kSchemaVersion = 89;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -992,6 +992,12 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTranslations(store, kSeedMessagesPath, "tmessage", "message_id", "message_text");
              addSeedTranslations(store, kSeedLabelsPath, "tlabel", "label_id", "label_text");
              runSqlFile(store, kListsInChinesePath);
+         }},
+        // Every caption of every screen carries its label number: the captions that had none, and the
+        // numbers the catastrophe and keyword search screens carried without a text.
+        {89, [](Store& store) {
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 160000, 160424,
+                          {205, 869, 871, 2994, 2995, 2996, 2997, 47000, 47001, 47002, 47003});
          }},
     };
     return steps;

@@ -196,16 +196,18 @@ TEST_F(TranslateFromDatabase, TransactionTitles) {
     gstrAppMode = "NS";
     SetTransactionTitle(&screen, "Premium Summary", "KORU Premium Summary");
     EXPECT_EQ(screen.windowTitle(), "designed");
+    // The title is translated too (the premium summary's label); the other title has no label.
+    const QString title = QString::fromUtf8("保费汇总");
     gstrAppMode = "rs";
     SetTransactionTitle(&screen, "Premium Summary", "KORU Premium Summary");
-    EXPECT_EQ(screen.windowTitle(), "RENEWAL-2 - Premium Summary");
+    EXPECT_EQ(screen.windowTitle(), "RENEWAL-2 - " + title);
     gstrAppMode = "QS";
     gstrRecordTypeCd = "V  ";
     SetTransactionTitle(&screen, "Premium Summary", "KORU Premium Summary");
-    EXPECT_EQ(screen.windowTitle(), "Premium Summary -  RENEWAL-2 ENQUIRY-2");
+    EXPECT_EQ(screen.windowTitle(), title + " -  RENEWAL-2 ENQUIRY-2");
     gstrAppMode = "IS";
     SetTransactionTitle(&screen, "Premium Summary", "KORU Premium Summary");
-    EXPECT_EQ(screen.windowTitle(), TranslateLabel(QStringLiteral("Reinstatement")) + " - Premium Summary");
+    EXPECT_EQ(screen.windowTitle(), TranslateLabel(QStringLiteral("Reinstatement")) + " - " + title);
     gstrAppMode = "CS";
     SetTransactionTitle(&screen, "Premium Summary", "KORU Premium Summary");
     EXPECT_EQ(screen.windowTitle(), "KORU Premium Summary");

@@ -1,18 +1,24 @@
 // The seed's text files as the seed loader and the built-in texts read them: comments and blank
 // lines skipped, the text kept to the end of its line, a malformed line named by its number. Every
-// text is seeded in English and in Chinese, and every message number the program shows is seeded.
+// text is seeded in English and in Chinese, every message number the program shows is seeded, every
+// caption of every screen carries a seeded label number, and a text the program looks up by its
+// English words reads one way.
 #include "database/engine/seed_texts.h"
 
+#include "common/text/messages.h"
+#include "common/text/translate.h"
 #include "database/engine/store.h"
 
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <optional>
@@ -78,6 +84,21 @@ QMap<qint32, QSet<qint32>> languagesByNumber(const QString& path) {
     return out;
 }
 
+// The files of the source tree that match the patterns, outside the build folders, .git and the
+// skipped top folders.
+QStringList sourceFiles(const QString& root, const QStringList& patterns, const QStringList& skipped) {
+    const QDir top(root);
+    QStringList out;
+    for (const QString& name : top.entryList(patterns, QDir::Files)) out << top.filePath(name);
+    for (const QString& name : top.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (skipped.contains(name) || name.startsWith(QLatin1String("build")) || name == u".git") continue;
+        QDirIterator it(top.filePath(name), patterns, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) out << it.next();
+    }
+    out.sort();
+    return out;
+}
+
 // The numbers of the messages the program's sources show: GetMessageText with a number or a
 // constant of the file, every kMsg constant, and the file's helpers that hand their qint32
 // parameter to GetMessageText, called with a number or a constant.
@@ -87,14 +108,10 @@ QSet<qint32> messageNumbersRaised(const QString& root) {
     static const QRegularExpression helper(QStringLiteral(
         "(\\w+)\\s*(?:=\\s*\\[[^\\]]*\\]\\s*)?\\(\\s*(?:const\\s+)?qint32\\s+(\\w+)[^)]*\\)[^{;]*\\{[^{}]*?"
         "GetMessageText\\(\\s*\\2\\s*\\)"));
-    const QStringList skipped = {QStringLiteral("build"), QStringLiteral("tests"), QStringLiteral("bench"),
-                                 QStringLiteral("database"), QStringLiteral("scripts"), QStringLiteral(".git")};
     QSet<qint32> out;
-    QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString top = path.mid(root.size() + 1).section(u'/', 0, 0);
-        if (skipped.contains(top) || top.startsWith(QLatin1String("build"))) continue;
+    const QStringList skipped = {QStringLiteral("tests"), QStringLiteral("bench"), QStringLiteral("database"),
+                                 QStringLiteral("scripts")};
+    for (const QString& path : sourceFiles(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, skipped)) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly)) continue;
         const QString text = QString::fromUtf8(f.readAll());
@@ -148,6 +165,216 @@ TEST(SeedTextFiles, EveryMessageTheProgramShowsIsSeeded) {
     QStringList names;
     for (qint32 n : missing) names << QString::number(n);
     EXPECT_TRUE(missing.isEmpty()) << "not seeded in both languages: " << names.join(u' ').toStdString();
+}
+
+// The label texts by number and language.
+QHash<qint32, QHash<qint32, QString>> labelTexts() {
+    QHash<qint32, QHash<qint32, QString>> out;
+    for (const engine::SeedText& t : engine::readSeedTexts(engine::kSeedLabelsPath)) out[t.number][t.languageId] = t.text;
+    return out;
+}
+
+// The numbers whose English text is the text, as the lookup by text matches them: blanks at the
+// ends and letter case aside, the access key's "&" as written.
+QList<qint32> labelsOfText(const QHash<qint32, QHash<qint32, QString>>& labels, const QString& text) {
+    QList<qint32> out;
+    for (auto it = labels.cbegin(); it != labels.cend(); ++it)
+        if (it->contains(1) && it->value(1).trimmed().compare(text.trimmed(), Qt::CaseInsensitive) == 0)
+            out << it.key();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A caption as a screen's .ui file designs it: the form's title or a caption control's text.
+struct DesignedCaption {
+    QString form;
+    QString control;
+    QString caption;
+    QString tag;
+};
+
+// The property that holds the caption of a control of the class; empty for a class without one.
+QString captionProperty(const QString& widgetClass) {
+    if (widgetClass == u"QGroupBox") return QStringLiteral("title");
+    for (const char* c : {"QLabel", "QPushButton", "QCheckBox", "QRadioButton"})
+        if (widgetClass == QLatin1String(c)) return QStringLiteral("text");
+    return {};
+}
+
+// The captions of a .ui file with their tags: a custom control counts as the class it extends.
+QVector<DesignedCaption> designedCaptions(const QString& path, QString* error) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = f.errorString();
+        return {};
+    }
+    const QByteArray xml = f.readAll();
+    QHash<QString, QString> extends;
+    for (QXmlStreamReader r(xml); !r.atEnd();) {
+        if (r.readNext() != QXmlStreamReader::StartElement || r.name() != u"customwidget") continue;
+        QString name, base;
+        while (!(r.readNext() == QXmlStreamReader::EndElement && r.name() == u"customwidget") && !r.atEnd()) {
+            if (r.isStartElement() && r.name() == u"class") name = r.readElementText();
+            else if (r.isStartElement() && r.name() == u"extends") base = r.readElementText();
+        }
+        extends.insert(name, base);
+    }
+    struct Open {
+        QString captionName;  // the property of the form's title or of the control's caption
+        DesignedCaption caption;
+    };
+    QVector<Open> widgets;
+    QVector<DesignedCaption> out;
+    QStringList elements;
+    QString property;
+    QString form;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        const QXmlStreamReader::TokenType token = r.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            const QString parent = elements.value(elements.size() - 1);
+            if (r.name() == u"widget") {
+                QString widgetClass = r.attributes().value(QLatin1String("class")).toString();
+                for (int i = 0; i < 5 && extends.contains(widgetClass); ++i) widgetClass = extends.value(widgetClass);
+                const QString name = r.attributes().value(QLatin1String("name")).toString();
+                if (widgets.isEmpty()) form = name;
+                widgets.push_back({widgets.isEmpty() ? QStringLiteral("windowTitle") : captionProperty(widgetClass),
+                                   {form, name, {}, {}}});
+            } else if (r.name() == u"property" && parent == u"widget") {
+                property = r.attributes().value(QLatin1String("name")).toString();
+            } else if (r.name() == u"string" && parent == u"property" && elements.value(elements.size() - 2) == u"widget") {
+                const QString text = r.readElementText();
+                Open& w = widgets.last();
+                if (property == u"tag") w.caption.tag = text;
+                else if (!w.captionName.isEmpty() && property == w.captionName) w.caption.caption = text;
+                continue;  // the text was read up to its end
+            }
+            elements << r.name().toString();
+        } else if (token == QXmlStreamReader::EndElement) {
+            elements.removeLast();
+            if (r.name() == u"widget") {
+                if (!widgets.last().caption.caption.trimmed().isEmpty()) out << widgets.last().caption;
+                widgets.removeLast();
+            }
+        }
+    }
+    if (r.hasError()) *error = r.errorString();
+    return out;
+}
+
+// The text as a screen shows it: the access key's "&" out ("&&" stands for one), blanks at the ends out.
+QString shownText(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;
+        out += text[i];
+    }
+    return out.trimmed();
+}
+
+// A mark, a figure or a single letter (a tick, ">", "0.00", "X") reads the same in every language.
+bool hasWords(const QString& caption) {
+    const QString shown = shownText(caption);
+    const auto letters = std::count_if(shown.cbegin(), shown.cend(), [](QChar c) { return c.isLetter(); });
+    return letters > 1 || (letters == 1 && shown.size() > 1);
+}
+
+TEST(SeedTextFiles, EveryCaptionOfEveryScreenCarriesASeededLabelNumber) {
+    const auto labels = labelTexts();
+    const QString root = QStringLiteral(KORU_SOURCE_DIR);
+    QStringList faults;
+    int captions = 0;
+    for (const QString& path : sourceFiles(root, {QStringLiteral("*.ui")}, {})) {
+        QString error;
+        const QVector<DesignedCaption> designed = designedCaptions(path, &error);
+        const QString file = path.mid(root.size() + 1);
+        if (!error.isEmpty()) faults << file + ": " + error;
+        for (const DesignedCaption& c : designed) {
+            // The sign-on screen is shown before the labels are downloaded: its captions are keys of
+            // the language library.
+            if (c.form == u"frmLogin" || !hasWords(c.caption)) continue;
+            ++captions;
+            const QString where = QStringLiteral("%1: %2 \"%3\" ").arg(file, c.control, c.caption);
+            const qint32 number = ParseLabelTag(c.tag).number;
+            if (!RecordFits(kLabelRecordLength, c.caption)) {
+                // A record of the label file would cut it: the caption is found by its English text.
+                QSet<QString> chinese;
+                for (qint32 n : labelsOfText(labels, c.caption)) chinese << labels.value(n).value(2);
+                if (number > 0) faults << where + "is too long for the label record of its number";
+                if (chinese.size() != 1 || chinese.contains(QString()))
+                    faults << where + "is too long for a label record and has not one Chinese text of its own";
+                continue;
+            }
+            if (number <= 0) {
+                faults << where + "has no label number";
+                continue;
+            }
+            const QHash<qint32, QString> texts = labels.value(number);
+            if (!texts.contains(1) || !texts.contains(2)) {
+                faults << where + QStringLiteral("carries %1, which is not seeded in English and Chinese").arg(number);
+                continue;
+            }
+            if (shownText(texts.value(1)).compare(shownText(c.caption), Qt::CaseInsensitive) != 0)
+                faults << where + QStringLiteral("carries %1, whose English text is \"%2\"").arg(number).arg(texts.value(1));
+            if (!RecordFits(kLabelRecordLength, texts.value(2)))
+                faults << where + QStringLiteral("carries %1, whose Chinese text is longer than a label record").arg(number);
+        }
+    }
+    EXPECT_GT(captions, 1500);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " captions:\n" << faults.join(u'\n').toStdString();
+}
+
+// The texts the program's sources look up by their English words, with where: TranslateLabel with a
+// literal text alone, or with a label number that names none (0 or less).
+QMap<QString, QStringList> textsLookedUp(const QString& root) {
+    static const QRegularExpression alone(QStringLiteral(
+        R"re(\bTranslateLabel\(\s*(?:QStringLiteral\(\s*)?"((?:[^"\\]|\\.)*)"\s*\)?\s*\))re"));
+    static const QRegularExpression numbered(QStringLiteral(
+        R"re(\bTranslateLabel\((?:\s*[\w:]+\s*,){3}\s*(?:QStringLiteral\(\s*)?"((?:[^"\\]|\\.)*)"\s*\)?\s*,\s*(-?\d+)\s*\))re"));
+    QMap<QString, QStringList> out;
+    for (const QString& path : sourceFiles(root, {QStringLiteral("*.cpp")}, {QStringLiteral("tests"), QStringLiteral("bench")})) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        const auto note = [&](const QRegularExpressionMatch& m) {
+            const QString literal = m.captured(1).replace(QLatin1String("\\\""), QLatin1String("\"")).replace(
+                QLatin1String("\\\\"), QLatin1String("\\"));
+            const qsizetype line = text.left(m.capturedStart()).count(u'\n') + 1;
+            out[literal] << QStringLiteral("%1:%2").arg(path.mid(root.size() + 1)).arg(line);
+        };
+        for (auto m = alone.globalMatch(text); m.hasNext();) note(m.next());
+        for (auto m = numbered.globalMatch(text); m.hasNext();) {
+            const auto match = m.next();
+            if (match.captured(2).toInt() <= 0) note(match);
+        }
+    }
+    return out;
+}
+
+// The lookup takes the highest number of that English text: a text seeded under several numbers
+// must read alike whichever it is, in Chinese and (unless every label spells it otherwise) in English
+// as the code writes it.
+TEST(SeedTextFiles, EveryTextLookedUpByItsEnglishReadsOneWay) {
+    const auto labels = labelTexts();
+    const QMap<QString, QStringList> looked = textsLookedUp(QStringLiteral(KORU_SOURCE_DIR));
+    for (const char* text : {"New Business", "Policy No.", "View", "Reinsurance"}) EXPECT_TRUE(looked.contains(text)) << text;
+    ASSERT_GT(looked.size(), 50);
+    QStringList faults;
+    for (auto it = looked.cbegin(); it != looked.cend(); ++it) {
+        const QList<qint32> numbers = labelsOfText(labels, it.key());
+        if (numbers.isEmpty()) continue;
+        QStringList chinese, english;
+        for (qint32 n : numbers) {
+            if (!chinese.contains(labels.value(n).value(2))) chinese << labels.value(n).value(2);
+            if (!english.contains(labels.value(n).value(1).trimmed())) english << labels.value(n).value(1).trimmed();
+        }
+        const QString where = QStringLiteral("\"%1\" (%2) ").arg(it.key(), it.value().join(u' '));
+        if (chinese.size() > 1) faults << where + "reads " + chinese.join(QStringLiteral(" or ")) + " in Chinese";
+        const QString answer = labels.value(numbers.last()).value(1).trimmed();
+        if (english.size() > 1 && answer != it.key().trimmed())
+            faults << where + "reads \"" + answer + "\" in English, of " + english.join(QStringLiteral(", "));
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 }  // namespace
