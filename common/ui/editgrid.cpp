@@ -4,6 +4,7 @@
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
+#include "common/text/translate.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dateedit.h"
 #include "platform/forms/grid.h"
@@ -21,6 +22,8 @@ namespace koru {
 
 namespace {
 
+// The label of a Yes/No answer's No ("NO" alone is also a number's caption).
+constexpr qint32 kLabelNo = 114025;
 constexpr int kHiddenTopTwips = -1300;
 constexpr int kTwipsPerPixel = 15;
 constexpr qint16 kKeyEnter = 13;
@@ -284,8 +287,10 @@ void EditGridKeyDown(const EditGridControls& controls, EditGridState& state, con
     const int count = lastRow - first + 1;
     if (keyCode == kKeyInsert && state.InsertAllowed == -1) {
         const QString text = GetMessageText(634) + "\r" + GetMessageText(635) + "\t" + GetMessageText(636) + "\r" +
-                             "NO" + "\t" + "to insert after the current selection" + "\r" + "Cancel" + "\t" +
-                             "to cancel the opration";
+                             TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("NO"), kLabelNo) + "\t" +
+                             TranslateLabel(QStringLiteral("to insert after the current selection")) + "\r" +
+                             TranslateLabel(QStringLiteral("Cancel")) + "\t" +
+                             TranslateLabel(QStringLiteral("to cancel the opration"));
         const int answer = forms::MsgBox(text, forms::vbQuestion | forms::vbYesNoCancel);
         if (answer != forms::vbCancel) {
             const int at = answer == forms::vbYes ? first : lastRow + 1;

@@ -1,7 +1,17 @@
 // The main road of a new underwriter in a Chinese session: Chinese chosen at the language
-// selection, then the same real screens as the English road, each read in Chinese, to an issued
-// policy.
+// selection, then the same real screens as the English road to an issued policy, and at each step
+// every caption of the window in front is Chinese: no English word is left on a label, button,
+// frame, tab, menu, grid heading or window title.
 #include "tests/scenarios/road_fixture.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTabWidget>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -9,11 +19,47 @@ namespace KORU_FILE_NS {
 class ChineseRoadScenario : public RoadScenario {
 protected:
     ChineseRoadScenario() { language = QStringLiteral("Chinese"); }
-    static QString title(const char* screenName) {
-        return Look<QString>([=] {
-            QWidget* s = screen(QString::fromLatin1(screenName));
-            return s ? s->windowTitle() : QString();
+
+    // The captions of the active window that still hold an English word (three letters or more
+    // with a small letter; access keys, codes and acronyms aside), as "control: caption".
+    static QStringList englishCaptions() {
+        return Look<QStringList>([] {
+            QStringList out;
+            QWidget* w = QApplication::activeWindow();
+            if (!w || qobject_cast<QMessageBox*>(w)) return out;
+            static const QRegularExpression word(QStringLiteral("[A-Za-z]*[a-z]{2}[A-Za-z]*"));
+            // The office's own product names stay as they are in every language.
+            static const QStringList names = {QStringLiteral("Durl"), QStringLiteral("Trimo")};
+            static const QRegularExpression key(QStringLiteral("\\(&?[A-Z]\\)"));
+            const auto check = [&](const QString& where, QString text) {
+                text.remove(key);
+                text.remove(u'&');
+                for (const QString& n : names) text.remove(n);
+                if (word.match(text).hasMatch()) out << where + QStringLiteral(": ") + text;
+            };
+            check(w->objectName() + QStringLiteral(" title"), w->windowTitle());
+            for (QWidget* c : w->findChildren<QWidget*>()) {
+                if (!c->isVisibleTo(w)) continue;
+                const QString name = c->objectName();
+                if (auto* l = qobject_cast<QLabel*>(c)) check(name, l->text());
+                else if (auto* b = qobject_cast<QAbstractButton*>(c)) check(name, b->text());
+                else if (auto* g = qobject_cast<QGroupBox*>(c)) check(name, g->title());
+                else if (auto* t = qobject_cast<QTabWidget*>(c))
+                    for (int i = 0; i < t->count(); ++i) check(name + u'[' + QString::number(i) + u']', t->tabText(i));
+                else if (auto* m = qobject_cast<QMenu*>(c)) check(name, m->title());
+                else if (auto* table = qobject_cast<QTableWidget*>(c))
+                    for (int i = 0; i < table->columnCount(); ++i)
+                        if (!table->isColumnHidden(i) && table->horizontalHeaderItem(i))
+                            check(name + u'[' + QString::number(i) + u']', table->horizontalHeaderItem(i)->text());
+            }
+            return out;
         });
+    }
+    // The language selection comes before the language is known; the rest is read in Chinese.
+    void looked(const QString& step) override {
+        if (step == u"language") return;
+        const QStringList left = englishCaptions();
+        EXPECT_TRUE(left.isEmpty()) << step.toStdString() << ":\n  " << left.join(QStringLiteral("\n  ")).toStdString();
     }
 };
 

@@ -755,6 +755,7 @@ QString ScenarioTest::placeName(const QString& start) {
 }
 
 void ScenarioTest::shoot(const QString& name) {
+    looked(name);
     const QString dir = qEnvironmentVariable("KORU_TEST_SHOTS");
     if (dir.isEmpty()) return;
     x.settle();

@@ -174,6 +174,9 @@ protected:
     // With KORU_TEST_SHOTS naming a directory, saves the X screen as the user sees it there
     // (<test>-<name>.png), so a scenario's screens can be looked at afterwards.
     void shoot(const QString& name);
+    // Called at each step a scenario shoots, pictures or not, with the step's name: a scenario
+    // that checks what every step shows does it here.
+    virtual void looked(const QString& step) { (void)step; }
     // An editable list dropped down from the keyboard (F4) in its box: the start of an entry
     // typed, taken with Enter.
     void pickByKeys(const QString& screenName, const QString& listName, const QString& typed);

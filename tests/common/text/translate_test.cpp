@@ -170,7 +170,7 @@ TEST_F(TranslateFromDatabase, TextsAndTheirFallbacks) {
     EXPECT_EQ(translate("Renewal"), "RENEWAL-2");
     EXPECT_EQ(translate("Twice"), "second");      // the last row counts
     EXPECT_EQ(translate("Amp"), "Amp");           // "&" means no translation
-    EXPECT_EQ(translate("Unknown"), "Unknown");   // no row
+    EXPECT_EQ(translate("No label has this"), "No label has this");   // no row
     EXPECT_EQ(translate("It's"), " quoted ");     // quoted safely, returned untrimmed
     EXPECT_EQ(translate("x", 990007), "By number");
     EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join("|").toStdString();
@@ -194,23 +194,23 @@ TEST_F(TranslateFromDatabase, TransactionTitles) {
     screen.setObjectName("frmPremSumm");
     screen.setWindowTitle("designed");
     gstrAppMode = "NS";
-    SetTransactionTitle(&screen, "Premium Summary", "KORU Premium Summary");
+    SetTransactionTitle(&screen, "Premium Summary", "KORU Unlabelled Summary");
     EXPECT_EQ(screen.windowTitle(), "designed");
     // The title is translated too (the premium summary's label); the other title has no label.
     const QString title = QString::fromUtf8("保费汇总");
     gstrAppMode = "rs";
-    SetTransactionTitle(&screen, "Premium Summary", "KORU Premium Summary");
+    SetTransactionTitle(&screen, "Premium Summary", "KORU Unlabelled Summary");
     EXPECT_EQ(screen.windowTitle(), "RENEWAL-2 - " + title);
     gstrAppMode = "QS";
     gstrRecordTypeCd = "V  ";
-    SetTransactionTitle(&screen, "Premium Summary", "KORU Premium Summary");
+    SetTransactionTitle(&screen, "Premium Summary", "KORU Unlabelled Summary");
     EXPECT_EQ(screen.windowTitle(), title + " -  RENEWAL-2 ENQUIRY-2");
     gstrAppMode = "IS";
-    SetTransactionTitle(&screen, "Premium Summary", "KORU Premium Summary");
+    SetTransactionTitle(&screen, "Premium Summary", "KORU Unlabelled Summary");
     EXPECT_EQ(screen.windowTitle(), TranslateLabel(QStringLiteral("Reinstatement")) + " - " + title);
     gstrAppMode = "CS";
-    SetTransactionTitle(&screen, "Premium Summary", "KORU Premium Summary");
-    EXPECT_EQ(screen.windowTitle(), "KORU Premium Summary");
+    SetTransactionTitle(&screen, "Premium Summary", "KORU Unlabelled Summary");
+    EXPECT_EQ(screen.windowTitle(), "KORU Unlabelled Summary");
     gstrAppMode.clear();
     gstrRecordTypeCd.clear();
 }

@@ -50,7 +50,7 @@ TEST_F(TranslationsOfASession, EachTextIsAskedOnceAndANewLoginAsksAgain) {
         const char* shown;
     } cases[] = {
         {"Renewal", -1, "RENEWAL-2"},
-        {"Unknown", -1, "Unknown"},  // no translation is an answer too
+        {"No label has this", -1, "No label has this"},  // no translation is an answer too
         {"x", 990007, "By number"},
         {"y", 990007, "By number"},  // another caption of the same number
     };
