@@ -195,9 +195,9 @@ protected:
         x.settle();
         x.doubleClick(cell(line, 3));
         ASSERT_TRUE(waitForWindow("frmPropertyDetailPVN")) << activeWindow().toStdString() << " " << boxText().toStdString();
-        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbConstr", listEntry("Steel")));
-        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbQualGrade", listEntry("Grade B")));
-        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbLocnRisk", listEntry("Medium")));
+        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbConstr", listEntry("BUILDING-CONSTRUCTION-CODE", "Steel")));
+        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbQualGrade", listEntry("RISK-QUAL-GRD-CD", "Grade B")));
+        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbLocnRisk", listEntry("LOCAL-RISK-CODE", "Medium")));
         clickOn("frmPropertyDetailPVN", "lstProtectionFr", {20, 8});
         clickOn("frmPropertyDetailPVN", "cmdCopy");
         clickInto("frmPropertyDetailPVN", "txtYearBuilt");
@@ -206,7 +206,7 @@ protected:
         x.type("3");
         clickInto("frmPropertyDetailPVN", "txtDescription");
         x.type("Trading warehouse, sprinklered");
-        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbHGrade", listEntry("Low")));
+        ASSERT_NO_FATAL_FAILURE(pick("frmPropertyDetailPVN", "cmbHGrade", listEntry("HAZARD-GRADE-CODE", "Low")));
         // Its exposure: the largest losses as shares of the sum insured.
         typeInto("frmPropertyDetailPVN", "txtMAS", "100");
         typeInto("frmPropertyDetailPVN", "txtMFL", "80");

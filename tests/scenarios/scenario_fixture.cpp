@@ -372,9 +372,9 @@ void ScenarioTest::startNewOrganisation(const QString& name, const QString& prod
 }
 
 void ScenarioTest::pickPolicyDetails(const QString& submission) {
-    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubBranch", listEntry("Huangpu")));
-    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbDeptCd", listEntry("Property")));
-    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbServiceBureauCd", listEntry("Bank")));
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubBranch", listEntry("POLICY-ISSUING-OFFICE-SUB-CODE", "Huangpu")));
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbDeptCd", listEntry("DEPARTMENT-CODE", "Property")));
+    ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbServiceBureauCd", listEntry("SERVICE-BUREAU-CODE", "Bank")));
     ASSERT_NO_FATAL_FAILURE(pick("frmPolicyDetail", "cmbSubmissionNo", submission));
 }
 
@@ -682,6 +682,14 @@ void ScenarioTest::pick(const QString& screenName, const QString& listName, cons
     }
     x.key("Return");
     ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000)) << listName.toStdString();
+    // In another language a text typed in English may match nothing: the entry taken is checked.
+    if (!language.isEmpty()) {
+        const QString taken = Look<QString>([&] {
+            auto* box = qobject_cast<QComboBox*>(control(screenName, listName));
+            return box ? box->currentText() : QString();
+        });
+        EXPECT_TRUE(taken.contains(typed, Qt::CaseInsensitive)) << listName.toStdString() << ": " << taken.toStdString();
+    }
 }
 
 bool ScenarioTest::tabTo(const QString& controlName, int limit) {
@@ -736,10 +744,12 @@ QString ScenarioTest::said(const QString& english) {
                                       "t.language_id = %1 WHERE e.language_id = 1 AND e.label_text = ?")});
 }
 
-QString ScenarioTest::listEntry(const QString& start) {
-    return inLanguage(start, {QStringLiteral("SELECT t.description FROM treftab e JOIN treftab t ON t.ref_group_cd = "
-                                             "e.ref_group_cd AND t.table_name = e.table_name AND t.code = e.code AND "
-                                             "t.language_id = %1 WHERE e.language_id = 1 AND e.description LIKE ? || '%'")});
+QString ScenarioTest::listEntry(const QString& table, const QString& start) {
+    const QString select = QStringLiteral(
+        "SELECT t.description FROM treftab e JOIN treftab t ON t.ref_group_cd = e.ref_group_cd AND t.table_name = "
+        "e.table_name AND t.code = e.code AND t.language_id = %1 WHERE e.language_id = 1 AND e.table_name = '") +
+        QString(table).replace(u'\'', QStringLiteral("''")) + QStringLiteral("' AND e.description LIKE ? || '%'");
+    return inLanguage(start, {select});
 }
 
 QString ScenarioTest::placeName(const QString& start) {

@@ -82,12 +82,13 @@ protected:
     // menu, ready.
     void signOnToMainMenu();
     // The language the scenario signs on in (the first offered when empty), and the program's texts
-    // as a user of that language reads them: a message or label by its English text, a list entry
-    // and a province, city or district by the start of their English names; in English, or where
+    // as a user of that language reads them: a message or label by its English text, an entry of a
+    // reference list (its table named) and a province, city or district by the start of their
+    // English names; in English, or where
     // the program has no such text, the text itself.
     QString language;
     QString said(const QString& english);
-    QString listEntry(const QString& start);
+    QString listEntry(const QString& table, const QString& start);
     QString placeName(const QString& start);
     // One pass of the office's bind worker, as koru-admin worker runs it.
     void runBindWorkerPass();
