@@ -996,7 +996,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // Every caption of every screen carries its label number: the captions that had none, and the
         // numbers the catastrophe and keyword search screens carried without a text.
         {89, [](Store& store) {
-             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 160000, 160424,
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 160000, 160419,
                           {205, 869, 871, 2994, 2995, 2996, 2997, 47000, 47001, 47002, 47003});
              // The words the screens ask for by their English text as they run.
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190001, 190999, {});

@@ -532,20 +532,20 @@ TEST_P(SeedTest, UpgradeBringsEveryTextAndListInChinese) {
 // that had none and of the numbers screens carried without a text, in both languages, and keeps an
 // office's own text.
 TEST_P(SeedTest, UpgradeBringsTheLabelsOfEveryCaption) {
-    const char* const labels = "label_id between 160000 and 160424 or label_id in (205, 869, 871, 2994, 2995, 2996, "
+    const char* const labels = "label_id between 160000 and 160419 or label_id in (205, 869, 871, 2994, 2995, 2996, "
                                "2997, 47000, 47001, 47002, 47003)";
-    ASSERT_EQ(value(run(QStringLiteral("select count(*) from tlabel where %1").arg(QLatin1String(labels)))), "872");
+    ASSERT_EQ(value(run(QStringLiteral("select count(*) from tlabel where %1").arg(QLatin1String(labels)))), "862");
     ASSERT_TRUE(run(QStringLiteral("delete from tlabel where %1\n"
                                    "insert into tlabel (label_id, language_id, label_text) values (2995, 1, 'Exposure')\n"
                                    "update tschema_version set version = 88")
                         .arg(QLatin1String(labels)))
                     .ok);
     ASSERT_NO_FATAL_FAILURE(initAgain());
-    EXPECT_EQ(value(run(QStringLiteral("select count(*) from tlabel where %1").arg(QLatin1String(labels)))), "872");
+    EXPECT_EQ(value(run(QStringLiteral("select count(*) from tlabel where %1").arg(QLatin1String(labels)))), "862");
     EXPECT_EQ(value(run("select label_text from tlabel where label_id = 2995 and language_id = 1")), "Exposure");
     EXPECT_EQ(value(run("select label_text from tlabel where label_id = 47002 and language_id = 2")),
               QString::fromUtf8("查找(&F)"));
-    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 160424 and language_id = 1")), "Clause Cd");
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 160419 and language_id = 1")), "Clause Cd");
 }
 
 KORU_INSTANTIATE_STORES(SeedTest);

@@ -297,12 +297,9 @@ TEST(SeedTextFiles, EveryCaptionOfEveryScreenCarriesASeededLabelNumber) {
             const QString where = QStringLiteral("%1: %2 \"%3\" ").arg(file, c.control, c.caption);
             const qint32 number = ParseLabelTag(c.tag).number;
             if (!RecordFits(kLabelRecordLength, c.caption)) {
-                // A record of the label file would cut it: the caption is found by its English text.
-                QSet<QString> chinese;
-                for (qint32 n : labelsOfText(labels, c.caption)) chinese << labels.value(n).value(2);
+                // No record of the label file holds it (the file would cut it, the label copy refuses
+                // it): it keeps its designed text.
                 if (number > 0) faults << where + "is too long for the label record of its number";
-                if (chinese.size() != 1 || chinese.contains(QString()))
-                    faults << where + "is too long for a label record and has not one Chinese text of its own";
                 continue;
             }
             if (number <= 0) {
@@ -316,8 +313,11 @@ TEST(SeedTextFiles, EveryCaptionOfEveryScreenCarriesASeededLabelNumber) {
             }
             if (shownText(texts.value(1)).compare(shownText(c.caption), Qt::CaseInsensitive) != 0)
                 faults << where + QStringLiteral("carries %1, whose English text is \"%2\"").arg(number).arg(texts.value(1));
-            if (!RecordFits(kLabelRecordLength, texts.value(2)))
-                faults << where + QStringLiteral("carries %1, whose Chinese text is longer than a label record").arg(number);
+            for (qint32 language : {1, 2})
+                if (!RecordFits(kLabelRecordLength, texts.value(language)))
+                    faults << where + QStringLiteral("carries %1, whose text in language %2 is longer than a label record")
+                                          .arg(number)
+                                          .arg(language);
         }
     }
     EXPECT_GT(captions, 1500);
