@@ -9,6 +9,7 @@
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/text/trace.h"
+#include "common/text/translate.h"
 #include "common/ui/formutil.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/msgbox.h"
@@ -45,6 +46,7 @@ void loadMethods(frmIntlBusinessDetail& s) {
 QString IntlBusinessWipKey() { return TrimBlanks(gstrRefNo) + u'/' + TrimBlanks(gstrWipIterNo); }
 
 bool Form_Load_Core(frmIntlBusinessDetail& s) {
+    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     WriteTraceLine(s.windowTitle());
     CenterForm(&s);
     // Its entries are this policy's: a screen left loaded from another is loaded afresh.

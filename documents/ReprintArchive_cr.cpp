@@ -4,6 +4,7 @@
 #include "common/db/svcquery.h"
 #include "common/globals.h"
 #include "common/text/messages.h"
+#include "common/text/translate.h"
 #include "common/ui/formutil.h"
 #include "documents/frmDocViewer.h"
 #include "documents/frmReprintArchive.h"
@@ -38,6 +39,7 @@ bool printDocument(const QString& path) {
 }  // namespace
 
 bool Form_Load_Core(frmReprintArchive& s) {
+    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     CenterForm(&s);
     if (const frmDocViewer* v = viewer()) {
         s.mstrFileName = v->txtFileName->text();

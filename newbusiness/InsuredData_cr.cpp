@@ -7,6 +7,7 @@
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/text/trace.h"
+#include "common/text/translate.h"
 #include "common/ui/formutil.h"
 #include "newbusiness/frmInsuredData.h"
 #include "newbusiness/ginfo_globals.h"
@@ -22,6 +23,7 @@ constexpr qint32 kMsgLastNameMissing = 6;
 }  // namespace
 
 bool Form_Load_Core(frmInsuredData& s) {
+    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     WriteTraceLine(s.windowTitle());
     CenterForm(&s);
     const ClientRecord& r = gClientRecord;

@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/services/producer_record.h"
 #include "common/text/numtext.h"
+#include "common/text/translate.h"
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/bind.h"
 #include "platform/forms/control_events.h"
@@ -36,6 +37,7 @@ void showReserve(frmCashReserve& s) {
 namespace cashreserve_cr {
 
 bool Form_Load_Core(frmCashReserve& s) {
+    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     if (QWidget* detail = ProducerDetailForm()) {
         s.adjustSize();
         s.move(detail->x() + detail->width() / 2 - s.width() / 2, detail->y() + 2600 / kTwipsPerPixel);

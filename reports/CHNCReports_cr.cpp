@@ -69,6 +69,7 @@ void LoadReportSelection(QWidget& screen, QTreeWidget* list, QPushButton* ok) {
 }
 
 bool frmCHNCReports_Form_Load_Core(frmCHNCReports& s) {
+    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     LoadReportSelection(s, s.lstReports, s.cmdShowRpt);
     return true;
 }

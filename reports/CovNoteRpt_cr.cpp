@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/text/messages.h"
 #include "common/text/textutil.h"
+#include "common/text/translate.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "reports/CHNCReports_cr.h"
@@ -30,6 +31,7 @@ bool say(qint32 message) {
 }  // namespace
 
 bool frmCovNoteRpt_Form_Load_Core(frmCovNoteRpt& s) {
+    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     CHNCReports_cr::LoadReportSelection(s, s.lstCovNoteRpt, s.cmdShowRpt);
     return true;
 }

@@ -116,6 +116,7 @@ bool frmRenewalLetters_cmdCancel_Click_Core(frmRenewalLetters& s) {
 }
 
 bool frmRenewalPrintStatus_Form_Load_Core(frmRenewalPrintStatus& s) {
+    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     LoadReportScreen(s, QStringLiteral("Print Status"));
     s.lstQueued->setHeaderLabels({TranslateLabel(QStringLiteral("Job")), TranslateLabel(QStringLiteral("Policy No.")),
                                   TranslateLabel(QStringLiteral("Certificate")), TranslateLabel(QStringLiteral("Status")),

@@ -1,6 +1,7 @@
 #include "shell/OptionSelect_cr.h"
 
 #include "common/globals.h"
+#include "common/text/translate.h"
 #include "platform/forms/loaded.h"
 #include "shell/frmOptionSelect.h"
 
@@ -8,7 +9,8 @@
 
 namespace koru::OptionSelect_cr {
 
-bool frmOptionSelect_Form_Load_Core(frmOptionSelect&) {
+bool frmOptionSelect_Form_Load_Core(frmOptionSelect& s) {
+    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     giQuoteOption = 0;
     return true;
 }

@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
+#include "common/text/translate.h"
 #include "common/ui/formutil.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/grid.h"
@@ -42,6 +43,7 @@ bool CellMatches(const QString& cellText, const QString& sought, bool exactMatch
 }
 
 bool Form_Load_Core(frmSearch& screen) {
+    TranslateFormLabels(&screen, gstrRefGroupCd, gstrLanguageID, giDBConn);
     CenterForm(&screen);
     return true;
 }

@@ -132,6 +132,7 @@ QString ReasonCodeOf(const frmCovNoteBkDet& s, const QString& status) {
 }
 
 bool Form_Load_Core(frmCovNoteBkDet& s) {
+    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     forms::HourglassPointer hourglass;
     CoverNoteBooks::PrepareScreen(&s);
     s.lblProdNum->setText(gstrCurrentProducerCd);

@@ -62,6 +62,7 @@ QString BookStateText(qint64 notes, qint64 recorded) {
 }
 
 bool Form_Load_Core(frmCovNoteBkMaint& s) {
+    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     forms::HourglassPointer hourglass;
     CoverNoteBooks::PrepareScreen(&s);
     s.BuildCovNoteBk();

@@ -99,6 +99,7 @@ bool bookNumberFree(frmNewCovBkDet& s) {
 }  // namespace
 
 bool Form_Load_Core(frmNewCovBkDet& s) {
+    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     forms::HourglassPointer hourglass;
     CoverNoteBooks::PrepareScreen(&s);
     s.txtIssDate->setText(DateToText(QDate::currentDate()));

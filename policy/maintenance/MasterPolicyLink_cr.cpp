@@ -7,6 +7,7 @@
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
+#include "common/text/translate.h"
 #include "common/ui/formutil.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
@@ -37,6 +38,7 @@ std::optional<QDate> linkDay(const QString& text) {
 }  // namespace
 
 bool Form_Load_Core(frmMasterPolicyLink& s) {
+    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     CenterForm(&s);
     s.txtLinkNo->setText(gstrMasterPolicyNo);
     s.txtLinkNo->selectAll();

@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/text/dates.h"
 #include "common/text/numtext.h"
+#include "common/text/translate.h"
 #include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 #include "platform/forms/loaded.h"
@@ -25,6 +26,7 @@ frmDispPolMaint::frmDispPolMaint(QWidget* parent) : QDialog(parent) {
 }
 
 bool frmDispPolMaint::Form_Load() {
+    TranslateFormLabels(this, gstrRefGroupCd, gstrLanguageID, giDBConn);
     forms::setMousePointer(forms::vbDefault);
     const QString text = "exec cl_chl_get_midterm_info " + SQL_FormatValue(gstrPolicyIssOffCd, 1) + "," +
                          SQL_FormatValue(gstrPolicyNo, 1) + " , " + SQL_FormatValue(QString::number(glCertNo), 2) +

@@ -393,6 +393,7 @@ bool cmbToRisk_Click(frmCopyLocation& s) {
 }
 
 bool frmCopyLocation_Form_Load_Core(frmCopyLocation& s) {
+    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     qint16 current = -1;
     if (GridGetRow(current, s.m_row) != 0) {
         forms::MsgBox(QStringLiteral("Error in reading Grid Data! Copy is not available!"), forms::vbExclamation);

@@ -73,5 +73,16 @@ TEST_F(ChineseRoadScenario, FromSignOnToAnIssuedPolicy) {
     EXPECT_EQ(issued.record.value("product_cd"), "0601");
 }
 
+// A screen of the general information opened on the way: its captions are Chinese too.
+TEST_F(ChineseRoadScenario, TheInsuredDataOfTheGeneralInformationReadsChinese) {
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    clickOn("frmMain", "cmdNewBusiness");
+    ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString();
+    ASSERT_NO_FATAL_FAILURE(enterClientAndProduct("8000003", "Property All Risks", "PRP01"));
+    clickOn("frmGInfoML", "cmdInsData");
+    ASSERT_TRUE(waitForWindow("frmInsuredData")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    shoot("insured-data");
+}
+
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test

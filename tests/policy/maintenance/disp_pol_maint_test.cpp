@@ -22,7 +22,10 @@ protected:
         gstrPolicyNo = "P000013600";
         glCertNo = 0;
         gstrRenewalCertNo = "000000";
-        dbclient::setBatchObserver([this](const QString& batch) { sent << batch; });
+        // The captions' translations asked on the way are not the screen's own reads.
+        dbclient::setBatchObserver([this](const QString& batch) {
+            if (!batch.startsWith(QLatin1String("exec cl_chn_label_translate"))) sent << batch;
+        });
     }
     void TearDown() override {
         dbclient::setBatchObserver({});
