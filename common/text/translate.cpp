@@ -180,7 +180,7 @@ QString withDesignedMnemonic(const QString& caption, const QString& t) {
 }  // namespace
 
 QString LookupCaption(qint16 labelFile, qint32 labelNumber, const QString& caption,
-                      const QString& refGroup, const QString& languageId, qint16 connection) {
+                      const QString& refGroup, const QString& languageId, qint16 connection, bool accessKey) {
     if (caption.isEmpty()) return {};
     QString t;
     if (labelNumber <= 0) {
@@ -190,7 +190,7 @@ QString LookupCaption(qint16 labelFile, qint32 labelNumber, const QString& capti
         if (t.isEmpty() && gbMainSessionOpen)
             t = TranslateLabel(refGroup, languageId, connection, caption, labelNumber);
     }
-    t = withDesignedMnemonic(caption, t);
+    if (accessKey) t = withDesignedMnemonic(caption, t);
     return t.isEmpty() ? caption : t;
 }
 
@@ -216,7 +216,10 @@ void TranslateFormLabels(QWidget* screen, const QString& refGroup, const QString
         }
         const QString designed = forms::Caption(control);
         if (designed.isEmpty()) continue;
-        const QString caption = LookupCaption(file.number, n, designed, refGroup, languageId, connection);
+        // A label without a buddy shows its "&" as it is ("D&B Number"): it has no access key to keep.
+        const auto* label = qobject_cast<const QLabel*>(control);
+        const bool accessKey = !label || label->buddy();
+        const QString caption = LookupCaption(file.number, n, designed, refGroup, languageId, connection, accessKey);
         const QString trimmed = caption.trimmed();
         forms::setCaption(control, trimmed.isEmpty() || trimmed == "&" ? designed : caption);
     }

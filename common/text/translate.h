@@ -38,9 +38,12 @@ QString LoadLanguageString(const QString& key);
 // A new login, a new download of the texts or a change of a label: translations are asked again.
 void ForgetLabelTranslations();
 
-// The caption of one control: labelFile is an open label file (0: none yet downloaded).
+// The caption of one control: labelFile is an open label file (0: none yet downloaded). With
+// accessKey the translation keeps the caption's access key (none for a label without a buddy,
+// which shows its "&" as it is).
 QString LookupCaption(qint16 labelFile, qint32 labelNumber, const QString& caption,
-                      const QString& refGroup, const QString& languageId, qint16 connection);
+                      const QString& refGroup, const QString& languageId, qint16 connection,
+                      bool accessKey = true);
 
 // The screen's caption naming the transaction in work.
 void SetTransactionTitle(QWidget* screen, const QString& title, const QString& otherTitle);

@@ -58,7 +58,7 @@ protected:
                                     {{100, "Validierung"}, {120, "  Name2  "}, {121, "Sichern"},
                                      {122, "&Zu"}, {123, "   "}, {125, "Datei"}, {126, "确定"},
                                      {127, "Branch Code"}, {128, "取消(&C)"}, {129, "Beenden"},
-                                     {130, "Ablage"}}));
+                                     {130, "Ablage"}, {131, "邓白氏编码"}, {132, "名称"}}));
     }
     void TearDown() override {
         ResetSessionState();
@@ -126,8 +126,14 @@ TEST_F(LabelFileTest, TranslatedCaptionsKeepTheirAccessKeys) {
     for (const auto& c : cases)
         buttons.push_back(control<QPushButton>(&form, "cmd", QString::fromUtf8(c.designed),
                                                QStringLiteral("#%1#").arg(c.label)));
+    // A label's "&" is an access key only with a buddy; without one the label shows it as it is.
+    auto* shown = control<QLabel>(&form, "lblDBNumber", QStringLiteral("D&B Number"), QStringLiteral("#131#"));
+    auto* keyed = control<QLabel>(&form, "lblName", QStringLiteral("&Name"), QStringLiteral("#132#"));
+    keyed->setBuddy(new QLineEdit(&form));
     TranslateFormLabels(&form, "CHN", "2", 0);
     for (size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i]->text(), QString::fromUtf8(cases[i].shown)) << i;
+    EXPECT_EQ(shown->text(), QString::fromUtf8("邓白氏编码"));
+    EXPECT_EQ(keyed->text(), QString::fromUtf8("名称(&N)"));
 }
 
 TEST_F(LabelFileTest, MissingLabelFileStopsThePass) {
@@ -183,6 +189,7 @@ TEST_F(TranslateFromDatabase, BlankLabelRecordAsksTheDatabase) {
     ASSERT_TRUE(gbMainSessionOpen);
     QDialog form;
     auto* label = control<QLabel>(&form, "lblA", "&Whatever", "#990007#");
+    label->setBuddy(new QLineEdit(&form));
     auto* byText = control<QLabel>(&form, "lblB", "Enquiry", "");
     TranslateFormLabels(&form, gstrRefGroupCd, gstrLanguageID, giDBConn);
     EXPECT_EQ(label->text(), "&By number");
