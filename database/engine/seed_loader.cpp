@@ -64,6 +64,13 @@ void addSeedTranslations(Store& store, const QString& path, const char* table, c
     }
 }
 
+// A Chinese label text mended, where the office still has the old one (its own stays).
+void mendChineseLabel(Store& store, qint32 id, const QString& oldText, const QString& newText) {
+    store.exec(QStringLiteral("UPDATE tlabel SET label_text = ? WHERE label_id = ? AND language_id = 2 AND "
+                              "label_text = ?"),
+               {newText, id, oldText});
+}
+
 // An English message text mended, where the office still has the old one (its own stays).
 void mendMessageText(Store& store, qint32 id, const QString& oldText, const QString& newText) {
     store.exec(QStringLiteral("UPDATE tmessage SET message_text = ? WHERE message_id = ? AND language_id = 1 AND "
@@ -1000,6 +1007,11 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                           {205, 869, 871, 2994, 2995, 2996, 2997, 47000, 47001, 47002, 47003});
              // The words the screens ask for by their English text as they run.
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190001, 190999, {});
+             // A producer is 中介人 everywhere, also in the policy selection's headings.
+             const char* const producers[][3] = {
+                 {"150109", "代理人", "中介人"}, {"150121", "代理人组", "中介人组"}, {"150122", "代理人类型", "中介人类型"}};
+             for (const auto& p : producers)
+                 mendChineseLabel(store, QString::fromLatin1(p[0]).toInt(), QString::fromUtf8(p[1]), QString::fromUtf8(p[2]));
          }},
     };
     return steps;

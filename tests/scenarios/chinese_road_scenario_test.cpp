@@ -84,5 +84,34 @@ TEST_F(ChineseRoadScenario, TheInsuredDataOfTheGeneralInformationReadsChinese) {
     shoot("insured-data");
 }
 
+// The policy selection of an endorsement in Chinese: its captions and list headings read Chinese,
+// and the keyboard reaches OK by Tab out of the list and by its access key.
+TEST_F(ChineseRoadScenario, ThePolicySelectionReadsChineseAndTakesItsKeys) {
+    restrictAsDemoUser();
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    clickOn("frmMain", "cmdEndorsement");
+    // The look at pending requests may tell of the successful binds first.
+    ASSERT_TRUE(waitUntil([this] { return activeWindow() == "frmPolicySelect" || !boxText().isEmpty(); }));
+    if (!boxText().isEmpty()) answerBox();
+    ASSERT_TRUE(waitForWindow("frmPolicySelect")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    x.type("P000000601");
+    x.key("Return");
+    ASSERT_TRUE(waitUntil([] {
+        auto* g = qobject_cast<forms::Grid*>(control("frmPolicySelect", "grdPolicySelect"));
+        return g && g->TextMatrix(1, 0).trimmed() == u"P000000601";
+    })) << boxText().toStdString();
+    shoot("policy-selection");
+    // A row clicked (its heading read in Chinese), then Tab out of the list.
+    const QPoint row = cellAt("frmPolicySelect", "grdPolicySelect", 0, said("CertNo"));
+    ASSERT_GE(row.x(), 0) << said("CertNo").toStdString();
+    x.click(row);
+    ASSERT_TRUE(waitUntil([this] { return focusName() == u"grdPolicySelect"; })) << focusName().toStdString();
+    x.key("Tab");
+    EXPECT_TRUE(waitUntil([this] { return focusName() == u"cmdOK"; })) << "Tab went to " << focusName().toStdString();
+    x.key("o", {"Alt"});
+    EXPECT_EQ(answerBox(), said("Please enter a valid endorsement effective date."));
+    ASSERT_TRUE(waitForWindow("frmPolicySelect")) << activeWindow().toStdString();
+}
+
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test

@@ -548,6 +548,22 @@ TEST_P(SeedTest, UpgradeBringsTheLabelsOfEveryCaption) {
     EXPECT_EQ(value(run("select label_text from tlabel where label_id = 160419 and language_id = 1")), "Clause Cd");
 }
 
+// The words the screens ask for by their English text come with the same upgrade, and the producer
+// of the policy selection's headings reads 中介人 unless the office wrote its own word.
+TEST_P(SeedTest, UpgradeBringsTheWordsAskedByTextAndMendsTheProducer) {
+    ASSERT_TRUE(run("delete from tlabel where label_id between 190001 and 190999\n"
+                    "update tlabel set label_text = '" + QString::fromUtf8("代理人") + "' where label_id = 150109 and language_id = 2\n"
+                    "update tlabel set label_text = 'Broker' where label_id = 150121 and language_id = 2\n"
+                    "update tschema_version set version = 88")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 190001 and language_id = 2")),
+              QString::fromUtf8("关于(&A)"));
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 150109 and language_id = 2")),
+              QString::fromUtf8("中介人"));
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 150121 and language_id = 2")), "Broker");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace
