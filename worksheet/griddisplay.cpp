@@ -9,8 +9,6 @@
 #include "platform/forms/grid.h"
 #include "worksheet/grid_errors.h"
 #include "worksheet/gridtotals.h"
-
-#include <QRegularExpression>
 #include "worksheet/product_cache.h"
 
 #include <QDate>
@@ -221,14 +219,7 @@ QString GridLevelCommand(const QString& command, const QString& level) {
     const QString label = GridLevelLabel(level);
     const QString word = TranslateLabel(command);
     if (word == command) return command + u' ' + label;
-    QString plain = word;
-    static const QRegularExpression key(QStringLiteral("\\(&.\\)$"));
-    plain.remove(key);
-    plain.remove(u'&');
-    const qsizetype at = command.indexOf(u'&');
-    const QString suffix = at >= 0 && at + 1 < command.size() ? QStringLiteral("(&") + command[at + 1].toUpper() + u')'
-                                                              : QString();
-    return plain.trimmed() + label + suffix;
+    return KeepAccessKey(command, WithoutAccessKey(word) + label);
 }
 
 bool GridPremiumTyped(const GridRow& row) {

@@ -179,6 +179,19 @@ QString withDesignedMnemonic(const QString& caption, const QString& t) {
 
 }  // namespace
 
+QString KeepAccessKey(const QString& designed, const QString& translated) {
+    return withDesignedMnemonic(designed, translated);
+}
+
+QString WithoutAccessKey(const QString& text) {
+    QString t = text;
+    const qsizetype at = mnemonicAt(t);
+    if (at < 0) return t;
+    // The key after the text ("(&A)") goes whole; a key inside it loses only its "&".
+    if (at >= 1 && t[at - 1] == u'(' && at + 3 == t.size() && t.back() == u')') return t.left(at - 1).trimmed();
+    return t.remove(at, 1);
+}
+
 QString LookupCaption(qint16 labelFile, qint32 labelNumber, const QString& caption,
                       const QString& refGroup, const QString& languageId, qint16 connection, bool accessKey) {
     if (caption.isEmpty()) return {};

@@ -45,6 +45,12 @@ QString LookupCaption(qint16 labelFile, qint32 labelNumber, const QString& capti
                       const QString& refGroup, const QString& languageId, qint16 connection,
                       bool accessKey = true);
 
+// A translation given the designed caption's access key as the screens' captions get it ("确定(&O)"
+// for "&OK"); one that marks a key of its own keeps it. WithoutAccessKey is the text as shown
+// without its key: "添加(&A)" and "&Add" read "添加" and "Add".
+QString KeepAccessKey(const QString& designed, const QString& translated);
+QString WithoutAccessKey(const QString& text);
+
 // The screen's caption naming the transaction in work.
 void SetTransactionTitle(QWidget* screen, const QString& title, const QString& otherTitle);
 

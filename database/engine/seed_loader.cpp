@@ -64,18 +64,17 @@ void addSeedTranslations(Store& store, const QString& path, const char* table, c
     }
 }
 
-// A Chinese label text mended, where the office still has the old one (its own stays).
-void mendChineseLabel(Store& store, qint32 id, const QString& oldText, const QString& newText) {
-    store.exec(QStringLiteral("UPDATE tlabel SET label_text = ? WHERE label_id = ? AND language_id = 2 AND "
-                              "label_text = ?"),
-               {newText, id, oldText});
+// A seed text mended in one language, where the office still has the old one (its own stays).
+void mendSeedText(Store& store, const char* table, const char* id, const char* text, qint32 languageId,
+                  qint32 number, const QString& oldText, const QString& newText) {
+    store.exec(QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND language_id = ? AND %3 = ?")
+                   .arg(QLatin1String(table), QLatin1String(id), QLatin1String(text)),
+               {newText, number, languageId, oldText});
 }
 
-// An English message text mended, where the office still has the old one (its own stays).
+// An English message text mended.
 void mendMessageText(Store& store, qint32 id, const QString& oldText, const QString& newText) {
-    store.exec(QStringLiteral("UPDATE tmessage SET message_text = ? WHERE message_id = ? AND language_id = 1 AND "
-                              "message_text = ?"),
-               {newText, id, oldText});
+    mendSeedText(store, "tmessage", "message_id", "message_text", kSeedEnglish, id, oldText, newText);
 }
 
 void runSqlFile(Store& store, const QString& path);
@@ -1008,10 +1007,14 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              // The words the screens ask for by their English text as they run.
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190001, 190999, {});
              // A producer is 中介人 everywhere, also in the policy selection's headings.
-             const char* const producers[][3] = {
-                 {"150109", "代理人", "中介人"}, {"150121", "代理人组", "中介人组"}, {"150122", "代理人类型", "中介人类型"}};
+             const struct {
+                 qint32 id;
+                 const char* old;
+                 const char* now;
+             } producers[] = {{150109, "代理人", "中介人"}, {150121, "代理人组", "中介人组"}, {150122, "代理人类型", "中介人类型"}};
              for (const auto& p : producers)
-                 mendChineseLabel(store, QString::fromLatin1(p[0]).toInt(), QString::fromUtf8(p[1]), QString::fromUtf8(p[2]));
+                 mendSeedText(store, "tlabel", "label_id", "label_text", 2, p.id, QString::fromUtf8(p.old),
+                              QString::fromUtf8(p.now));
          }},
     };
     return steps;

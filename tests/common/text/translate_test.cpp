@@ -48,6 +48,18 @@ W* control(QWidget* form, const char* name, const QString& caption, const QStrin
     return w;
 }
 
+// A caption's text without its access key, wherever the key is marked.
+TEST(WithoutAccessKey, TheKeyGoesTheTextStays) {
+    const struct {
+        const char* text;
+        const char* plain;
+    } cases[] = {{"&Add", "Add"},       {"添加(&A)", "添加"}, {"Branc&h Code", "Branch Code"},
+                 {"D&&B Number", "D&&B Number"}, {"复制", "复制"},   {"(&A)", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(WithoutAccessKey(QString::fromUtf8(c.text)), QString::fromUtf8(c.plain)) << c.text;
+    EXPECT_EQ(KeepAccessKey(QStringLiteral("&Add"), QString::fromUtf8("添加地址")), QString::fromUtf8("添加地址(&A)"));
+}
+
 class LabelFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
