@@ -31,7 +31,6 @@ constexpr qint32 kCompanyShareZero = 22807;
 constexpr qint32 kNoTermsStored = 22808;
 constexpr qint32 kLeadNotFirst = 22809;
 constexpr qint32 kLevelDiffers = 22810;
-constexpr qint32 kPolicyRequired = 22811;
 constexpr qint32 kCoinsurerRequired = 22812;
 constexpr qint32 kShareRequired = 22813;
 
@@ -51,15 +50,10 @@ QVariant callerGroup(ProcContext& ctx) {
 }
 
 // The issued policy's key of arguments 0 to 4 (office, policy, certificate, renewal, endorsement)
-// as the issued copies hold it; false after refusing a call without office or policy.
-bool issuedKey(ProcContext& ctx, QVariantList* key) {
-    if (ctx.trimmed(0).isEmpty() || ctx.trimmed(1).isEmpty()) {
-        refuseCall(ctx, kPolicyRequired, QStringLiteral("An issued policy's office and number are required."));
-        return false;
-    }
-    *key = {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), renewalCertArg(ctx, 3),
+// as the issued copies hold it; a policy not issued (no number) has none to find.
+QVariantList issuedKey(ProcContext& ctx) {
+    return {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), renewalCertArg(ctx, 3),
             ctx.integer(4).value_or(0)};
-    return true;
 }
 
 const QString kIssuedWhere = QStringLiteral(
@@ -95,8 +89,7 @@ void coinsurersOfWip(ProcContext& ctx) {
 // (office, policy, certificate, renewal, endorsement, reference group, language) -> the issued
 // transaction's coinsurers (coinsurerRows).
 void coinsurersIssued(ProcContext& ctx) {
-    QVariantList key;
-    if (!issuedKey(ctx, &key)) return;
+    const QVariantList key = issuedKey(ctx);
     const qint64 language = ctx.integer(6).value_or(1);
     const QString group = ctx.trimmed(5);
     ctx.selectResult(coinsurerRows(QStringLiteral("tpolcoin"), kIssuedWhere),
@@ -114,8 +107,7 @@ void termsOfWip(ProcContext& ctx) {
 // (office, policy, certificate, renewal, endorsement, reference group) -> the issued
 // transaction's terms, as termsOfWip.
 void termsIssued(ProcContext& ctx) {
-    QVariantList key;
-    if (!issuedKey(ctx, &key)) return;
+    const QVariantList key = issuedKey(ctx);
     const QString group = ctx.trimmed(5);
     ctx.selectResult(kTermColumns + QStringLiteral("tcointerm t") + kIssuedWhere, key + QVariantList{group, group});
 }

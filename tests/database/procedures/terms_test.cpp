@@ -214,7 +214,8 @@ TEST_P(TermsProcedures, AnEnquiryReadsTheIssuedTransactionsOwnRows) {
             EXPECT_EQ(rows.rows[1][9], "E");
         }
     }
-    expectRefused("exec CL_CHN_ENQUIRY_QOR_PCT '001', ' ', 0, '000000', 1, 'CHN001'");
+    // A policy not issued yet has nothing to show.
+    EXPECT_TRUE(firstResult(run("exec CL_CHN_ENQUIRY_QOR_PCT '001', ' ', 0, '000000', 1, 'CHN001'")).rows.isEmpty());
 }
 
 KORU_INSTANTIATE_STORES(TermsProcedures);
