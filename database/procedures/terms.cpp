@@ -369,7 +369,7 @@ void registerTermsProcedures(engine::Catalogue& catalogue) {
                   {wip, iteration, percent("@applied_share_pct"), "@trans_type_cd", level, indicator,
                    percent("@entered_share_pct"), "@lead_policy_no", {"@issue_fee_amt", Arg::Number}});
     catalogue.add("cl_cr_tpolicyw_lead_code_pri", recordLeadCoinsurer,
-                  {wip, iteration, {"@lead_coinsurer_no", Arg::Text, ""}, level});
+                  {wip, iteration, "@lead_coinsurer_no", level});
 }
 
 }  // namespace koru::procedures

@@ -171,6 +171,13 @@ protected:
         return grid()->visualRect(index).center();
     }
     void click(int r, int c) { QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, at(r, c)); }
+    // The list of a double-click opens once the button is up (QTest's double-click leaves it down).
+    void doubleClick(int r, int c) {
+        click(r, c);
+        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at(r, c));
+        QTest::mouseRelease(grid()->viewport(), Qt::LeftButton, {}, at(r, c));
+        QCoreApplication::processEvents();
+    }
     // Clicks the cell, types into the entry box and ends with Enter.
     void type(int r, int c, const QString& text) {
         click(r, c);
@@ -181,8 +188,7 @@ protected:
     }
     // Opens the row's list of that column with a double-click, picks the coinsurer and leaves the list.
     void pick(int r, int c, const char* code) {
-        click(r, c);
-        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at(r, c));
+        doubleClick(r, c);
         QComboBox* list = c == kColNumber ? screen->cmbCoInsureNo : screen->cmbCoInsureName;
         ASSERT_TRUE(list->isVisible());
         const int index = list->findData(QString::fromLatin1(code));
@@ -431,8 +437,7 @@ TEST_F(CoinsuranceScreenTest, CoinsurersArePickedByWholeNumberOrNameWithoutGapsO
     storeTerms("01", "01", "40", "40");
     open();
     // Below an empty row no list opens.
-    click(2, kColNumber);
-    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at(2, kColNumber));
+    doubleClick(2, kColNumber);
     EXPECT_EQ(boxes->texts(), QStringList{"<577>"});
     EXPECT_FALSE(screen->cmbCoInsureNo->isVisible());
     boxes->clear();
@@ -451,8 +456,7 @@ TEST_F(CoinsuranceScreenTest, CoinsurersArePickedByWholeNumberOrNameWithoutGapsO
     EXPECT_EQ(grid()->Rows(), 100);
 
     // Emptying a list's text takes the coinsurer out of its row; the lists keep their entries.
-    click(2, kColName);
-    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at(2, kColName));
+    doubleClick(2, kColName);
     screen->cmbCoInsureName->hidePopup();
     screen->cmbCoInsureName->setFocus();
     ASSERT_TRUE(screen->cmbCoInsureName->hasFocus());
