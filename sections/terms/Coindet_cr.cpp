@@ -27,13 +27,13 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableWidgetItem>
-#include <QPainter>
-#include <QPalette>
-#include <QPixmap>
 
 #include <array>
 #include <optional>
@@ -71,7 +71,6 @@ const QString kLevelNone = QStringLiteral("05");
 const QString kIndicatorFull = QStringLiteral("01");
 const QString kIndicatorOwnPart = QStringLiteral("02");
 const QString kShareFormat = QStringLiteral("0.0000");
-const QString kCellAmountFormat = QStringLiteral("0.00");
 const Currency kHundred = Currency::fromWhole(100);
 
 struct ColumnLayout {
