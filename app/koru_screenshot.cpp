@@ -250,6 +250,34 @@ void prepareCommission(const QString& screenName, const QString& state) {
     else openDemoWip(QStringLiteral("W900000017"));
 }
 
+// The coinsurance of the demo WIP left on the rating screen (W900000025) over its worksheet: three coinsurers
+// beside the company's 40 %; ":display" in US dollars as the worksheet's display currency leaves it.
+void prepareCoinsurance(const QString& screenName, const QString& state) {
+    if (screenName.compare("frmCoInsureDetail", Qt::CaseInsensitive) != 0) return;
+    openDemoWip(QStringLiteral("W900000025"));
+    forms::createScreen(QStringLiteral("frmNewRate"));
+    ExecuteSQLCommand(QStringLiteral(
+        "insert into tcointermw (wip_no, wip_iteration_no, policy_iss_off_cd, ref_group_cd, coin_level_cd, "
+        "coin_indicator_cd, applied_share_pct, entered_share_pct, lead_policy_no, issue_fee_amt) values ("
+        "'W900000025', '1', '001', 'CHN001', '01', '01', 40, 40, '', 250)"));
+    const char* const coinsurers[][3] = {{"CO0003", "30", "JR-2026-0187"}, {"CO0001", "20", "HM-CP-55210"},
+                                         {"CO0005", "10", "PC-7731"}};
+    int seq = 0;
+    for (const auto& c : coinsurers)
+        ExecuteSQLCommand(QStringLiteral("insert into tpolcoinw (wip_no, wip_iteration_no, coinsurer_no, coin_seq_no, "
+                                         "policy_iss_off_cd, ref_group_cd, share_pct, coin_policy_no, mgt_fee_pct, "
+                                         "comm_pct) values ('W900000025', '1', '%1', %2, '001', 'CHN001', %3, '%4', "
+                                         "1.5, 7.5)")
+                              .arg(QLatin1String(c[0]))
+                              .arg(++seq)
+                              .arg(QLatin1String(c[1]), QLatin1String(c[2])));
+    if (state != u"display") return;
+    gstrPolCurCd = gstrPrevDispCurCd = QStringLiteral("CNY");
+    gstrDispCurCd = QStringLiteral("USD");
+    gstrDispCurDesc = QStringLiteral("US Dollar");
+    gbConvertDispCur = true;
+}
+
 // The printed jobs of the demo's first policy in enquiry: its declaration page and a copy printed.
 void preparePrintedJobs(const QString& screenName) {
     if (screenName.compare("frmPrintedJobs", Qt::CaseInsensitive) != 0) return;
@@ -948,6 +976,7 @@ int main(int argc, char** argv) {
     preparePropertyDetail(screenName, screenState);
     preparePropBusiDetail(screenName, screenState);
     prepareCommission(screenName, screenState);
+    prepareCoinsurance(screenName, screenState);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);

@@ -616,6 +616,17 @@ const Entry kTable[] = {
     {"CL_CHN_PROPERTY_DEDUCTIBLE_CHK", office},
     {"CL_CHN_INDEMNITYPERIOD_UPD", wip},
     {"cl_cr_taxcode_pru", wip},
+    // terms
+    {"CL_CHN_ENQUIRY_QOR_PCT", office},
+    {"CL_CHN_GET_QOR_PCT", office},
+    {"CL_CHN_TCOINSCO_NAME_PRS", office},
+    {"CL_CHN_TPOLCOIN_COINENQ_PRS", office},
+    {"CL_CHN_TPOLCOINW_GETCOIN_PRS", office},
+    {"CL_CHN_TPOLCOIN_DEL", wip},
+    {"CL_CHN_TPOLCOINW_CLEANUP_PRD", wip},
+    {"CL_CHN_TPOLCOINW_COIN_PRI", wip},
+    {"cl_cr_tpolcoinw_delcoin_prd", wip},
+    {"cl_cr_tpolicyw_lead_code_pri", wip},
     // reference
     {"chsp_0054CommunaSelect", office},
     {"chsp_0061RetrieveTState", office},

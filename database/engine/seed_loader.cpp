@@ -21,7 +21,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 89;
+constexpr int kSchemaVersion = 90;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1015,6 +1015,23 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              for (const auto& p : producers)
                  mendSeedText(store, "tlabel", "label_id", "label_text", 2, p.id, QString::fromUtf8(p.old),
                               QString::fromUtf8(p.now));
+         }},
+        // The coinsurance: its terms and coinsurers (tcointermw, tpolcoinw and their issued copies,
+        // made by terms.sql), the lead coinsurer and level on the general information, the lists,
+        // the coinsurers offered, the screen's captions and its messages.
+        {90, [](Store& store) {
+             for (const char* table : {"tpolicyw", "tpolicy"}) {
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("lead_coinsurer_no"),
+                                    QStringLiteral("varchar(6)"));
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("coin_level_cd"),
+                                    QStringLiteral("varchar(2)"));
+             }
+             runSqlFile(store, QStringLiteral(":/database/seed/coinsurance.sql"));
+             runSqlFile(store, kListsInChinesePath);
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 119000, 119006, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190073, 190080, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
+                          {541, 542, 544, 562, 577, 578, 652, 1353, 2539, 2540, 2541, 2542, 2549});
          }},
     };
     return steps;

@@ -55,6 +55,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerChargeProcedures(catalogue);
     registerInstalmentPlanProcedures(catalogue);
     registerRatingTermProcedures(catalogue);
+    registerTermsProcedures(catalogue);
     registerEntityProcedures(catalogue);
     registerLocationLookupProcedures(catalogue);
     registerCancellationProcedures(catalogue);

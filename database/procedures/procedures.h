@@ -188,6 +188,8 @@ void registerChargeProcedures(koru::engine::Catalogue& catalogue);
 void registerInstalmentPlanProcedures(koru::engine::Catalogue& catalogue);
 // The rating screen's property deductible check, tax codes after rating and indemnity period.
 void registerRatingTermProcedures(koru::engine::Catalogue& catalogue);
+// The coinsurance of a policy: its terms, its coinsurers and the insurers offered.
+void registerTermsProcedures(koru::engine::Catalogue& catalogue);
 // The line-of-business rows of a policy in work and the risk tables kept in step with them.
 void registerLineOfBusinessProcedures(koru::engine::Catalogue& catalogue);
 // The additional interests of a location: its list, an interest's detail and its save.

@@ -161,6 +161,9 @@ CREATE TABLE IF NOT EXISTS tpolicyw (
     last_upd_dt        datetime,
     -- 'Y' when the print selection of a quote was told the inception date is to be advised
     incept_tba_fg      char(1),
+    -- the coinsurance's lead coinsurer (blank without coinsurers) and its participation level
+    lead_coinsurer_no  varchar(6),
+    coin_level_cd      varchar(2),
     PRIMARY KEY (policy_iss_off_cd, wip_no, wip_iteration_no)
 );
 
@@ -269,6 +272,8 @@ CREATE TABLE IF NOT EXISTS tpolicy (
     last_upd_user      varchar(30),
     last_upd_dt        datetime,
     incept_tba_fg      char(1),
+    lead_coinsurer_no  varchar(6),
+    coin_level_cd      varchar(2),
     PRIMARY KEY (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no)
 );
 

@@ -109,6 +109,19 @@ QString LastTracedCall(const QString& traceFile, const QString& procedure) {
     return last.trimmed();
 }
 
+QStringList TracedDuring(const QString& traceFile, const std::function<void()>& block) {
+    QFile::remove(traceFile);
+    gstrSqlTraceFile = traceFile;
+    block();
+    gstrSqlTraceFile.clear();
+    QFile f(traceFile);
+    QStringList out;
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n")))
+        if (!line.isEmpty()) out << line.mid(line.indexOf(QStringLiteral(": ")) + 2);
+    return out;
+}
+
 QVector<QPair<qint32, QString>> testMessages() {
     QVector<QPair<qint32, QString>> rows;
     for (qint32 n : {46, 57, 123, 293, 317, 620, 1481, 1546, 1599, 2094, 2117, 2118, 2126})

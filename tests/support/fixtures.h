@@ -10,10 +10,12 @@
 #include <QByteArray>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 namespace koru::test {
@@ -79,6 +81,9 @@ private:
 
 // The trace file's last call of the procedure, from its "exec" on; empty when it was not sent.
 QString LastTracedCall(const QString& traceFile, const QString& procedure);
+// The command texts the block sent, in order, traced into the file from empty (the trace is off
+// again afterwards).
+QStringList TracedDuring(const QString& traceFile, const std::function<void()>& block);
 
 // The message texts a session test can show: message n reads "<n>".
 QVector<QPair<qint32, QString>> testMessages();

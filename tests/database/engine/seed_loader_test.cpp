@@ -175,6 +175,7 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {54, "tcancrsnw", "cancel_type_cd"}, {54, "tcancrsn", "cancel_type_desc"},
         {83, "tpprpty_chn", "policy_no"},    {83, "tpprpty_adtnl", "endorsement_no"},
         {84, "tpolprtq", "copies_done"},
+        {89, "tpolicyw", "lead_coinsurer_no"}, {89, "tpolicy", "coin_level_cd"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
@@ -562,6 +563,37 @@ TEST_P(SeedTest, UpgradeBringsTheWordsAskedByTextAndMendsTheProducer) {
     EXPECT_EQ(value(run("select label_text from tlabel where label_id = 150109 and language_id = 2")),
               QString::fromUtf8("中介人"));
     EXPECT_EQ(value(run("select label_text from tlabel where label_id = 150121 and language_id = 2")), "Broker");
+}
+
+// A database from before the coinsurance gets its lists in both languages, the coinsurers offered,
+// the screen's captions and messages, and keeps an entry of its own.
+TEST_P(SeedTest, UpgradeBringsTheCoinsuranceListsCoinsurersAndTexts) {
+    const char* const counts[] = {
+        "select count(*) from treftab where table_name in ('COINSURANCE-CODE', 'COINSURANCE-INDICATOR')",
+        "select count(*) from tcoinsco",
+        "select count(*) from tlabel where label_id between 119000 and 119006 or label_id between 190073 and 190080",
+        "select count(*) from tmessage where message_id in (541, 542, 544, 562, 577, 578, 652, 1353, 2539, 2540, "
+        "2541, 2542, 2549)",
+    };
+    QStringList seeded;
+    for (const char* c : counts) seeded << value(run(c));
+    EXPECT_EQ(seeded, (QStringList{"18", "10", "30", "26"}));
+    ASSERT_TRUE(run("delete from treftab where table_name in ('COINSURANCE-CODE', 'COINSURANCE-INDICATOR')\n"
+                    "delete from tcoinsco where coinsurer_no <> 'CO0001'\n"
+                    "update tcoinsco set coinsurer_nm = 'Our Harbour' where coinsurer_no = 'CO0001' and language_id = 1\n"
+                    "delete from tlabel where label_id between 119000 and 119006 or label_id between 190073 and 190080\n"
+                    "delete from tmessage where message_id in (541, 2539, 2549)\n"
+                    "update tschema_version set version = 89")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    QStringList upgraded;
+    for (const char* c : counts) upgraded << value(run(c));
+    EXPECT_EQ(upgraded, seeded);
+    EXPECT_EQ(value(run("select coinsurer_nm from tcoinsco where coinsurer_no = 'CO0001' and language_id = 1")),
+              "Our Harbour");
+    EXPECT_EQ(value(run("select description from treftab where table_name = 'COINSURANCE-CODE' and code = '05' and "
+                        "language_id = 2")),
+              QString::fromUtf8("无共保"));
 }
 
 KORU_INSTANTIATE_STORES(SeedTest);

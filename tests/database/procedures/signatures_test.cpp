@@ -21,6 +21,12 @@ protected:
             out << stored(QStringLiteral("select count(*) from %1").arg(QLatin1String(table)));
         return out << stored("select sum(last_no) from tnextnum");
     }
+    // The first code of the office's code list.
+    QString firstCode(const QString& list) {
+        return stored(QStringLiteral("select min(code) from treftab where ref_group_cd = 'CHN001' and table_name = '%1'")
+                          .arg(list))
+            .trimmed();
+    }
 };
 
 const char* const kCert = "exec cl_chl_insert_tcertificate_chl '77','1','001','M2',%1,'000000',0,'tester'";
@@ -175,8 +181,11 @@ TEST_P(Signatures, EveryProcedureReadsItsArgumentsAsDeclared) {
                                 p.name.compare(QLatin1String("@rights_ref_group"), Qt::CaseInsensitive) == 0;
             // A client named is one of the office's (the demo's first).
             const bool client = p.name.compare(QLatin1String("@client_no"), Qt::CaseInsensitive) == 0;
+            // A code of a code list is one the list has.
+            const bool code = p.rule.key == engine::ArgKey::Code;
             const QString value = office   ? QStringLiteral("'CHN001'")
                                   : client ? QStringLiteral("'8000001'")
+                                  : code   ? "'" + firstCode(p.rule.codeList) + "'"
                                            : sampleLiteral(p.kind);
             all << value;
             if (p.required) required << value;

@@ -1,0 +1,102 @@
+-- Coverage terms of a policy: its coinsurance.
+
+-- The insurers that can share a risk with the company, by reference group, in each language kept.
+CREATE TABLE IF NOT EXISTS tcoinsco (
+    ref_group_cd       varchar(10) NOT NULL,
+    coinsurer_no       varchar(6)  NOT NULL,
+    language_id        int         NOT NULL DEFAULT 1,
+    coinsurer_nm       varchar(45) NOT NULL,
+    PRIMARY KEY (ref_group_cd, coinsurer_no, language_id)
+);
+
+-- The coinsurance terms of a policy in work: one row a WIP. The share applied is what the
+-- worksheet's company-share amounts take (the share entered under indicator "01", 100 under
+-- "02", where the worksheet already holds the company's part).
+CREATE TABLE IF NOT EXISTS tcointermw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    ref_group_cd       varchar(10),
+    -- code of the COINSURANCE-CODE list; "05" no coinsurance
+    coin_level_cd      varchar(2)  NOT NULL,
+    -- code of the COINSURANCE-INDICATOR list
+    coin_indicator_cd  varchar(2)  NOT NULL,
+    applied_share_pct  numeric(9,4) NOT NULL,
+    entered_share_pct  numeric(9,4) NOT NULL,
+    lead_policy_no     varchar(20),
+    issue_fee_amt      money,
+    trans_type_cd      varchar(2),
+    userid_cd          varchar(30),
+    src_sys_id         varchar(10),
+    PRIMARY KEY (wip_no, wip_iteration_no)
+);
+
+-- The terms as issued: the bind copies the work row under the policy key.
+CREATE TABLE IF NOT EXISTS tcointerm (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    ref_group_cd       varchar(10),
+    coin_level_cd      varchar(2)  NOT NULL,
+    coin_indicator_cd  varchar(2)  NOT NULL,
+    applied_share_pct  numeric(9,4) NOT NULL,
+    entered_share_pct  numeric(9,4) NOT NULL,
+    lead_policy_no     varchar(20),
+    issue_fee_amt      money,
+    trans_type_cd      varchar(2),
+    userid_cd          varchar(30),
+    src_sys_id         varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (wip_no, wip_iteration_no)
+);
+
+-- The coinsurers of a policy in work, in the order the screen shows them (coin_seq_no 1 is the
+-- lead), each with its share of the risk, its part of the limit and premium, its own policy
+-- number, management fee and commission. coin_status_fg "E" marks a row the screen flags.
+CREATE TABLE IF NOT EXISTS tpolcoinw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    coinsurer_no       varchar(6)  NOT NULL,
+    coin_seq_no        int         NOT NULL DEFAULT 0,
+    policy_iss_off_cd  varchar(10),
+    ref_group_cd       varchar(10),
+    share_pct          numeric(9,4) NOT NULL,
+    liability_amt      money,
+    premium_amt        money,
+    coin_policy_no     varchar(15),
+    mgt_fee_pct        numeric(9,4),
+    comm_pct           numeric(9,4),
+    coin_status_fg     char(1),
+    trans_type_cd      varchar(2),
+    userid_cd          varchar(30),
+    src_sys_id         varchar(10),
+    PRIMARY KEY (wip_no, wip_iteration_no, coinsurer_no)
+);
+
+-- The coinsurers as issued (see tcointerm).
+CREATE TABLE IF NOT EXISTS tpolcoin (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    coinsurer_no       varchar(6)  NOT NULL,
+    coin_seq_no        int         NOT NULL DEFAULT 0,
+    policy_iss_off_cd  varchar(10),
+    ref_group_cd       varchar(10),
+    share_pct          numeric(9,4) NOT NULL,
+    liability_amt      money,
+    premium_amt        money,
+    coin_policy_no     varchar(15),
+    mgt_fee_pct        numeric(9,4),
+    comm_pct           numeric(9,4),
+    coin_status_fg     char(1),
+    trans_type_cd      varchar(2),
+    userid_cd          varchar(30),
+    src_sys_id         varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (wip_no, wip_iteration_no, coinsurer_no)
+);
