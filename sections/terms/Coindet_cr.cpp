@@ -25,6 +25,7 @@
 #include "worksheet/gridrow.h"
 #include "worksheet/gridstore.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -315,6 +316,8 @@ void fillCoinsurerList(QComboBox* list, bool numberList, const QString& pattern)
         list->addItem(numberList ? PadToWidth(code, kCoinListWidth) + name : PadToWidth(name, kCoinListWidth) + code,
                       code);
     }
+    // The list drops down from a narrow grid cell: it opens as wide as its names, not the cell.
+    list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     list->setCurrentIndex(-1);
 }
 
