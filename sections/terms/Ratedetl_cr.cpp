@@ -608,6 +608,11 @@ bool frmLiabRatingDet_grdPremDet_Change_Core(frmLiabRatingDet& s, int col, int r
         return true;
     }
     forms::Grid* g = lines(s);
+    // A number typed shows as the column shows its numbers.
+    if (const auto typed = amountOf(cell(s, row, col))) {
+        if (col == kColExposure || col == kColDeposit || col == kColMinimum) setCell(s, row, col, StandardText(*typed));
+        if (col == kColRate) setCell(s, row, col, FormatNumberPattern(*typed, QStringLiteral("#0.0000")));
+    }
     if (col == kColExposure || col == kColRateType || col == kColRate) {
         const QString type = CellCode(cell(s, row, kColRateType));
         if (type == u"A" && col == kColRateType) {

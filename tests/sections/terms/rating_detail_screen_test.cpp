@@ -239,7 +239,8 @@ TEST_F(RatingDetailScreenTest, ARateTypeSetsTheRateItsCapAndThePremiumsThatFollo
     EXPECT_EQ(cell(1, kColDeposit), "400.00");
     edit(1, kColExposure, "1000");
     EXPECT_EQ(cell(1, kColDeposit), "25.00");
-    EXPECT_EQ(cell(1, kColRate), "2.5");  // only a change of rate type empties the rate
+    EXPECT_EQ(cell(1, kColRate), "2.5000");  // only a change of rate type empties the rate
+    EXPECT_EQ(cell(1, kColExposure), "1,000.00");
 
     // An inserted line leaves every line's cap as its rate type has it.
     pickRow(2);
@@ -261,7 +262,7 @@ TEST_F(RatingDetailScreenTest, ARateTypeSetsTheRateItsCapAndThePremiumsThatFollo
               (QStringList{"", "", "", ""}));
     EXPECT_TRUE(grid()->CellLocked(1, kColRate));
     edit(1, kColDeposit, "77");
-    EXPECT_EQ(cell(1, kColDeposit), "77");
+    EXPECT_EQ(cell(1, kColDeposit), "77.00");
 }
 
 TEST_F(RatingDetailScreenTest, ARowWithoutItsRiskCodeOrBelowOneIsRefusedAsClickedOrDoubleClicked) {
