@@ -19,6 +19,7 @@
 #include "platform/forms/named.h"
 #include "platform/forms/pointer.h"
 #include "sections/terms/frmLiabRatingDet.h"
+#include "sections/terms/terms_calls.h"
 #include "worksheet/gridadd.h"
 #include "worksheet/gridrow.h"
 
@@ -83,21 +84,14 @@ void setCell(frmLiabRatingDet& s, int row, int col, const QString& t) { lines(s)
 bool hasRiskCode(frmLiabRatingDet& s, int row) { return row <= 0 || !cell(s, row, kColRiskCode).isEmpty(); }
 bool worksheetRiskLine(frmLiabRatingDet& s, int row) { return lines(s)->CellLocked(row, kColRiskCode); }
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
+QString text(const QString& value) { return terms::TextArg(value); }
 QString number(const QString& value) { return SQL_FormatValue(value, 2); }
-QString call(const char* procedure, const QStringList& values) {
-    return QStringLiteral("exec ") + QLatin1String(procedure) + u' ' + values.join(QStringLiteral(", "));
-}
-QString wipText() { return text(CutAtNul(gstrRefNo)); }
-QString iterationText() { return text(CutAtNul(gstrWipIterNo)); }
-QStringList issuedKey() {
-    return {text(gstrPolicyIssOffCd), text(CutAtNul(gstrPolicyNo)), QString::number(glCertNo),
-            text(CutAtNul(gstrRenewalCertNo)), QString::number(glEndorNo)};
-}
-QStringList workKey() {
-    return {wipText(), iterationText(), text(gstrPolicyIssOffCd), text(CutAtNul(gstrPolicyNo)),
-            QString::number(glCertNo), text(CutAtNul(gstrRenewalCertNo)), QString::number(glEndorNo)};
-}
+QString call(const char* procedure, const QStringList& values) { return terms::ProcedureCall(procedure, values); }
+QString wipText() { return terms::WipArg(); }
+QString iterationText() { return terms::IterationArg(); }
+QStringList issuedKey() { return terms::IssuedKeyArgs(); }
+// The policy in work's key as the writes take it: the WIP, its iteration and the policy's key.
+QStringList workKey() { return QStringList{wipText(), iterationText()} + issuedKey(); }
 QString sectionKey() { return QString::number(gGridRow.LocNo) + QStringLiteral(", ") + QString::number(gGridRow.SectCd); }
 
 // An amount as a cell or box shows it; none for a blank text or one that is no amount.

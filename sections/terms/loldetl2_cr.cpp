@@ -14,6 +14,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "sections/terms/frmLiabilityLimitLayers.h"
+#include "sections/terms/terms_calls.h"
 
 #include <QPushButton>
 
@@ -60,12 +61,10 @@ Currency nextAttachment(frmLiabilityLimitLayers& s, int row) {
     return amountOrZero(cell(s, row, kColLimit)) + amountOrZero(cell(s, row, kColAttachment));
 }
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-QString call(const char* procedure, const QStringList& values) {
-    return QStringLiteral("exec ") + QLatin1String(procedure) + u' ' + values.join(QStringLiteral(", "));
-}
-QString wipText() { return text(CutAtNul(gstrRefNo)); }
-QString iterationText() { return text(CutAtNul(gstrWipIterNo)); }
+QString text(const QString& value) { return terms::TextArg(value); }
+QString call(const char* procedure, const QStringList& values) { return terms::ProcedureCall(procedure, values); }
+QString wipText() { return terms::WipArg(); }
+QString iterationText() { return terms::IterationArg(); }
 
 // The name of layer n in the list "EXCESS-LAYER-NAME"; empty when the list has none.
 QString layerName(int layer) {
@@ -107,9 +106,7 @@ void readLayers(frmLiabilityLimitLayers& s) {
     const QString read =
         InEnquiry()
             ? call("cl_cr_tliablayer_enq_prs",
-                   {text(gstrPolicyIssOffCd), text(CutAtNul(gstrPolicyNo)), QString::number(glCertNo),
-                    text(CutAtNul(gstrRenewalCertNo)), QString::number(glEndorNo),
-                    SQL_FormatValue(TrimBlanks(gstrCurLocNo.right(4)), 2)})
+                   terms::IssuedKeyArgs() << SQL_FormatValue(TrimBlanks(gstrCurLocNo.right(4)), 2))
             : call("cl_cr_tliablayerw_prs", {wipText(), iterationText()});
     QVector<QStringList> rows;
     if (!ReadCommandRows(read, &rows)) return;
