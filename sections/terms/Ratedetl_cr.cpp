@@ -564,7 +564,8 @@ bool frmLiabRatingDet_Form_Load_Core(frmLiabRatingDet& s) {
     s.PopulateListBoxes(header.premiumType);
     if (header.found) s.txtFutureAnnPrem->setText(header.futurePremium);
     lines(s)->Sort(1, 1, kBreakdownColumns, lines(s)->MaxRows(), kColRiskCode, kColRiskDesc);
-    if (!Editable()) {
+    // The amounts of another currency are for looking at: no editing either.
+    if (!Editable() || gbConvertDispCur) {
         for (forms::Grid* g : {lines(s), adjustments(s)}) g->setOperationMode(forms::Grid::OperationReadOnly);
         s.txtFutureAnnPrem->setEnabled(false);
         s.cmbPremiumType->setEnabled(false);

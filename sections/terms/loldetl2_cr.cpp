@@ -166,6 +166,7 @@ bool frmLiabilityLimitLayers_Form_Load_Core(frmLiabilityLimitLayers& s) {
     s.cmdDeleteLayer->hide();
     if (InEnquiry()) SetFormControlsEditable(&s, false);
     if (gbConvertDispCur) {
+        g->setOperationMode(forms::Grid::OperationReadOnly);
         s.cmdOK->setEnabled(false);
         s.cmdDeleteLayer->setEnabled(false);
         s.cmdAddLayer->setEnabled(false);

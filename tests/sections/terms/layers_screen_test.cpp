@@ -252,6 +252,7 @@ TEST_F(LayersScreenTest, CancelAsksUnlessTheDisplayCurrencyIsOn) {
     open();
     EXPECT_FALSE(screen->cmdOK->isEnabled());
     EXPECT_FALSE(screen->cmdAddLayer->isEnabled());
+    EXPECT_EQ(grid()->OperationMode(), forms::Grid::OperationReadOnly);
     click(screen->cmdCancel);
     EXPECT_TRUE(boxes->texts().isEmpty());
     EXPECT_TRUE(closed());

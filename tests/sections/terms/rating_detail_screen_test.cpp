@@ -385,6 +385,25 @@ TEST_F(RatingDetailScreenTest, TheTabsShowInsertAndDeleteOnTheBreakdownOnly) {
     EXPECT_EQ(grid()->ActiveCol(), kColRiskCode);
 }
 
+TEST_F(RatingDetailScreenTest, ADisplayCurrencyShowsTheLinesOnlyAndCancelClosesWithoutAsking) {
+    gbConvertDispCur = true;
+    open();
+    EXPECT_FALSE(screen->cmdOK->isEnabled());
+    EXPECT_EQ(grid()->OperationMode(), forms::Grid::OperationReadOnly);
+    pickRow(1);
+    EXPECT_FALSE(screen->cmdInsert->isEnabled());
+    EXPECT_FALSE(screen->cmdDelete->isEnabled());
+    press(screen->cmdCancel);
+    EXPECT_TRUE(boxes->texts().isEmpty());
+    EXPECT_TRUE(closed());
+    gbConvertDispCur = false;
+    open();
+    boxes->queueAnswer(forms::vbNo);
+    press(screen->cmdCancel);
+    EXPECT_EQ(boxes->texts(), QStringList{"<1752>"});
+    EXPECT_FALSE(closed());
+}
+
 TEST_F(RatingDetailScreenTest, OkWritesTheLinesAndReplacesTheAdjustmentsInOneTransaction) {
     gstrPolDetAuditFrequencyCd = "4";
     server->sql("INSERT INTO tadjpremw (wip_no, wip_iteration_no, adj_prem_no, due_dt, comment_txt) VALUES "
