@@ -1,4 +1,4 @@
-// The underwriter on the worksheet of the demo's excess liability WIP (W900000170): from the
+// The underwriter on the worksheet of the demo's excess liability WIP (W900000168): from the
 // pop-up menu of its public liability section, "Liability Layers" opens the layer screen, where
 // three layers are added with their limits typed, their attachment points following, and saved;
 // "Liability Rating Details" opens the section's premium breakdown, where the first risk's line
@@ -24,7 +24,7 @@ protected:
 
     void toWorksheet() {
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000170")));
+        ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000168")));
         ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString();
         clickOn("frmGInfoML", "cmdGenLnOK");
         // The liability product tells new business its date rule is one of endorsements; the demo
@@ -114,7 +114,7 @@ TEST_F(LiabilityTermsScenario, ThreeLayersAddedWithTheirLimitsAreSaved) {
     shoot("layers");
     clickToLeave("frmLiabilityLimitLayers", "cmdOK");
     ASSERT_TRUE(waitUntil([] { return gone("frmLiabilityLimitLayers"); }, 10000)) << boxText().toStdString();
-    EXPECT_EQ(sqlValue("SELECT COUNT(*) FROM tliablayerw WHERE wip_no = 'W900000170' AND ((layer_no = 0 AND "
+    EXPECT_EQ(sqlValue("SELECT COUNT(*) FROM tliablayerw WHERE wip_no = 'W900000168' AND ((layer_no = 0 AND "
                        "limit_amt = 1000000 AND attach_point_amt = 0 AND involve_fg = 'Y') OR (layer_no = 1 AND "
                        "limit_amt = 2000000 AND attach_point_amt = 1000000 AND involve_fg = 'N') OR (layer_no = 2 AND "
                        "limit_amt = 5000000 AND attach_point_amt = 3000000 AND involve_fg = 'Y'))"),
@@ -154,10 +154,10 @@ TEST_F(LiabilityTermsScenario, ARiskLineRatedPerCentIsSavedAndFoundAgain) {
     clickToLeave("frmLiabRatingDet", "cmdOK");
     ASSERT_TRUE(waitUntil([] { return gone("frmLiabRatingDet"); }, 10000)) << boxText().toStdString();
     EXPECT_EQ(sqlValue("SELECT risk_code_txt || '/' || rate_type_cd || '/' || wksht_risk_fg FROM tliabdetw WHERE "
-                       "wip_no = 'W900000170' AND calc_premium_amt = 6000"),
+                       "wip_no = 'W900000168' AND calc_premium_amt = 6000"),
               "00001/C/Y");
     // The quarterly audit's schedule from the inception date.
-    EXPECT_EQ(sqlValue("SELECT COUNT(*) FROM tadjpremw WHERE wip_no = 'W900000170'"), "4");
+    EXPECT_EQ(sqlValue("SELECT COUNT(*) FROM tadjpremw WHERE wip_no = 'W900000168'"), "4");
 
     ASSERT_NO_FATAL_FAILURE(fromSectionMenu("Liability Rating Details", "frmLiabRatingDet"));
     EXPECT_EQ(cell("frmLiabRatingDet", "grdPremDet", 0, "Calculated Premium"), "6,000.00");
