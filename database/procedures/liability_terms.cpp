@@ -10,6 +10,8 @@
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 
+#include <vector>
+
 namespace koru::procedures {
 
 using engine::Arg;
@@ -320,6 +322,18 @@ void registerLiabilityTermsProcedures(engine::Catalogue& catalogue) {
     const Param renewal{"@renewal_cert_no", Arg::Text, ""};
     const Param zero = {"@loc_no", Arg::Integer, 0};
     const auto amount = [](const char* name) { return Param(name, Arg::Number).within("0", "999999999999.99"); };
+    // The writes' first seven: the WIP, its iteration and the policy's key, each required.
+    const auto afterKey = [&](std::initializer_list<Param> rest) {
+        std::vector<Param> params{wip,
+                                  iteration,
+                                  "@policy_iss_off_cd",
+                                  "@policy_no",
+                                  {"@certificate_no", Arg::Integer},
+                                  "@renewal_cert_no",
+                                  {"@endorsement_no", Arg::Integer}};
+        params.insert(params.end(), rest);
+        return engine::Signature(std::move(params));
+    };
 
     catalogue.add("cl_cr_tliablayerw_prs", layersOfWip, {"@wip_no", iteration}, reads);
     catalogue.add("cl_cr_tliablayer_enq_prs", layersIssued,
@@ -341,14 +355,7 @@ void registerLiabilityTermsProcedures(engine::Catalogue& catalogue) {
                    {"@flag", Arg::Text, "N"}},
                   reads);
     catalogue.add("cl_cr_tliabdetw_pri", writeBreakdownLine,
-                  {wip,
-                   iteration,
-                   "@policy_iss_off_cd",
-                   "@policy_no",
-                   {"@certificate_no", Arg::Integer},
-                   "@renewal_cert_no",
-                   {"@endorsement_no", Arg::Integer},
-                   {"@liab_det_no", Arg::Integer},
+                  afterKey({{"@liab_det_no", Arg::Integer},
                    "@wksht_risk_fg",
                    {"@loc_no", Arg::Integer},
                    {"@sect_cd", Arg::Integer},
@@ -366,7 +373,7 @@ void registerLiabilityTermsProcedures(engine::Catalogue& catalogue) {
                    amount("@future_ann_prem_amt"),
                    {"@comment_txt", Arg::Text, ""},
                    {"@src_sys_id", Arg::Text, ""},
-                   {"@userid_cd", Arg::Text, ""}});
+                   {"@userid_cd", Arg::Text, ""}}));
     catalogue.add("cl_cr_tliabdetw_prd", removeBreakdownLine,
                   {wip, iteration, {"@liab_det_no", Arg::Integer}, {"@loc_no", Arg::Integer}, {"@sect_cd", Arg::Integer},
                    {"@risk_cd", Arg::Integer, 0}});
@@ -377,20 +384,13 @@ void registerLiabilityTermsProcedures(engine::Catalogue& catalogue) {
                   {"@policy_iss_off_cd", "@policy_no", certificate, renewal, endorsement}, reads);
     catalogue.add("cl_cr_tadjpremw_prd", removeAdjustments, {wip, iteration});
     catalogue.add("cl_cr_tadjpremw_pri", insertAdjustment,
-                  {wip,
-                   iteration,
-                   "@policy_iss_off_cd",
-                   "@policy_no",
-                   {"@certificate_no", Arg::Integer},
-                   "@renewal_cert_no",
-                   {"@endorsement_no", Arg::Integer},
-                   {"@adj_prem_no", Arg::Integer},
+                  afterKey({{"@adj_prem_no", Arg::Integer},
                    {"@seq_no", Arg::Integer, 0},
                    {"@due_dt", Arg::Date, nullptr},
                    {"@received_dt", Arg::Date, nullptr},
                    {"@comment_txt", Arg::Text, ""},
                    {"@src_sys_id", Arg::Text, ""},
-                   {"@userid_cd", Arg::Text, ""}});
+                   {"@userid_cd", Arg::Text, ""}}));
 }
 
 }  // namespace koru::procedures
