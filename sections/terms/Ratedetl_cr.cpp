@@ -570,6 +570,8 @@ bool frmLiabRatingDet_Form_Load_Core(frmLiabRatingDet& s) {
         s.txtFutureAnnPrem->setEnabled(false);
         s.cmbPremiumType->setEnabled(false);
     }
+    // A section without a line has no row header to pick: Insert starts its first line.
+    if (Editable() && lines(s)->MaxRows() == 0) s.cmdInsert->setEnabled(true);
     if (gbConvertDispCur) {
         s.cmdOK->setEnabled(false);
         s.cmdInsert->setEnabled(false);

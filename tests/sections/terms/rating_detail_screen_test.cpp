@@ -200,6 +200,19 @@ TEST_F(RatingDetailScreenTest, WithoutLinesTheHeaderAndTheWorksheetsRisksAreShow
     EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
 }
 
+TEST_F(RatingDetailScreenTest, ASectionWithoutRisksOrLinesStartsItsFirstLineWithInsert) {
+    GridClear();
+    open();
+    EXPECT_EQ(grid()->MaxRows(), 0);
+    EXPECT_TRUE(grid()->TypeComboBoxList(-1, kColRateType).isEmpty());  // no list read for no line
+    ASSERT_TRUE(screen->cmdInsert->isEnabled());
+    press(screen->cmdInsert);
+    ASSERT_EQ(grid()->MaxRows(), 1);
+    EXPECT_EQ(grid()->ActiveCol(), kColRiskCode);
+    EXPECT_FALSE(grid()->TypeComboBoxList(1, kColRateType).isEmpty());
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+}
+
 TEST_F(RatingDetailScreenTest, StoredLinesStandForTheirRisksAndAreSortedByCodeThenDescription) {
     storeLine(1, "AB1");
     storeLine(2, "00002", "A", "Y", "Tenants");
