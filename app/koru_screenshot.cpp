@@ -278,6 +278,41 @@ void prepareCoinsurance(const QString& screenName, const QString& state) {
     gbConvertDispCur = true;
 }
 
+// The excess liability demo WIP (W900000168) over its worksheet: three layers for the layer screen;
+// for the rating details of its public liability section a stored line of rate type "C" beside the
+// section's two risks, and its four quarterly adjustment premiums (":adjustments" shows their tab).
+void prepareLiabilityTerms(const QString& screenName) {
+    const bool layers = screenName.compare("frmLiabilityLimitLayers", Qt::CaseInsensitive) == 0;
+    const bool rating = screenName.compare("frmLiabRatingDet", Qt::CaseInsensitive) == 0;
+    if (!layers && !rating) return;
+    openDemoWip(QStringLiteral("W900000168"));
+    forms::createScreen(QStringLiteral("frmNewRate"));
+    if (layers) {
+        ExecuteSQLCommand(QStringLiteral(
+            "insert into tliablayerw (wip_no, wip_iteration_no, loc_no, sect_no, layer_no, limit_amt, attach_point_amt, "
+            "lead_insurer_nm, policy_ref_txt, involve_fg) values ('W900000168', '1', 0, 0, 0, 1000000, 0, 'Harbour "
+            "Mutual', 'HM-PL-2027-01', 'Y'), ('W900000168', '1', 0, 0, 1, 2000000, 1000000, 'Eastern Star', "
+            "'ES-XL-8812', 'N'), ('W900000168', '1', 0, 0, 2, 5000000, 3000000, 'Jade River', 'JR-XS-0043', 'Y')"));
+        return;
+    }
+    gGridRow.LocNo = 1;
+    gGridRow.SectCd = 1;
+    gGridRow.SectNo = 1;
+    gGridRow.Level = QStringLiteral("S");
+    ExecuteSQLCommand(QStringLiteral(
+        "insert into tliabdetw (wip_no, wip_iteration_no, loc_no, sect_cd, liab_det_no, sect_no, risk_cd, wksht_risk_fg, "
+        "risk_code_txt, risk_desc, exposure_type_cd, est_exposure_amt, rate_type_cd, rate_amt, premium_type_cd, "
+        "calc_premium_amt, deposit_premium_amt, min_premium_amt, future_ann_prem_amt, comment_txt) values "
+        "('W900000168', '1', 1, 1, 1, 1, 1, 'Y', '00001', 'Premises', 'TURN', 4000000, 'C', 0.15, 'ANN', 6000, 6000, "
+        "5000, 9500, 'Annual turnover as declared')"));
+    for (int n = 1; n <= 4; ++n)
+        ExecuteSQLCommand(QStringLiteral("insert into tadjpremw (wip_no, wip_iteration_no, adj_prem_no, seq_no, due_dt) "
+                                         "values ('W900000168', '1', %1, %1, '%2')")
+                              .arg(n)
+                              .arg(QDate(2027, 1, 31).addMonths(3 * (n - 1)).toString(Qt::ISODate) +
+                                   QStringLiteral("T00:00:00.000")));
+}
+
 // The printed jobs of the demo's first policy in enquiry: its declaration page and a copy printed.
 void preparePrintedJobs(const QString& screenName) {
     if (screenName.compare("frmPrintedJobs", Qt::CaseInsensitive) != 0) return;
@@ -677,6 +712,10 @@ void prepareFor(const QString& screenName, const QString& state) {
 
 // Screens shown with something chosen on them, as a user would have left them.
 void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
+    if (screenName.compare("frmLiabRatingDet", Qt::CaseInsensitive) == 0 && state == u"adjustments") {
+        if (auto* tabs = screen->findChild<QTabWidget*>(QStringLiteral("SSTabLiabDet"))) tabs->setCurrentIndex(1);
+        return;
+    }
     if (screenName.compare("frmCovNoteBkMaint", Qt::CaseInsensitive) == 0) {
         // The demo agent's books in the history view, as Enter in the producer number and History list them.
         gstrIssCompCd = QStringLiteral("KC0001");
@@ -977,6 +1016,7 @@ int main(int argc, char** argv) {
     preparePropBusiDetail(screenName, screenState);
     prepareCommission(screenName, screenState);
     prepareCoinsurance(screenName, screenState);
+    prepareLiabilityTerms(screenName);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);

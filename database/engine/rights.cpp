@@ -862,6 +862,19 @@ const Entry kTable[] = {
     {"cl_cr_get_link_dates", office},
     {"cl_cr_policy_exists", office},
     {"cl_cr_tmultnatw_pru", wip},
+    // liability terms
+    {"cl_cr_tliablayerw_prs", office},
+    {"cl_cr_tliablayer_enq_prs", office},
+    {"cl_cr_tliabdetw_prs", office},
+    {"cl_cr_tliabdet_prs", office},
+    {"cl_cr_tadjpremw_prs", office},
+    {"cl_cr_tadjprem_prs", office},
+    {"cl_cr_tliablayerw_prd", wip},
+    {"cl_cr_tliablayerw_pri", wip},
+    {"cl_cr_tliabdetw_pri", wip},
+    {"cl_cr_tliabdetw_prd", wip},
+    {"cl_cr_tadjpremw_prd", wip},
+    {"cl_cr_tadjpremw_pri", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

@@ -21,7 +21,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 90;
+constexpr int kSchemaVersion = 94;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1032,6 +1032,15 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190073, 190080, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
                           {541, 542, 544, 562, 577, 578, 652, 1353, 2539, 2540, 2541, 2542, 2549});
+         }},
+        // The liability terms: the excess layers, the premium breakdown and the adjustment premiums
+        // (made by terms.sql), their lists, the two screens' captions and their messages.
+        {94, [](Store& store) {
+             runSqlFile(store, QStringLiteral(":/database/seed/liability.sql"));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 219000, 219999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190250, 190299, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
+                          {432, 1783, 1784, 1785, 1786, 1787});
          }},
     };
     return steps;

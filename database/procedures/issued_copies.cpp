@@ -74,6 +74,8 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tcointermw", "tcointerm", "wip_iteration_no"},  {"tpolcoinw", "tpolcoin", "wip_iteration_no"},
         {"tmansendtw", "tmansendt", "wip_iteration_no"},
         {"tpolmaintw", "tpolmaint", "wip_iteration_no"},
+        {"tliablayerw", "tliablayer", "wip_iteration_no"},  {"tadjpremw", "tadjprem", "wip_iteration_no"},
+        {"tliabdetw", "tliabdet", "wip_iteration_no", 'S'},
     };
     return copies;
 }

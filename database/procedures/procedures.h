@@ -375,5 +375,8 @@ void selectUsersOfGroup(koru::engine::ProcContext& ctx, const QString& refGroup)
 
 // Renewal reminder letters: the request, its queue rows and their printer.
 void registerRenewalLetterProcedures(koru::engine::Catalogue& catalogue);
+// The liability terms of a policy: the excess layers, a liability section's premium breakdown and
+// the adjustment premiums.
+void registerLiabilityTermsProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures

@@ -100,3 +100,144 @@ CREATE TABLE IF NOT EXISTS tpolcoin (
     endorsement_no     int         NOT NULL DEFAULT 0,
     PRIMARY KEY (wip_no, wip_iteration_no, coinsurer_no)
 );
+
+-- The layer tower of an excess liability policy in work: one row a layer, layer 0 the primary,
+-- each with its limit at 100 per cent and its attachment point (the limits and attachment of the
+-- layers below it), whether the company takes part, the lead insurer and its policy reference.
+-- The layers belong to the WIP as a whole: loc_no and sect_no stay 0.
+CREATE TABLE IF NOT EXISTS tliablayerw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    layer_no           int         NOT NULL,
+    limit_amt          money       NOT NULL,
+    attach_point_amt   money       NOT NULL,
+    lead_insurer_nm    varchar(60),
+    policy_ref_txt     varchar(30),
+    -- "Y" or "N": the company takes part in the layer
+    involve_fg         char(1)     NOT NULL,
+    userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iteration_no, loc_no, sect_no, layer_no)
+);
+
+-- The layers as issued.
+CREATE TABLE IF NOT EXISTS tliablayer (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    layer_no           int         NOT NULL,
+    limit_amt          money       NOT NULL,
+    attach_point_amt   money       NOT NULL,
+    lead_insurer_nm    varchar(60),
+    policy_ref_txt     varchar(30),
+    involve_fg         char(1)     NOT NULL,
+    userid_cd          varchar(30),
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (wip_no, wip_iteration_no, loc_no, sect_no, layer_no)
+);
+
+-- The premium breakdown of a liability section of a policy in work: one line a risk, keyed by the
+-- worksheet row's location number and section code (sect_no is the section's number, kept for the
+-- copy of a worksheet element). A line a worksheet risk stands for has wksht_risk_fg "Y" and its
+-- risk number in five digits as its risk code. The premium type and future annual premium are the
+-- section's, kept on every line; a line numbered 0 holds them alone (the premium header).
+CREATE TABLE IF NOT EXISTS tliabdetw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    loc_no             int         NOT NULL,
+    sect_cd            int         NOT NULL,
+    liab_det_no        int         NOT NULL,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    policy_iss_off_cd  varchar(10),
+    wksht_risk_fg      char(1),
+    risk_code_txt      varchar(5),
+    risk_desc          varchar(30),
+    -- codes of EXPOSURE-TYPE-CODE, CALC-RATE-TYPE-CODE and PREMIUM-TYPE-CODE
+    exposure_type_cd   varchar(4),
+    est_exposure_amt   money,
+    rate_type_cd       varchar(4),
+    rate_amt           numeric(18,4),
+    premium_type_cd    varchar(4),
+    calc_premium_amt   money,
+    deposit_premium_amt money,
+    min_premium_amt    money,
+    future_ann_prem_amt money,
+    comment_txt        varchar(128),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iteration_no, loc_no, sect_cd, liab_det_no)
+);
+
+-- The premium breakdown as issued.
+CREATE TABLE IF NOT EXISTS tliabdet (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    loc_no             int         NOT NULL,
+    sect_cd            int         NOT NULL,
+    liab_det_no        int         NOT NULL,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    policy_iss_off_cd  varchar(10),
+    wksht_risk_fg      char(1),
+    risk_code_txt      varchar(5),
+    risk_desc          varchar(30),
+    exposure_type_cd   varchar(4),
+    est_exposure_amt   money,
+    rate_type_cd       varchar(4),
+    rate_amt           numeric(18,4),
+    premium_type_cd    varchar(4),
+    calc_premium_amt   money,
+    deposit_premium_amt money,
+    min_premium_amt    money,
+    future_ann_prem_amt money,
+    comment_txt        varchar(128),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (wip_no, wip_iteration_no, loc_no, sect_cd, liab_det_no)
+);
+
+-- The adjustment premiums of a policy in work, numbered 1, 2 ... in their order: when each is due,
+-- when it was received, a comment.
+CREATE TABLE IF NOT EXISTS tadjpremw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    adj_prem_no        int         NOT NULL,
+    seq_no             int         NOT NULL DEFAULT 0,
+    policy_iss_off_cd  varchar(10),
+    due_dt             datetime,
+    received_dt        datetime,
+    comment_txt        varchar(128),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iteration_no, adj_prem_no)
+);
+
+-- The adjustment premiums as issued.
+CREATE TABLE IF NOT EXISTS tadjprem (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    adj_prem_no        int         NOT NULL,
+    seq_no             int         NOT NULL DEFAULT 0,
+    policy_iss_off_cd  varchar(10),
+    due_dt             datetime,
+    received_dt        datetime,
+    comment_txt        varchar(128),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (wip_no, wip_iteration_no, adj_prem_no)
+);

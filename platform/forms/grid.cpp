@@ -18,6 +18,8 @@
 #include <QStyledItemDelegate>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace koru::forms {
 
 namespace {
@@ -31,6 +33,24 @@ constexpr int kForeRole = Qt::UserRole + 5;
 constexpr int kMaxLenRole = Qt::UserRole + 6;
 constexpr int kFloatRole = Qt::UserRole + 7;
 constexpr int kComboEditableRole = Qt::UserRole + 8;
+constexpr int kDateRole = Qt::UserRole + 9;
+
+// A date cell's editor: digits and separators, no longer than the format.
+class DateValidator : public QValidator {
+public:
+    DateValidator(const Grid::DateFormat& format, QObject* parent) : QValidator(parent), f_(format) {}
+    State validate(QString& input, int&) const override {
+        if (input.size() > f_.format.size()) return Invalid;
+        for (const QChar c : input)
+            if (!c.isDigit() && c != u'/' && c != u'-' && c != u'.') return Invalid;
+        if (input.isEmpty()) return Acceptable;
+        const QDate d = QDate::fromString(input, f_.format);
+        return d.isValid() && d >= f_.earliest ? Acceptable : Intermediate;
+    }
+
+private:
+    Grid::DateFormat f_;
+};
 
 // What a number cell's editor takes, read exactly: a sign, digits and one point, no more
 // decimals than the format's and no more whole digits than its bounds have; a value outside the
@@ -88,6 +108,11 @@ public:
                 const Grid::FloatFormat f = grid_->TypeFloat(row, col);
                 line->setValidator(new AmountValidator(f, line));
             }
+            if (grid_->CellType(row, col) == Grid::CellTypeDate) {
+                const Grid::DateFormat f = grid_->TypeDate(row, col);
+                line->setValidator(new DateValidator(f, line));
+                line->setMaxLength(f.format.size());
+            }
         }
         return editor;
     }
@@ -112,6 +137,17 @@ public:
             // its entries written another way): leaving it is no change.
             if (!combo->isEditable() && combo->currentIndex() < 0) return;
             model->setData(index, combo->currentText(), Qt::DisplayRole);
+            return;
+        }
+        if (auto* line = qobject_cast<QLineEdit*>(editor);
+            line && grid_->CellType(index.row() + grid_->fixedRows_, index.column() + grid_->fixedCols_) ==
+                        Grid::CellTypeDate) {
+            // A date not finished, or before the earliest, is no date: the cell keeps its own.
+            const Grid::DateFormat f = grid_->TypeDate(index.row() + grid_->fixedRows_, index.column() + grid_->fixedCols_);
+            const QString t = line->text().trimmed();
+            const QDate d = QDate::fromString(t, f.format);
+            if (!t.isEmpty() && (!d.isValid() || d < f.earliest)) return;
+            model->setData(index, t.isEmpty() ? QString() : d.toString(f.format), Qt::DisplayRole);
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);
@@ -161,6 +197,9 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent) {
     connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int r) { Q_EMIT Click(0, r + fixedRows_); });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int c) { Q_EMIT Click(c + fixedCols_, 0); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int) {
+        if (!sizingByCode_) Q_EMIT ColWidthChange(c + fixedCols_, c + fixedCols_);
+    });
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (settingByCode_ || !item || item->tableWidget() != this || item->row() < 0) return;
         Q_EMIT Change(item->column() + fixedCols_, item->row() + fixedRows_);
@@ -413,6 +452,33 @@ void Grid::RemoveItem(int index) {
     removeRow(index - fixedRows_);
 }
 
+void Grid::Sort(int col1, int row1, int col2, int row2, int key1, int key2) {
+    const int r0 = qMax(fixedRows_, qMin(row1, row2)), r1 = qMin(Rows() - 1, qMax(row1, row2));
+    const int c0 = qMax(fixedCols_, qMin(col1, col2)), c1 = qMin(Cols() - 1, qMax(col1, col2));
+    if (r0 >= r1 || c0 > c1) return;
+    const QScopedValueRollback<bool> byCode(settingByCode_, true);
+    struct Line {
+        QString k1, k2;
+        QVector<QTableWidgetItem*> cells;
+    };
+    QVector<Line> lines;
+    for (int r = r0; r <= r1; ++r) {
+        Line l{TextMatrix(r, key1), key2 > 0 ? TextMatrix(r, key2) : QString(), {}};
+        for (int c = c0; c <= c1; ++c) l.cells << takeItem(r - fixedRows_, c - fixedCols_);
+        lines << l;
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+        if (a.k1 != b.k1) return a.k1 < b.k1;
+        return a.k2 < b.k2;
+    });
+    for (int i = 0; i < lines.size(); ++i)
+        for (int c = c0; c <= c1; ++c) {
+            QTableWidgetItem* it = lines[i].cells[c - c0];
+            if (it) setItem(r0 + i - fixedRows_, c - fixedCols_, it);
+            else ensureItem(r0 + i, c);
+        }
+}
+
 // --- Selection -----------------------------------------------------------------------------------
 
 int Grid::SelStartRow() const {
@@ -486,6 +552,7 @@ void Grid::setColWidth(int col, int twips) {
         return;
     }
     if (col >= Cols()) return;
+    const QScopedValueRollback<bool> byCode(sizingByCode_, true);
     setColumnHidden(col - fixedCols_, px <= 0);
     if (px > 0) setColumnWidth(col - fixedCols_, px);
     placeFrozen();
@@ -946,6 +1013,21 @@ void Grid::setTypeFloat(int row, int col, const FloatFormat& format) {
     forCells(row, col, [&](QTableWidgetItem* it, int, int) { it->setData(kFloatRole, v); });
 }
 
+Grid::DateFormat Grid::TypeDate(int row, int col) const {
+    const QTableWidgetItem* it = cellItem(row, col);
+    DateFormat f;
+    if (!it || !it->data(kDateRole).isValid()) return f;
+    const QVariantList v = it->data(kDateRole).toList();
+    f.format = v.value(0).toString();
+    f.earliest = v.value(1).toDate();
+    return f;
+}
+
+void Grid::setTypeDate(int row, int col, const DateFormat& format) {
+    const QVariantList v{format.format, format.earliest};
+    forCells(row, col, [&](QTableWidgetItem* it, int, int) { it->setData(kDateRole, v); });
+}
+
 bool Grid::CellLocked(int row, int col) const {
     const QTableWidgetItem* it = cellItem(row, col);
     if (it && it->data(kLockedRole).isValid()) return it->data(kLockedRole).toBool();
@@ -985,7 +1067,7 @@ void Grid::setProtect(bool protect) {
 }
 
 void Grid::setOperationMode(int mode) {
-    operationMode_ = mode == OperationRow ? OperationRow : OperationNormal;
+    operationMode_ = mode == OperationRow ? OperationRow : mode == OperationReadOnly ? OperationReadOnly : OperationNormal;
     setSelectionBehavior(operationMode_ == OperationRow ? SelectRows : SelectItems);
     refreshAllFlags();
 }

@@ -12,6 +12,7 @@
 
 #include "money/currency.h"
 
+#include <QDate>
 #include <QHash>
 #include <QPixmap>
 #include <QRect>
@@ -61,8 +62,16 @@ public:
     // text and picture (its type and format stay).
     enum ActionValue { ActionActiveCell = 0, ActionClear = 3 };
 
-    // Operation modes: normal cell work, or row mode (whole rows chosen, nothing edited).
-    enum OperationModeValue { OperationNormal = 0, OperationRow = 2 };
+    // Operation modes: normal cell work, read-only (cells chosen, nothing edited), or row mode
+    // (whole rows chosen, nothing edited).
+    enum OperationModeValue { OperationNormal = 0, OperationReadOnly = 1, OperationRow = 2 };
+
+    // What a date cell's editor takes: a date in the format, not before the earliest one; an
+    // empty text empties the cell.
+    struct DateFormat {
+        QString format = QStringLiteral("MM/dd/yyyy");
+        QDate earliest = QDate(1900, 1, 1);
+    };
 
     explicit Grid(QWidget* parent = nullptr);
 
@@ -108,6 +117,11 @@ public:
     // Inserts a row at index (-1: after the last) with its cells from the tab-separated text.
     void AddItem(const QString& item, int index = -1);
     void RemoveItem(int index);
+
+    // Sorts the rows of the block (data rows row1 to row2, columns col1 to col2) ascending by the
+    // texts of the first key column, then of the second (0: none); each row's cells travel with
+    // their formats and locks. Rows of equal keys keep their order.
+    void Sort(int col1, int row1, int col2, int row2, int key1, int key2 = 0);
 
     // --- Selection (a single block; whole rows when it spans every data column) ---------------
     int SelStartRow() const;
@@ -179,6 +193,8 @@ public:
     void setTypeMaxEditLen(int row, int col, int length);
     FloatFormat TypeFloat(int row, int col) const;
     void setTypeFloat(int row, int col, const FloatFormat& format);
+    DateFormat TypeDate(int row, int col) const;
+    void setTypeDate(int row, int col, const DateFormat& format);
     bool CellLocked(int row, int col) const;
     void setCellLocked(int row, int col, bool locked);
     // Locks or unlocks every data cell of the block (corners in any order, -1 for every row or
@@ -234,6 +250,8 @@ Q_SIGNALS:
     void KeyPress(qint16& keyAscii);
     // A spreadsheet cell was changed by the user's in-place edit.
     void Change(int col, int row);
+    // The user resized the columns col1 to col2 (widths set by code raise nothing).
+    void ColWidthChange(int col1, int col2);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -291,6 +309,7 @@ private:
     QString corner_;
     bool redraw_ = true;
     bool settingByCode_ = false;  // texts written by code raise no Change
+    bool sizingByCode_ = false;   // widths set by code raise no ColWidthChange
     bool movingByCode_ = false;   // Row / Col being set: the cursor does not overwrite them
     bool movedByKeys_ = false;
     QHash<int, ColumnDefaults> columnDefaults_;

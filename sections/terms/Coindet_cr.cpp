@@ -22,6 +22,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "sections/terms/frmCoInsureDetail.h"
+#include "sections/terms/terms_calls.h"
 #include "worksheet/gridrow.h"
 #include "worksheet/gridstore.h"
 
@@ -281,20 +282,13 @@ bool viewOnlyEndorsement() {
 
 // --- Server calls -------------------------------------------------------------------------------
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
+QString text(const QString& value) { return terms::TextArg(value); }
 QString amount(const QString& value) { return SQL_FormatValue(value, 3); }
-QString call(const char* procedure, const QStringList& values) {
-    return QStringLiteral("exec ") + QLatin1String(procedure) + u' ' + values.join(QStringLiteral(", "));
-}
-QString wipText() { return text(CutAtNul(gstrRefNo)); }
-QString iterationText() { return text(CutAtNul(gstrWipIterNo)); }
+QString call(const char* procedure, const QStringList& values) { return terms::ProcedureCall(procedure, values); }
+QString wipText() { return terms::WipArg(); }
+QString iterationText() { return terms::IterationArg(); }
 QString languageNumber() { return SQL_FormatValue(gstrLanguageID, 2); }
-
-QString issuedKeyValues() {
-    return QStringList{text(gstrPolicyIssOffCd), text(CutAtNul(gstrPolicyNo)), QString::number(glCertNo),
-                       text(CutAtNul(gstrRenewalCertNo)), QString::number(glEndorNo)}
-        .join(QStringLiteral(", "));
-}
+QString issuedKeyValues() { return terms::IssuedKeyArgs().join(QStringLiteral(", ")); }
 
 // The coinsurers offered, name and number, as the server lists them; none when the call failed.
 std::optional<QVector<QStringList>> coinsurersOffered(const QString& pattern) {

@@ -2,11 +2,15 @@
 
 #include "platform/forms/registry.h"
 #include "sections/terms/frmCoInsureDetail.h"
+#include "sections/terms/frmLiabRatingDet.h"
+#include "sections/terms/frmLiabilityLimitLayers.h"
 
 namespace koru {
 
 void registerTermsScreens() {
     forms::registerScreen(QStringLiteral("frmCoInsureDetail"), [] { return new frmCoInsureDetail; });
+    forms::registerScreen(QStringLiteral("frmLiabilityLimitLayers"), [] { return new frmLiabilityLimitLayers; });
+    forms::registerScreen(QStringLiteral("frmLiabRatingDet"), [] { return new frmLiabRatingDet; });
 }
 
 }  // namespace koru

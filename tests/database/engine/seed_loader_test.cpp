@@ -596,6 +596,38 @@ TEST_P(SeedTest, UpgradeBringsTheCoinsuranceListsCoinsurersAndTexts) {
               QString::fromUtf8("无共保"));
 }
 
+// A database from before the liability terms gets their lists in both languages, the two screens'
+// captions and their messages, and keeps a layer name of its own.
+TEST_P(SeedTest, UpgradeBringsTheLiabilityListsAndTexts) {
+    const char* const counts[] = {
+        "select count(*) from treftab where table_name in ('EXCESS-LAYER-NAME', 'CALC-RATE-TYPE-CODE', "
+        "'EXPOSURE-TYPE-CODE')",
+        "select count(*) from tlabel where label_id between 219000 and 219999 or label_id between 190250 and 190299",
+        "select count(*) from tmessage where message_id in (432, 1783, 1784, 1785, 1786, 1787)",
+    };
+    QStringList seeded;
+    for (const char* c : counts) seeded << value(run(c));
+    EXPECT_EQ(seeded, (QStringList{"28", "66", "12"}));
+    ASSERT_TRUE(run("delete from treftab where table_name in ('CALC-RATE-TYPE-CODE', 'EXPOSURE-TYPE-CODE') or "
+                    "(table_name = 'EXCESS-LAYER-NAME' and code <> '0')\n"
+                    "update treftab set description = 'Ground Layer' where table_name = 'EXCESS-LAYER-NAME' and "
+                    "code = '0' and language_id = 1\n"
+                    "delete from tlabel where label_id between 219000 and 219999 or label_id between 190250 and 190299\n"
+                    "delete from tmessage where message_id in (1783, 1787)\n"
+                    "update tschema_version set version = 93")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    QStringList upgraded;
+    for (const char* c : counts) upgraded << value(run(c));
+    EXPECT_EQ(upgraded, seeded);
+    EXPECT_EQ(value(run("select description from treftab where table_name = 'EXCESS-LAYER-NAME' and code = '0' and "
+                        "language_id = 1")),
+              "Ground Layer");
+    EXPECT_EQ(value(run("select description from treftab where table_name = 'CALC-RATE-TYPE-CODE' and code = 'C' and "
+                        "language_id = 2")),
+              QString::fromUtf8("百分比费率"));
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace
