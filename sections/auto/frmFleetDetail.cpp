@@ -1,0 +1,49 @@
+#include "sections/auto/frmFleetDetail.h"
+
+#include "platform/forms/bind.h"
+#include "platform/forms/event.h"
+#include "platform/forms/loaded.h"
+#include "sections/auto/AutoLoc_cr.h"
+
+#include <QIntValidator>
+
+namespace koru {
+
+using namespace AutoLoc_cr;
+
+frmFleetDetail::frmFleetDetail(QWidget* parent) : QDialog(parent) {
+    setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    optAddModDel = {optAddModDel_0, optAddModDel_1, optAddModDel_2};
+    txtNoOfLocn->setValidator(new QIntValidator(0, 9999, txtNoOfLocn));
+    wire();
+    forms::markLoaded(this);
+    forms::RunEvent({}, [this] { return Form_Load_Core(*this); });
+}
+
+void frmFleetDetail::wire() {
+    forms::bind(cmdOK, &QPushButton::clicked, [this] {
+        cmdOK_Click();
+        return true;
+    });
+    forms::bind(cmdCancel, &QPushButton::clicked, [this] { return cmdCancel_Click_Core(*this); });
+    forms::bind(cmdAddInt, &QPushButton::clicked, [this] { return cmdAddInt_Click_Core(*this); });
+    for (qint16 i = 0; i < qint16(optAddModDel.size()); ++i)
+        forms::bind(optAddModDel[size_t(i)], &QRadioButton::clicked, [this, i] {
+            optAddModDel_Click(i);
+            return true;
+        });
+    // A click picks the fleet as a double-click does.
+    forms::bind(lstLocation, &QListWidget::currentRowChanged, [this] { return lstLocation_dblclick_Core(*this); });
+    forms::bind(lstLocation, &QListWidget::itemDoubleClicked, [this] { return lstLocation_dblclick_Core(*this); });
+}
+
+void frmFleetDetail::cmdOK_Click() {
+    forms::RunEvent({}, [this] { return cmdOK_Click_Core(*this); });
+}
+
+void frmFleetDetail::optAddModDel_Click(qint16 index) {
+    forms::RunEvent({}, [this, index] { return optAddModDel_Click_Core(*this, index); });
+}
+
+}  // namespace koru
