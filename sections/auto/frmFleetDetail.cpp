@@ -4,6 +4,7 @@
 #include "platform/forms/event.h"
 #include "platform/forms/loaded.h"
 #include "sections/auto/AutoLoc_cr.h"
+#include "sections/locations/location_records.h"
 
 #include <QIntValidator>
 
@@ -35,6 +36,11 @@ void frmFleetDetail::wire() {
         });
     // A click picks the fleet as a double-click does.
     forms::bind(lstLocation, &QListWidget::currentRowChanged, [this] { return lstLocation_dblclick_Core(*this); });
+    // A click on the item already selected (the load's, not picked) picks it too, once.
+    connect(lstLocation, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (ReadAutoLocationLine(item->text(), kMark).number == mstrLocNo) return;
+        forms::RunEvent({}, [this] { return lstLocation_dblclick_Core(*this); });
+    });
     forms::bind(lstLocation, &QListWidget::itemDoubleClicked, [this] { return lstLocation_dblclick_Core(*this); });
 }
 
