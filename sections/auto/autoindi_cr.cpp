@@ -122,11 +122,15 @@ void showMailingAddress(frmAddressLocationDetail& s) {
         s.txtAddr3->setText(Column(row, 4));
         s.txtFloor->setText(TrimBlanks(Column(row, 9)));
         s.txtRoomAptSt->setText(TrimBlanks(Column(row, 10)));
-        s.cmbCity->setEditText(Column(row, 11));
-        s.txtForeignCity->setText(Column(row, 11));
+        // At home columns 11 and 14 hold the city's and district's codes: the screen shows their
+        // names (12 and 5), as the user would type them.
+        const QString city = Column(row, 12).isEmpty() ? Column(row, 11) : Column(row, 12);
+        const QString district = TrimBlanks(Column(row, 5)).isEmpty() ? Column(row, 14) : Column(row, 5);
+        s.cmbCity->setEditText(city);
+        s.txtForeignCity->setText(city);
         s.cmbZip->setEditText(Column(row, 13));
         s.txtForeignZip->setText(Column(row, 13));
-        s.txtDistrict->setText(TrimBlanks(Column(row, 14)));
+        s.txtDistrict->setText(TrimBlanks(district));
     }
 }
 

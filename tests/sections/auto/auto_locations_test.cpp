@@ -4,6 +4,7 @@
 // country and its layouts, the pick of a fleet, and enquiry handing a location over.
 #include "common/services/address_layout.h"
 #include "common/services/codelists.h"
+#include "platform/forms/runtime_error.h"
 #include "sections/auto/AutoLoc_cr.h"
 #include "sections/auto/auto_screens.h"
 #include "sections/auto/autoindi_cr.h"
@@ -198,6 +199,7 @@ TEST_F(AutoLocationTest, VehiclesAreAddedWithTheirNumbersAndMandatorySectionsThe
     s->cmdAddInt->click();
     EXPECT_EQ(shown, QStringList{"frmAdditionalInterestDetail"});
     EXPECT_EQ(gstrCurLocNo, "2");
+    EXPECT_EQ(s->lstLocation->item(1)->text(), QString(12, u' ') + QString("Truck").leftJustified(48) + "N     2       ");
     EXPECT_EQ(locationRows(), (QStringList{"1|O'Brien's van", "2|Truck"}));
     EXPECT_EQ(mandatory, (QList<qint32>{1, 2}));
     // The new vehicle is shown, in Modify: the declared number is reached.
@@ -205,6 +207,25 @@ TEST_F(AutoLocationTest, VehiclesAreAddedWithTheirNumbersAndMandatorySectionsThe
     EXPECT_EQ(s->miAddModDel, 1);
     EXPECT_EQ(s->cmdOK->text(), "Modify");
     EXPECT_FALSE(s->mbAddlInt);
+}
+
+// Stored, but the worksheet could not follow: the box says so, the list shows what is stored and
+// the screen stays.
+TEST_F(AutoLocationTest, AWorksheetStepFailingAfterTheStoreIsReportedAndTheScreenStays) {
+    GridAddServiceHooks().addMandatorySections = [](GridRow&) {
+        throw RuntimeError(2005, QStringLiteral("The section cannot be added."));
+    };
+    auto s = openIndividual();
+    ASSERT_TRUE(s);
+    s->txtFleetName->setText("Van");
+    s->cmdOK->click();
+    ASSERT_EQ(boxes->boxes().size(), 1);
+    EXPECT_TRUE(boxes->boxes()[0].text.startsWith("frmAutoLoc:cmdOk_Click")) << boxes->boxes()[0].text.toStdString();
+    EXPECT_TRUE(boxes->boxes()[0].text.contains("2005"));
+    EXPECT_TRUE(forms::isLoaded(s.get()));
+    EXPECT_EQ(stored(), QStringList{"1|Van|Trade Centre"});
+    ASSERT_EQ(s->lstLocation->count(), 1);
+    EXPECT_EQ(ReadAutoLocationLine(s->lstLocation->item(0)->text(), autoindi_cr::kMark).name, "Van");
 }
 
 TEST_F(AutoLocationTest, TheDeclaredNumberRefusesWithItsMessageOnBothScreens) {
@@ -241,7 +262,7 @@ TEST_F(AutoLocationTest, TheDeclaredNumberRefusesWithItsMessageOnBothScreens) {
         const QStringList texts = boxes->texts();
         if (*c.box) {
             EXPECT_EQ(texts, QStringList{c.box});
-            EXPECT_EQ(boxes->boxes().value(0).title, c.box[2] == '0' ? "<166>" : "<166>");
+            EXPECT_EQ(boxes->boxes().value(0).title, "<166>");
         } else {
             EXPECT_FALSE(texts.contains("<402>") || texts.contains("<401>")) << texts.join(" | ").toStdString();
         }
