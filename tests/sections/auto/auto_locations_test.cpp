@@ -365,6 +365,15 @@ TEST_F(AutoLocationTest, AnotherCountryBlanksTheAddressAndTheStoredCountryIsRead
     ASSERT_NO_FATAL_FAILURE(pick("CN"));
     EXPECT_EQ(s->txtAddr1->text(), "Jianguomenwai Avenue") << "the same country keeps the address";
     EXPECT_TRUE(gbUseLocalAddress);
+    // A postal code left without a city: 2526, and the postal code goes.
+    s->cmbCity->setEditText("");
+    s->cmbZip->setEditText("100004");
+    autoindi_cr::cmbZip_LostFocus_Core(*s);
+    EXPECT_EQ(boxes->texts(), QStringList{"<2526>"});
+    EXPECT_TRUE(s->cmbZip->currentText().isEmpty());
+    boxes->clear();
+    s->cmbCity->setEditText("Beijing");
+    s->cmbZip->setEditText("100004");
     ASSERT_NO_FATAL_FAILURE(pick("ZZ"));
     for (QLineEdit* box : {s->txtAddr1, s->txtAddr2, s->txtDistrict, s->txtFloor, s->txtForeignCity, s->txtForeignZip})
         EXPECT_EQ(box->text(), "  ") << box->objectName().toStdString();
