@@ -10,6 +10,7 @@
 #include "common/text/numtext.h"
 #include "common/text/translate.h"
 #include "common/ui/open_screen.h"
+#include "platform/forms/bind.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
@@ -17,10 +18,28 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStringList>
 
 namespace koru::auto_locations {
+
+// Save, Close, Addl Interests and the three options run their events.
+template <class S, class Cancel, class AddInt>
+void WireCommands(S& s, Cancel cancel, AddInt addInt) {
+    forms::bind(s.cmdOK, &QPushButton::clicked, [&s] {
+        s.cmdOK_Click();
+        return true;
+    });
+    forms::bind(s.cmdCancel, &QPushButton::clicked, [&s, cancel] { return cancel(s); });
+    forms::bind(s.cmdAddInt, &QPushButton::clicked, [&s, addInt] { return addInt(s); });
+    for (qint16 i = 0; i < qint16(s.optAddModDel.size()); ++i)
+        forms::bind(s.optAddModDel[size_t(i)], &QRadioButton::clicked, [&s, i] {
+            s.optAddModDel_Click(i);
+            return true;
+        });
+}
 
 // A column of a read, 1-based, right-trimmed; NULL is blank.
 inline QString Column(const QStringList& row, int n) {

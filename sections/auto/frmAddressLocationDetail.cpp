@@ -5,6 +5,7 @@
 #include "platform/forms/control_events.h"
 #include "platform/forms/event.h"
 #include "platform/forms/loaded.h"
+#include "sections/auto/auto_locations.h"
 #include "sections/auto/autoindi_cr.h"
 
 #include <QEvent>
@@ -26,17 +27,7 @@ frmAddressLocationDetail::frmAddressLocationDetail(QWidget* parent) : QDialog(pa
 }
 
 void frmAddressLocationDetail::wire() {
-    forms::bind(cmdOK, &QPushButton::clicked, [this] {
-        cmdOK_Click();
-        return true;
-    });
-    forms::bind(cmdCancel, &QPushButton::clicked, [this] { return cmdCancel_Click_Core(*this); });
-    forms::bind(cmdAddInt, &QPushButton::clicked, [this] { return cmdAddInt_Click_Core(*this); });
-    for (qint16 i = 0; i < qint16(optAddModDel.size()); ++i)
-        forms::bind(optAddModDel[size_t(i)], &QRadioButton::clicked, [this, i] {
-            optAddModDel_Click(i);
-            return true;
-        });
+    auto_locations::WireCommands(*this, cmdCancel_Click_Core, cmdAddInt_Click_Core);
     // A click (or a line chosen by code or with the keys) and a double-click show the location.
     forms::bind(lstLocation, &QListWidget::currentRowChanged, [this] { return lstLocation_Click_Core(*this); });
     forms::bind(lstLocation, &QListWidget::itemDoubleClicked, [this] { return lstLocation_Click_Core(*this); });

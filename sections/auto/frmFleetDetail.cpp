@@ -4,6 +4,7 @@
 #include "platform/forms/event.h"
 #include "platform/forms/loaded.h"
 #include "sections/auto/AutoLoc_cr.h"
+#include "sections/auto/auto_locations.h"
 #include "sections/locations/location_records.h"
 
 #include <QIntValidator>
@@ -23,17 +24,7 @@ frmFleetDetail::frmFleetDetail(QWidget* parent) : QDialog(parent) {
 }
 
 void frmFleetDetail::wire() {
-    forms::bind(cmdOK, &QPushButton::clicked, [this] {
-        cmdOK_Click();
-        return true;
-    });
-    forms::bind(cmdCancel, &QPushButton::clicked, [this] { return cmdCancel_Click_Core(*this); });
-    forms::bind(cmdAddInt, &QPushButton::clicked, [this] { return cmdAddInt_Click_Core(*this); });
-    for (qint16 i = 0; i < qint16(optAddModDel.size()); ++i)
-        forms::bind(optAddModDel[size_t(i)], &QRadioButton::clicked, [this, i] {
-            optAddModDel_Click(i);
-            return true;
-        });
+    auto_locations::WireCommands(*this, cmdCancel_Click_Core, cmdAddInt_Click_Core);
     // A click picks the fleet as a double-click does.
     forms::bind(lstLocation, &QListWidget::currentRowChanged, [this] { return lstLocation_dblclick_Core(*this); });
     // A click on the item already selected (the load's, not picked) picks it too, once.
