@@ -244,6 +244,31 @@ void prepareLocationSEA(const QString& screenName, const QString& state) {
     LoadClientRecord();
 }
 
+// The automobile location screens on the demo's new motor WIPs with two vehicles (W900000093, the
+// individual screen) or two fleets (W900000094), the second vehicle removed from the policy.
+void prepareAutoLocations(const QString& screenName) {
+    const bool individual = screenName.compare("frmAddressLocationDetail", Qt::CaseInsensitive) == 0;
+    if (!individual && screenName.compare("frmFleetDetail", Qt::CaseInsensitive) != 0) return;
+    gstrCountryCd = QStringLiteral("CN");
+    gstrAppMode = QStringLiteral("NS");
+    gstrRefNo = individual ? QStringLiteral("W900000093") : QStringLiteral("W900000094");
+    gstrWipIterNo = QStringLiteral("1");
+    gstrPolicyNo.clear();
+    gstrRenewalCertNo = QStringLiteral("000000");
+    gstrProductCd = individual ? QStringLiteral("AUT01") : QStringLiteral("AUT02");
+    gstrLocDetailFormCd = individual ? QStringLiteral("FRMAUTONFLT") : QStringLiteral("FRMAUTOFLET");
+    gstrSelProducerCd = QStringLiteral("8000002");
+    LoadClientRecord();
+    const QString rows = individual
+        ? QStringLiteral("('W900000093', '1', 1, 1, 'Toyota Hiace Jing-A 12345', 'Jianguomenwai Avenue', 'Beijing', "
+                         "'Chaoyang', '100004', 'CN', 'N'), ('W900000093', '1', 2, 1, 'Buick GL8 Jing-B 67890', "
+                         "'Jianguomenwai Avenue', 'Beijing', 'Chaoyang', '100004', 'CN', 'E')")
+        : QStringLiteral("('W900000094', '1', 1, 1, 'Beijing delivery vans', '', '', '', '', 'CN', 'N'), "
+                         "('W900000094', '1', 2, 1, 'Shanghai trucks', '', '', '', '', 'CN', 'N')");
+    ExecuteSQLCommand("insert into tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, loc_nm, addr_line_1, city_nm, "
+                      "province_nm, postal_cd, country_cd, loc_status_cd) values " + rows);
+}
+
 void prepareCommission(const QString& screenName, const QString& state) {
     if (screenName.compare("frmProducerCommDetail", Qt::CaseInsensitive) != 0) return;
     if (state == u"enquiry") openDemoPolicy(QStringLiteral("W900000011"), 1, QStringLiteral("E"));
@@ -1012,6 +1037,7 @@ int main(int argc, char** argv) {
     prepareClient(screenName, screenState);
     prepareLocation(screenName, screenState);
     prepareLocationSEA(screenName, screenState);
+    prepareAutoLocations(screenName);
     preparePropertyDetail(screenName, screenState);
     preparePropBusiDetail(screenName, screenState);
     prepareCommission(screenName, screenState);

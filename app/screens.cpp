@@ -9,6 +9,7 @@
 #include "premium/premium_screens.h"
 #include "producers/producers_screens.h"
 #include "reports/reports_screens.h"
+#include "sections/auto/auto_screens.h"
 #include "sections/locations/locations_screens.h"
 #include "sections/property/property_screens.h"
 #include "sections/schedules/schedules_screens.h"
@@ -33,6 +34,7 @@ void registerAllScreens() {
     registerDocumentScreens();
     registerScheduleScreens();
     registerTermsScreens();
+    registerAutoScreens();
     registerReportsScreens();
 }
 

@@ -140,6 +140,9 @@ struct Exception {
 
 const Exception kExceptions[] = {
     {"CL_CHN_GENINFO_PRI", "@client_no", Waive::Own},
+    // Value 8 is a vehicle's whole Auto Name on the automobile products, a street number elsewhere.
+    {"cl_cr_tlocatew_pri", "@street_no", Waive::Own},
+    {"cl_cr_tlocatew_addr_pru", "@street_no", Waive::Own},
     {"CL_CHN_GENINFO_PRI", "@product_cd", Waive::Own},
     {"CL_CHN_GENINFO_PRI", "@producer_cd", Waive::Own},
     {"CL_CHN_GENINFO_PRI", "@branch_cd", Waive::Own},

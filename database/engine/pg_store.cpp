@@ -901,6 +901,12 @@ public:
     void setReadsOnly(bool on) override { readsOnly_ = on; }
     void setFailureUndoneByCaller(bool on) override { failureUndoneByCaller_ = on; }
     void enforceColumnWidths() override {}
+    // In place: the column keeps its position and its values.
+    void widenTextColumn(const QString& table, const QString& column, int width) override {
+        exec(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE varchar(%3)").arg(table, column).arg(width), {});
+        c_->known.remove(knownKey(table));
+        c_->declared.clear();
+    }
     void keepDecimalsExact() override {}  // numeric(19,4) and numeric(p,s) are exact here
 
 private:

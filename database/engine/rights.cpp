@@ -537,6 +537,11 @@ const Entry kTable[] = {
     {"cl_cr_tlocatew_prs", office},
     {"cl_cr_tlocatew_addr_pru", wip},
     {"cl_cr_tlocatew_pri", wip},
+    // fleets
+    {"cl_cr_au_tlocatew_prs", office},
+    {"cl_cr_au_tlocatew_addr_pru", wip},
+    {"cl_cr_au_tlocatew_pri", wip},
+    {"cl_cr_au_tlocatew_prd", wip},
     // qqwip
     {"CL_CHN_SELECT_ALL_QQWIP", office},
     {"CL_CHN_SAVEQQADDFLDS", wip},

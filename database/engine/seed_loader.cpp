@@ -1033,6 +1033,16 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
                           {541, 542, 544, 562, 577, 578, 652, 1353, 2539, 2540, 2541, 2542, 2549});
          }},
+        // A vehicle's location keeps its whole Auto Name (48 characters); the individual and fleet
+        // automobile screens' captions, words and messages.
+        {93, [](Store& store) {
+             for (const char* table : {"tlocatew", "tlocate"})
+                 store.widenTextColumn(QString::fromLatin1(table), QStringLiteral("loc_nm"), 48);
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 222000, 222999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190200, 190249, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
+                          {31, 401, 402, 512, 1444, 1565, 2527, 2528});
+         }},
         // The liability terms: the excess layers, the premium breakdown and the adjustment premiums
         // (made by terms.sql), their lists, the two screens' captions and their messages.
         {94, [](Store& store) {

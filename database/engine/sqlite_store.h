@@ -47,6 +47,7 @@ public:
     void setLockWaitCheck(std::function<bool()> hopeless) override { hopeless_ = std::move(hopeless); }
     void setReadsOnly(bool on) override { readsOnly_ = on; }
     void enforceColumnWidths() override;
+    void widenTextColumn(const QString& table, const QString& column, int width) override;
     void keepDecimalsExact() override;
     void setPageLimit(qint64 pages) override;
     void countSecurityChanges() override;

@@ -497,6 +497,15 @@ QString resultColumnName(sqlite3_stmt* st, int c) {
 
 Store::~Store() = default;
 
+void Store::widenTextColumn(const QString& table, const QString& column, int width) {
+    // A new column in place of the old one: the statements every store understands.
+    const QString wide = column + QStringLiteral("_widened");
+    exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 varchar(%3)").arg(table, wide).arg(width));
+    exec(QStringLiteral("UPDATE %1 SET %2 = %3").arg(table, wide, column));
+    exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(table, column));
+    exec(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(table, wide, column));
+}
+
 StoreResult Store::queryTexts(const QString& sql, const QVariantList& params) {
     StoreResult r = query(sql, params);
     r.texts.reserve(r.rows.size());
@@ -1162,6 +1171,15 @@ QVector<StoreColumn> SqliteStore::knownColumns(const QString& table) {
 }
 
 QString SqliteStore::rowIdColumn() const { return QStringLiteral("rowid"); }
+
+void SqliteStore::widenTextColumn(const QString& table, const QString& column, int width) {
+    // The width triggers name the old column, which they would keep from being dropped; the next
+    // enforceColumnWidths makes them again.
+    dropTriggers(QString::fromLatin1(kWidthTriggerPrefix));
+    tableColumns_.remove(table);
+    Store::widenTextColumn(table, column, width);
+    tableColumns_.remove(table);
+}
 
 void SqliteStore::enforceColumnWidths() {
     // SQLite keeps any length in any column: triggers refuse what the old server refused.

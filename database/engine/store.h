@@ -145,6 +145,9 @@ public:
     // Makes the store refuse (Truncated) a text longer than its char(n) or varchar(n) column,
     // for the tables there are now. A store that checks widths by itself does nothing.
     virtual void enforceColumnWidths() = 0;
+    // Widens a text column of a table there is now to varchar(width), its values kept. Call
+    // enforceColumnWidths afterwards, so that the new width is the one checked.
+    virtual void widenTextColumn(const QString& table, const QString& column, int width);
 
     // Brings the money and numeric columns of the tables there are now to exact storage, each
     // value kept to its column's decimals (an older SQLite file kept them as REAL), and keeps

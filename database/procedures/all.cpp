@@ -41,6 +41,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerGenInfoMenuProcedures(catalogue);
     registerPolicyDetailProcedures(catalogue);
     registerLocationProcedures(catalogue);
+    registerFleetProcedures(catalogue);
     registerSubmissionProcedures(catalogue);
     registerQuoteProcedures(catalogue);
     registerSaveQuoteBindProcedures(catalogue);

@@ -641,6 +641,10 @@ void registerLocationProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_tlocatew_prd", locationDelete,
                   {"@wip_no", "@wip_iteration_no", "@policy_no", cert, "@renewal_cert_no", endorsement, location,
                    {"@surveyed_by", Arg::Text, ""}});
+    // A fleet of an automobile policy is a location: it leaves the WIP with all a location takes.
+    catalogue.add("cl_cr_au_tlocatew_prd", locationDelete,
+                  {engine::Param("@wip_no").naming(engine::ArgKey::Wip), "@wip_iteration_no", "@policy_no", cert,
+                   "@renewal_cert_no", endorsement, location});
     catalogue.add("cl_chn_tpsurveyw_locnger_pri", locationSurvey,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
                    endorsement, location, {"@survey_dt", Arg::Date, nullptr}, {"@surveyed_by", Arg::Text, ""},

@@ -118,6 +118,8 @@ void registerRatingPipelineProcedures(koru::engine::Catalogue& catalogue);
 void registerCurrencyProcedures(koru::engine::Catalogue& catalogue);
 // The stored local occupancy of a location and a location's additional details.
 void registerLocationProcedures(koru::engine::Catalogue& catalogue);
+// The fleets of an automobile policy in work: list, insert, rename.
+void registerFleetProcedures(koru::engine::Catalogue& catalogue);
 // The entity of a financial-lines location, in work and as issued.
 void registerEntityProcedures(koru::engine::Catalogue& catalogue);
 // The SIC, sub-SIC, block and post-code lists of the property and casualty location screen.

@@ -4,6 +4,7 @@
 
 #include "database/procedures/procedures.h"
 
+#include "database/engine/arg_checks.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 
@@ -24,26 +25,29 @@ constexpr qint32 kSubSicMissing = 20963;
 constexpr qint32 kBlockRefused = 20964;
 constexpr qint32 kLocationNotInWork = 20965;
 constexpr qint32 kKeyLocationRefused = 21041;
+constexpr int kAutoNameWidth = 48;
+constexpr int kStreetNoWidth = 10;
 
 // A text column of a location row as the screens read it: blank, never "NULL".
 QString textColumn(const char* column) {
     return QStringLiteral("COALESCE(l.%1, '') AS %1").arg(QLatin1String(column));
 }
 
-// Without a location the list (number, description); with one the detail row. Columns 1 (block),
-// 2 (description), 11 (SIC) and 12 (key-location mark) are also what the property detail screens
-// read of a location.
+// Without a location the list (number, description, status); with one the detail row. Columns 1
+// (block), 2 (description), 11 (SIC) and 12 (key-location mark) are also what the property detail
+// screens read of a location; 40 is the country it was stored with.
 QString locationColumns(bool details) {
     QMap<int, QString> columns;
     addLocationAddressColumns(&columns);
-    if (!details) return QStringLiteral("l.loc_no, ") + columns.value(2);
+    if (!details) return QStringLiteral("l.loc_no, ") + columns.value(2) + QStringLiteral(", ") + textColumn("loc_status_cd");
     columns.insert({{1, QStringLiteral("l.block_no")},
                     {11, QStringLiteral("l.industry_cd")},
                     {12, QStringLiteral("l.key_loc_fg")},
                     {32, textColumn("street_no")},
                     {38, textColumn("sub_sic_cd")},
-                    {39, textColumn("district_nm")}});
-    return positionalColumns(39, columns);
+                    {39, textColumn("district_nm")},
+                    {40, textColumn("country_cd")}});
+    return positionalColumns(40, columns);
 }
 
 // (WIP, iteration, policy, certificate, endorsement, renewal[, location]) -> the WIP's locations
@@ -64,21 +68,47 @@ void locationsIssued(ProcContext& ctx) {
 // 28): the first is stored.
 constexpr LocationRecordColumn kRecordColumns[] = {{"street_no", 7}, {"sub_sic_cd", 17}, {"district_nm", 30}};
 
+// The location screen a WIP's product keeps its locations on; blank without one.
+QString locationScreenOf(ProcContext& ctx, int first) {
+    const QVariantList wip = QVariantList{ctx.trimmed(first)} + iterationSpellings(ctx.trimmed(first + 1));
+    const engine::StoreResult form = ctx.store().query(
+        QStringLiteral("SELECT MAX(TRIM(p.loc_detail_form_cd)) FROM tpolicyw w JOIN tproduct p "
+                       "ON p.ref_group_cd = w.ref_group_cd AND p.product_cd = w.product_cd "
+                       "WHERE w.wip_no = ? AND w.wip_iteration_no IN (?, ?)"),
+        wip);
+    return form.rows.isEmpty() ? QString() : form.rows[0][0].toString();
+}
+
 // The record from value first on, checked as the screen checks it: a street number, a sub-SIC,
 // and a block of 1 or more for a product whose locations are kept in blocks (its location screen
 // is the property one); a casualty location has block 0. The location's description is its street
-// number and first address line; its SIC is the one its sub-SIC belongs to. A 32nd value, Y or N,
-// marks the location as the key location or not; without it the mark stays. False after a refusal.
+// number and first address line; its SIC is the one its sub-SIC belongs to. A vehicle of the
+// automobile products takes no SIC: value 8 is its Auto Name, which is its whole name. A 32nd
+// value, Y or N, marks the location as the key location or not; without it the mark stays. False
+// after a refusal.
 bool locationRecord(ProcContext& ctx, int first, QStringList* columns, QVariantList* values) {
     if (!requireWipKey(ctx, first, kLocationSaveRefused,
                        QStringLiteral("A location is stored for a WIP and its iteration.")))
         return false;
+    const QString screen = locationScreenOf(ctx, first);
+    const bool vehicle = screen == u"FRMAUTONFLT" || screen == u"FRMAUTOFLET";
     const QString streetNo = ctx.trimmed(first + 7), subSic = ctx.trimmed(first + 17);
     if (streetNo.isEmpty()) {
-        refuseCall(ctx, kStreetNoMissing, QStringLiteral("A location needs its street number."));
+        refuseCall(ctx, kStreetNoMissing,
+                   vehicle ? QStringLiteral("A vehicle needs its Auto Name.")
+                           : QStringLiteral("A location needs its street number."));
         return false;
     }
-    if (subSic.isEmpty()) {
+    if (const int width = vehicle ? kAutoNameWidth : kStreetNoWidth; streetNo.size() > width) {
+        refuseCall(ctx, engine::kArgTooLong,
+                   QStringLiteral("String or binary data would be truncated: %1 takes at most %2 characters; %3 "
+                                  "were given.")
+                       .arg(vehicle ? QStringLiteral("an Auto Name") : QStringLiteral("@street_no"))
+                       .arg(width)
+                       .arg(streetNo.size()));
+        return false;
+    }
+    if (!vehicle && subSic.isEmpty()) {
         refuseCall(ctx, kSubSicMissing, QStringLiteral("A location needs its SIC details."));
         return false;
     }
@@ -89,13 +119,7 @@ bool locationRecord(ProcContext& ctx, int first, QStringList* columns, QVariantL
                    QStringLiteral("A location's key location mark is Y or N, not %1.").arg(keyLocation));
         return false;
     }
-    const QVariantList wip = QVariantList{ctx.trimmed(first)} + iterationSpellings(ctx.trimmed(first + 1));
-    const engine::StoreResult form = ctx.store().query(
-        QStringLiteral("SELECT MAX(TRIM(p.loc_detail_form_cd)) FROM tpolicyw w JOIN tproduct p "
-                       "ON p.ref_group_cd = w.ref_group_cd AND p.product_cd = w.product_cd "
-                       "WHERE w.wip_no = ? AND w.wip_iteration_no IN (?, ?)"),
-        wip);
-    const bool blocks = !form.rows.isEmpty() && form.rows[0][0].toString() == u"FRMPROPLOCN";
+    const bool blocks = screen == u"FRMPROPLOCN";
     if (block < 0 || (blocks && block < 1)) {
         refuseCall(ctx, kBlockRefused, QStringLiteral("Block number %1 is not a block.").arg(block));
         return false;
@@ -106,6 +130,8 @@ bool locationRecord(ProcContext& ctx, int first, QStringList* columns, QVariantL
         return false;
     takeRecordColumns(ctx, first, kLocationRecordAddress, columns, values);
     takeRecordColumns(ctx, first, kRecordColumns, columns, values);
+    // The Auto Name is the name, not a street number that would hold 10 characters of it.
+    if (vehicle) values->replace(columns->indexOf(QStringLiteral("street_no")), QString());
     const QString group = ctx.trimmed(first + 19);
     const engine::StoreResult sic = ctx.store().query(
         QStringLiteral("SELECT MIN(sic_cd) FROM tpropcode WHERE ref_group_cd = ? AND prop_kind = 'S' AND prop_cd = ? "
@@ -115,7 +141,7 @@ bool locationRecord(ProcContext& ctx, int first, QStringList* columns, QVariantL
     *columns << QStringLiteral("certificate_no") << QStringLiteral("endorsement_no") << QStringLiteral("block_no")
              << QStringLiteral("loc_nm") << QStringLiteral("industry_cd");
     *values << cert << endorsement << block
-            << (streetNo + u' ' + ctx.trimmed(first + 8)).trimmed().left(45) << sicCd;
+            << (vehicle ? streetNo : (streetNo + u' ' + ctx.trimmed(first + 8)).trimmed().left(45)) << sicCd;
     if (!keyLocation.isEmpty()) {
         *columns << QStringLiteral("key_loc_fg");
         *values << keyLocation;

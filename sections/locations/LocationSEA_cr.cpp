@@ -1,6 +1,5 @@
 #include "sections/locations/LocationSEA_cr.h"
 
-#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/db/svcquery.h"
 #include "common/dialogs/validlist.h"
@@ -130,10 +129,6 @@ void fillFrom(QComboBox* box, const QString& command, bool bare) {
         // The list shows the description; the item keeps its code.
         forms::setShownWidth(box, forms::AddItem(box, listEntry(col(row, 1), col(row, 2))), kPadWidth);
     }
-}
-
-void check(qint32 code) {
-    if (code != 0) throw RuntimeError(code, QStringLiteral("The worksheet could not follow the location."));
 }
 
 bool blockShown(const frmLocationSEA& s) { return !s.cmbBlkNo->isHidden(); }
@@ -345,11 +340,6 @@ qint16 PostCodeFilter(const QString& text, qint16 keyAscii) {
 qint16 BlockFilter(const QString& text, qint16 keyAscii) {
     if (keyAscii == 8) return keyAscii;
     return !digit(keyAscii) || TrimBlanks(text).size() > 8 ? refuse() : keyAscii;
-}
-
-bool DeclaredNumberAllows(qint32 declaredNumber, qint32 listed, qint16 mode) {
-    if (declaredNumber == 0 || declaredNumber < listed) return false;
-    return !(declaredNumber == listed && mode == 0);
 }
 
 // --- Load, list, details -------------------------------------------------------------------------
@@ -578,26 +568,10 @@ bool SaveLocation(frmLocationSEA& s) {
 
     if (adding) {
         const int newest = highestListed(s);
-        GridEmptyRow(s.m_row);
-        s.m_row.Level = QStringLiteral("L");
-        s.m_row.LocNo = newest < 0 ? 0 : ValInt32(ListItemLocationNo(s.lstLocation->item(newest)->text()));
-        s.m_row.Name = s.txtAddrNo->text();
-        check(GridAddRow(s.m_row, true));
-        // A location is rated with what the product makes mandatory under every location.
-        qint16 added = s.m_row.Row;
-        check(GridGetRow(added, gGridRow));
-        AddMandatorySections(gGridRow);
-        check(GridRefresh(0));
+        AddLocationRow(s.m_row, newest < 0 ? 0 : ValInt32(ListItemLocationNo(s.lstLocation->item(newest)->text())),
+                       s.txtAddrNo->text());
     } else {
-        qint16 at = 0;
-        if (GridFindLocation(ValInt32(modified), at) == 0 && at > 0) {
-            qint16 n = at;
-            check(GridGetRow(n, s.m_row));
-            s.m_row.Level = QStringLiteral("L");
-            s.m_row.Name = s.txtAddrNo->text();
-            check(GridUpdateRow(at, s.m_row, true));
-            check(GridRefresh(0));
-        }
+        RenameLocationRow(s.m_row, ValInt32(modified), s.txtAddrNo->text());
     }
 
     if (adding) {
@@ -642,17 +616,7 @@ bool DeleteLocation(frmLocationSEA& s) {
                             QStringList{lit(gstrRefNo), lit(gstrWipIterNo), lit(gstrPolicyNo), num(glCertNo),
                                         lit(gstrRenewalCertNo), num(glEndorNo), num(ValInt32(number))}
                                 .join(u',');
-    {
-        // The location and its sections' detail records go together or not at all.
-        SaveTransaction unit;
-        if (!unit.begun()) return false;
-        GridRow locationRow;
-        const bool onWorksheet = locationRowOf(ValInt32(number), locationRow);
-        if (!SendCommandAccepted(command) || (onWorksheet && !GridDeleteRowDetails(locationRow)) || !unit.commit())
-            return false;
-    }
-    // The location's rows leave the worksheet with it: no row is rated for a location gone.
-    if (MarkLocationRowDeleted(ValInt32(number))) InvalidateRatingResults();
+    if (!DeleteLocationWithRows(command, ValInt32(number))) return false;
     LoadLocationList(s);
     ClearAddressFields(s);
     optAddModDel_Click_Core(s, 0);

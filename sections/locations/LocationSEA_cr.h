@@ -34,9 +34,6 @@ qint16 LengthFilter(const QString& text, qint16 keyAscii);    // city, province,
 qint16 PostCodeFilter(const QString& text, qint16 keyAscii);  // digits, up to 10
 qint16 BlockFilter(const QString& text, qint16 keyAscii);     // digits, up to 9
 
-// Whether the declared number of locations allows the command in the mode with that many listed:
-// never for 0 or fewer than listed, an Add only while fewer are listed than declared.
-bool DeclaredNumberAllows(qint32 declared, qint32 listed, qint16 mode);
 
 // --- Load, list, details -----------------------------------------------------------------------
 bool frmLocationSEA_Form_Load_Core(frmLocationSEA& s);

@@ -628,6 +628,32 @@ TEST_P(SeedTest, UpgradeBringsTheLiabilityListsAndTexts) {
               QString::fromUtf8("百分比费率"));
 }
 
+TEST_P(SeedTest, UpgradeWidensTheLocationNameAndBringsTheAutomobileTexts) {
+    const char* const counts[] = {
+        "select count(*) from tlabel where label_id between 222000 and 222999",
+        "select count(*) from tmessage where message_id in (31, 401, 402, 512, 1444, 1565, 2527, 2528)",
+    };
+    QStringList seeded;
+    for (const char* c : counts) seeded << value(run(c));
+    EXPECT_EQ(seeded, (QStringList{"56", "16"}));
+    ASSERT_TRUE(run("insert into tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, loc_nm) "
+                    "values ('W1', '1', 1, 1, 'Kept through the upgrade')\n"
+                    "delete from tlabel where label_id between 222000 and 222999\n"
+                    "delete from tmessage where message_id in (402, 1565)\n"
+                    "update tschema_version set version = 92")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    QStringList upgraded;
+    for (const char* c : counts) upgraded << value(run(c));
+    EXPECT_EQ(upgraded, seeded);
+    EXPECT_EQ(value(run("select loc_nm from tlocatew where wip_no = 'W1'")), "Kept through the upgrade");
+    // The widened column takes a whole Auto Name and still refuses one longer.
+    const QString name(48, u'N');
+    EXPECT_TRUE(run("update tlocatew set loc_nm = '" + name + "' where wip_no = 'W1'").ok);
+    EXPECT_EQ(value(run("select loc_nm from tlocatew where wip_no = 'W1'")), name);
+    EXPECT_FALSE(run("update tlocatew set loc_nm = '" + name + "X' where wip_no = 'W1'").ok);
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

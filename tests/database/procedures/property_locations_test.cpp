@@ -46,18 +46,19 @@ TEST_P(PropertyLocationProcedures, AStoredLocationReadsBackInTheDetailColumnsAnd
     const auto list = firstResult(run("exec cl_cr_tlocatew_prs 'W61', '1', ' ', 0, 0, '000000'"));
     EXPECT_EQ(column(list, 0), (QStringList{"1", "2"}));
     EXPECT_EQ(column(list, 1), (QStringList{"61 Jianguo Road", "62 Yanggao Road"}));
+    EXPECT_EQ(column(list, 2), (QStringList{"N", "N"}));
 
     const auto detail = firstResult(run("exec cl_cr_tlocatew_prs 'W61', '01', ' ', 0, 0, '000000', 1"));
     ASSERT_EQ(detail.rows.size(), 1);
     const QStringList& row = detail.rows[0];
-    ASSERT_EQ(row.size(), 39);
+    ASSERT_EQ(row.size(), 40);
     const struct {
         int column;
         const char* value;
     } expected[] = {{1, "61"},        {2, "61 Jianguo Road"}, {3, "Jianguo Road"}, {4, "Trade Park East"},
                     {6, "Beijing"},   {7, "Beijing"},         {8, "100022"},       {9, "3"},
                     {10, "301"},      {11, "4212"},           {32, "61"},          {38, "42"},
-                    {39, "Chaoyang"}};
+                    {39, "Chaoyang"}, {40, "CN"}};
     for (const auto& e : expected) {
         SCOPED_TRACE(e.column);
         EXPECT_EQ(row.value(e.column - 1).trimmed(), e.value);
@@ -88,6 +89,8 @@ TEST_P(PropertyLocationProcedures, WhatTheScreenRefusesTheServerRefuses) {
     } refused[] = {
         {"no street number", "exec cl_cr_tlocatew_pri " + record("W61", "61", " ", "Jianguo Road", "42")},
         {"no sub-SIC", "exec cl_cr_tlocatew_pri " + record("W61", "61", "61", "Jianguo Road", " ")},
+        {"a street number of 11 characters",
+         "exec cl_cr_tlocatew_pri " + record("W61", "61", "12345678901", "Jianguo Road", "42")},
         {"a property location without block", "exec cl_cr_tlocatew_pri " + record("W61", "0", "61", "Jianguo", "42")},
         {"a negative block", "exec cl_cr_tlocatew_pri " + record("W62", "-3", "61", "Jianguo Road", "42")},
     };

@@ -4,6 +4,7 @@
 // the row, Delete taking the row off the worksheet, and enquiry showing only.
 #include "sections/locations/LocationSEA_cr.h"
 #include "sections/locations/frmLocationSEA.h"
+#include "sections/locations/location_records.h"
 #include "tests/sections/locations/location_fixture.h"
 #include "tests/support/qt_print.h"
 #include "worksheet/gridstore.h"
