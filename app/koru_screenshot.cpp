@@ -278,6 +278,39 @@ void prepareCoinsurance(const QString& screenName, const QString& state) {
     gbConvertDispCur = true;
 }
 
+// The liability details of the demo claims-made WIP's risk (W900000163) with a construction period
+// and an exposure stored, and its claims-made dates over a general information of that term.
+void prepareLiability(const QString& screenName) {
+    const bool details = screenName.compare("frmLiabDetail", Qt::CaseInsensitive) == 0;
+    if (!details && screenName.compare("frmCl_Made", Qt::CaseInsensitive) != 0) return;
+    openDemoWip(QStringLiteral("W900000163"));
+    gstrCurLocNo = QStringLiteral("1");
+    gGridRow = GridRow{};
+    gGridRow.Level = QStringLiteral("R");
+    gGridRow.LocNo = 1;
+    gGridRow.SectCd = gGridRow.SectNo = 1;
+    gGridRow.RiskCd = gGridRow.RiskNo = 1;
+    ExecuteSQLCommand(QStringLiteral(
+        "update tpcasltyw set bus_desc = 'Logistics park construction', exposure_basis_cd = '01', "
+        "exposure_amt = 25000000, constr_incept_dt = '2026-12-01', constr_exp_dt = '2027-06-30', "
+        "retro_cov_dt = '2024-01-01' where wip_no = 'W900000163' and risk_no = 1"));
+    auto* ginfo = new QWidget;
+    ginfo->setObjectName(QStringLiteral("frmGInfoML"));
+    for (const auto& [name, date] : {std::pair{"txtInceptDt", QDate(2026, 12, 1)}, {"txtExpDt", QDate(2027, 12, 1)}}) {
+        auto* box = new QLineEdit(ginfo);
+        box->setObjectName(QLatin1String(name));
+        box->setText(DateToText(date));
+    }
+    forms::markLoaded(ginfo);
+    gfrmGInfo.set(QStringLiteral("frmGInfoML"));
+    if (!details) {
+        // The claims-made dates of the risk: the liability details are open beneath.
+        auto* beneath = new QWidget;
+        beneath->setObjectName(QStringLiteral("frmLiabDetail"));
+        forms::markLoaded(beneath);
+    }
+}
+
 // The printed jobs of the demo's first policy in enquiry: its declaration page and a copy printed.
 void preparePrintedJobs(const QString& screenName) {
     if (screenName.compare("frmPrintedJobs", Qt::CaseInsensitive) != 0) return;
@@ -977,6 +1010,7 @@ int main(int argc, char** argv) {
     preparePropBusiDetail(screenName, screenState);
     prepareCommission(screenName, screenState);
     prepareCoinsurance(screenName, screenState);
+    prepareLiability(screenName);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);
