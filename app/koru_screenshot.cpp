@@ -293,7 +293,7 @@ void prepareLiability(const QString& screenName) {
     ExecuteSQLCommand(QStringLiteral(
         "update tpcasltyw set bus_desc = 'Logistics park construction', exposure_basis_cd = '01', "
         "exposure_amt = 25000000, constr_incept_dt = '2026-12-01', constr_exp_dt = '2027-06-30', "
-        "retro_cov_dt = '2024-01-01' where wip_no = 'W900000163' and risk_no = 1"));
+        "retro_cov_dt = '2024-01-01', ext_rpt_dt = '2028-01-30' where wip_no = 'W900000163' and risk_no = 1"));
     auto* ginfo = new QWidget;
     ginfo->setObjectName(QStringLiteral("frmGInfoML"));
     for (const auto& [name, date] : {std::pair{"txtInceptDt", QDate(2026, 12, 1)}, {"txtExpDt", QDate(2027, 12, 1)}}) {
