@@ -10,6 +10,7 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "sections/liability/frmCl_Made.h"
+#include "tests/sections/liability/liability_fixture.h"
 #include "tests/support/fixtures.h"
 #include "worksheet/gridrow.h"
 
@@ -28,28 +29,12 @@ QString day(int y, int m, int d) { return DateToText(QDate(y, m, d)); }
 const QDate kInception(2026, 12, 1);
 const QDate kExpiry(2027, 12, 1);
 
-class ClaimsMadeScreenTest : public SessionTest {
+class ClaimsMadeScreenTest : public LiabilitySessionTest {
 protected:
     void SetUp() override {
         SessionTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
-        auto texts = testMessages();
-        for (qint32 n : {1678, 1679, 1680, 1681, 1682, 1683, 1704, 1752, 1759})
-            texts.push_back({n, QStringLiteral("<%1>").arg(n)});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
-        ASSERT_TRUE(LoadShortDateFormat());
-        gstrRefGroupCd = "CHN001";
-        gstrLanguageID = "1";
-        gstrAppMode = "NS";
-        gstrRefNo = "W1";
-        gstrWipIterNo = "1";
-        gstrPolicyIssOffCd = "001";
-        gstrRenewalCertNo = "000000";
-        gstrSrcSysID = "CL";
-        gstrEnsureUserID = "tester";
-        gvProdEffDt = "01/01/2020";
-        keepInWork("W1", "1");
+        ASSERT_NO_FATAL_FAILURE(startSession({1678, 1679, 1680, 1681, 1682, 1683, 1704, 1752, 1759}));
         ginfo = screenNamed("frmGInfoML");
         for (const auto& [name, date] : {std::pair{"txtInceptDt", kInception}, {"txtExpDt", kExpiry}}) {
             auto* box = new forms::DateEdit(ginfo);

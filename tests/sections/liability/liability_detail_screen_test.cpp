@@ -10,8 +10,11 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
+#include "sections/liability/frmCl_Made.h"
 #include "sections/liability/frmLiabDetail.h"
 #include "sections/liability/liabdetl_cr.h"
+#include "sections/liability/liability_screens.h"
+#include "tests/sections/liability/liability_fixture.h"
 #include "tests/support/fixtures.h"
 #include "worksheet/gridstore.h"
 
@@ -26,29 +29,13 @@ namespace KORU_FILE_NS {
 
 QString day(int y, int m, int d) { return DateToText(QDate(y, m, d)); }
 
-class LiabilityDetailScreenTest : public SessionTest {
+class LiabilityDetailScreenTest : public LiabilitySessionTest {
 protected:
     void SetUp() override {
         SessionTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
-        auto texts = testMessages();
-        for (qint32 n : {185, 186, 187, 277, 278, 279, 280, 281, 282, 1752, 2154})
-            texts.push_back({n, QStringLiteral("<%1>").arg(n)});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
-        ASSERT_TRUE(LoadShortDateFormat());
-        gstrRefGroupCd = "CHN001";
-        gstrLanguageID = "1";
-        gstrAppMode = "NS";
-        gstrRefNo = "W1";
-        gstrWipIterNo = "1";
-        gstrPolicyIssOffCd = "001";
-        gstrRenewalCertNo = "000000";
-        gstrSrcSysID = "CL";
-        gstrEnsureUserID = "tester";
+        ASSERT_NO_FATAL_FAILURE(startSession({185, 186, 187, 277, 278, 279, 280, 281, 282, 1752, 2154}));
         gstrCurLocNo = "1";
-        gvProdEffDt = "01/01/2020";
-        keepInWork("W1", "1");
         server->sql("INSERT INTO tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, loc_nm, industry_cd) VALUES "
                     "('W1', '1', 1, 1, 'Suzhou plant', '4225')");
         forms::setModalHandler([this](QWidget* w) {
@@ -57,29 +44,11 @@ protected:
                 for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
             return 1;
         });
+        // The worksheet: location 1, section 1 and its risk 2 (product code 7).
         GridClear();
-        GridRow location;
-        GridEmptyRow(location);
-        location.Level = "L";
-        location.LocNo = 1;
-        qint16 n = 0;
-        ASSERT_EQ(GridStoreNewRow(location, 0, n), 0);
-        GridRow section;
-        GridEmptyRow(section);
-        section.Level = "S";
-        section.Parent = n;
-        section.LocNo = 1;
-        section.SectCd = section.SectNo = 1;
-        ASSERT_EQ(GridStoreNewRow(section, 0, n), 0);
-        GridRow risk;
-        GridEmptyRow(risk);
-        risk.Level = "R";
-        risk.Parent = n;
-        risk.LocNo = 1;
-        risk.SectCd = risk.SectNo = 1;
-        risk.RiskCd = 7;
-        risk.RiskNo = 2;
-        ASSERT_EQ(GridStoreNewRow(risk, 0, riskRow), 0);
+        const qint16 location = addRow("L", 0, 0, 0, 0);
+        const qint16 section = addRow("S", location, 1, 0, 0);
+        riskRow = addRow("R", section, 1, 7, 2);
     }
     void TearDown() override {
         delete screen.data();
@@ -88,6 +57,19 @@ protected:
         SessionTest::TearDown();
     }
 
+    static qint16 addRow(const char* level, qint16 parent, qint32 sect, qint32 riskCd, qint32 riskNo) {
+        GridRow row;
+        GridEmptyRow(row);
+        row.Level = QLatin1String(level);
+        row.Parent = parent;
+        row.LocNo = 1;
+        row.SectCd = row.SectNo = sect;
+        row.RiskCd = riskCd;
+        row.RiskNo = riskNo;
+        qint16 n = 0;
+        EXPECT_EQ(GridStoreNewRow(row, 0, n), 0) << level;
+        return n;
+    }
     // The casualty row of the risk with the columns given ("column = value, ...").
     void storeRow(const QString& columns = {}, const char* table = "tpcasltyw") {
         server->sql(QStringLiteral("INSERT INTO %1 (wip_no, wip_iter_no, policy_iss_off_cd, policy_no, certificate_no, "
@@ -314,6 +296,20 @@ TEST_F(LiabilityDetailScreenTest, AFailedReadOrARefusedWriteLeavesTheStoredRowAn
     EXPECT_TRUE(forms::isLoaded(screen.data()));
     EXPECT_EQ(stored("bus_desc"), "Stored");
     EXPECT_FALSE(marked());
+}
+
+// The button stays hidden; its click opens the claims-made dates over these details, of the risk.
+TEST_F(LiabilityDetailScreenTest, ClaimsMadeOpensTheRisksDatesOverTheDetails) {
+    open();
+    EXPECT_FALSE(screen->cmdClMade->isVisibleTo(screen));
+    registerLiabilityScreens();
+    QString shown;
+    forms::setModalHandler([&shown](QWidget* w) {
+        if (auto* dates = qobject_cast<frmCl_Made*>(w)) shown = dates->objectName() + u' ' + dates->mstrParentForm;
+        return 0;
+    });
+    screen->cmdClMade->click();
+    EXPECT_EQ(shown, "frmCl_Made RL");
 }
 
 }  // namespace KORU_FILE_NS
