@@ -31,7 +31,6 @@ QString riskKey(const ClaimsMadeRisk& r) {
 QString heldDate(const QDate& d) {
     return d.isValid() ? QStringLiteral("'") + d.toString(QStringLiteral("yyyy-MM-dd")) + u'\'' : QStringLiteral("NULL");
 }
-QString boxDate(const QString& dateText) { return IsDateBlank(dateText) ? QStringLiteral("NULL") : SqlDateLiteral(dateText); }
 
 // The risk has its casualty row in work.
 bool riskRowExists(const ClaimsMadeRisk& risk, bool* exists) {
@@ -42,6 +41,12 @@ bool riskRowExists(const ClaimsMadeRisk& risk, bool* exists) {
 }
 
 }  // namespace
+
+QString ServerDateLiteral(const QString& dateText) {
+    if (IsDateBlank(dateText)) return QStringLiteral("NULL");
+    const auto d = ParseDateText(dateText.trimmed());
+    return d ? heldDate(d->date()) : QStringLiteral("NULL");
+}
 
 QString ClaimsMadeLevel(const QString& current) {
     for (QWidget* screen : forms::loadedScreens()) {
@@ -101,7 +106,7 @@ bool WriteRiskClaimsMade(const ClaimsMadeRisk& risk, const QStringList& dates) {
         if (!RunSaveStep(make)) return false;
     }
     QStringList values{wipValues(), riskKey(risk)};
-    for (const QString& d : dates) values << boxDate(d);
+    for (const QString& d : dates) values << ServerDateLiteral(d);
     values << text(gstrAppMode);
     if (!RunSaveStep(call("cl_cr_clmade_pru", values))) return false;
     return unit.commit();

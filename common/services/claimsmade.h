@@ -17,6 +17,10 @@ struct ClaimsMadeRisk {
     qint32 SectCd = 0, RiskCd = 0, CovCd = 0;  // product element codes
 };
 
+// A date text of the workstation as a literal the server reads whatever the workstation's date
+// form: the day with its four-digit year; NULL for a blank box or a text that is no date.
+QString ServerDateLiteral(const QString& dateText);
+
 // "PL" or "RL": the first of the policy details and the liability details among the loaded
 // screens, in load order; current when neither is loaded.
 QString ClaimsMadeLevel(const QString& current);

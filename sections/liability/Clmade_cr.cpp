@@ -234,6 +234,12 @@ bool frmCl_Made_DateBox_LostFocus_Core(frmCl_Made&, QWidget* box) {
 // --- Checking and saving ------------------------------------------------------------------------
 
 bool frmCl_Made_Validate_Data_Core(frmCl_Made& s) {
+    // A date left half typed or wrong is said, never stored as none.
+    for (forms::DateEdit* box : {s.sidt_ExtRepDt, s.sidt_RetCovDt, s.sidt_PriActs, s.sidt_PenPriLit, s.sidt_WarDt})
+        if (!ValidateDateControl(box)) {
+            box->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
     int blanks = 0;
     const auto expiry = dateOf(expiryText());
     if (IsDateBlank(s.sidt_ExtRepDt->text())) ++blanks;

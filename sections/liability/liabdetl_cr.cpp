@@ -64,8 +64,6 @@ QString quoted(const QString& value) {
     QString v = value;
     return u'\'' + v.replace(u'\'', QStringLiteral("''")) + u'\'';
 }
-// A period's date as the server takes it: a date in the workstation's form, NULL for none.
-QString dateValue(const QString& value) { return IsDateBlank(value) ? QStringLiteral("NULL") : SqlDateLiteral(value); }
 QString call(const char* procedure, const QStringList& values) {
     return QStringLiteral("exec ") + QLatin1String(procedure) + u' ' + values.join(QStringLiteral(", "));
 }
@@ -434,7 +432,7 @@ bool frmLiabDetail_InsertTPOL3W_Core(frmLiabDetail& s) {
                        number(QStringLiteral("0")),
                        text(r.NobCd),
                        text(QString())};
-    for (const QString& d : r.Dates) values << dateValue(d);
+    for (const QString& d : r.Dates) values << ServerDateLiteral(d);
     values << text(r.DescOfOper) << QStringLiteral("'0'");
     return RunSaveStep(call("cl_cr_update_tpcasltyw_priu", values));
 }

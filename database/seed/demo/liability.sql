@@ -1,12 +1,13 @@
--- A claims-made general liability product (its code begins with "23", so the policy details offer
--- the claims-made dates): a liability section and two risks, each with the liability details
--- screen. Its demo WIP is a Suzhou plant under construction, whose risks have no details yet.
+-- A claims-made general liability product, offered in 2024 only (its code begins with "23", so the
+-- policy details offer the claims-made dates): a liability section and two risks, each with the
+-- liability details screen. Its demo WIP is a Suzhou plant under construction, whose risks have no details yet.
 INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, line_of_business_cd, loc_detail_form_cd, product_nm,
                       product_type_cd, rate_basis_fg, coinsurance_fg, min_premium_amt, policy_form_cd, term_days_off,
                       deduct_type_cd, default_deduct_val, deduct_kind_cd, pol_range_type_cd, pol_range_sub_cd,
-                      blank_liab_fg, effective_dt, product_fg, effective_tm, product_alt_nm)
+                      blank_liab_fg, effective_dt, expiry_dt, product_fg, effective_tm, product_alt_nm)
 VALUES ('CHN001', '23CGL', '02', 'LIABILITY', 'FRMCASULOCN', 'Claims-Made General Liability', 'LIAB', 'N', 'N', 800,
-        'PPL01', 0, 'A', '2000', '01', 'LI', '01', 'Y', '2020-01-01T00:00:00.000', 'Y', '12:00AM', '索赔发生制综合责任险');
+        'PPL01', 0, 'A', '2000', '01', 'LI', '01', 'Y', '2024-01-01T00:00:00.000', '2024-12-31T00:00:00.000', 'N', '12:00AM',
+        '索赔发生制综合责任险');
 INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
                        mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
 VALUES ('CHN001', '23CGL', '01', '2000-01-01T00:00:00.000', 'TPCASLTY', 'General Liability', 'FRMLIABDETL', 'N',

@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
-        ASSERT_NO_FATAL_FAILURE(startSession({1678, 1679, 1680, 1681, 1682, 1683, 1704, 1752, 1759}));
+        ASSERT_NO_FATAL_FAILURE(startSession({1678, 1679, 1680, 1681, 1682, 1683, 1704, 1752, 1759, 2136}));
         ginfo = screenNamed("frmGInfoML");
         for (const auto& [name, date] : {std::pair{"txtInceptDt", kInception}, {"txtExpDt", kExpiry}}) {
             auto* box = new forms::DateEdit(ginfo);
@@ -206,6 +206,19 @@ TEST_F(ClaimsMadeScreenTest, OkChecksEachDateAgainstTheTermAnd1970) {
         EXPECT_EQ(boxes->texts(), c.said);
         EXPECT_EQ(closed(), c.said.isEmpty());
     }
+}
+
+// A date left half typed is said and the screen stays; it is not stored as none.
+TEST_F(ClaimsMadeScreenTest, OkSaysAHalfTypedDate) {
+    open();
+    screen->sidt_RetCovDt->setFocus();
+    QCoreApplication::processEvents();
+    screen->sidt_ExtRepDt->setText(QStringLiteral("12/3"));
+    boxes->clear();
+    ok();
+    EXPECT_EQ(boxes->texts(), QStringList{"<2136>"});
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(stored("ext_rpt_dt"), "<no row>");
 }
 
 TEST_F(ClaimsMadeScreenTest, PolicyLevelWriteClearsTheHeldDatesOnlyWhenTheServerTookThem) {
