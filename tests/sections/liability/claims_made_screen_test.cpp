@@ -273,5 +273,16 @@ TEST_F(ClaimsMadeScreenTest, RiskLevelMakesTheCasualtyRowThenUpdatesIt) {
     EXPECT_EQ(stored("retro_cov_dt"), "<no row>");
 }
 
+// The risk's row made and its dates written are one unit: a refused write leaves no row made.
+TEST_F(ClaimsMadeScreenTest, ARefusedRiskLevelWriteLeavesNoRowAndTheScreenOpen) {
+    others.emplace_back(screenNamed("frmLiabDetail"));
+    open();
+    screen->sidt_RetCovDt->setText(day(2024, 1, 1));
+    engine::injectFaultAt(server->place(), engine::Fault::FailStatement, "cl_cr_clmade_pru");
+    ok();
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(stored("retro_cov_dt", "tpcasltyw"), "<no row>");
+}
+
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test

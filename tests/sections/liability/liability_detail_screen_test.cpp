@@ -142,7 +142,9 @@ TEST_F(LiabilityDetailScreenTest, ANewRowOpensEmptyAndOkWritesItThenMarksTheRisk
     ASSERT_NO_FATAL_FAILURE(typeDate(2, 2, day(2027, 3, 31)));
     EXPECT_EQ(cell(2, 2), day(2027, 3, 31));
     EXPECT_FALSE(marked());
-    ok();
+    const QStringList sent = TracedDuring(windir->file(QStringLiteral("TRACE.DAT")), [this] { ok(); });
+    EXPECT_EQ(sent.filter("cl_cr_update_tpcasltyw_priu").size(), 1);
+    EXPECT_EQ(sent.filter("koru_cr_update_polriflag").size(), 1);  // the rating results are stale
     EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
     EXPECT_TRUE(screen.isNull() || !forms::isLoaded(screen.data()));
     EXPECT_EQ(stored("bus_desc"), "Warehousing park");
@@ -291,7 +293,8 @@ TEST_F(LiabilityDetailScreenTest, AFailedReadOrARefusedWriteLeavesTheStoredRowAn
     EXPECT_TRUE(screen->cmdOK->isEnabled());
     screen->txtBusDesc->setText("Changed");
     engine::injectFaultAt(server->place(), engine::Fault::FailStatement, "cl_cr_update_tpcasltyw_priu");
-    ok();
+    const QStringList sent = TracedDuring(windir->file(QStringLiteral("TRACE.DAT")), [this] { ok(); });
+    EXPECT_TRUE(sent.filter("koru_cr_update_polriflag").isEmpty());
     EXPECT_FALSE(screen.isNull());
     EXPECT_TRUE(forms::isLoaded(screen.data()));
     EXPECT_EQ(stored("bus_desc"), "Stored");
