@@ -328,7 +328,7 @@ void prepareLiabilityTerms(const QString& screenName) {
         "insert into tliabdetw (wip_no, wip_iteration_no, loc_no, sect_cd, liab_det_no, sect_no, risk_cd, wksht_risk_fg, "
         "risk_code_txt, risk_desc, exposure_type_cd, est_exposure_amt, rate_type_cd, rate_amt, premium_type_cd, "
         "calc_premium_amt, deposit_premium_amt, min_premium_amt, future_ann_prem_amt, comment_txt) values "
-        "('W900000168', '1', 1, 1, 1, 1, 1, 'Y', '00001', 'Premises', 'TURN', 4000000, 'C', 0.15, 'ANN', 6000, 6000, "
+        "('W900000168', '1', 1, 1, 1, 1, 1, 'Y', '00001', 'Premises', '01', 4000000, 'C', 0.15, 'ANN', 6000, 6000, "
         "5000, 9500, 'Annual turnover as declared')"));
     for (int n = 1; n <= 4; ++n)
         ExecuteSQLCommand(QStringLiteral("insert into tadjpremw (wip_no, wip_iteration_no, adj_prem_no, seq_no, due_dt) "
@@ -336,6 +336,39 @@ void prepareLiabilityTerms(const QString& screenName) {
                               .arg(n)
                               .arg(QDate(2027, 1, 31).addMonths(3 * (n - 1)).toString(Qt::ISODate) +
                                    QStringLiteral("T00:00:00.000")));
+}
+
+// The liability details of the demo claims-made WIP's risk (W900000163) with a construction period
+// and an exposure stored, and its claims-made dates over a general information of that term.
+void prepareLiability(const QString& screenName) {
+    const bool details = screenName.compare("frmLiabDetail", Qt::CaseInsensitive) == 0;
+    if (!details && screenName.compare("frmCl_Made", Qt::CaseInsensitive) != 0) return;
+    openDemoWip(QStringLiteral("W900000163"));
+    gstrCurLocNo = QStringLiteral("1");
+    gGridRow = GridRow{};
+    gGridRow.Level = QStringLiteral("R");
+    gGridRow.LocNo = 1;
+    gGridRow.SectCd = gGridRow.SectNo = 1;
+    gGridRow.RiskCd = gGridRow.RiskNo = 1;
+    ExecuteSQLCommand(QStringLiteral(
+        "update tpcasltyw set bus_desc = 'Logistics park construction', exposure_basis_cd = '01', "
+        "exposure_amt = 25000000, constr_incept_dt = '2026-12-01', constr_exp_dt = '2027-06-30', "
+        "retro_cov_dt = '2024-01-01', ext_rpt_dt = '2028-01-30' where wip_no = 'W900000163' and risk_no = 1"));
+    auto* ginfo = new QWidget;
+    ginfo->setObjectName(QStringLiteral("frmGInfoML"));
+    for (const auto& [name, date] : {std::pair{"txtInceptDt", QDate(2026, 12, 1)}, {"txtExpDt", QDate(2027, 12, 1)}}) {
+        auto* box = new QLineEdit(ginfo);
+        box->setObjectName(QLatin1String(name));
+        box->setText(DateToText(date));
+    }
+    forms::markLoaded(ginfo);
+    gfrmGInfo.set(QStringLiteral("frmGInfoML"));
+    if (!details) {
+        // The claims-made dates of the risk: the liability details are open beneath.
+        auto* beneath = new QWidget;
+        beneath->setObjectName(QStringLiteral("frmLiabDetail"));
+        forms::markLoaded(beneath);
+    }
 }
 
 // The printed jobs of the demo's first policy in enquiry: its declaration page and a copy printed.
@@ -1043,6 +1076,7 @@ int main(int argc, char** argv) {
     prepareCommission(screenName, screenState);
     prepareCoinsurance(screenName, screenState);
     prepareLiabilityTerms(screenName);
+    prepareLiability(screenName);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);

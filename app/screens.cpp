@@ -13,6 +13,7 @@
 #include "sections/locations/locations_screens.h"
 #include "sections/property/property_screens.h"
 #include "sections/schedules/schedules_screens.h"
+#include "sections/liability/liability_screens.h"
 #include "sections/terms/terms_screens.h"
 #include "shell/shell_screens.h"
 #include "worksheet/worksheet_screens.h"
@@ -35,6 +36,7 @@ void registerAllScreens() {
     registerScheduleScreens();
     registerTermsScreens();
     registerAutoScreens();
+    registerLiabilityScreens();
     registerReportsScreens();
 }
 

@@ -135,6 +135,11 @@ inline bool gbExtendPolPeriod = false;  // extend-policy-period endorsement chos
 inline bool gbNoPeriodExtension = false;  // the endorsement in work does not extend the policy period
 inline QDate gdtExtendPolExpDt;           // the new expiry of a policy-period extension in work
 inline QString gstrCurLocNo;        // current location number of the worksheet
+// The policy's claims-made dates waiting for their write, in this order; a null date is none.
+struct ClaimsMadeDates {
+    QDate PriActs, PenPriLit, WarDt, ExtRepDt, RetCovDt, PollutionDt;
+};
+inline ClaimsMadeDates gPolClmadeDates;
 inline bool gbAddingRow = false;    // the rating screen's Add is opening a screen for a new location
 // The CRESTA zone and sub-zone of the location in hand, and whether the zone is locked: the location
 // screen clears and shows them, the catastrophe details edit them, the location's save stores them.

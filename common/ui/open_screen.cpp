@@ -32,7 +32,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmClmHistoryAndMovments", "Claims Experience", true},
     {"frmPaymentHistory", "Payment History", true},
     {"frmCHNEngrSurveyDetail", "KORU - Engineering Survey", true},
-    {"frmCl_Made", "Claims Made", true},
     {"frmCHNUpdMktgExpiredQCN", "Update Marketing Module of Expired Quotes/Cover Notes", true},
     {"frmImpBankCertif", "The bank certificate import", false},
     {"frmTrigReferral", "Referral Triggers", true},

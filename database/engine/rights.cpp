@@ -632,6 +632,18 @@ const Entry kTable[] = {
     {"CL_CHN_TPOLCOINW_COIN_PRI", wip},
     {"cl_cr_tpolcoinw_delcoin_prd", wip},
     {"cl_cr_tpolicyw_lead_code_pri", wip},
+    // liability
+    {"cl_cr_select_tpcasltyw", office},
+    {"cl_cr_select_enq_tpcastly", office},
+    {"CL_CR_NOB_is_location_SIC", office},
+    {"cl_cr_treftab_prs", office},
+    {"cl_cr_clmade_fin_prs", office},
+    {"cl_cr_clmade_prs", office},
+    {"cl_cr_clmadepol_enq_prs", office},
+    {"cl_cr_clmadersk_enq_prs", office},
+    {"cl_cr_update_tpcasltyw_priu", wip},
+    {"cl_cr_clmade_fin_priu", wip},
+    {"cl_cr_clmade_pru", wip},
     // reference
     {"chsp_0054CommunaSelect", office},
     {"chsp_0061RetrieveTState", office},

@@ -1033,6 +1033,40 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
                           {541, 542, 544, 562, 577, 578, 652, 1353, 2539, 2540, 2541, 2542, 2549});
          }},
+        // The liability details and claims-made dates of a section or risk in its casualty row
+        // (tpcasltyw and its issued copy), the policy's claims-made dates (tclmadefinw and its copy,
+        // made by liability.sql), the exposure bases, the two screens' captions and messages.
+        {91, [](Store& store) {
+             const std::pair<const char*, const char*> columns[] = {
+                 {"change_ind", "char(1)"},          {"class_cd", "varchar(10)"},
+                 {"sub_class_cd", "varchar(10)"},    {"territory_cd", "varchar(10)"},
+                 {"bus_desc", "varchar(120)"},       {"exposure_basis_cd", "varchar(10)"},
+                 {"limit_factor", "numeric(18,6)"},  {"rating_basis_cd", "varchar(10)"},
+                 {"coverage_form_cd", "varchar(10)"}, {"deduct_factor", "numeric(18,6)"},
+                 {"exposure_amt", "money"},          {"ilf_factor", "numeric(18,6)"},
+                 {"experience_mod", "numeric(18,6)"}, {"schedule_mod", "numeric(18,6)"},
+                 {"liab_remark_txt", "varchar(60)"}, {"nob_cd", "varchar(45)"},
+                 {"constr_incept_dt", "datetime"},   {"constr_exp_dt", "datetime"},
+                 {"maint_incept_dt", "datetime"},    {"maint_exp_dt", "datetime"},
+                 {"test_incept_dt", "datetime"},     {"test_exp_dt", "datetime"},
+                 {"oper_desc", "varchar(120)"},      {"retro_cov_dt", "datetime"},
+                 {"ext_rpt_dt", "datetime"},         {"prior_acts_dt", "datetime"},
+                 {"pend_lit_dt", "datetime"},        {"warranty_dt", "datetime"},
+                 {"contract_val_amt", "money"},      {"guard_cnt", "int"},
+                 {"haz_marker_cd", "varchar(3)"},
+             };
+             for (const char* table : {"tpcasltyw", "tpcaslty"})
+                 for (const auto& [column, type] : columns)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(column),
+                                        QString::fromLatin1(type));
+             runSqlFile(store, QStringLiteral(":/database/seed/liability.sql"));
+             runSqlFile(store, kListsInChinesePath);
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 221000, 221999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190100, 190104, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
+                          {185, 186, 187, 277, 278, 279, 280, 281, 282, 1678, 1679, 1680, 1681, 1682, 1683, 1704,
+                           1759, 2154});
+         }},
         // A vehicle's location keeps its whole Auto Name (48 characters); the individual and fleet
         // automobile screens' captions, words and messages.
         {93, [](Store& store) {
@@ -1047,6 +1081,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // (made by terms.sql), their lists, the two screens' captions and their messages.
         {94, [](Store& store) {
              runSqlFile(store, QStringLiteral(":/database/seed/liability.sql"));
+             runSqlFile(store, kListsInChinesePath);
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 219000, 219999, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190250, 190299, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,

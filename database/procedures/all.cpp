@@ -57,6 +57,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerInstalmentPlanProcedures(catalogue);
     registerRatingTermProcedures(catalogue);
     registerTermsProcedures(catalogue);
+    registerLiabilityProcedures(catalogue);
     registerEntityProcedures(catalogue);
     registerLocationLookupProcedures(catalogue);
     registerCancellationProcedures(catalogue);

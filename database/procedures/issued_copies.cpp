@@ -72,6 +72,7 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tpolfeew", "tpolfee", "wip_iteration_no"},
         {"twipindemw", "twipindem", "wip_iter_no"},
         {"tcointermw", "tcointerm", "wip_iteration_no"},  {"tpolcoinw", "tpolcoin", "wip_iteration_no"},
+        {"tclmadefinw", "tclmadefin", "wip_iter_no"},
         {"tmansendtw", "tmansendt", "wip_iteration_no"},
         {"tpolmaintw", "tpolmaint", "wip_iteration_no"},
         {"tliablayerw", "tliablayer", "wip_iteration_no"},  {"tadjpremw", "tadjprem", "wip_iteration_no"},

@@ -203,6 +203,44 @@ CREATE TABLE IF NOT EXISTS tpcasltyw (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the liability particulars of the section or risk: record change flag, classification and
+    -- rating texts and factors kept for the rating, business and operations, exposure basis and
+    -- amount, the location's nature of business, and three periods (construction, maintenance,
+    -- testing) from inception to expiry
+    change_ind         char(1),
+    class_cd           varchar(10),
+    sub_class_cd       varchar(10),
+    territory_cd       varchar(10),
+    bus_desc           varchar(120),
+    exposure_basis_cd  varchar(10),
+    limit_factor       numeric(18,6),
+    rating_basis_cd    varchar(10),
+    coverage_form_cd   varchar(10),
+    deduct_factor      numeric(18,6),
+    exposure_amt       money,
+    ilf_factor         numeric(18,6),
+    experience_mod     numeric(18,6),
+    schedule_mod       numeric(18,6),
+    liab_remark_txt    varchar(60),
+    nob_cd             varchar(45),
+    constr_incept_dt   datetime,
+    constr_exp_dt      datetime,
+    maint_incept_dt    datetime,
+    maint_exp_dt       datetime,
+    test_incept_dt     datetime,
+    test_exp_dt        datetime,
+    oper_desc          varchar(120),
+    -- the claims-made dates of a risk: retroactive coverage, extended reporting, prior acts,
+    -- pending and prior litigation, warranty
+    retro_cov_dt       datetime,
+    ext_rpt_dt         datetime,
+    prior_acts_dt      datetime,
+    pend_lit_dt        datetime,
+    warranty_dt        datetime,
+    -- a money-and-guard risk: the total contract value, the guards and the hazard marker
+    contract_val_amt   money,
+    guard_cnt          int,
+    haz_marker_cd      varchar(3),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -231,6 +269,44 @@ CREATE TABLE IF NOT EXISTS tpcaslty (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the liability particulars of the section or risk: record change flag, classification and
+    -- rating texts and factors kept for the rating, business and operations, exposure basis and
+    -- amount, the location's nature of business, and three periods (construction, maintenance,
+    -- testing) from inception to expiry
+    change_ind         char(1),
+    class_cd           varchar(10),
+    sub_class_cd       varchar(10),
+    territory_cd       varchar(10),
+    bus_desc           varchar(120),
+    exposure_basis_cd  varchar(10),
+    limit_factor       numeric(18,6),
+    rating_basis_cd    varchar(10),
+    coverage_form_cd   varchar(10),
+    deduct_factor      numeric(18,6),
+    exposure_amt       money,
+    ilf_factor         numeric(18,6),
+    experience_mod     numeric(18,6),
+    schedule_mod       numeric(18,6),
+    liab_remark_txt    varchar(60),
+    nob_cd             varchar(45),
+    constr_incept_dt   datetime,
+    constr_exp_dt      datetime,
+    maint_incept_dt    datetime,
+    maint_exp_dt       datetime,
+    test_incept_dt     datetime,
+    test_exp_dt        datetime,
+    oper_desc          varchar(120),
+    -- the claims-made dates of a risk: retroactive coverage, extended reporting, prior acts,
+    -- pending and prior litigation, warranty
+    retro_cov_dt       datetime,
+    ext_rpt_dt         datetime,
+    prior_acts_dt      datetime,
+    pend_lit_dt        datetime,
+    warranty_dt        datetime,
+    -- a money-and-guard risk: the total contract value, the guards and the hazard marker
+    contract_val_amt   money,
+    guard_cnt          int,
+    haz_marker_cd      varchar(3),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 

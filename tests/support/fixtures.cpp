@@ -243,6 +243,7 @@ void ResetSessionState() {
     gstrProdRangeTypeCd.clear();
     gstrProdRangeSubCd.clear();
     gstrCurLocNo.clear();
+    gPolClmadeDates = {};
     gstrCrestaCd.clear();
     gstrCrestaSubZoneCd.clear();
     gbCrestaCdLocked = false;

@@ -17,7 +17,7 @@ TEST(OpenScreen, ScreensNotBuiltAreNamedByTheirCaptions) {
         const char* text;
     } cases[] = {
         {"frmCHNstockdec", "The screen \"Stock Declaration\" is not available yet."},
-        {"frmCl_Made", "The screen \"Claims Made\" is not available yet."},
+        {"frmCHNEngrSurveyDetail", "The screen \"KORU - Engineering Survey\" is not available yet."},
         {"frmPaymentHistory", "The screen \"Payment History\" is not available yet."},
         {"frmCHNCovrNotesQuotes", "The screen \"Outstanding Cover Notes/Quotes\" is not available yet."},
         {"VireoModeStart", "The Vireo link is not available yet."},

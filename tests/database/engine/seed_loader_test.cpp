@@ -654,6 +654,37 @@ TEST_P(SeedTest, UpgradeWidensTheLocationNameAndBringsTheAutomobileTexts) {
     EXPECT_FALSE(run("update tlocatew set loc_nm = '" + name + "X' where wip_no = 'W1'").ok);
 }
 
+// A database from before the liability details gets the exposure bases in both languages, the two
+// screens' captions and messages, and keeps an entry of its own.
+TEST_P(SeedTest, UpgradeBringsTheExposureBasesAndTheLiabilityTexts) {
+    const char* const counts[] = {
+        "select count(*) from treftab where table_name = 'EXPOSURE-TYPE-CODE'",
+        "select count(*) from tlabel where label_id between 221000 and 221999 or label_id between 190100 and 190104",
+        "select count(*) from tmessage where message_id in (185, 186, 187, 277, 278, 279, 280, 281, 282, 1678, 1679, "
+        "1680, 1681, 1682, 1683, 1704, 1759, 2154)",
+    };
+    QStringList seeded;
+    for (const char* c : counts) seeded << value(run(c));
+    EXPECT_EQ(seeded, (QStringList{"8", "50", "36"}));
+    ASSERT_TRUE(run("delete from treftab where table_name = 'EXPOSURE-TYPE-CODE' and code <> '01'\n"
+                    "update treftab set description = 'Our Turnover' where table_name = 'EXPOSURE-TYPE-CODE' and "
+                    "language_id = 1\n"
+                    "delete from tlabel where label_id between 221000 and 221999\n"
+                    "delete from tmessage where message_id in (185, 1683, 2154)\n"
+                    "update tschema_version set version = 90")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    QStringList upgraded;
+    for (const char* c : counts) upgraded << value(run(c));
+    EXPECT_EQ(upgraded, seeded);
+    EXPECT_EQ(value(run("select description from treftab where table_name = 'EXPOSURE-TYPE-CODE' and code = '01' and "
+                        "language_id = 1")),
+              "Our Turnover");
+    EXPECT_EQ(value(run("select description from treftab where table_name = 'EXPOSURE-TYPE-CODE' and code = '04' and "
+                        "language_id = 2")),
+              QString::fromUtf8("合同价值"));
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

@@ -23,7 +23,7 @@ protected:
     static QString line(int detail, const char* risk, const char* type = "C", const char* rate = "1.5",
                         const char* premium = "150.00", const char* premiumType = "ANN", const char* future = "900.00") {
         return QStringLiteral("exec cl_cr_tliabdetw_pri 'W81', '1', '001', '', 0, '', 0, %1, ' ', 1, 1, 1, '%2', "
-                              "'Shops', 'TURN', 10000.00, '%3', %4, '%5', %6, %6, %6, %7, 'note', 'CL', 'tester'")
+                              "'Shops', '01', 10000.00, '%3', %4, '%5', %6, %6, %6, %7, 'note', 'CL', 'tester'")
             .arg(detail)
             .arg(QLatin1String(risk), QLatin1String(type), QLatin1String(rate), QLatin1String(premiumType),
                  QLatin1String(premium), QLatin1String(future));
@@ -99,7 +99,7 @@ TEST_P(LiabilityTermsProcedures, BreakdownLinesAreNumberedByTheServerAndWrittenO
 
     const auto lines = firstResult(run("exec cl_cr_tliabdetw_prs 'W81', '1', 1, 1, 'N'"));
     ASSERT_EQ(lines.rows.size(), 2);
-    EXPECT_EQ(lines.rows[0].mid(0, 11), (QStringList{"00001", "Shops", "TURN", "10000.00", "B", "3.0000",
+    EXPECT_EQ(lines.rows[0].mid(0, 11), (QStringList{"00001", "Shops", "01", "10000.00", "B", "3.0000",
                                                      "30000.00", "30000.00", "30000.00", "note", "1"}));
     // The premium type and future annual premium are the section's: the last write's on every line.
     EXPECT_EQ(column(lines, 12), (QStringList{"FLAT", "FLAT"}));

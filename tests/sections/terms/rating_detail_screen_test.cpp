@@ -102,7 +102,7 @@ protected:
                                    "sect_no, wksht_risk_fg, risk_code_txt, risk_desc, exposure_type_cd, "
                                    "est_exposure_amt, rate_type_cd, rate_amt, premium_type_cd, calc_premium_amt, "
                                    "deposit_premium_amt, min_premium_amt, future_ann_prem_amt) VALUES ('W1', '1', 1, 1, "
-                                   "%1, 1, '%2', '%3', '%4', 'TURN', 20000, '%5', 1.5, 'SP', 300, 300, 250, 1200)")
+                                   "%1, 1, '%2', '%3', '%4', '01', 20000, '%5', 1.5, 'SP', 300, 300, 250, 1200)")
                         .arg(detail)
                         .arg(QLatin1String(flag), QLatin1String(risk), QLatin1String(desc), QLatin1String(rateType)));
     }
@@ -229,7 +229,7 @@ TEST_F(RatingDetailScreenTest, StoredLinesStandForTheirRisksAndAreSortedByCodeTh
     EXPECT_TRUE(grid()->CellLocked(2, kColRate));
     EXPECT_EQ(cell(3, kColRate), "1.5000");
     EXPECT_EQ(cell(3, kColExposure), "20,000.00");
-    EXPECT_EQ(CellCode(cell(3, kColExposureBasis)), "TURN");
+    EXPECT_EQ(CellCode(cell(3, kColExposureBasis)), "01");
     EXPECT_EQ(cell(3, kColDetailNo), "4");
     EXPECT_TRUE(screen->cmbPremiumType->currentText().endsWith("SP"));
 }
