@@ -627,6 +627,13 @@ const Entry kTable[] = {
     {"CL_CHN_TPOLCOINW_COIN_PRI", wip},
     {"cl_cr_tpolcoinw_delcoin_prd", wip},
     {"cl_cr_tpolicyw_lead_code_pri", wip},
+    // rating adjustments
+    {"cl_chn_adjfact_prs", office},
+    {"cl_cr_adjfact_enq", office},
+    {"cl_cr_tpolinfgw_prs", office},
+    {"cl_cr_tpolinfg_enq_prs", office},
+    {"cl_cr_adjfact_priu", wip},
+    {"cl_cr_tpolinfgw_pri", wip},
     // reference
     {"chsp_0054CommunaSelect", office},
     {"chsp_0061RetrieveTState", office},

@@ -21,7 +21,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 90;
+constexpr int kSchemaVersion = 92;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1032,6 +1032,24 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190073, 190080, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
                           {541, 542, 544, 562, 577, 578, 652, 1353, 2539, 2540, 2541, 2542, 2549});
+         }},
+        // The adjustment factors and inflation guard: what the factor screen saves beside a factor
+        // (tadjfactw and its issued copy), the product's factors and inflation guard elements and
+        // the inflation guard rows (made by terms.sql), the screens' captions and messages.
+        {92, [](Store& store) {
+             const char* const columns[][2] = {
+                 {"product_cd", "varchar(10)"}, {"ref_group_cd", "varchar(10)"}, {"product_eff_dt", "datetime"},
+                 {"sect_cd", "int"},            {"risk_cd", "int"},              {"cov_cd", "int"},
+                 {"factor_type_cd", "varchar(2)"}, {"attach_level_cd", "char(1)"}, {"trans_type_cd", "varchar(2)"},
+                 {"userid_cd", "varchar(30)"},  {"src_sys_id", "varchar(10)"},
+             };
+             for (const char* table : {"tadjfactw", "tadjfact"})
+                 for (const auto& c : columns)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
+                                        QString::fromLatin1(c[1]));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 220000, 220999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190150, 190199, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1, {648, 650});
          }},
     };
     return steps;

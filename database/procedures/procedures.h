@@ -190,6 +190,9 @@ void registerInstalmentPlanProcedures(koru::engine::Catalogue& catalogue);
 void registerRatingTermProcedures(koru::engine::Catalogue& catalogue);
 // The coinsurance of a policy: its terms, its coinsurers and the insurers offered.
 void registerTermsProcedures(koru::engine::Catalogue& catalogue);
+// The adjustment factors of a worksheet element with the package discount, and the inflation
+// guard percentages of a policy's elements.
+void registerRatingAdjustmentProcedures(koru::engine::Catalogue& catalogue);
 // The line-of-business rows of a policy in work and the risk tables kept in step with them.
 void registerLineOfBusinessProcedures(koru::engine::Catalogue& catalogue);
 // The additional interests of a location: its list, an interest's detail and its save.

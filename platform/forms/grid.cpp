@@ -985,7 +985,7 @@ void Grid::setProtect(bool protect) {
 }
 
 void Grid::setOperationMode(int mode) {
-    operationMode_ = mode == OperationRow ? OperationRow : OperationNormal;
+    operationMode_ = mode == OperationRow || mode == OperationReadOnly ? mode : OperationNormal;
     setSelectionBehavior(operationMode_ == OperationRow ? SelectRows : SelectItems);
     refreshAllFlags();
 }

@@ -61,8 +61,9 @@ public:
     // text and picture (its type and format stay).
     enum ActionValue { ActionActiveCell = 0, ActionClear = 3 };
 
-    // Operation modes: normal cell work, or row mode (whole rows chosen, nothing edited).
-    enum OperationModeValue { OperationNormal = 0, OperationRow = 2 };
+    // Operation modes: normal cell work, read-only (cells chosen, nothing edited), or row mode
+    // (whole rows chosen, nothing edited).
+    enum OperationModeValue { OperationNormal = 0, OperationReadOnly = 1, OperationRow = 2 };
 
     explicit Grid(QWidget* parent = nullptr);
 

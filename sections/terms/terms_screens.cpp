@@ -2,11 +2,17 @@
 
 #include "platform/forms/registry.h"
 #include "sections/terms/frmCoInsureDetail.h"
+#include "sections/terms/frmDiscSurchgWarranty.h"
+#include "sections/terms/frmDiscSurchgWarranty_cr.h"
+#include "sections/terms/frmInflationGuard.h"
 
 namespace koru {
 
 void registerTermsScreens() {
     forms::registerScreen(QStringLiteral("frmCoInsureDetail"), [] { return new frmCoInsureDetail; });
+    forms::registerScreen(QStringLiteral("frmDiscSurchgWarranty"), [] { return new frmDiscSurchgWarranty; });
+    forms::registerScreen(QStringLiteral("frmInflationGuard"), [] { return new frmInflationGuard; });
+    frmDiscSurchgWarranty_cr::InstallRateLoader();
 }
 
 }  // namespace koru
