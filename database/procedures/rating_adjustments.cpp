@@ -40,6 +40,11 @@ constexpr qint64 kPolicyFactorSection = 1;
 const Currency kMostFactor = Currency::fromWhole(10);
 
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
+
+// The last moment of the product date, which versions effective that day are in force on.
+QString versionDate(const QString& date) {
+    return date.size() == 10 ? date + QStringLiteral("T23:59:59.999") : dateOrLatest(date);
+}
 qint64 whole(const QVariant& v) { return v.isNull() ? 0 : v.toLongLong(); }
 
 bool wipGiven(ProcContext& ctx, int i) {
@@ -91,7 +96,7 @@ std::map<QString, Offered> offeredFactors(ProcContext& ctx, const QString& group
                        "e.effective_dt = (SELECT MAX(v.effective_dt) FROM tprodadjfact v WHERE v.ref_group_cd = "
                        "e.ref_group_cd AND v.product_cd = e.product_cd AND v.sect_cd = e.sect_cd AND v.risk_cd = "
                        "e.risk_cd AND v.cov_cd = e.cov_cd AND v.factor_cd = e.factor_cd AND v.effective_dt <= ?)"),
-        {group, product, sect, risk, cov, dateOrLatest(date)});
+        {group, product, sect, risk, cov, versionDate(date)});
     std::map<QString, Offered> offered;
     for (const QVariantList& v : r.rows) offered[text(v[0])] = {text(v[1]), text(v[2]).toUpper(), v[3]};
     return offered;
@@ -240,7 +245,7 @@ void listInflation(ProcContext& ctx, const QString& grid, const QString& infg, c
     const engine::StoreResult p = ctx.store().query(
         QStringLiteral("SELECT sect_cd, risk_cd, cov_cd FROM tprodinfg WHERE ref_group_cd = ? AND product_cd = ? AND "
                        "effective_dt <= ?"),
-        {group, product, dateOrLatest(date)});
+        {group, product, versionDate(date)});
     std::set<std::tuple<qint64, qint64, qint64>> entered;
     for (const QVariantList& v : p.rows) entered.insert({whole(v[0]), whole(v[1]), whole(v[2])});
 
