@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QTableWidgetItem>
 
 #include <optional>
 
@@ -255,7 +256,12 @@ bool frmInflationGuard_ConstructCommObjects_Core(frmInflationGuard& s) {
                 for (int col = kColLiability; col <= kColPremium; ++col)
                     g->setCellPicture(at, col, !r.value(16).isEmpty() && (anyCode || r.value(0).isEmpty())
                                                    ? s.imgRateEntry->pixmap() : QPixmap());
-                if (r.value(17) == u"E") g->setCellPicture(at, 0, s.PicDeleted->pixmap());
+                // The row header is no data cell: its picture goes on the header item itself.
+                if (r.value(17) == u"E") {
+                    g->setTextMatrix(at, 0, QString());
+                    if (QTableWidgetItem* head = g->verticalHeaderItem(at - 1))
+                        head->setData(Qt::DecorationRole, s.PicDeleted->pixmap());
+                }
                 ++at;
             }
         }
