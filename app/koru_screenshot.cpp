@@ -286,7 +286,7 @@ void prepareRatingAdjustments(const QString& screenName) {
     openDemoWip(QStringLiteral("W900000165"));
     forms::createScreen(QStringLiteral("frmNewRate"));
     gbIsCBUProduct = true;
-    ExecuteSQLCommand(QStringLiteral("exec cl_cr_adjfact_priu 'W900000165', '1', 'CBP01', 'CHN001', '01/01/2024', 1, 1, "
+    ExecuteSQLCommand(QStringLiteral("exec cl_cr_adjfact_priu 'W900000165', '1', 'BPK01', 'CHN001', '01/01/2024', 1, 1, "
                                      "0, 0, 'DPD', 'D', 5, 'P', 'NS', 'DEMO', 'CL'"));
     ExecuteSQLCommand(QStringLiteral("exec cl_cr_tpolinfgw_pri 'W900000165', '1', '001', '', 0, '000000', 0, 1, 'S', 1, "
                                      "1, 0, 0, 7, 12.5, 0.25, 'NS', 'CL', 'DEMO'"));

@@ -1,5 +1,5 @@
 // The rating adjustments on the server, on the demo's package WIP W900000165 (a warehouse with
-// all five sections): an element's factors found by its codes with the stored value or the
+// all five sections, each with a risk and its cover): an element's factors found by its codes with the stored value or the
 // product's default, their save beside the worksheet's object numbers, the issued copy in
 // enquiry, and the inflation guard listing and save with the refusals that keep what is stored.
 #include "tests/database/procedures/procedures_fixture.h"
@@ -12,7 +12,7 @@ protected:
     // The factors of the element with these codes of location 1, in work: type/code=value each.
     QStringList factors(int sect, int risk = 0, int cov = 0) {
         QStringList out;
-        const auto o = run(QStringLiteral("exec cl_chn_adjfact_prs 'W900000165', '1', 'CBP01', 'CHN001', "
+        const auto o = run(QStringLiteral("exec cl_chn_adjfact_prs 'W900000165', '1', 'BPK01', 'CHN001', "
                                                        "'P', '01/01/2024', 1, %1, %2, %3")
                                             .arg(sect)
                                             .arg(risk)
@@ -23,7 +23,7 @@ protected:
     }
     static QString store(const char* code, const char* type, const char* value, int sect = 1, const char* level = "S",
                          int risk = 0) {
-        return QStringLiteral("exec cl_cr_adjfact_priu 'W900000165', '1', 'CBP01', 'CHN001', '01/01/2024', 1, %1, %5, "
+        return QStringLiteral("exec cl_cr_adjfact_priu 'W900000165', '1', 'BPK01', 'CHN001', '01/01/2024', 1, %1, %5, "
                               "0, '%2', '%3', %4, '%6', 'NS', 'tester', 'CL'")
             .arg(sect)
             .arg(QLatin1String(code), QLatin1String(type), QLatin1String(value))
@@ -95,7 +95,7 @@ TEST_P(RatingAdjustmentProcedures, EnquiryReadsTheIssuedCopyOfThePolicy) {
                     "('W900000165', '1', 1, 1, 0, 0, 'DPD', 7.5, '001', 'P0000165', 0, '000000', 0)")
                     .ok);
     ASSERT_TRUE(run(store("DPD", "D", "3")).ok);  // the work copy differs
-    const auto rs = firstResult(run("exec cl_cr_adjfact_enq 'P0000165', 0, '000000', 0, '001', 'CBP01', 'CHN001', 'P', "
+    const auto rs = firstResult(run("exec cl_cr_adjfact_enq 'P0000165', 0, '000000', 0, '001', 'BPK01', 'CHN001', 'P', "
                                     "'01/01/2024', 1, 1, 0, 0"));
     QStringList discount;
     for (const QStringList& r : rs.rows)
@@ -106,9 +106,9 @@ TEST_P(RatingAdjustmentProcedures, EnquiryReadsTheIssuedCopyOfThePolicy) {
 TEST_P(RatingAdjustmentProcedures, InflationListingOfEveryElementInWorksheetOrder) {
     ASSERT_TRUE(run(inflationSave("4", "S", "1, 1, 0, 0", "7, 12.5, 0.25")).ok);
     ASSERT_TRUE(run("update twrkgrid set deleted_fg = 'Y' where wip_no = 'W900000165' and sect_no = 5").ok);
-    const auto rs = firstResult(run("cl_cr_tpolinfgw_prs 'CHN001','W900000165','1','CBP01','01/01/2024'"));
+    const auto rs = firstResult(run("cl_cr_tpolinfgw_prs 'CHN001','W900000165','1','BPK01','01/01/2024'"));
     ASSERT_EQ(rs.columns.size(), 18);
-    ASSERT_EQ(rs.rows.size(), 9);
+    ASSERT_EQ(rs.rows.size(), 17);
     QStringList seen;
     for (const QStringList& r : rs.rows) {
         QStringList t;
@@ -122,8 +122,9 @@ TEST_P(RatingAdjustmentProcedures, InflationListingOfEveryElementInWorksheetOrde
     EXPECT_EQ(seen[2], "Suzhou warehouse|Property Damage|||7.0000|12.5000|0.2500|1|1|||4|S|1|0|0|Y|");
     EXPECT_EQ(seen[3], "Suzhou warehouse|Property Damage|Stock||0|0|0|1|1|1||||1|1|0|Y|");
     EXPECT_EQ(seen[4], "Suzhou warehouse|Property Damage|Stock|Fire and Lightning|0|0|0|1|1|1|1|||1|1|1|Y|");
-    EXPECT_TRUE(seen[6].endsWith("|3|0|0||")) << seen[6].toStdString();  // section 3 takes no entry
-    EXPECT_TRUE(seen[8].endsWith("|5|0|0||E")) << seen[8].toStdString();
+    EXPECT_TRUE(seen[8].endsWith("|3|0|0||")) << seen[8].toStdString();  // section 3 takes no entry
+    EXPECT_TRUE(seen[14].endsWith("|5|0|0||E")) << seen[14].toStdString();
+    EXPECT_TRUE(seen[16].endsWith("|5|1|1||E")) << seen[16].toStdString();
 }
 
 TEST_P(RatingAdjustmentProcedures, InflationSaveBySequenceAndItsRefusals) {

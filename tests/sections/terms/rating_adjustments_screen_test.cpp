@@ -1,5 +1,5 @@
 // The adjustment factor and inflation guard screens on a session over the demo's package WIP
-// W900000165 (a warehouse with all five sections, a risk and a coverage under the first), its
+// W900000165 (a warehouse with all five sections, each with a risk and its cover), its
 // worksheet in the row store: the factor screen's level boxes, factors and discount, the factor
 // edit and Reset, OK's save in one transaction and the modes that write nothing, the Rate
 // command's unseen screen; the inflation guard's listing, entry and OK.
@@ -40,7 +40,7 @@ protected:
         gstrAppMode = "NS";
         gstrRefNo = "W900000165";
         gstrWipIterNo = "1";
-        gstrProductCd = "CBP01";
+        gstrProductCd = "BPK01";
         gvProdEffDt = "01/01/2024";
         gstrPolicyIssOffCd = "001";
         gstrRenewalCertNo = "000000";
@@ -317,9 +317,10 @@ TEST_F(RatingAdjustmentScreens, InflationListingRowsMarkersAndNumbers) {
     EXPECT_TRUE(marked(1));   // the policy
     EXPECT_FALSE(marked(2));  // a location never
     EXPECT_TRUE(marked(3));
-    EXPECT_FALSE(marked(7));  // section 3 takes none
-    EXPECT_FALSE(g->CellPicture(9, 0).isNull());  // section 5 deleted
-    EXPECT_TRUE(g->CellPicture(8, 0).isNull());
+    EXPECT_FALSE(marked(9));  // section 3 takes none
+    EXPECT_FALSE(g->CellPicture(15, 0).isNull());  // section 5 deleted
+    EXPECT_TRUE(g->CellPicture(14, 0).isNull());
+    EXPECT_EQ(g->TextMatrix(18, 8).trimmed(), "");  // one empty row after the elements
     delete s.data();
 
     // Without the policy element, the location comes first: row 1 stays empty.
@@ -359,7 +360,7 @@ TEST_F(RatingAdjustmentScreens, InflationEntryOnlyInMarkedCells) {
     QTest::keyClick(s->txtEntry, Qt::Key_Escape);
     EXPECT_EQ(g->TextMatrix(4, 9), "");
     // An unmarked cell and an empty row take nothing.
-    for (int row : {2, 11}) {
+    for (int row : {2, 18}) {
         g->setCurrentCell(row - 1, 4);
         QTest::keyClicks(g, "5");
         EXPECT_FALSE(s->txtEntry->isVisible()) << row;
