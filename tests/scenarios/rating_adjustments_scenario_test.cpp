@@ -17,12 +17,10 @@ namespace KORU_FILE_NS {
 
 class RatingAdjustmentsScenario : public RatingRowsScenario {
 protected:
-    // What a Rate of the demo WIP needs before its own checks: the key location and the authority.
+    // What a Rate of the demo WIP needs: the user's authority on the product and, as a rating wants
+    // them, the detail screens of the rows saved.
     void readyForRate() {
         grantProductAuthority(QStringLiteral("BPK01"));
-        server->sql(QStringLiteral("KORU"),
-                    QStringLiteral("INSERT INTO tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, key_loc_fg) VALUES "
-                                   "('W900000165', '1', 1, 1, 'Y')"));
         // The detail screens of the rows saved, as a rating wants them.
         server->sql(QStringLiteral("KORU"),
                     QStringLiteral("UPDATE twrkgrid SET row_status_txt = '         Y ' WHERE wip_no = 'W900000165' AND "
@@ -108,7 +106,7 @@ TEST_F(RatingAdjustmentsScenario, AnInflationPercentTypedAndSavedIsThereOnReopen
     // Inflation follows the rating: No to the factors' question, and the Rate goes on.
     ASSERT_NO_FATAL_FAILURE(rateAnswering("n"));
     ASSERT_TRUE(waitUntil([] { return worksheetRated(); }, 30000)) << activeWindow().toStdString() << " "
-                                                                   << validations().join(" | ").toStdString();
+                                                                   << boxText().toStdString() << validations().join(" | ").toStdString();
     ASSERT_NO_FATAL_FAILURE(openInflation());
     // Row 3 of the grid (table row 2) is the first section.
     ASSERT_EQ(inflationCell(3, 2), "Property Damage");

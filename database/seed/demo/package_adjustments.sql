@@ -91,3 +91,5 @@ VALUES ('W900000165', '1', 0, 0, 0, 0, 0, 0, 0, 'P', 'Policy', NULL, NULL, NULL,
        ('W900000165', '1', 1, 5, 0, 0, 5, 0, 0, 'S', 'Employee Fidelity', NULL, NULL, NULL, NULL),
        ('W900000165', '1', 1, 5, 1, 0, 5, 1, 0, 'R', 'Employees', NULL, NULL, NULL, NULL),
        ('W900000165', '1', 1, 5, 1, 1, 5, 1, 1, 'C', 'Fidelity Loss', 400000, NULL, 1600, NULL);
+INSERT INTO tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, addr_line_1, city_nm, key_loc_fg, industry_cd)
+VALUES ('W900000165', '1', 1, 1, '88 Suhong Road', 'Suzhou', 'Y', '5990');
