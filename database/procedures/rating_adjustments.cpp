@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <vector>
 
 namespace koru::procedures {
 
@@ -51,7 +52,9 @@ bool wipGiven(ProcContext& ctx, int i) {
     return requireWipKey(ctx, i, kWipRequired, QStringLiteral("A WIP number and its iteration are required."));
 }
 
-QVariantList wipKey(ProcContext& ctx, int i) { return QVariantList{ctx.trimmed(i)} + iterationSpellings(ctx.trimmed(i + 1)); }
+QVariantList wipKey(ProcContext& ctx, int i) {
+    return QVariantList{ctx.trimmed(i)} + iterationSpellings(ctx.trimmed(i + 1));
+}
 
 bool isLevel(const QString& level) { return level.size() == 1 && QStringLiteral("PLSRC").contains(level); }
 
@@ -69,9 +72,13 @@ struct Source {
 
 // The object numbers of the element of location loc with these codes, or none when the worksheet
 // has no such row. All codes 0 is the location row (the policy row for location 0).
-std::optional<Numbers> elementOf(ProcContext& ctx, const Source& src, qint64 loc, qint64 sect, qint64 risk, qint64 cov) {
-    const QString level = cov != 0 ? QStringLiteral("C") : risk != 0 ? QStringLiteral("R")
-                        : sect != 0 ? QStringLiteral("S") : loc != 0 ? QStringLiteral("L") : QStringLiteral("P");
+std::optional<Numbers> elementOf(ProcContext& ctx, const Source& src, qint64 loc, qint64 sect, qint64 risk,
+                                 qint64 cov) {
+    const QString level = cov != 0    ? QStringLiteral("C")
+                          : risk != 0 ? QStringLiteral("R")
+                          : sect != 0 ? QStringLiteral("S")
+                          : loc != 0  ? QStringLiteral("L")
+                                      : QStringLiteral("P");
     const engine::StoreResult r = ctx.store().query(
         QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no FROM %1 WHERE %2 AND loc_no = ? AND sect_cd = ? AND "
                        "risk_cd = ? AND cov_cd = ? AND level_cd = ? ORDER BY sect_no, risk_no, cov_no")
@@ -91,11 +98,12 @@ struct Offered {
 std::map<QString, Offered> offeredFactors(ProcContext& ctx, const QString& group, const QString& product,
                                           const QString& date, qint64 sect, qint64 risk, qint64 cov) {
     const engine::StoreResult r = ctx.store().query(
-        QStringLiteral("SELECT e.factor_cd, e.factor_desc, e.factor_type_cd, e.default_val FROM tprodadjfact e WHERE "
-                       "e.ref_group_cd = ? AND e.product_cd = ? AND e.sect_cd = ? AND e.risk_cd = ? AND e.cov_cd = ? AND "
-                       "e.effective_dt = (SELECT MAX(v.effective_dt) FROM tprodadjfact v WHERE v.ref_group_cd = "
-                       "e.ref_group_cd AND v.product_cd = e.product_cd AND v.sect_cd = e.sect_cd AND v.risk_cd = "
-                       "e.risk_cd AND v.cov_cd = e.cov_cd AND v.factor_cd = e.factor_cd AND v.effective_dt <= ?)"),
+        QStringLiteral(
+            "SELECT e.factor_cd, e.factor_desc, e.factor_type_cd, e.default_val FROM tprodadjfact e WHERE "
+            "e.ref_group_cd = ? AND e.product_cd = ? AND e.sect_cd = ? AND e.risk_cd = ? AND e.cov_cd = ? AND "
+            "e.effective_dt = (SELECT MAX(v.effective_dt) FROM tprodadjfact v WHERE v.ref_group_cd = "
+            "e.ref_group_cd AND v.product_cd = e.product_cd AND v.sect_cd = e.sect_cd AND v.risk_cd = "
+            "e.risk_cd AND v.cov_cd = e.cov_cd AND v.factor_cd = e.factor_cd AND v.effective_dt <= ?)"),
         {group, product, sect, risk, cov, versionDate(date)});
     std::map<QString, Offered> offered;
     for (const QVariantList& v : r.rows) offered[text(v[0])] = {text(v[1]), text(v[2]).toUpper(), v[3]};
@@ -106,8 +114,9 @@ std::map<QString, Offered> offeredFactors(ProcContext& ctx, const QString& group
 QVariant storedFactor(ProcContext& ctx, const Source& src, const Numbers& n, const QString& code) {
     const auto& [loc, sect, risk, cov] = n;
     const engine::StoreResult r = ctx.store().query(
-        QStringLiteral("SELECT factor_val FROM %1 WHERE %2 AND loc_no = ? AND sect_no = ? AND risk_no = ? AND cov_no = ? "
-                       "AND factor_cd = ? AND (deleted_fg IS NULL OR deleted_fg <> 'Y')")
+        QStringLiteral(
+            "SELECT factor_val FROM %1 WHERE %2 AND loc_no = ? AND sect_no = ? AND risk_no = ? AND cov_no = ? "
+            "AND factor_cd = ? AND (deleted_fg IS NULL OR deleted_fg <> 'Y')")
             .arg(src.factors, src.where),
         src.key + QVariantList{loc, sect, risk, cov, code});
     return r.rows.isEmpty() ? QVariant() : r.rows[0][0];
@@ -134,14 +143,16 @@ void listFactors(ProcContext& ctx, const Source& src, int first) {
     for (const auto& [code, f] : offeredFactors(ctx, group, product, date, kPolicyFactorSection, 0, 0))
         if (f.type == kDiscount || f.type == kSurcharge) add(policyPlace, code, f);
     emitRows(ctx,
-             {{"factor_desc", ColumnType::Char}, {"factor_type_cd", ColumnType::Char}, {"factor_cd", ColumnType::Char},
+             {{"factor_desc", ColumnType::Char},
+              {"factor_type_cd", ColumnType::Char},
+              {"factor_cd", ColumnType::Char},
               {"factor_val", ColumnType::Numeric}},
              rows);
 }
 
 Source workFactors(ProcContext& ctx) {
-    return {QStringLiteral("twrkgrid"), QStringLiteral("tadjfactw"), QStringLiteral("wip_no = ? AND wip_iter_no IN (?, ?)"),
-            wipKey(ctx, 0)};
+    return {QStringLiteral("twrkgrid"), QStringLiteral("tadjfactw"),
+            QStringLiteral("wip_no = ? AND wip_iter_no IN (?, ?)"), wipKey(ctx, 0)};
 }
 
 // (WIP, iteration, product, reference group, "P", product date, location, section, risk and
@@ -154,7 +165,9 @@ void factorsOfWip(ProcContext& ctx) {
 // (policy, certificate, renewal, endorsement, office, then as factorsOfWip from the product on)
 // -> the issued transaction's factor rows.
 void factorsIssued(ProcContext& ctx) {
-    const Source src{QStringLiteral("tpolprm"), QStringLiteral("tadjfact"), kIssuedWhere,
+    const Source src{QStringLiteral("tpolprm"),
+                     QStringLiteral("tadjfact"),
+                     kIssuedWhere,
                      {ctx.trimmed(4), ctx.trimmed(0), ctx.integer(1).value_or(0), renewalCertArg(ctx, 2),
                       ctx.integer(3).value_or(0)}};
     if (!requireOwnIssuedPolicy(ctx, ctx.trimmed(0), ctx.integer(1).value_or(0))) return;
@@ -178,30 +191,34 @@ void storeFactor(ProcContext& ctx) {
     const std::map<QString, Offered> offered = offeredFactors(ctx, group, product, date, sect, risk, cov);
     const auto f = offered.find(code);
     if (f == offered.end() || f->second.type != type)
-        return refuseCall(ctx, kFactorNotOffered, QStringLiteral("Product %1 offers no factor %2 of type %3 there.")
-                                                      .arg(product, code, type));
+        return refuseCall(ctx, kFactorNotOffered,
+                          QStringLiteral("Product %1 offers no factor %2 of type %3 there.").arg(product, code, type));
     const bool percent = type == kDiscount || type == kSurcharge;
     if (value < Currency() || value > (percent ? kHundredPercent : kMostFactor))
-        return refuseCall(ctx, kFactorOutOfRange, QStringLiteral("Factor %1 must be from 0 to %2, not %3.")
-                                                      .arg(code, percent ? QStringLiteral("100") : QStringLiteral("10"),
-                                                           value.toShortText()));
+        return refuseCall(ctx, kFactorOutOfRange,
+                          QStringLiteral("Factor %1 must be from 0 to %2, not %3.")
+                              .arg(code, percent ? QStringLiteral("100") : QStringLiteral("10"), value.toShortText()));
     const Source src = workFactors(ctx);
     const std::optional<Numbers> element = elementOf(ctx, src, loc, sect, risk, cov);
     if (!element)
-        return refuseCall(ctx, kNoSuchElement, QStringLiteral("The worksheet has no element %1/%2/%3/%4.")
-                                                   .arg(loc).arg(sect).arg(risk).arg(cov));
+        return refuseCall(
+            ctx, kNoSuchElement,
+            QStringLiteral("The worksheet has no element %1/%2/%3/%4.").arg(loc).arg(sect).arg(risk).arg(cov));
     const auto& [l, s, r, c] = *element;
     const QVariantList key = QVariantList{ctx.trimmed(0), ctx.trimmed(1), l, s, r, c, code};
-    ctx.store().exec(QStringLiteral("DELETE FROM tadjfactw WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND "
-                                    "sect_no = ? AND risk_no = ? AND cov_no = ? AND factor_cd = ?"),
-                     wipKey(ctx, 0) + QVariantList{l, s, r, c, code});
     ctx.store().exec(
-        QStringLiteral("INSERT INTO tadjfactw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, factor_cd, "
-                       "factor_val, product_cd, ref_group_cd, product_eff_dt, sect_cd, risk_cd, cov_cd, factor_type_cd, "
-                       "attach_level_cd, trans_type_cd, userid_cd, src_sys_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                       "?, ?, ?, ?, ?, ?, ?, ?)"),
-        key + QVariantList{engine::boundAmount(value), product, group, date.isEmpty() ? QVariant() : QVariant(date), sect,
-                           risk, cov, type, level, textOrNull(ctx, 13), textOrNull(ctx, 14), textOrNull(ctx, 15)});
+        QStringLiteral("DELETE FROM tadjfactw WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND "
+                       "sect_no = ? AND risk_no = ? AND cov_no = ? AND factor_cd = ?"),
+        wipKey(ctx, 0) + QVariantList{l, s, r, c, code});
+    ctx.store().exec(
+        QStringLiteral(
+            "INSERT INTO tadjfactw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, factor_cd, "
+            "factor_val, product_cd, ref_group_cd, product_eff_dt, sect_cd, risk_cd, cov_cd, factor_type_cd, "
+            "attach_level_cd, trans_type_cd, userid_cd, src_sys_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?, ?, ?, ?)"),
+        key + QVariantList{engine::boundAmount(value), product, group, date.isEmpty() ? QVariant() : QVariant(date),
+                           sect, risk, cov, type, level, textOrNull(ctx, 13), textOrNull(ctx, 14),
+                           textOrNull(ctx, 15)});
     ctx.setReturnStatus(0);
 }
 
@@ -219,15 +236,21 @@ struct Element {
 void listInflation(ProcContext& ctx, const QString& grid, const QString& infg, const QString& where,
                    const QVariantList& key, const QString& group, const QString& product, const QString& date) {
     const engine::StoreResult r = ctx.store().query(
-        QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, sect_cd, risk_cd, cov_cd, level_cd, row_nm, deleted_fg "
-                       "FROM %1 WHERE %2 ORDER BY loc_no, sect_no, risk_no, cov_no")
+        QStringLiteral(
+            "SELECT loc_no, sect_no, risk_no, cov_no, sect_cd, risk_cd, cov_cd, level_cd, row_nm, deleted_fg "
+            "FROM %1 WHERE %2 ORDER BY loc_no, sect_no, risk_no, cov_no")
             .arg(grid, where),
         key);
     std::vector<Element> elements;
     std::map<Numbers, QString> names;
     for (const QVariantList& v : r.rows) {
-        Element e{{whole(v[0]), whole(v[1]), whole(v[2]), whole(v[3])}, whole(v[4]), whole(v[5]), whole(v[6]),
-                  text(v[7]).toUpper(), text(v[8]), text(v[9]) == u"Y"};
+        Element e{{whole(v[0]), whole(v[1]), whole(v[2]), whole(v[3])},
+                  whole(v[4]),
+                  whole(v[5]),
+                  whole(v[6]),
+                  text(v[7]).toUpper(),
+                  text(v[8]),
+                  text(v[9]) == u"Y"};
         names[e.numbers] = e.name;
         elements.push_back(e);
     }
@@ -236,8 +259,9 @@ void listInflation(ProcContext& ctx, const QString& grid, const QString& infg, c
     };
     std::map<Numbers, Stored> stored;
     const engine::StoreResult s = ctx.store().query(
-        QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, liab_pct, rate_pct, prem_pct, seq_no, level_cd FROM %1 "
-                       "WHERE %2")
+        QStringLiteral(
+            "SELECT loc_no, sect_no, risk_no, cov_no, liab_pct, rate_pct, prem_pct, seq_no, level_cd FROM %1 "
+            "WHERE %2")
             .arg(infg, where),
         key);
     for (const QVariantList& v : s.rows)
@@ -259,9 +283,9 @@ void listInflation(ProcContext& ctx, const QString& grid, const QString& infg, c
         const auto& [loc, sect, risk, cov] = e.numbers;
         const char level = e.level.isEmpty() ? 'P' : char(e.level.front().unicode());
         const auto codeText = [](bool shown, qint64 code) { return shown ? QString::number(code) : QString(); };
-        const bool flagged = level != 'L' && entered.count({level == 'P' ? 0 : e.sectCd,
-                                                            level == 'R' || level == 'C' ? e.riskCd : 0,
-                                                            level == 'C' ? e.covCd : 0}) > 0;
+        const bool flagged =
+            level != 'L' && entered.count({level == 'P' ? 0 : e.sectCd, level == 'R' || level == 'C' ? e.riskCd : 0,
+                                           level == 'C' ? e.covCd : 0}) > 0;
         const auto st = stored.find(e.numbers);
         const Stored none;
         const Stored& kept = st == stored.end() ? none : st->second;
@@ -275,12 +299,24 @@ void listInflation(ProcContext& ctx, const QString& grid, const QString& infg, c
                      flagged ? QStringLiteral("Y") : QString(), e.deleted ? QStringLiteral("E") : QString()});
     }
     emitRows(ctx,
-             {{"address", ColumnType::Char},     {"section_desc", ColumnType::Char}, {"risk_desc", ColumnType::Char},
-              {"coverage_desc", ColumnType::Char}, {"liab_pct", ColumnType::Numeric}, {"rate_pct", ColumnType::Numeric},
-              {"prem_pct", ColumnType::Numeric}, {"loc_no", ColumnType::Int},     {"element_cd1", ColumnType::Char},
-              {"element_cd2", ColumnType::Char}, {"element_cd3", ColumnType::Char}, {"seq_no", ColumnType::Char},
-              {"level_cd", ColumnType::Char},    {"sect_no", ColumnType::Int},     {"risk_no", ColumnType::Int},
-              {"cov_no", ColumnType::Int},       {"entry_fg", ColumnType::Char},   {"status_cd", ColumnType::Char}},
+             {{"address", ColumnType::Char},
+              {"section_desc", ColumnType::Char},
+              {"risk_desc", ColumnType::Char},
+              {"coverage_desc", ColumnType::Char},
+              {"liab_pct", ColumnType::Numeric},
+              {"rate_pct", ColumnType::Numeric},
+              {"prem_pct", ColumnType::Numeric},
+              {"loc_no", ColumnType::Int},
+              {"element_cd1", ColumnType::Char},
+              {"element_cd2", ColumnType::Char},
+              {"element_cd3", ColumnType::Char},
+              {"seq_no", ColumnType::Char},
+              {"level_cd", ColumnType::Char},
+              {"sect_no", ColumnType::Int},
+              {"risk_no", ColumnType::Int},
+              {"cov_no", ColumnType::Int},
+              {"entry_fg", ColumnType::Char},
+              {"status_cd", ColumnType::Char}},
              rows);
 }
 
@@ -322,31 +358,36 @@ void storeInflation(ProcContext& ctx) {
     const QVariantList key = wipKey(ctx, 0);
     const QVariantList numbers{loc, sect, risk, cov};
     if (ctx.store()
-            .query(QStringLiteral("SELECT 1 FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND "
-                                  "sect_no = ? AND risk_no = ? AND cov_no = ?"),
-                   key + numbers)
+            .query(
+                QStringLiteral("SELECT 1 FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND "
+                               "sect_no = ? AND risk_no = ? AND cov_no = ?"),
+                key + numbers)
             .rows.isEmpty())
-        return refuseCall(ctx, kNoSuchElement, QStringLiteral("The worksheet has no element %1/%2/%3/%4.")
-                                                   .arg(loc).arg(sect).arg(risk).arg(cov));
+        return refuseCall(
+            ctx, kNoSuchElement,
+            QStringLiteral("The worksheet has no element %1/%2/%3/%4.").arg(loc).arg(sect).arg(risk).arg(cov));
     if (!ctx.store()
-             .query(QStringLiteral("SELECT 1 FROM tpolinfgw WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND "
-                                   "sect_no = ? AND risk_no = ? AND cov_no = ? AND seq_no <> ?"),
-                    key + numbers + QVariantList{seq})
+             .query(
+                 QStringLiteral("SELECT 1 FROM tpolinfgw WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND "
+                                "sect_no = ? AND risk_no = ? AND cov_no = ? AND seq_no <> ?"),
+                 key + numbers + QVariantList{seq})
              .rows.isEmpty())
-        return refuseCall(ctx, kElementNumbered,
-                          QStringLiteral("Element %1/%2/%3/%4 is numbered already.").arg(loc).arg(sect).arg(risk).arg(cov));
+        return refuseCall(
+            ctx, kElementNumbered,
+            QStringLiteral("Element %1/%2/%3/%4 is numbered already.").arg(loc).arg(sect).arg(risk).arg(cov));
     ctx.store().exec(QStringLiteral("DELETE FROM tpolinfgw WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND seq_no = ?"),
                      key + QVariantList{seq});
     ctx.store().exec(
-        QStringLiteral("INSERT INTO tpolinfgw (wip_no, wip_iter_no, seq_no, policy_iss_off_cd, policy_no, certificate_no, "
-                       "renewal_cert_no, endorsement_no, level_cd, loc_no, sect_no, risk_no, cov_no, liab_pct, rate_pct, "
-                       "prem_pct, trans_type_cd, src_sys_id, userid_cd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                       "?, ?, ?, ?, ?)"),
+        QStringLiteral(
+            "INSERT INTO tpolinfgw (wip_no, wip_iter_no, seq_no, policy_iss_off_cd, policy_no, certificate_no, "
+            "renewal_cert_no, endorsement_no, level_cd, loc_no, sect_no, risk_no, cov_no, liab_pct, rate_pct, "
+            "prem_pct, trans_type_cd, src_sys_id, userid_cd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?)"),
         QVariantList{ctx.trimmed(0), ctx.trimmed(1), seq, textOrNull(ctx, 2), textOrNull(ctx, 3),
-                     ctx.integer(4).value_or(0), renewalCertArg(ctx, 5), ctx.integer(6).value_or(0), level}
-            + numbers
-            + QVariantList{amountOrZero(ctx, 13), amountOrZero(ctx, 14), amountOrZero(ctx, 15), textOrNull(ctx, 16),
-                           textOrNull(ctx, 17), textOrNull(ctx, 18)});
+                     ctx.integer(4).value_or(0), renewalCertArg(ctx, 5), ctx.integer(6).value_or(0), level} +
+            numbers +
+            QVariantList{amountOrZero(ctx, 13), amountOrZero(ctx, 14), amountOrZero(ctx, 15), textOrNull(ctx, 16),
+                         textOrNull(ctx, 17), textOrNull(ctx, 18)});
     ctx.setReturnStatus(0);
 }
 
@@ -364,26 +405,52 @@ void registerRatingAdjustmentProcedures(engine::Catalogue& catalogue) {
     const auto whole = [](const char* name) { return Param(name, Arg::Integer, 0); };
     const auto percent = [](const char* name) { return Param(name, Arg::Number, 0).within("0", "100"); };
 
-    catalogue.add("cl_chn_adjfact_prs", factorsOfWip,
-                  {"@wip_no", iteration, product, "@ref_group_cd", {"@level_cd", Arg::Text, "P"}, date,
-                   whole("@loc_no"), whole("@sect_cd"), whole("@risk_cd"), whole("@cov_cd")},
+    // The factor reads end alike: the level "P", the product date and the element's codes.
+    const auto factorRead = [&](std::vector<Param> head) {
+        for (const Param& p : {Param("@level_cd", Arg::Text, "P"), date, whole("@loc_no"), whole("@sect_cd"),
+                               whole("@risk_cd"), whole("@cov_cd")})
+            head.push_back(p);
+        return engine::Signature(std::move(head));
+    };
+    catalogue.add("cl_chn_adjfact_prs", factorsOfWip, factorRead({"@wip_no", iteration, product, "@ref_group_cd"}),
                   reads);
     catalogue.add("cl_cr_adjfact_enq", factorsIssued,
-                  {"@policy_no", certificate, renewal, endorsement, {"@policy_iss_off_cd", Arg::Text, ""},
-                   {"@product_cd", Arg::Text, ""}, {"@ref_group_cd", Arg::Text, ""}, {"@level_cd", Arg::Text, "P"}, date, whole("@loc_no"), whole("@sect_cd"), whole("@risk_cd"),
-                   whole("@cov_cd")},
+                  factorRead({"@policy_no",
+                              certificate,
+                              renewal,
+                              endorsement,
+                              {"@policy_iss_off_cd", Arg::Text, ""},
+                              {"@product_cd", Arg::Text, ""},
+                              {"@ref_group_cd", Arg::Text, ""}}),
                   reads);
     catalogue.add("cl_cr_adjfact_priu", storeFactor,
-                  {wip, iteration, product, "@ref_group_cd",
-                   {"@product_eff_dt", Arg::Date}, {"@loc_no", Arg::Integer}, {"@sect_cd", Arg::Integer},
-                   {"@risk_cd", Arg::Integer}, {"@cov_cd", Arg::Integer}, "@factor_cd", "@factor_type_cd",
-                   Param("@factor_val", Arg::Number).within("0", "100"), "@attach_level_cd",
-                   {"@trans_type_cd", Arg::Text, ""}, {"@userid_cd", Arg::Text, ""}, {"@src_sys_id", Arg::Text, ""}});
+                  {wip,
+                   iteration,
+                   product,
+                   "@ref_group_cd",
+                   {"@product_eff_dt", Arg::Date},
+                   {"@loc_no", Arg::Integer},
+                   {"@sect_cd", Arg::Integer},
+                   {"@risk_cd", Arg::Integer},
+                   {"@cov_cd", Arg::Integer},
+                   "@factor_cd",
+                   "@factor_type_cd",
+                   Param("@factor_val", Arg::Number).within("0", "100"),
+                   "@attach_level_cd",
+                   {"@trans_type_cd", Arg::Text, ""},
+                   {"@userid_cd", Arg::Text, ""},
+                   {"@src_sys_id", Arg::Text, ""}});
 
     catalogue.add("cl_cr_tpolinfgw_prs", inflationOfWip, {"@ref_group_cd", "@wip_no", iteration, product, date}, reads);
     catalogue.add("cl_cr_tpolinfg_enq_prs", inflationIssued,
-                  {"@policy_iss_off_cd", "@policy_no", certificate, renewal, endorsement, {"@ref_group_cd", Arg::Text, ""},
-                   {"@product_cd", Arg::Text, ""}, date},
+                  {"@policy_iss_off_cd",
+                   "@policy_no",
+                   certificate,
+                   renewal,
+                   endorsement,
+                   {"@ref_group_cd", Arg::Text, ""},
+                   {"@product_cd", Arg::Text, ""},
+                   date},
                   reads);
     catalogue.add("cl_cr_tpolinfgw_pri", storeInflation,
                   {wip,

@@ -19,7 +19,8 @@ frmDiscSurchgWarranty::frmDiscSurchgWarranty(QWidget* parent) : QDialog(parent) 
     forms::bind(cmdResetFactors, &QPushButton::clicked,
                 [this] { return frmDiscSurchgWarranty_cmdResetFactors_Click_Core(*this, mFactorsChanged); });
     connect(grdFactors, &forms::Grid::Change, this, [this](int col, int row) {
-        forms::RunEvent({}, [&] { return frmDiscSurchgWarranty_grdFactors_Change_Core(*this, col, row, mFactorsChanged); });
+        forms::RunEvent({},
+                        [&] { return frmDiscSurchgWarranty_grdFactors_Change_Core(*this, col, row, mFactorsChanged); });
     });
     forms::bind(txtDiscountPercent, &QLineEdit::textChanged,
                 [this] { return frmDiscSurchgWarranty_txtDiscountPercent_Change_Core(*this, mFactorsChanged); });

@@ -48,20 +48,18 @@ std::optional<Currency> numberOf(const QString& t) {
 QString factorText(const QString& t) { return FormatNumberPattern(numberOf(t).value_or(Currency()), kFactorFormat); }
 
 // The arguments every call of the row in hand begins with, up to its location.
-QString rowKey() {
-    return text(gstrProductCd) + ", " + text(gstrRefGroupCd);
-}
+QString rowKey() { return text(gstrProductCd) + ", " + text(gstrRefGroupCd); }
 QString elementCodes(qint32 sect, qint32 risk, qint32 cov) {
     return number(gGridRow.LocNo) + ", " + number(sect) + ", " + number(risk) + ", " + number(cov);
 }
 
-QString storeCommand(const QString& code, const QString& type, const QString& value, const QString& level,
-                     qint32 sect, qint32 risk, qint32 cov) {
+QString storeCommand(const QString& code, const QString& type, const QString& value, const QString& level, qint32 sect,
+                     qint32 risk, qint32 cov) {
     // The value goes with its four decimals: an amount's two would round a factor.
     return "exec cl_cr_adjfact_priu " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " + rowKey() + ", " +
            SqlDateLiteral(gvProdEffDt) + ", " + elementCodes(sect, risk, cov) + ", " + text(code) + ", " + text(type) +
-           ", " + numberOf(value).value_or(Currency()).toText(4) + ", " + text(level) + ", " + text(gstrAppMode) + ", " +
-           text(gstrEnsureUserID) + ", " + text(gstrSrcSysID);
+           ", " + numberOf(value).value_or(Currency()).toText(4) + ", " + text(level) + ", " + text(gstrAppMode) +
+           ", " + text(gstrEnsureUserID) + ", " + text(gstrSrcSysID);
 }
 
 void emphasise(QLineEdit* box, const QString& name) {
@@ -158,8 +156,9 @@ bool frmDiscSurchgWarranty_GridLabels_Core(frmDiscSurchgWarranty& s) {
 bool frmDiscSurchgWarranty_DisplayAttachmentLvl_Core(frmDiscSurchgWarranty& s, QString& level) {
     level = gGridRow.Level;
     QLineEdit* boxes[] = {s.txtlocation, s.txtSection, s.txtRisk, s.txtCoverage};
-    const QString all[] = {TranslateLabel(QStringLiteral("All Locations")), TranslateLabel(QStringLiteral("All Sections")),
-                           TranslateLabel(QStringLiteral("All Risks")), TranslateLabel(QStringLiteral("All Coverages"))};
+    const QString all[] = {TranslateLabel(QStringLiteral("All Locations")),
+                           TranslateLabel(QStringLiteral("All Sections")), TranslateLabel(QStringLiteral("All Risks")),
+                           TranslateLabel(QStringLiteral("All Coverages"))};
     const int own = QStringLiteral("LSRC").indexOf(level.size() == 1 ? level : QStringLiteral("?"));
     if (level == u"P") {
         for (int i = 0; i < 4; ++i) boxes[i]->setText(all[i]);
@@ -184,8 +183,8 @@ bool frmDiscSurchgWarranty_PopulateForm_Core(frmDiscSurchgWarranty& s, const QSt
                          elementCodes(gGridRow.SectCd, gGridRow.RiskCd, gGridRow.CovCd);
     const QString command =
         gstrAppMode == u"QS"
-            ? "exec cl_cr_adjfact_enq " + text(gstrPolicyNo) + ", " + number(glCertNo) + ", " + text(gstrRenewalCertNo) +
-                  ", " + number(glEndorNo) + ", " + text(gstrPolicyIssOffCd) + ", " + tail
+            ? "exec cl_cr_adjfact_enq " + text(gstrPolicyNo) + ", " + number(glCertNo) + ", " +
+                  text(gstrRenewalCertNo) + ", " + number(glEndorNo) + ", " + text(gstrPolicyIssOffCd) + ", " + tail
             : "exec cl_chn_adjfact_prs " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " + tail;
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows)) return true;
@@ -194,7 +193,8 @@ bool frmDiscSurchgWarranty_PopulateForm_Core(frmDiscSurchgWarranty& s, const QSt
         if (type == u"D" || type == u"S") {
             (type == u"D" ? s.txtDiscountPercent : s.txtSurchargePercent)->setText(factorText(r.value(3)));
             (type == u"D" ? discountCd : surchargeCd) = r.value(2).trimmed();
-            if (gstrAppMode != u"QS" && level == u"P") (type == u"D" ? s.txtDiscountPercent : s.txtSurchargePercent)->setEnabled(true);
+            if (gstrAppMode != u"QS" && level == u"P")
+                (type == u"D" ? s.txtDiscountPercent : s.txtSurchargePercent)->setEnabled(true);
             continue;
         }
         const int row = g->MaxRows() + 1;
@@ -211,14 +211,15 @@ bool frmDiscSurchgWarranty_PopulateForm_Core(frmDiscSurchgWarranty& s, const QSt
     return true;
 }
 
-bool frmDiscSurchgWarranty_cmdOK_Click_Core(frmDiscSurchgWarranty& s, const QString& level,
-                                            const QString& discountCd, const QString&, bool&) {
+bool frmDiscSurchgWarranty_cmdOK_Click_Core(frmDiscSurchgWarranty& s, const QString& level, const QString& discountCd,
+                                            const QString&, bool&) {
     if (ViewOnly() || (gstrAppMode == u"ES" && gbIsCBUProduct)) {
         forms::Unload(&s);
         return true;
     }
     forms::Grid* g = s.grdFactors;
-    for (QLineEdit* box : {static_cast<QLineEdit*>(s.txtSurchargePercent), static_cast<QLineEdit*>(s.txtDiscountPercent)})
+    for (QLineEdit* box :
+         {static_cast<QLineEdit*>(s.txtSurchargePercent), static_cast<QLineEdit*>(s.txtDiscountPercent)})
         if (box->text().trimmed().isEmpty()) box->setText(QStringLiteral("0"));
     {
         // The factors and the discount are kept together or not at all.
@@ -229,8 +230,8 @@ bool frmDiscSurchgWarranty_cmdOK_Click_Core(frmDiscSurchgWarranty& s, const QStr
                                           g->TextMatrix(row, kColValue), level, gGridRow.SectCd, gGridRow.RiskCd,
                                           gGridRow.CovCd)))
                 return false;
-        if (!RunSaveStep(storeCommand(discountCd, QStringLiteral("D"), s.txtDiscountPercent->text(), QStringLiteral("P"),
-                                      1, 0, 0)))
+        if (!RunSaveStep(storeCommand(discountCd, QStringLiteral("D"), s.txtDiscountPercent->text(),
+                                      QStringLiteral("P"), 1, 0, 0)))
             return false;
         if (!unit.commit()) return false;
     }

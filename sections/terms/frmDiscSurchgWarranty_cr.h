@@ -27,8 +27,8 @@ bool frmDiscSurchgWarranty_GridLabels_Core(frmDiscSurchgWarranty& s);
 bool frmDiscSurchgWarranty_PopulateForm_Core(frmDiscSurchgWarranty& s, const QString& level, QString& discountCd,
                                              QString& surchargeCd, bool& changed);
 // False when a step of the save was refused: nothing of it is kept and the screen stays open.
-bool frmDiscSurchgWarranty_cmdOK_Click_Core(frmDiscSurchgWarranty& s, const QString& level,
-                                            const QString& discountCd, const QString& surchargeCd, bool& changed);
+bool frmDiscSurchgWarranty_cmdOK_Click_Core(frmDiscSurchgWarranty& s, const QString& level, const QString& discountCd,
+                                            const QString& surchargeCd, bool& changed);
 bool frmDiscSurchgWarranty_cmdCancel_Click_Core(frmDiscSurchgWarranty& s);
 bool frmDiscSurchgWarranty_cmdResetFactors_Click_Core(frmDiscSurchgWarranty& s, bool& changed);
 bool frmDiscSurchgWarranty_grdFactors_Change_Core(frmDiscSurchgWarranty& s, int col, int row, bool& changed);

@@ -31,9 +31,8 @@ frmInflationGuard::frmInflationGuard(QWidget* parent) : QDialog(parent) {
     forms::onKeyPress(txtEntry, [this](qint16& keyAscii) {
         forms::RunEvent({}, [&] { return frmInflationGuard_txtEntry_KeyPress_Core(*this, keyAscii); });
     });
-    forms::onGotFocus(txtEntry, [this] {
-        forms::RunEvent({}, [this] { return frmInflationGuard_txtEntry_GotFocus_Core(*this); });
-    });
+    forms::onGotFocus(
+        txtEntry, [this] { forms::RunEvent({}, [this] { return frmInflationGuard_txtEntry_GotFocus_Core(*this); }); });
     forms::RunEvent({}, [this] { return frmInflationGuard_Form_Load_Core(*this); });
 }
 

@@ -18,6 +18,7 @@
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
+#include "platform/forms/named.h"
 #include "platform/forms/pointer.h"
 #include "sections/terms/frmInflationGuard.h"
 
@@ -151,11 +152,11 @@ bool frmInflationGuard_InitTextBoxes_Core(frmInflationGuard& s) {
     QWidget* info = gfrmGInfo.isNothing() ? nullptr : forms::loadedScreen(gfrmGInfo.formName());
     const auto from = [info](const char* name) {
         if (!info) return QString();
-        if (auto* box = info->findChild<QLineEdit*>(QLatin1String(name))) return box->text();
-        if (auto* list = info->findChild<QComboBox*>(QLatin1String(name))) return list->currentText();
+        if (auto* box = forms::NamedControl<QLineEdit>(info, QString::fromLatin1(name))) return box->text();
+        if (auto* list = forms::NamedControl<QComboBox>(info, QString::fromLatin1(name))) return list->currentText();
         return QString();
     };
-    s.txtClientNo->setText(from("txtClientId"));
+    s.txtClientNo->setText(from("txtClientID"));
     s.txtLastName->setText(from("txtInsuredName"));
     s.txtPolicyNo->setText(from("txtPolicy"));
     s.txtCertNo->setText(from("txtCertNo"));
@@ -171,9 +172,15 @@ bool frmInflationGuard_DisplayGridLabels_Core(frmInflationGuard& s) {
     const struct {
         const char* heading;
         int width, align;
-    } columns[kGridColumns] = {{"", 400, 1},          {"Address(s)", 1000, 0}, {"Section(s)", 1000, 0},
-                               {"Risk(s)", 1000, 0},  {"coverage", 1200, 0},   {"Liab Pct", 1000, 1},
-                               {"Rate Pct", 950, 1},  {"Prem Pct", 1000, 1},   {"", 1, 0},
+    } columns[kGridColumns] = {{"", 400, 1},
+                               {"Address(s)", 1000, 0},
+                               {"Section(s)", 1000, 0},
+                               {"Risk(s)", 1000, 0},
+                               {"coverage", 1200, 0},
+                               {"Liab Pct", 1000, 1},
+                               {"Rate Pct", 950, 1},
+                               {"Prem Pct", 1000, 1},
+                               {"", 1, 0},
                                {"", 1, 0}};
     for (int col = 0; col < kGridColumns; ++col) {
         g->setColWidth(col, columns[col].width);
@@ -197,9 +204,9 @@ bool frmInflationGuard_InitGrid_Core(frmInflationGuard& s) {
     const struct {
         qint16 kind, type, length;
         const char *editFormat, *cellFormat;
-    } columns[] = {{kEditNotInPlace, 1, 4, "", ""},         {kEditOverlay, 1, 45, "", ""},
-                   {kEditNotInPlace, 1, 45, "", ""},        {kEditNotInPlace, kDataDate, 10, "", ""},
-                   {kEditNotInPlace, 1, 10, "", ""},        {kEditInTextBox, 0, 6, "###.##", "##0.0#"},
+    } columns[] = {{kEditNotInPlace, 1, 4, "", ""},          {kEditOverlay, 1, 45, "", ""},
+                   {kEditNotInPlace, 1, 45, "", ""},         {kEditNotInPlace, kDataDate, 10, "", ""},
+                   {kEditNotInPlace, 1, 10, "", ""},         {kEditInTextBox, 0, 6, "###.##", "##0.0#"},
                    {kEditInTextBox, kDataNumber, 6, "", ""}, {kEditInTextBox, kDataNumber, 6, "", ""},
                    {kEditNotInPlace, 1, 45, "", ""}};
     for (qint16 c = 0; c < qint16(std::size(columns)); ++c)
@@ -221,14 +228,13 @@ bool frmInflationGuard_ConstructCommObjects_Core(frmInflationGuard& s) {
     if (!gstrRefNo.trimmed().isEmpty()) {
         s.ClearGrid();
         const QString date = SqlDateLiteral(gvProdEffDt);
-        const QString command =
-            gstrAppMode.left(1).toUpper() == u"Q"
-                ? "exec cl_cr_tpolinfg_enq_prs " + text(gstrPolicyIssOffCd) + ", " + text(gstrPolicyNo) + ", " +
-                      whole(QString::number(glCertNo)) + ", " + text(gstrRenewalCertNo) + ", " +
-                      whole(QString::number(glEndorNo)) + ", " + text(gstrRefGroupCd) + ", " + text(gstrProductCd) +
-                      "," + date
-                : "cl_cr_tpolinfgw_prs " + text(gstrRefGroupCd) + "," + text(gstrRefNo) + "," + text(gstrWipIterNo) +
-                      "," + text(gstrProductCd) + "," + date;
+        const QString command = gstrAppMode.left(1).toUpper() == u"Q"
+                                    ? "exec cl_cr_tpolinfg_enq_prs " + text(gstrPolicyIssOffCd) + ", " +
+                                          text(gstrPolicyNo) + ", " + whole(QString::number(glCertNo)) + ", " +
+                                          text(gstrRenewalCertNo) + ", " + whole(QString::number(glEndorNo)) + ", " +
+                                          text(gstrRefGroupCd) + ", " + text(gstrProductCd) + "," + date
+                                    : "cl_cr_tpolinfgw_prs " + text(gstrRefGroupCd) + "," + text(gstrRefNo) + "," +
+                                          text(gstrWipIterNo) + "," + text(gstrProductCd) + "," + date;
         QVector<QStringList> rows;
         if (ReadCommandRows(command, &rows)) {
             int at = 1;
@@ -237,16 +243,15 @@ bool frmInflationGuard_ConstructCommObjects_Core(frmInflationGuard& s) {
                 for (const QString& v : listed) r << v.trimmed();
                 for (int col = 4; col <= 6; ++col) r[col] = ListedPercent(listed.value(col));
                 s.mHighestSeqNo = qMax(s.mHighestSeqNo, r.value(11).toInt());
-                const QString key =
-                    RowKey(r.value(8), r.value(9), r.value(10), r.value(7), r.value(13), r.value(14), r.value(15),
-                           r.value(11), r.value(12));
+                const QString key = RowKey(r.value(8), r.value(9), r.value(10), r.value(7), r.value(13), r.value(14),
+                                           r.value(15), r.value(11), r.value(12));
                 const bool sectionZero = r.value(13) == u"0", riskZero = r.value(14) == u"0",
                            coverZero = r.value(15) == u"0";
                 if (!(sectionZero && riskZero)) r[0].clear();
                 if (!(riskZero && coverZero)) r[1].clear();
                 if (!coverZero) r[2].clear();
-                const QStringList cells{QString(), r.value(0), r.value(1), r.value(2), r.value(3), r.value(4),
-                                        r.value(5), r.value(6), key, QString()};
+                const QStringList cells{QString(),  r.value(0), r.value(1), r.value(2), r.value(3),
+                                        r.value(4), r.value(5), r.value(6), key,        QString()};
                 if (!r.value(0).isEmpty() && at == 1) {
                     g->AddItem(QString());
                     at = 2;
@@ -254,8 +259,10 @@ bool frmInflationGuard_ConstructCommObjects_Core(frmInflationGuard& s) {
                 g->AddItem(cells.join(u'\t'), at);
                 const bool anyCode = !r.value(8).isEmpty() || !r.value(9).isEmpty() || !r.value(10).isEmpty();
                 for (int col = kColLiability; col <= kColPremium; ++col)
-                    g->setCellPicture(at, col, !r.value(16).isEmpty() && (anyCode || r.value(0).isEmpty())
-                                                   ? s.imgRateEntry->pixmap() : QPixmap());
+                    g->setCellPicture(at, col,
+                                      !r.value(16).isEmpty() && (anyCode || r.value(0).isEmpty())
+                                          ? s.imgRateEntry->pixmap()
+                                          : QPixmap());
                 // The row header is no data cell: its picture goes on the header item itself.
                 if (r.value(17) == u"E") {
                     g->setTextMatrix(at, 0, QString());

@@ -51,11 +51,13 @@ protected:
             return tabs->tabBar()->mapToGlobal(tabs->tabBar()->tabRect(1).center());
         });
         x.click(tab);
-        ASSERT_TRUE(waitUntil([] {
-            return Look<bool>([] {
-                return qobject_cast<QTabWidget*>(control("frmDiscSurchgWarranty", "SSTab"))->currentIndex() == 1;
-            });
-        }, 5000));
+        ASSERT_TRUE(waitUntil(
+            [] {
+                return Look<bool>([] {
+                    return qobject_cast<QTabWidget*>(control("frmDiscSurchgWarranty", "SSTab"))->currentIndex() == 1;
+                });
+            },
+            5000));
     }
     static QString inflationCell(int row, int col) {
         return Look<QString>([=] {
@@ -64,7 +66,8 @@ protected:
     }
     void openInflation() {
         clickOn("frmNewRate", "cmdInflation");
-        ASSERT_TRUE(waitForWindow("frmInflationGuard")) << activeWindow().toStdString() << " " << boxText().toStdString();
+        ASSERT_TRUE(waitForWindow("frmInflationGuard"))
+            << activeWindow().toStdString() << " " << boxText().toStdString();
     }
 };
 
@@ -74,10 +77,11 @@ TEST_F(RatingAdjustmentsScenario, ADiscountOnTheFirstSectionMarksItAndTheRateAsk
     x.click(lineAt(QStringLiteral("Property Damage"), 3));
     x.settle();
     clickOn("frmNewRate", "cmdDisSurch");
-    ASSERT_TRUE(waitForWindow("frmDiscSurchgWarranty")) << activeWindow().toStdString() << " "
-                                                        << boxText().toStdString();
-    EXPECT_EQ(Look<QString>([] { return qobject_cast<QLineEdit*>(control("frmDiscSurchgWarranty", "txtSection"))->text(); }),
-              "Property Damage");
+    ASSERT_TRUE(waitForWindow("frmDiscSurchgWarranty"))
+        << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(
+        Look<QString>([] { return qobject_cast<QLineEdit*>(control("frmDiscSurchgWarranty", "txtSection"))->text(); }),
+        "Property Damage");
     shoot("factors");
     ASSERT_NO_FATAL_FAILURE(toDiscountTab());
     ASSERT_NO_FATAL_FAILURE(clickInto("frmDiscSurchgWarranty", "txtDiscountPercent"));
@@ -105,16 +109,16 @@ TEST_F(RatingAdjustmentsScenario, AnInflationPercentTypedAndSavedIsThereOnReopen
     ASSERT_NO_FATAL_FAILURE(openRatingScreen(QStringLiteral("W900000165"), QStringLiteral("Property Damage")));
     // Inflation follows the rating: No to the factors' question, and the Rate goes on.
     ASSERT_NO_FATAL_FAILURE(rateAnswering("n"));
-    ASSERT_TRUE(waitUntil([] { return worksheetRated(); }, 30000)) << activeWindow().toStdString() << " "
-                                                                   << boxText().toStdString() << validations().join(" | ").toStdString();
+    ASSERT_TRUE(waitUntil([] { return worksheetRated(); }, 30000))
+        << activeWindow().toStdString() << " " << boxText().toStdString() << validations().join(" | ").toStdString();
     ASSERT_NO_FATAL_FAILURE(openInflation());
     // Row 3 of the grid (table row 2) is the first section.
     ASSERT_EQ(inflationCell(3, 2), "Property Damage");
     x.click(cellAt("frmInflationGuard", "grdComm", 2, "Liab Pct"));
     x.settle();
     x.type("3");
-    ASSERT_TRUE(waitUntil([] { return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == u"txtEntry"; },
-                          5000))
+    ASSERT_TRUE(waitUntil(
+        [] { return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == u"txtEntry"; }, 5000))
         << focusName().toStdString();
     x.key("Return");
     ASSERT_TRUE(waitUntil([] { return inflationCell(3, 5) == u"3"; }, 5000)) << inflationCell(3, 5).toStdString();

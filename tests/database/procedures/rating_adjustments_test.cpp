@@ -1,7 +1,7 @@
 // The rating adjustments on the server, on the demo's package WIP W900000165 (a warehouse with
-// all five sections, each with a risk and its cover): an element's factors found by its codes with the stored value or the
-// product's default, their save beside the worksheet's object numbers, the issued copy in
-// enquiry, and the inflation guard listing and save with the refusals that keep what is stored.
+// all five sections, each with a risk and its cover): an element's factors found by its codes with the stored value or
+// the product's default, their save beside the worksheet's object numbers, the issued copy in enquiry, and the
+// inflation guard listing and save with the refusals that keep what is stored.
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
@@ -13,18 +13,20 @@ protected:
     QStringList factors(int sect, int risk = 0, int cov = 0) {
         QStringList out;
         const auto o = run(QStringLiteral("exec cl_chn_adjfact_prs 'W900000165', '1', 'BPK01', 'CHN001', "
-                                                       "'P', '01/01/2024', 1, %1, %2, %3")
-                                            .arg(sect)
-                                            .arg(risk)
-                                            .arg(cov));
+                                          "'P', '01/01/2024', 1, %1, %2, %3")
+                               .arg(sect)
+                               .arg(risk)
+                               .arg(cov));
         const auto rs = firstResult(o);
-        for (const QStringList& r : rs.rows) out << r.value(1).trimmed() + u'/' + r.value(2).trimmed() + u'=' + r.value(3);
+        for (const QStringList& r : rs.rows)
+            out << r.value(1).trimmed() + u'/' + r.value(2).trimmed() + u'=' + r.value(3);
         return out;
     }
     static QString store(const char* code, const char* type, const char* value, int sect = 1, const char* level = "S",
                          int risk = 0) {
-        return QStringLiteral("exec cl_cr_adjfact_priu 'W900000165', '1', 'BPK01', 'CHN001', '01/01/2024', 1, %1, %5, "
-                              "0, '%2', '%3', %4, '%6', 'NS', 'tester', 'CL'")
+        return QStringLiteral(
+                   "exec cl_cr_adjfact_priu 'W900000165', '1', 'BPK01', 'CHN001', '01/01/2024', 1, %1, %5, "
+                   "0, '%2', '%3', %4, '%6', 'NS', 'tester', 'CL'")
             .arg(sect)
             .arg(QLatin1String(code), QLatin1String(type), QLatin1String(value))
             .arg(risk)
@@ -39,8 +41,9 @@ protected:
         return out.join(u' ');
     }
     static QString inflationSave(const char* seq, const char* level, const char* numbers, const char* pcts) {
-        return QStringLiteral("exec cl_cr_tpolinfgw_pri 'W900000165', '1', '001', '', 0, '000000', 0, %1, '%2', %3, "
-                              "%4, 'NS', 'CL', 'tester'")
+        return QStringLiteral(
+                   "exec cl_cr_tpolinfgw_pri 'W900000165', '1', '001', '', 0, '000000', 0, %1, '%2', %3, "
+                   "%4, 'NS', 'CL', 'tester'")
             .arg(QLatin1String(seq), QLatin1String(level), QLatin1String(numbers), QLatin1String(pcts));
     }
 };
@@ -67,14 +70,14 @@ TEST_P(RatingAdjustmentProcedures, AFactorSaveRefusesWhatTheScreenWouldNotSend) 
         QString call;
         qint32 number;
     } cases[] = {
-        {store("XYZ", "A", "1"), 22872},                 // not offered on the element
-        {store("DPD", "A", "1"), 22872},                 // offered, but as the discount
-        {store("CLM", "A", "10.0001"), 22873},           // a factor is at most 10
-        {store("DPD", "D", "100.01"), 21462},            // a percentage at most 100
+        {store("XYZ", "A", "1"), 22872},        // not offered on the element
+        {store("DPD", "A", "1"), 22872},        // offered, but as the discount
+        {store("CLM", "A", "10.0001"), 22873},  // a factor is at most 10
+        {store("DPD", "D", "100.01"), 21462},   // a percentage at most 100
         {store("CLM", "A", "-1"), 21462},
-        {store("CLM", "A", "1", 1, "Q"), 22874},         // no such level
-        {store("CLM", "A", "1", 2, "S"), 0},             // section 2 offers CLM too
-        {store("CNS", "A", "1", 1, "R", 7), 22872},      // risk 7 offers nothing
+        {store("CLM", "A", "1", 1, "Q"), 22874},     // no such level
+        {store("CLM", "A", "1", 2, "S"), 0},         // section 2 offers CLM too
+        {store("CNS", "A", "1", 1, "R", 7), 22872},  // risk 7 offers nothing
     };
     ASSERT_TRUE(run("delete from twrkgrid where wip_no = 'W900000165' and sect_no = 2").ok);
     for (const auto& c : cases) {
@@ -90,13 +93,15 @@ TEST_P(RatingAdjustmentProcedures, EnquiryReadsTheIssuedCopyOfThePolicy) {
                     "endorsement_no) values ('W900000165', '1', 1, 1, 0, 0, 1, 0, 0, 'S', 'Property Damage', '001', "
                     "'P0000165', 0, '000000', 0)")
                     .ok);
-    ASSERT_TRUE(run("insert into tadjfact (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, factor_cd, factor_val, "
-                    "policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no) values "
-                    "('W900000165', '1', 1, 1, 0, 0, 'DPD', 7.5, '001', 'P0000165', 0, '000000', 0)")
-                    .ok);
+    ASSERT_TRUE(
+        run("insert into tadjfact (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, factor_cd, factor_val, "
+            "policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no) values "
+            "('W900000165', '1', 1, 1, 0, 0, 'DPD', 7.5, '001', 'P0000165', 0, '000000', 0)")
+            .ok);
     ASSERT_TRUE(run(store("DPD", "D", "3")).ok);  // the work copy differs
-    const auto rs = firstResult(run("exec cl_cr_adjfact_enq 'P0000165', 0, '000000', 0, '001', 'BPK01', 'CHN001', 'P', "
-                                    "'01/01/2024', 1, 1, 0, 0"));
+    const auto rs =
+        firstResult(run("exec cl_cr_adjfact_enq 'P0000165', 0, '000000', 0, '001', 'BPK01', 'CHN001', 'P', "
+                        "'01/01/2024', 1, 1, 0, 0"));
     QStringList discount;
     for (const QStringList& r : rs.rows)
         if (r.value(1).trimmed() == u"D") discount << r.value(3);
@@ -130,7 +135,8 @@ TEST_P(RatingAdjustmentProcedures, InflationListingOfEveryElementInWorksheetOrde
 TEST_P(RatingAdjustmentProcedures, InflationSaveBySequenceAndItsRefusals) {
     ASSERT_TRUE(run(inflationSave("1", "P", "0, 0, 0, 0", "5, 0, 0")).ok);
     ASSERT_TRUE(run(inflationSave("1", "P", "0, 0, 0, 0", "6, 1, 2")).ok);  // the same sequence: replaced
-    const auto kept = firstResult(run("select liab_pct, rate_pct, prem_pct from tpolinfgw where wip_no = 'W900000165'"));
+    const auto kept =
+        firstResult(run("select liab_pct, rate_pct, prem_pct from tpolinfgw where wip_no = 'W900000165'"));
     ASSERT_EQ(kept.rows.size(), 1);
     EXPECT_EQ(kept.rows[0].join(u'/'), "6.0000/1.0000/2.0000");
     const struct {
@@ -138,10 +144,8 @@ TEST_P(RatingAdjustmentProcedures, InflationSaveBySequenceAndItsRefusals) {
         qint32 number;
     } cases[] = {
         {"2", "P", "0, 0, 0, 0", "1, 1, 1", 22876},  // the policy is numbered 1 already
-        {"2", "X", "1, 1, 0, 0", "1, 1, 1", 22874},
-        {"0", "S", "1, 1, 0, 0", "1, 1, 1", 21462},
-        {"100000", "S", "1, 1, 0, 0", "1, 1, 1", 21462},
-        {"2", "S", "1, 1, 0, 0", "1, 100, 1", 22875},
+        {"2", "X", "1, 1, 0, 0", "1, 1, 1", 22874},      {"0", "S", "1, 1, 0, 0", "1, 1, 1", 21462},
+        {"100000", "S", "1, 1, 0, 0", "1, 1, 1", 21462}, {"2", "S", "1, 1, 0, 0", "1, 100, 1", 22875},
         {"2", "S", "1, 9, 0, 0", "1, 1, 1", 22871},
     };
     for (const auto& c : cases) {

@@ -137,8 +137,9 @@ TEST_F(RatingAdjustmentScreens, LevelBoxesNameTheRowAndItsAncestors) {
 }
 
 TEST_F(RatingAdjustmentScreens, FactorsAndDiscountLoadedForTheSection) {
-    server->sql("INSERT INTO tadjfactw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, factor_cd, factor_val) "
-                "VALUES ('W900000165', '1', 1, 1, 0, 0, 'DPD', 4.5), ('W900000165', '1', 1, 1, 0, 0, 'PRT', 0.9)");
+    server->sql(
+        "INSERT INTO tadjfactw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, factor_cd, factor_val) "
+        "VALUES ('W900000165', '1', 1, 1, 0, 0, 'DPD', 4.5), ('W900000165', '1', 1, 1, 0, 0, 'PRT', 0.9)");
     inHand(section);
     QPointer<frmDiscSurchgWarranty> s = new frmDiscSurchgWarranty;
     forms::Grid* g = s->grdFactors;
@@ -160,7 +161,7 @@ TEST_F(RatingAdjustmentScreens, FactorsAndDiscountLoadedForTheSection) {
         const char* typed;
         const char* kept;
         bool refused;
-    } edits[] = {{"10", "10.0000", false}, {"0", "0.0000", false}, {"10.0001", "1.0000", true},
+    } edits[] = {{"10", "10.0000", false}, {"0", "0.0000", false},  {"10.0001", "1.0000", true},
                  {"-1", "1.0000", true},   {"abc", "1.0000", true}, {"2.5", "2.5000", false}};
     for (const auto& e : edits) {
         SCOPED_TRACE(e.typed);
@@ -187,8 +188,9 @@ TEST_F(RatingAdjustmentScreens, OkSavesEveryFactorAndTheDiscountTogether) {
     s->cmdOK->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(s.isNull());
-    const auto rows = server->sql("SELECT factor_cd, factor_val, factor_type_cd, attach_level_cd FROM tadjfactw WHERE "
-                                  "wip_no = 'W900000165' ORDER BY factor_cd");
+    const auto rows = server->sql(
+        "SELECT factor_cd, factor_val, factor_type_cd, attach_level_cd FROM tadjfactw WHERE "
+        "wip_no = 'W900000165' ORDER BY factor_cd");
     QStringList kept;
     for (const auto& r : rows.rows)
         kept << r[0].toString() + u'=' + Currency::fromWire(r[1].toString())->toText(4) + u'/' + r[2].toString() +
@@ -221,7 +223,7 @@ TEST_F(RatingAdjustmentScreens, ModesThatWriteNothing) {
         bool discountEnabled, okEnabled;
     } cases[] = {
         {"ES", "", true, false, false, true},  // an endorsement of a package product
-        {"QS", "", false, false, false, true}, {"XS", "", false, false, false, true},
+        {"QS", "", false, false, false, true},   {"XS", "", false, false, false, true},
         {"ES", "80", false, false, false, true}, {"NS", "", false, true, true, false},
     };
     for (const auto& c : cases) {
@@ -249,12 +251,14 @@ TEST_F(RatingAdjustmentScreens, ModesThatWriteNothing) {
 TEST_F(RatingAdjustmentScreens, EnquiryReadsTheIssuedDiscount) {
     gstrAppMode = "QS";
     gstrPolicyNo = "P0000165";
-    server->sql("INSERT INTO tpolprm (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, risk_cd, cov_cd, "
-                "level_cd, policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no) VALUES "
-                "('W900000165', '1', 1, 1, 0, 0, 1, 0, 0, 'S', '001', 'P0000165', 0, '000000', 0)");
-    server->sql("INSERT INTO tadjfact (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, factor_cd, factor_val, "
-                "policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no) VALUES "
-                "('W900000165', '1', 1, 1, 0, 0, 'DPD', 7.5, '001', 'P0000165', 0, '000000', 0)");
+    server->sql(
+        "INSERT INTO tpolprm (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, risk_cd, cov_cd, "
+        "level_cd, policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no) VALUES "
+        "('W900000165', '1', 1, 1, 0, 0, 1, 0, 0, 'S', '001', 'P0000165', 0, '000000', 0)");
+    server->sql(
+        "INSERT INTO tadjfact (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, factor_cd, factor_val, "
+        "policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no) VALUES "
+        "('W900000165', '1', 1, 1, 0, 0, 'DPD', 7.5, '001', 'P0000165', 0, '000000', 0)");
     inHand(section);
     QPointer<frmDiscSurchgWarranty> s = new frmDiscSurchgWarranty;
     EXPECT_EQ(s->txtDiscountPercent->text(), "7.5000");
@@ -266,8 +270,9 @@ TEST_F(RatingAdjustmentScreens, EnquiryReadsTheIssuedDiscount) {
 
 // The Rate command's way: the screen loaded unseen for the row in hand saves again and is unloaded.
 TEST_F(RatingAdjustmentScreens, TheRateCommandsScreenSavesUnseenAndIsUnloaded) {
-    server->sql("INSERT INTO tadjfactw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, factor_cd, factor_val) "
-                "VALUES ('W900000165', '1', 1, 1, 0, 0, 'DPD', 6)");
+    server->sql(
+        "INSERT INTO tadjfactw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, factor_cd, factor_val) "
+        "VALUES ('W900000165', '1', 1, 1, 0, 0, 'DPD', 6)");
     frmDiscSurchgWarranty_cr::InstallRateLoader();
     inHand(section);
     {
@@ -317,7 +322,7 @@ TEST_F(RatingAdjustmentScreens, InflationListingRowsMarkersAndNumbers) {
     EXPECT_TRUE(marked(1));   // the policy
     EXPECT_FALSE(marked(2));  // a location never
     EXPECT_TRUE(marked(3));
-    EXPECT_FALSE(marked(9));  // section 3 takes none
+    EXPECT_FALSE(marked(9));                       // section 3 takes none
     EXPECT_FALSE(g->CellPicture(15, 0).isNull());  // section 5 deleted
     EXPECT_TRUE(g->CellPicture(14, 0).isNull());
     EXPECT_EQ(g->TextMatrix(18, 8).trimmed(), "");  // one empty row after the elements
@@ -370,18 +375,19 @@ TEST_F(RatingAdjustmentScreens, InflationEntryOnlyInMarkedCells) {
 }
 
 TEST_F(RatingAdjustmentScreens, InflationOkChecksEveryRowThenSavesTheChangedOnesNumbered) {
-    server->sql("INSERT INTO tpolinfgw (wip_no, wip_iter_no, seq_no, level_cd, loc_no, sect_no, risk_no, cov_no, "
-                "liab_pct) VALUES ('W900000165', '1', 7, 'C', 1, 1, 1, 1, 2)");
+    server->sql(
+        "INSERT INTO tpolinfgw (wip_no, wip_iter_no, seq_no, level_cd, loc_no, sect_no, risk_no, cov_no, "
+        "liab_pct) VALUES ('W900000165', '1', 7, 'C', 1, 1, 1, 1, 2)");
     QPointer<frmInflationGuard> s = new frmInflationGuard;
     forms::Grid* g = s->grdComm;
     const auto enter = [g](int row, int col, const char* v) {
         g->setTextMatrix(row, col, QString::fromLatin1(v));
         g->setTextMatrix(row, 9, "Y");
     };
-    enter(1, 5, "1");     // the policy, without a sequence yet
-    enter(3, 6, "2");     // section 1
-    enter(4, 7, "100");   // the risk: refused
-    enter(5, 5, "3");     // the coverage, numbered 7 already
+    enter(1, 5, "1");    // the policy, without a sequence yet
+    enter(3, 6, "2");    // section 1
+    enter(4, 7, "100");  // the risk: refused
+    enter(5, 5, "3");    // the coverage, numbered 7 already
     boxes->clear();
     s->cmdOK->click();
     EXPECT_EQ(listed, QStringList{"<648>"});
@@ -393,8 +399,10 @@ TEST_F(RatingAdjustmentScreens, InflationOkChecksEveryRowThenSavesTheChangedOnes
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(s.isNull());
     QStringList kept;
-    for (const auto& r : server->sql("SELECT seq_no, level_cd, sect_no, risk_no, cov_no, liab_pct, rate_pct, prem_pct "
-                                     "FROM tpolinfgw ORDER BY seq_no").rows)
+    for (const auto& r : server
+                             ->sql("SELECT seq_no, level_cd, sect_no, risk_no, cov_no, liab_pct, rate_pct, prem_pct "
+                                   "FROM tpolinfgw ORDER BY seq_no")
+                             .rows)
         kept << QStringLiteral("%1:%2 %3/%4/%5 %6/%7/%8")
                     .arg(r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(), r[4].toString(),
                          Currency::fromWire(r[5].toString())->toShortText(),
