@@ -297,6 +297,51 @@ TEST_F(RatingAdjustmentScreens, TheRateCommandsScreenSavesUnseenAndIsUnloaded) {
     EXPECT_EQ(forms::loadedScreen("frmDiscSurchgWarranty"), nullptr);
 }
 
+// Without rating factors on the element (a coverage of this product has none), the grid stays empty
+// and OK writes the discount alone.
+TEST_F(RatingAdjustmentScreens, OnlyTheDiscountLoadedAndSaved) {
+    inHand(coverage);
+    QPointer<frmDiscSurchgWarranty> s = new frmDiscSurchgWarranty;
+    EXPECT_EQ(s->grdFactors->MaxRows(), 0);
+    EXPECT_EQ(s->mDiscountAdjCd, "DPD");
+    s->txtDiscountPercent->setText("2.5");
+    s->cmdOK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(s.isNull());
+    QStringList kept;
+    for (const auto& r : server
+                             ->sql("SELECT factor_cd, sect_no, risk_no, cov_no FROM tadjfactw WHERE wip_no = "
+                                   "'W900000165'")
+                             .rows)
+        kept << r[0].toString() + u' ' + r[1].toString() + u'/' + r[2].toString() + u'/' + r[3].toString();
+    EXPECT_EQ(kept, QStringList{"DPD 1/0/0"});  // on the location's section 1
+}
+
+// Cancel asks outside enquiry and cancellation; No keeps the screen.
+TEST_F(RatingAdjustmentScreens, CancelAsksUnlessEnquiryOrCancellation) {
+    inHand(section);
+    for (const char* mode : {"NS", "QS"}) {
+        SCOPED_TRACE(mode);
+        gstrAppMode = mode;
+        boxes->clear();
+        QPointer<frmDiscSurchgWarranty> s = new frmDiscSurchgWarranty;
+        const bool asks = QLatin1String(mode) == "NS";
+        if (asks) {
+            boxes->queueAnswer(forms::vbNo);
+            s->cmdCancel->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(s.isNull());
+            EXPECT_EQ(shown(), QStringList{"<1752>"});
+            boxes->queueAnswer(forms::vbYes);
+        }
+        s->cmdCancel->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(s.isNull());
+        EXPECT_EQ(shown().size(), asks ? 2 : 0);
+    }
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM tadjfactw"), "0");
+}
+
 // --- Inflation guard ------------------------------------------------------------------------------
 
 TEST_F(RatingAdjustmentScreens, ListedPercentagesShowAsTheGridShowsThem) {
@@ -425,6 +470,19 @@ TEST_F(RatingAdjustmentScreens, InflationOkWritesNothingViewOnlyOrWithoutAWip) {
         EXPECT_TRUE(s.isNull());
         EXPECT_EQ(sql("SELECT COUNT(*) FROM tpolinfgw"), "0");
     }
+}
+
+// The policy element aloneon row 1 (no other element listed) is saved all the same.
+TEST_F(RatingAdjustmentScreens, ThePolicyElementAloneIsSaved) {
+    server->sql("DELETE FROM twrkgrid WHERE wip_no = 'W900000165' AND level_cd <> 'P'");
+    QPointer<frmInflationGuard> s = new frmInflationGuard;
+    ASSERT_EQ(s->grdComm->TextMatrix(2, 8).trimmed(), "");
+    s->grdComm->setTextMatrix(1, 7, "4");
+    s->grdComm->setTextMatrix(1, 9, "Y");
+    s->cmdOK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(s.isNull());
+    EXPECT_EQ(sql("SELECT level_cd FROM tpolinfgw WHERE wip_no = 'W900000165' AND seq_no = 1 AND prem_pct = 4"), "P");
 }
 
 }  // namespace KORU_FILE_NS
