@@ -92,6 +92,23 @@ protected:
         const auto rows = server->sql(QString::fromLatin1(text));
         return rows.rows.isEmpty() ? QString() : rows.rows[0].value(0).toString();
     }
+    // OK clicked; true when the screen has gone.
+    template <class Screen>
+    static bool okCloses(QPointer<Screen>& s) {
+        s->cmdOK->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return s.isNull();
+    }
+    // The rows of a select, each its columns' texts joined by blanks.
+    QStringList rowsOf(const char* select) {
+        QStringList out;
+        for (const auto& r : server->sql(QString::fromLatin1(select)).rows) {
+            QStringList cols;
+            for (const QVariant& v : r) cols << v.toString();
+            out << cols.join(u' ');
+        }
+        return out;
+    }
     QStringList shown() {
         QStringList t;
         for (const auto& b : boxes->boxes()) t << b.text;
@@ -305,16 +322,10 @@ TEST_F(RatingAdjustmentScreens, OnlyTheDiscountLoadedAndSaved) {
     EXPECT_EQ(s->grdFactors->MaxRows(), 0);
     EXPECT_EQ(s->mDiscountAdjCd, "DPD");
     s->txtDiscountPercent->setText("2.5");
-    s->cmdOK->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(s.isNull());
-    QStringList kept;
-    for (const auto& r : server
-                             ->sql("SELECT factor_cd, sect_no, risk_no, cov_no FROM tadjfactw WHERE wip_no = "
-                                   "'W900000165'")
-                             .rows)
-        kept << r[0].toString() + u' ' + r[1].toString() + u'/' + r[2].toString() + u'/' + r[3].toString();
-    EXPECT_EQ(kept, QStringList{"DPD 1/0/0"});  // on the location's section 1
+    EXPECT_TRUE(okCloses(s));
+    // On the location's section 1.
+    EXPECT_EQ(rowsOf("SELECT factor_cd, sect_no, risk_no, cov_no FROM tadjfactw WHERE wip_no = 'W900000165'"),
+              QStringList{"DPD 1 0 0"});
 }
 
 // Cancel asks outside enquiry and cancellation; No keeps the screen.
@@ -440,21 +451,11 @@ TEST_F(RatingAdjustmentScreens, InflationOkChecksEveryRowThenSavesTheChangedOnes
     EXPECT_EQ(sql("SELECT liab_pct FROM tpolinfgw WHERE seq_no = 7").toDouble(), 2.0);
     EXPECT_FALSE(s.isNull());
     g->setTextMatrix(4, 7, "99");
-    s->cmdOK->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(s.isNull());
-    QStringList kept;
-    for (const auto& r : server
-                             ->sql("SELECT seq_no, level_cd, sect_no, risk_no, cov_no, liab_pct, rate_pct, prem_pct "
-                                   "FROM tpolinfgw ORDER BY seq_no")
-                             .rows)
-        kept << QStringLiteral("%1:%2 %3/%4/%5 %6/%7/%8")
-                    .arg(r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(), r[4].toString(),
-                         Currency::fromWire(r[5].toString())->toShortText(),
-                         Currency::fromWire(r[6].toString())->toShortText(),
-                         Currency::fromWire(r[7].toString())->toShortText());
+    EXPECT_TRUE(okCloses(s));
     // Highest listed 7: the new ones numbered on from it in row order; levels from what they show.
-    EXPECT_EQ(kept, (QStringList{"7:C 1/1/1 3/0/0", "8:P 0/0/0 1/0/0", "9:S 1/0/0 0/2/0", "10:R 1/1/0 0/0/99"}));
+    EXPECT_EQ(rowsOf("SELECT seq_no, level_cd, sect_no, risk_no, cov_no, CAST(liab_pct AS int), "
+                     "CAST(rate_pct AS int), CAST(prem_pct AS int) FROM tpolinfgw ORDER BY seq_no"),
+              (QStringList{"7 C 1 1 1 3 0 0", "8 P 0 0 0 1 0 0", "9 S 1 0 0 0 2 0", "10 R 1 1 0 0 0 99"}));
 }
 
 TEST_F(RatingAdjustmentScreens, InflationOkWritesNothingViewOnlyOrWithoutAWip) {
