@@ -371,6 +371,28 @@ void prepareLiability(const QString& screenName) {
     }
 }
 
+// The factor and inflation guard screens over the worksheet of the demo's package WIP W900000165:
+// the factors of its first section with a discount of 5, and a stored inflation guard on that section.
+void prepareRatingAdjustments(const QString& screenName) {
+    const bool factors = screenName.compare("frmDiscSurchgWarranty", Qt::CaseInsensitive) == 0;
+    if (!factors && screenName.compare("frmInflationGuard", Qt::CaseInsensitive) != 0) return;
+    openDemoWip(QStringLiteral("W900000165"));
+    forms::createScreen(QStringLiteral("frmNewRate"));
+    gbIsCBUProduct = true;
+    ExecuteSQLCommand(QStringLiteral("exec cl_cr_adjfact_priu 'W900000165', '1', 'BPK01', 'CHN001', '01/01/2024', 1, 1, "
+                                     "0, 0, 'DPD', 'D', 5, 'P', 'NS', 'DEMO', 'CL'"));
+    ExecuteSQLCommand(QStringLiteral("exec cl_cr_tpolinfgw_pri 'W900000165', '1', '001', '', 0, '000000', 0, 1, 'S', 1, "
+                                     "1, 0, 0, 7, 12.5, 0.25, 'NS', 'CL', 'DEMO'"));
+    for (qint16 n = 1; n < giGridRowsInUse; ++n) {
+        GridRow row;
+        qint16 i = n;
+        if (GridGetRow(i, row) == 0 && row.Level == u"S" && row.SectNo == 1) {
+            gGridRow = row;
+            break;
+        }
+    }
+}
+
 // The printed jobs of the demo's first policy in enquiry: its declaration page and a copy printed.
 void preparePrintedJobs(const QString& screenName) {
     if (screenName.compare("frmPrintedJobs", Qt::CaseInsensitive) != 0) return;
@@ -1077,6 +1099,7 @@ int main(int argc, char** argv) {
     prepareCoinsurance(screenName, screenState);
     prepareLiabilityTerms(screenName);
     prepareLiability(screenName);
+    prepareRatingAdjustments(screenName);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);

@@ -122,7 +122,7 @@ bool deductiblesComplete() {
 }
 
 // A package location with all five sections has its adjustment factors saved again; false when
-// the user then chooses to stop.
+// a save was refused or the user then chooses to stop.
 bool factorsResavedAccepted() {
     QStringList entries;
     QString firstPercent;
@@ -140,7 +140,14 @@ bool factorsResavedAccepted() {
             firstPercent = factors->txtDiscountPercent();
             percentTaken = true;
         }
-        if (factors->cmdOK_Click_Before() && factors->cmdOK_Click_Core()) factors->cmdOK_Click_After();
+        // A save the server refused (and the user was told of) stops the rating.
+        if (factors->cmdOK_Click_Before()) {
+            if (!factors->cmdOK_Click_Core()) {
+                gGridRow = saved;
+                return false;
+            }
+            factors->cmdOK_Click_After();
+        }
         entries << GetMessageText(kMsgFactorLocation) + u' ' + QString::number(gGridRow.LocNo);
     }
     gGridRow = saved;

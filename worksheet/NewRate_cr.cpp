@@ -235,11 +235,13 @@ void colourLimits(frmNewRate& s) {
     if (grid->MaxRows() >= 1 && grid->MaxCols() >= 1) grid->SetActiveCell(1, 1);
 }
 
-// The Commission button needs a rated worksheet: the load turns it off, the rating on, and a row
-// change leaves it as the rating left it.
+// The Commission and Inflation buttons need a rated worksheet: the load turns them off, the rating
+// on, and a row change leaves them as the rating left them.
 void finalButtons(bool atLoad) {
-    if (atLoad) EnableRateButton(QStringLiteral("cmdCommission"), 2, false);
-    EnableRateButton(QStringLiteral("cmdInflation"), 1, false);
+    if (atLoad) {
+        EnableRateButton(QStringLiteral("cmdCommission"), 2, false);
+        EnableRateButton(QStringLiteral("cmdInflation"), 1, false);
+    }
     EnableRateButton(QStringLiteral("cmdDisSurch"), 3, gbIsCBUProduct);
 }
 

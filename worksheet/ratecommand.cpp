@@ -301,6 +301,8 @@ bool rate(RunState& run) {
     }
     EnableRateButton(QStringLiteral("cmdEndorse"), 5, true);
     EnableRateButton(QStringLiteral("cmdCommission"), 2, true);
+    // The inflation guard follows the rating buttons, except in a cancellation.
+    EnableRateButton(QStringLiteral("cmdInflation"), 1, gstrAppMode.trimmed().toUpper() != u"XS");
     EnableRateButton(QStringLiteral("cmdCoinsurance"), 8, true);
     EnableRateButton(QStringLiteral("cmdPremSumm"), 7, true);
     SetQuoteMenuState();

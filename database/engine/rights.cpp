@@ -644,6 +644,13 @@ const Entry kTable[] = {
     {"cl_cr_update_tpcasltyw_priu", wip},
     {"cl_cr_clmade_fin_priu", wip},
     {"cl_cr_clmade_pru", wip},
+    // rating adjustments
+    {"cl_chn_adjfact_prs", office},
+    {"cl_cr_adjfact_enq", office},
+    {"cl_cr_tpolinfgw_prs", office},
+    {"cl_cr_tpolinfg_enq_prs", office},
+    {"cl_cr_adjfact_priu", wip},
+    {"cl_cr_tpolinfgw_pri", wip},
     // reference
     {"chsp_0054CommunaSelect", office},
     {"chsp_0061RetrieveTState", office},

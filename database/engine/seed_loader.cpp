@@ -1067,6 +1067,24 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                           {185, 186, 187, 277, 278, 279, 280, 281, 282, 1678, 1679, 1680, 1681, 1682, 1683, 1704,
                            1759, 2154});
          }},
+        // The adjustment factors and inflation guard: what the factor screen saves beside a factor
+        // (tadjfactw and its issued copy), the product's factors and inflation guard elements and
+        // the inflation guard rows (made by terms.sql), the screens' captions and messages.
+        {92, [](Store& store) {
+             const char* const columns[][2] = {
+                 {"product_cd", "varchar(10)"}, {"ref_group_cd", "varchar(10)"}, {"product_eff_dt", "datetime"},
+                 {"sect_cd", "int"},            {"risk_cd", "int"},              {"cov_cd", "int"},
+                 {"factor_type_cd", "varchar(2)"}, {"attach_level_cd", "char(1)"}, {"trans_type_cd", "varchar(2)"},
+                 {"userid_cd", "varchar(30)"},  {"src_sys_id", "varchar(10)"},
+             };
+             for (const char* table : {"tadjfactw", "tadjfact"})
+                 for (const auto& c : columns)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
+                                        QString::fromLatin1(c[1]));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 220000, 220999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190150, 190199, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1, {648, 650});
+         }},
         // A vehicle's location keeps its whole Auto Name (48 characters); the individual and fleet
         // automobile screens' captions, words and messages.
         {93, [](Store& store) {

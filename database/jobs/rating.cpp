@@ -180,7 +180,8 @@ std::map<ElementKey, Element> readElements(JobContext& job, const Wip& wip) {
     return elements;
 }
 
-// The live adjustment factors with a value, by the row they are kept on.
+// The live adjustment factors with a value, by the row they are kept on; the package discount and
+// surcharge are percentages kept beside them, no factor to multiply by.
 struct Factor {
     QString code;
     std::optional<qint64> millionths;  // nullopt: no number a factor can be
@@ -189,7 +190,8 @@ std::map<Key, std::vector<Factor>> readFactors(JobContext& job, const Wip& wip, 
     const engine::StoreResult r = job.query(
         QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, factor_cd, factor_val FROM tadjfactw WHERE wip_no = ? "
                        "AND wip_iter_no IN (?, ?) AND factor_val IS NOT NULL AND (deleted_fg IS NULL OR "
-                       "deleted_fg <> 'Y') ORDER BY loc_no, sect_no, risk_no, cov_no, factor_cd"),
+                       "deleted_fg <> 'Y') AND (factor_type_cd IS NULL OR factor_type_cd NOT IN ('D', 'S')) "
+                       "ORDER BY loc_no, sect_no, risk_no, cov_no, factor_cd"),
         QVariantList{wip.number} + procedures::iterationSpellings(QString::number(iteration)));
     std::map<Key, std::vector<Factor>> factors;
     for (const QVariantList& v : r.rows) {

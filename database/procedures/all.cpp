@@ -58,6 +58,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerRatingTermProcedures(catalogue);
     registerTermsProcedures(catalogue);
     registerLiabilityProcedures(catalogue);
+    registerRatingAdjustmentProcedures(catalogue);
     registerEntityProcedures(catalogue);
     registerLocationLookupProcedures(catalogue);
     registerCancellationProcedures(catalogue);

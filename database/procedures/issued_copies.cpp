@@ -77,6 +77,7 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tpolmaintw", "tpolmaint", "wip_iteration_no"},
         {"tliablayerw", "tliablayer", "wip_iteration_no"},  {"tadjpremw", "tadjprem", "wip_iteration_no"},
         {"tliabdetw", "tliabdet", "wip_iteration_no", 'S'},
+        {"tpolinfgw", "tpolinfg", "wip_iter_no"},
     };
     return copies;
 }

@@ -195,6 +195,9 @@ void registerTermsProcedures(koru::engine::Catalogue& catalogue);
 // The liability details of a section or risk, the claims-made dates of a risk or a policy, a
 // location's nature of business and an exposure basis's code.
 void registerLiabilityProcedures(koru::engine::Catalogue& catalogue);
+// The adjustment factors of a worksheet element with the package discount, and the inflation
+// guard percentages of a policy's elements.
+void registerRatingAdjustmentProcedures(koru::engine::Catalogue& catalogue);
 // The line-of-business rows of a policy in work and the risk tables kept in step with them.
 void registerLineOfBusinessProcedures(koru::engine::Catalogue& catalogue);
 // The additional interests of a location: its list, an interest's detail and its save.

@@ -334,7 +334,8 @@ void checkSection07Factors(ProcContext& ctx) {
         QStringLiteral("SELECT f.factor_cd, f.factor_val FROM tadjfactw f JOIN twrkgrid g ON g.wip_no = f.wip_no AND "
                        "g.wip_iter_no = f.wip_iter_no AND g.loc_no = f.loc_no AND g.sect_no = f.sect_no AND "
                        "g.risk_no = 0 AND g.cov_no = 0 WHERE f.wip_no = ? AND f.wip_iter_no IN (?, ?) AND "
-                       "f.deleted_fg IS NULL AND g.deleted_fg IS NULL AND g.sect_cd = 7 ORDER BY f.factor_cd"),
+                       "f.deleted_fg IS NULL AND g.deleted_fg IS NULL AND g.sect_cd = 7 AND (f.factor_type_cd IS NULL "
+                       "OR f.factor_type_cd NOT IN ('D', 'S')) ORDER BY f.factor_cd"),
         QVariantList{wip} + iterations);
     for (const QVariantList& v : r.rows)
         if (amount(v[1]) <= Currency())

@@ -241,3 +241,83 @@ CREATE TABLE IF NOT EXISTS tadjprem (
     endorsement_no     int         NOT NULL DEFAULT 0,
     PRIMARY KEY (wip_no, wip_iteration_no, adj_prem_no)
 );
+
+-- The adjustment factors a product offers on its elements (section, risk and coverage codes; 0
+-- below the element's level), with their defaults; a later effective_dt is a new version. Type
+-- 'D' is the policy's package discount and 'S' its surcharge (kept on section code 1), any
+-- other type a factor the rating multiplies by.
+CREATE TABLE IF NOT EXISTS tprodadjfact (
+    ref_group_cd       varchar(10) NOT NULL,
+    product_cd         varchar(10) NOT NULL,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    factor_cd          varchar(10) NOT NULL,
+    effective_dt       datetime    NOT NULL,
+    factor_desc        varchar(60),
+    factor_type_cd     varchar(2)  NOT NULL,
+    default_val        numeric(12,6) NOT NULL DEFAULT 1,
+    PRIMARY KEY (ref_group_cd, product_cd, sect_cd, risk_cd, cov_cd, factor_cd, effective_dt)
+);
+
+-- The elements of a product that take inflation guard percentages (section, risk and coverage
+-- codes; all 0: the policy itself). Locations never do.
+CREATE TABLE IF NOT EXISTS tprodinfg (
+    ref_group_cd       varchar(10) NOT NULL,
+    product_cd         varchar(10) NOT NULL,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    effective_dt       datetime    NOT NULL,
+    PRIMARY KEY (ref_group_cd, product_cd, sect_cd, risk_cd, cov_cd, effective_dt)
+);
+
+-- The inflation guard percentages of the elements of a policy in work, one row per element
+-- numbered within the WIP (seq_no); the element by its level and object numbers.
+CREATE TABLE IF NOT EXISTS tpolinfgw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    seq_no             int         NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    -- 'P' policy, 'L' location, 'S' section, 'R' risk, 'C' coverage
+    level_cd           char(1)     NOT NULL,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    liab_pct           numeric(9,4) NOT NULL DEFAULT 0,
+    rate_pct           numeric(9,4) NOT NULL DEFAULT 0,
+    prem_pct           numeric(9,4) NOT NULL DEFAULT 0,
+    trans_type_cd      varchar(2),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iter_no, seq_no)
+);
+
+-- The percentages as issued: the bind copies the work rows under the policy key.
+CREATE TABLE IF NOT EXISTS tpolinfg (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    seq_no             int         NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    level_cd           char(1)     NOT NULL,
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    liab_pct           numeric(9,4) NOT NULL DEFAULT 0,
+    rate_pct           numeric(9,4) NOT NULL DEFAULT 0,
+    prem_pct           numeric(9,4) NOT NULL DEFAULT 0,
+    trans_type_cd      varchar(2),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iter_no, seq_no)
+);

@@ -59,6 +59,20 @@ CREATE TABLE IF NOT EXISTS tadjfactw (
     factor_val          numeric(12,6),
     -- 'Y': the row was deleted from the worksheet; an undelete brings the factor back
     deleted_fg          char(1),
+    -- as the factor screen saved it: the product, the element's codes beside its object numbers,
+    -- the factor's type ('D' the policy discount, 'S' the surcharge, else a rating factor), the
+    -- level it was attached at, and the transaction, user and source system of the save
+    product_cd          varchar(10),
+    ref_group_cd        varchar(10),
+    product_eff_dt      datetime,
+    sect_cd             int,
+    risk_cd             int,
+    cov_cd              int,
+    factor_type_cd      varchar(2),
+    attach_level_cd     char(1),
+    trans_type_cd       varchar(2),
+    userid_cd           varchar(30),
+    src_sys_id          varchar(10),
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, factor_cd)
 );
 
@@ -133,6 +147,17 @@ CREATE TABLE IF NOT EXISTS tadjfact (
     factor_cd           varchar(10) NOT NULL,
     factor_val          numeric(12,6),
     deleted_fg          char(1),
+    product_cd          varchar(10),
+    ref_group_cd        varchar(10),
+    product_eff_dt      datetime,
+    sect_cd             int,
+    risk_cd             int,
+    cov_cd              int,
+    factor_type_cd      varchar(2),
+    attach_level_cd     char(1),
+    trans_type_cd       varchar(2),
+    userid_cd           varchar(30),
+    src_sys_id          varchar(10),
     policy_iss_off_cd   varchar(10),
     policy_no           varchar(10),
     certificate_no      int         NOT NULL DEFAULT 0,

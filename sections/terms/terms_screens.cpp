@@ -4,6 +4,9 @@
 #include "sections/terms/frmCoInsureDetail.h"
 #include "sections/terms/frmLiabRatingDet.h"
 #include "sections/terms/frmLiabilityLimitLayers.h"
+#include "sections/terms/frmDiscSurchgWarranty.h"
+#include "sections/terms/frmDiscSurchgWarranty_cr.h"
+#include "sections/terms/frmInflationGuard.h"
 
 namespace koru {
 
@@ -11,6 +14,9 @@ void registerTermsScreens() {
     forms::registerScreen(QStringLiteral("frmCoInsureDetail"), [] { return new frmCoInsureDetail; });
     forms::registerScreen(QStringLiteral("frmLiabilityLimitLayers"), [] { return new frmLiabilityLimitLayers; });
     forms::registerScreen(QStringLiteral("frmLiabRatingDet"), [] { return new frmLiabRatingDet; });
+    forms::registerScreen(QStringLiteral("frmDiscSurchgWarranty"), [] { return new frmDiscSurchgWarranty; });
+    forms::registerScreen(QStringLiteral("frmInflationGuard"), [] { return new frmInflationGuard; });
+    frmDiscSurchgWarranty_cr::InstallRateLoader();
 }
 
 }  // namespace koru

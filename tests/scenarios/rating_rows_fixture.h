@@ -72,14 +72,18 @@ protected:
     }
     int sectionRow = -1;
 
-    // A click on the row's name cell (column 3 sections, 4 risks, 5 coverages), then a double-click
-    // there.
-    void drillInto(const QString& name, int col) {
+    // Where a user clicks on the row's worksheet line, in column col.
+    static QPoint lineAt(const QString& name, int col) {
         const int spreadRow = Look<int>([name] { return gaGridRows[size_t(rowNamed(name))].Phys + 1; });
-        const QPoint at = Look<QPoint>([=] {
+        return Look<QPoint>([=] {
             auto* spread = static_cast<forms::Grid*>(control("frmNewRate", "sprRating"));
             return spread->mapToGlobal(spread->CellRect(spreadRow, col).center());
         });
+    }
+    // A click on the row's name cell (column 3 sections, 4 risks, 5 coverages), then a double-click
+    // there.
+    void drillInto(const QString& name, int col) {
+        const QPoint at = lineAt(name, col);
         x.click(at);
         x.settle();
         x.doubleClick(at);

@@ -17,10 +17,11 @@ namespace KORU_FILE_NS {
 // The adjustment-factor screen's stand-in: its OK steps are counted.
 class FactorScreen : public AdjustmentFactorScreen {
 public:
-    explicit FactorScreen(QStringList* steps) : steps_(steps) {}
+    explicit FactorScreen(QStringList* steps, qint32 failAt = -1) : steps_(steps), failAt_(failAt) {}
     QString txtDiscountPercent() const override { return QStringLiteral("7.5"); }
     bool cmdOK_Click_Before() override { return step("before"); }
-    bool cmdOK_Click_Core() override { return step("core"); }
+    // A save refused at location failAt.
+    bool cmdOK_Click_Core() override { return step("core") && gGridRow.LocNo != failAt_; }
     bool cmdOK_Click_After() override { return step("after"); }
 
 private:
@@ -29,6 +30,7 @@ private:
         return true;
     }
     QStringList* steps_;
+    qint32 failAt_;
 };
 
 class RateButtonTest : public RateCommandTest {
@@ -192,6 +194,23 @@ TEST_F(RateButtonTest, PackageFactorsAreSavedAgainAndYesStopsTheRating) {
     ASSERT_EQ(boxes->boxes().size(), 1) << shown().join(" | ").toStdString();
     EXPECT_EQ(boxes->boxes()[0].text, "<12145> <12148> 2,<12148> 4 <12146>7.5<12147>");
     EXPECT_EQ(boxes->boxes()[0].buttons(), forms::vbYesNo);
+    EXPECT_FALSE(rated());
+}
+
+// A re-save the server refused stops the rating there, without the question.
+TEST_F(RateButtonTest, ARefusedFactorSaveStopsTheRating) {
+    gbIsCBUProduct = true;
+    QStringList steps;
+    setAdjustmentFactorScreenLoader([&steps] { return std::make_unique<FactorScreen>(&steps, 2); });
+    for (qint32 loc : {2, 4}) {
+        const qint16 l = addRow("L", 0, loc, 0, 0, 0);
+        for (int s = 1; s <= 5; ++s) addRow("S", l, loc, s, 0, 0);
+    }
+    const GridRow before = gGridRow;
+    EXPECT_FALSE(NewRate_cr::cmdRate_Click(*rate));
+    EXPECT_EQ(steps, (QStringList{"before:2", "core:2"}));
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << shown().join(" | ").toStdString();
+    EXPECT_EQ(gGridRow.Row, before.Row);
     EXPECT_FALSE(rated());
 }
 

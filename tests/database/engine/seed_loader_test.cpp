@@ -685,6 +685,29 @@ TEST_P(SeedTest, UpgradeBringsTheExposureBasesAndTheLiabilityTexts) {
               QString::fromUtf8("合同价值"));
 }
 
+// A database from before the rating adjustment screens gets their captions, the words they ask
+// for and their two new messages, and keeps a caption of its own.
+TEST_P(SeedTest, UpgradeBringsTheRatingAdjustmentTexts) {
+    const char* const counts[] = {
+        "select count(*) from tlabel where label_id between 220000 and 220999 or label_id between 190150 and 190199",
+        "select count(*) from tmessage where message_id in (648, 650)",
+    };
+    QStringList seeded;
+    for (const char* c : counts) seeded << value(run(c));
+    EXPECT_EQ(seeded, (QStringList{"66", "4"}));
+    ASSERT_TRUE(run("delete from tlabel where (label_id between 220001 and 220999 or label_id between 190150 and "
+                    "190199)\n"
+                    "update tlabel set label_text = 'Our Factors' where label_id = 220000 and language_id = 1\n"
+                    "delete from tmessage where message_id = 648\n"
+                    "update tschema_version set version = 91")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    QStringList upgraded;
+    for (const char* c : counts) upgraded << value(run(c));
+    EXPECT_EQ(upgraded, seeded);
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 220000 and language_id = 1")), "Our Factors");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

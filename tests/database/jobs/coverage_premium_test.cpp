@@ -21,6 +21,7 @@ struct Factor {
     char level;  // 'C', 'R', 'S', 'L' or 'P'
     const char* value;
     bool deleted = false;
+    const char* type = nullptr;  // the factor screen's type: "D" and "S" are percentages kept beside
 };
 
 struct Terms {
@@ -77,9 +78,10 @@ protected:
             const qint64 l = f.level == 'P' ? 0 : 1, s = QByteArray("SRC").contains(f.level) ? 1 : 0,
                          r = QByteArray("RC").contains(f.level) ? 1 : 0, c = f.level == 'C' ? cov : 0;
             sql(QStringLiteral("INSERT INTO tadjfactw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
-                               "factor_cd, factor_val, deleted_fg) VALUES (?, '1', ?, ?, ?, ?, ?, ?, ?)"),
+                               "factor_cd, factor_val, deleted_fg, factor_type_cd) VALUES (?, '1', ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {wip, l, s, r, c, QStringLiteral("F%1").arg(++n), QString::fromLatin1(f.value),
-                 f.deleted ? QVariant(QStringLiteral("Y")) : QVariant()});
+                 f.deleted ? QVariant(QStringLiteral("Y")) : QVariant(),
+                 f.type ? QVariant(QString::fromLatin1(f.type)) : QVariant()});
         }
     }
     engine::BatchOutcome rate(const QString& wip, char letter = 'N') {
@@ -128,6 +130,9 @@ TEST_P(CoveragePremiumTest, EachTermOfACoverageChangesItsPremiumAsWorkedByHand) 
         {{.what = "a smaller aggregate prices the coverage", .aggregate = "400000"}, "600"},
         {{.what = "a larger aggregate does not", .aggregate = "2000000"}, "1500"},
         {{.what = "the coverage's own factor", .factors = {{'C', "1.1"}}}, "1650"},
+        {{.what = "the package discount and surcharge multiply nothing",
+          .factors = {{'S', "5", false, "D"}, {'S', "3", false, "S"}, {'S', "1.1", false, "A"}}},
+         "1650"},
         {{.what = "factors of the rows above", .factors = {{'S', "1.1"}, {'L', "0.9"}, {'P', "1.25"}}},
          "1856.25"},  // 1,500 x 1.1 = 1,650; x 0.9 = 1,485; x 1.25
         {{.what = "six decimals of a factor", .factors = {{'R', "1.123456"}}}, "1685.18"},  // 1,685.184

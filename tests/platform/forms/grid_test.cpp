@@ -417,6 +417,13 @@ TEST(Grid, BlockLockProtectRowModeAndClear) {
     EXPECT_FALSE(editable(1, 3));
     g.setOperationMode(forms::Grid::OperationNormal);
     EXPECT_TRUE(editable(1, 3));
+    // Read-only mode: single cells chosen, none edited.
+    g.setOperationMode(forms::Grid::OperationReadOnly);
+    EXPECT_EQ(g.OperationMode(), forms::Grid::OperationReadOnly);
+    EXPECT_EQ(g.selectionBehavior(), QAbstractItemView::SelectItems);
+    EXPECT_FALSE(editable(1, 3));
+    g.setOperationMode(forms::Grid::OperationNormal);
+    EXPECT_TRUE(editable(1, 3));
 
     // Clearing the addressed cell takes its picture and text, not its type.
     QPixmap mark(5, 5);
