@@ -13,6 +13,7 @@
 #include "sections/property/property_screens.h"
 #include "sections/schedules/schedules_screens.h"
 #include "sections/terms/terms_screens.h"
+#include "sections/specialty/specialty_screens.h"
 #include "shell/shell_screens.h"
 #include "worksheet/worksheet_screens.h"
 
@@ -34,6 +35,7 @@ void registerAllScreens() {
     registerScheduleScreens();
     registerTermsScreens();
     registerReportsScreens();
+    registerSpecialtyScreens();
 }
 
 }  // namespace koru

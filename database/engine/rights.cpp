@@ -862,6 +862,12 @@ const Entry kTable[] = {
     {"cl_cr_get_link_dates", office},
     {"cl_cr_policy_exists", office},
     {"cl_cr_tmultnatw_pru", wip},
+    // specialty
+    {"cl_cr_enq_tpssrvc_prs", office},
+    {"cl_cr_tpssrvcw_prs", office},
+    {"cl_cr_tpsvschdw_prs", office},
+    {"cl_cr_tpssrvcw_priu", wip},
+    {"cl_cr_tpsvschdw_prd", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

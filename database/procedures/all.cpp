@@ -79,6 +79,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerWipHold(catalogue);
     registerRenewalLetterProcedures(catalogue);
     registerMasterLinkProcedures(catalogue);
+    registerSpecialtyProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -375,5 +375,7 @@ void selectUsersOfGroup(koru::engine::ProcContext& ctx, const QString& refGroup)
 
 // Renewal reminder letters: the request, its queue rows and their printer.
 void registerRenewalLetterProcedures(koru::engine::Catalogue& catalogue);
+// The specialty-lines rows of a section by kind, and the country schedule of two of its kinds.
+void registerSpecialtyProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures

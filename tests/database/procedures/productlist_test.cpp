@@ -27,7 +27,7 @@ TEST_P(ProductListProcedures, OffersTheProductsOfTheDateAndSegment) {
         {"exec cl_chl_select_tproduct 'P1','U1','CHN001','01/15/2015','ES','PRP01','01/01/2020','N',' '",
          {"PRP01", "PRP90"}},  // the loaded product stays offered
         {"exec cl_chl_select_tproduct 'P1','U1','CHN001',' ','NS',' ',' ','Y',' '",
-         {"PAM01", "CGO01", "PAC01", "CBP01", "FIN01", "ENG01", "PAA01", "PRP01", "PRP90", "0601", "PSB01", "LIA01"}},  // no date: all
+         {"PAM01", "CGO01", "PAC01", "CBP01", "FIN01", "ENG01", "PAA01", "PRP01", "PRP90", "0601", "PSB01", "LIA01", "SPC01"}},  // no date: all
         {"exec cl_chl_select_tproduct 'P1','U1','OTHER','01/15/2023','NS',' ',' ','N',' '", {}},
     };
     for (const auto& c : cases) {
