@@ -89,6 +89,7 @@ bool shows(const QComboBox* list) { return list && !TrimBlanks(list->currentText
 
 void beep() { QApplication::beep(); }
 
+
 // Selects the item of the code quietly (no list click); no match leaves no selection.
 void selectCode(QComboBox* list, const QString& code, qint16 width) {
     const QSignalBlocker quiet(list);
@@ -210,6 +211,8 @@ bool InitGrid_Core(SpecialtyScheduleForm& s) {
     g->setFixedCols(1);
     g->setCols(s.LockColumn() + 1);
     g->setRows(kLines + 1);
+    // A country cell holds the whole padded item: it shows its description, no ellipsis.
+    g->setTextElideMode(Qt::ElideNone);
     s.m_Controls = {nullptr, g, s.Entry, s.CancelEntry, s.AcceptEntry, s.CountryList};
     s.m_GridState = EditGridState{};
     s.m_GridState.InsertAllowed = -1;
@@ -238,8 +241,9 @@ bool DisplayGridLabels_Core(SpecialtyScheduleForm& s) {
     g->setTextMatrix(0, kColCountry, TranslateLabel(QStringLiteral("Country")));
     for (int i = 0; i < s.Layout->numbers.size(); ++i) {
         const SpecialtyNumberColumn& n = s.Layout->numbers[i];
-        g->setColWidth(2 + i, n.width);
         g->setTextMatrix(0, 2 + i, TranslateLabel(QString::fromLatin1(n.heading)));
+        // A heading longer in this font or language than the designed width is not cut.
+        g->setColWidth(2 + i, qMax(n.width, g->CellTextWidth(g->TextMatrix(0, 2 + i))));
     }
     // The status and the lock flag are the program's, never the user's to see.
     g->setColWidth(s.StatusColumn(), 0);
@@ -264,7 +268,7 @@ bool LoadCommon_Core(SpecialtyScheduleForm& s) {
         const QSignalBlocker quiet(list);
         FillRefTableList(QString::fromLatin1(h.listName), list, s.ListWidth, QStringLiteral("Y"));
         if (h.numbersNormalized)
-            for (int i = 0; i < list->count(); ++i) list->setItemText(i, NormalizeNumberText(list->itemText(i)));
+            for (int i = 0; i < list->count(); ++i) list->setItemText(i, NormalizedNumberEntry(list->itemText(i), s.ListWidth));
         list->setCurrentIndex(-1);
     }
     return true;
