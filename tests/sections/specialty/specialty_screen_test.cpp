@@ -446,5 +446,50 @@ TEST_F(SpecialtyScreenTest, OKWritesTheChangedLinesInOneTransactionAndAHeaderCha
     EXPECT_EQ(storedLines("nature_of_business_cd"), (QStringList{"05", "05", "03"}));  // the locked HK kept
 }
 
+// The header status a list's click leaves: a read section "F" turns "U", a new one "I", and
+// "I" and "U" stay; a display currency turns kidnap and ransom's OK off, not special services'.
+TEST_F(SpecialtyScreenTest, AListClickMarksTheHeaderAndADisplayCurrencyStopsOnlyKidnapAndRansom) {
+    const struct {
+        bool stored;
+        const char* afterLoad;
+        const char* afterClicks;
+    } cases[] = {{true, "F", "U"}, {false, "I", "I"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.afterLoad);
+        server->sql("DELETE FROM tpssrvcw");
+        if (c.stored) store("4", "CN", 1, 2, 3);
+        open(true);
+        EXPECT_EQ(screen->HeaderStatus, c.afterLoad);
+        chooseHeader(screen->ProfileList, "03");
+        chooseHeader(screen->EstRevList, "01");
+        EXPECT_EQ(screen->HeaderStatus, c.afterClicks);
+    }
+    gbConvertDispCur = true;
+    EXPECT_FALSE(open(true)->OK->isEnabled());
+    EXPECT_TRUE(open(false)->OK->isEnabled());
+    gbConvertDispCur = false;
+}
+
+// The accept button stores the entry once and closes it; the cancel button keeps the cell.
+TEST_F(SpecialtyScreenTest, TheEntryButtonsAcceptOrDropWhatWasTyped) {
+    store("1", "CN", 5);
+    open(false);
+    click(1, 2);
+    ASSERT_TRUE(screen->Entry->isVisible());
+    EXPECT_TRUE(screen->AcceptEntry->isVisible());
+    screen->Entry->selectAll();
+    QTest::keyClicks(screen->Entry, "77");
+    QTest::mouseClick(screen->CancelEntry, Qt::LeftButton);
+    EXPECT_EQ(cell(1, 2), "5");
+    EXPECT_FALSE(screen->Entry->isVisible());
+    click(1, 2);
+    screen->Entry->selectAll();
+    QTest::keyClicks(screen->Entry, "1500");
+    QTest::mouseClick(screen->AcceptEntry, Qt::LeftButton);
+    EXPECT_EQ((QStringList{cell(1, 2), status(1)}), (QStringList{"1,500", "U"}));
+    EXPECT_FALSE(screen->AcceptEntry->isVisible());
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
+}
+
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test
