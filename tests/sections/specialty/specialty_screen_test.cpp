@@ -287,6 +287,14 @@ TEST_F(SpecialtyScreenTest, TheScheduleTakesACountryFirstAndMarksEachLineItTouch
         store(kind, "CN", 5, 6, 7);
         store(kind, "HK", 8, 9, 10, "E");
         open(kidnap);
+        // Ctrl+D is the double-click of special services' grid only.
+        grid()->setFocus();
+        grid()->setRow(3);
+        grid()->setCol(1);
+        QTest::keyClick(grid(), Qt::Key_D, Qt::ControlModifier);
+        EXPECT_EQ(screen->CountryList->isVisible(), !kidnap);
+        screen->CountryList->hide();
+        grid()->setTextMatrix(3, screen->StatusColumn(), QString());
         doubleClick(1, 1);  // a stored line 1 keeps its country, without a beep
         EXPECT_FALSE(screen->CountryList->isVisible());
         doubleClick(4, 1);  // line 3 has no country
