@@ -393,6 +393,19 @@ void prepareRatingAdjustments(const QString& screenName) {
     }
 }
 
+// The special services (section 1) or the kidnap and ransom (section 2) of the demo WIP W900000175
+// over its rating screen: employees in China and a locked Hong Kong line; staff residing in Chile.
+void prepareSpecialty(const QString& screenName) {
+    const bool services = screenName.compare("frmSpecialSvcsDetails", Qt::CaseInsensitive) == 0;
+    if (!services && screenName.compare("frmKidNapRansomDetails", Qt::CaseInsensitive) != 0) return;
+    openDemoWip(QStringLiteral("W900000175"));
+    forms::createScreen(QStringLiteral("frmNewRate"));
+    gGridRow = GridRow{};
+    gGridRow.Level = QStringLiteral("S");
+    gGridRow.LocNo = 1;
+    gGridRow.SectCd = gGridRow.SectNo = services ? 1 : 2;
+}
+
 // The printed jobs of the demo's first policy in enquiry: its declaration page and a copy printed.
 void preparePrintedJobs(const QString& screenName) {
     if (screenName.compare("frmPrintedJobs", Qt::CaseInsensitive) != 0) return;
@@ -1100,6 +1113,7 @@ int main(int argc, char** argv) {
     prepareLiabilityTerms(screenName);
     prepareLiability(screenName);
     prepareRatingAdjustments(screenName);
+    prepareSpecialty(screenName);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);

@@ -15,6 +15,7 @@
 #include "sections/schedules/schedules_screens.h"
 #include "sections/liability/liability_screens.h"
 #include "sections/terms/terms_screens.h"
+#include "sections/specialty/specialty_screens.h"
 #include "shell/shell_screens.h"
 #include "worksheet/worksheet_screens.h"
 
@@ -38,6 +39,7 @@ void registerAllScreens() {
     registerAutoScreens();
     registerLiabilityScreens();
     registerReportsScreens();
+    registerSpecialtyScreens();
 }
 
 }  // namespace koru

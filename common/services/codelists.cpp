@@ -105,7 +105,7 @@ int readRefTable(const QString& listName, qint16 width, QVector<SortItem>& items
          rc = SqlNextRow(giDBConn)) {
         QString entry = PadToWidth(RTrimBlanks(SqlData(giDBConn, 2)), width) + u' ' +
                         TrimBlanks(SqlData(giDBConn, 1));
-        if (listName == u"EST-REVENUE-CODE") entry = NormalizeNumberText(entry);
+        if (listName == u"EST-REVENUE-CODE") entry = NormalizedNumberEntry(entry, width);
         items.push_back({entry, qint16(items.size())});
     }
     if (items.size() > 1) SortItemArray(0, qint16(items.size() - 1), items);
@@ -113,6 +113,14 @@ int readRefTable(const QString& listName, qint16 width, QVector<SortItem>& items
 }
 
 }  // namespace
+
+QString NormalizedNumberEntry(const QString& entry, qint16 width) {
+    const qsizetype head = width > 0 ? width : entry.size();
+    QStringList words = entry.left(head).split(u' ', Qt::SkipEmptyParts);
+    for (QString& w : words) w = NormalizeNumberText(w);
+    const QString description = words.join(u' ');
+    return width > 0 ? PadToWidth(description, width) + entry.mid(head) : description;
+}
 
 QStringList RefTableEntries(const QString& listName, qint16 width) {
     QVector<SortItem> items;
@@ -130,7 +138,7 @@ int FillRefTableList(const QString& listName, QWidget* list, qint16 width, const
     QVector<SortItem> items;
     const int read = readRefTable(listName, width, items);
     // The description fills the width and may meet its code with one blank: the list shows the width.
-    const bool shownByWidth = width > 0 && listName != u"EST-REVENUE-CODE";  // normalised numbers shift
+    const bool shownByWidth = width > 0;
     if (list && isListOrCombo(list))
         for (const SortItem& item : items) {
             const int at = forms::AddItem(list, item.Text);

@@ -21,6 +21,10 @@ QString PadToWidth(const QString& text, qint16 width);
 // blank, trimmed.
 QString ListEntryCode(const QString& entry, qint16 width);
 
+// An entry whose description holds numbers, each word of the description made plain by the
+// workstation's marks: the padding and the code keep their places (a blank thousands mark would
+// otherwise take the padding's blanks for marks). Width 0: the whole entry is the description.
+QString NormalizedNumberEntry(const QString& entry, qint16 width);
 // Fills a list box or combo box from the reference table of that name, sorted by entry text.
 // flag "N" adds a blank first entry. Gives the select's result when it failed, else the
 // flush's (2).

@@ -899,6 +899,12 @@ const Entry kTable[] = {
     {"cl_cr_tliabdetw_prd", wip},
     {"cl_cr_tadjpremw_prd", wip},
     {"cl_cr_tadjpremw_pri", wip},
+    // specialty
+    {"cl_cr_enq_tpssrvc_prs", office},
+    {"cl_cr_tpssrvcw_prs", office},
+    {"cl_cr_tpsvschdw_prs", office},
+    {"cl_cr_tpssrvcw_priu", wip},
+    {"cl_cr_tpsvschdw_prd", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

@@ -21,7 +21,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 94;
+constexpr int kSchemaVersion = 96;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1104,6 +1104,39 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190250, 190299, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
                           {432, 1783, 1784, 1785, 1786, 1787});
+         }},
+        // The specialty sections: the special-services rows (tpssrvcw and its issued copy) take the
+        // section kind and country into their key with the screens' columns, made again with their
+        // rows kept as the worksheet's own; the lists, the captions and the messages.
+        {96, [](Store& store) {
+             const QStringList tables{QStringLiteral("tpssrvcw"), QStringLiteral("tpssrvc")};
+             std::vector<std::pair<QStringList, StoreResult>> kept;
+             for (const QString& table : tables) {
+                 QStringList columns;
+                 for (const StoreColumn& c : store.tableColumns(table)) columns << c.name;
+                 if (columns.isEmpty() || columns.contains(QStringLiteral("section_kind"), Qt::CaseInsensitive)) {
+                     kept.emplace_back();
+                     continue;
+                 }
+                 kept.emplace_back(columns, store.query(QStringLiteral("SELECT %1 FROM %2").arg(columns.join(u','), table)));
+                 store.exec(QStringLiteral("DROP TABLE %1").arg(table));
+             }
+             runSqlFile(store, QStringLiteral(":/database/schema/lnofbusi.sql"));
+             for (size_t i = 0; i < kept.size(); ++i) {
+                 const auto& [columns, rows] = kept[i];
+                 if (columns.isEmpty()) continue;
+                 QStringList marks;
+                 for (qsizetype c = 0; c < columns.size(); ++c) marks << QStringLiteral("?");
+                 const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                            .arg(tables[qsizetype(i)], columns.join(u','), marks.join(u','));
+                 for (const QVariantList& r : rows.rows) store.exec(insert, r);
+             }
+             runSqlFile(store, QStringLiteral(":/database/seed/specialty.sql"));
+             runSqlFile(store, kListsInChinesePath);
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 224000, 224999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190350, 190399, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
+                          {412, 413, 417, 418, 461, 462, 463, 464, 465});
          }},
     };
     return steps;

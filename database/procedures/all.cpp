@@ -83,6 +83,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerRenewalLetterProcedures(catalogue);
     registerMasterLinkProcedures(catalogue);
     registerLiabilityTermsProcedures(catalogue);
+    registerSpecialtyProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

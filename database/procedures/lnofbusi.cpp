@@ -187,10 +187,18 @@ void insertRow(const Call& call, const QString& table) {
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')), values);
 }
 
+// Tables that keep other rows under the same object numbers: the worksheet's own row is the one
+// these columns leave blank (the specialty screens' rows of a section carry their kind and country).
+QString ownRowOf(const QString& table) {
+    if (table == u"tpssrvcw") return QStringLiteral(" AND section_kind = '' AND country_cd = ''");
+    return QString();
+}
+
 // Writes the row of the call's object numbers: a new one, or the stored one with what the call
 // carries (a row written again by a later save, or written back after its restore).
 void writeRow(const Call& call, const QString& table, const QStringList& keyColumns) {
-    const Pick row = exactRow(call, keyColumns);
+    Pick row = exactRow(call, keyColumns);
+    row.where += ownRowOf(table);
     if (!rowExists(call, table, row)) {
         insertRow(call, table);
         return;

@@ -386,5 +386,7 @@ void registerRenewalLetterProcedures(koru::engine::Catalogue& catalogue);
 // The liability terms of a policy: the excess layers, a liability section's premium breakdown and
 // the adjustment premiums.
 void registerLiabilityTermsProcedures(koru::engine::Catalogue& catalogue);
+// The specialty-lines rows of a section by kind, and the country schedule of two of its kinds.
+void registerSpecialtyProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures

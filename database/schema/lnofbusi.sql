@@ -671,7 +671,35 @@ CREATE TABLE IF NOT EXISTS tpssrvcw (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
-    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+    -- The specialty screens' rows (section kind and country given) beside the worksheet's own
+    -- (both blank): '1' special services and '4' kidnap and ransom a row per country, '2' sabotage
+    -- and terrorism and '5' product tampering one row.
+    section_kind          char(1)      NOT NULL DEFAULT '',
+    country_cd            varchar(10)  NOT NULL DEFAULT '',
+    nature_of_business_cd varchar(10),
+    security_cd           varchar(10),
+    claim_cd              varchar(10),
+    fam_net_worth_cd      varchar(10),
+    insured_prof_cd       varchar(10),
+    tampering_cd          varchar(10),
+    packaging_cd          varchar(10),
+    extremist_cd          varchar(10),
+    est_revenue_cd        varchar(10),
+    geo_exposure_cd_1     varchar(10),
+    geo_exposure_cd_2     varchar(10),
+    geo_exposure_cd_3     varchar(10),
+    geo_exposure_cd_4     varchar(10),
+    geo_exposure_cd_5     varchar(10),
+    empl_relation_cd_1    varchar(10),
+    empl_relation_cd_2    varchar(10),
+    flag_30               char(1),
+    employee_cnt          int          NOT NULL DEFAULT 0,
+    persons_visiting      numeric(12,2) NOT NULL DEFAULT 0,
+    days_visiting         numeric(12,2) NOT NULL DEFAULT 0,
+    persons_residing      numeric(12,2) NOT NULL DEFAULT 0,
+    -- 'E': the line is locked; the screens show it and leave it alone
+    lock_fg               char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no, section_kind, country_cd)
 );
 
 -- As issued.
@@ -699,7 +727,35 @@ CREATE TABLE IF NOT EXISTS tpssrvc (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
-    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+    -- The specialty screens' rows (section kind and country given) beside the worksheet's own
+    -- (both blank): '1' special services and '4' kidnap and ransom a row per country, '2' sabotage
+    -- and terrorism and '5' product tampering one row.
+    section_kind          char(1)      NOT NULL DEFAULT '',
+    country_cd            varchar(10)  NOT NULL DEFAULT '',
+    nature_of_business_cd varchar(10),
+    security_cd           varchar(10),
+    claim_cd              varchar(10),
+    fam_net_worth_cd      varchar(10),
+    insured_prof_cd       varchar(10),
+    tampering_cd          varchar(10),
+    packaging_cd          varchar(10),
+    extremist_cd          varchar(10),
+    est_revenue_cd        varchar(10),
+    geo_exposure_cd_1     varchar(10),
+    geo_exposure_cd_2     varchar(10),
+    geo_exposure_cd_3     varchar(10),
+    geo_exposure_cd_4     varchar(10),
+    geo_exposure_cd_5     varchar(10),
+    empl_relation_cd_1    varchar(10),
+    empl_relation_cd_2    varchar(10),
+    flag_30               char(1),
+    employee_cnt          int          NOT NULL DEFAULT 0,
+    persons_visiting      numeric(12,2) NOT NULL DEFAULT 0,
+    days_visiting         numeric(12,2) NOT NULL DEFAULT 0,
+    persons_residing      numeric(12,2) NOT NULL DEFAULT 0,
+    -- 'E': the line is locked; the screens show it and leave it alone
+    lock_fg               char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no, section_kind, country_cd)
 );
 
 -- The line-of-business rows of boiler and machinery sections (TPBOILMC).

@@ -1,11 +1,18 @@
 #include "platform/forms/control_events.h"
 
+#include "platform/forms/grid.h"
+
 #include <QApplication>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+
+#include <memory>
+#include <utility>
 
 namespace koru::forms {
 
@@ -61,6 +68,28 @@ private:
     KeyDownHandler handler_;
 };
 
+// Runs the action once, after the control's next mouse button release has been handled.
+class AfterButtonUp : public QObject {
+public:
+    AfterButtonUp(QWidget* control, std::function<void()> action) : QObject(control), action_(std::move(action)) {
+        control->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && !fired_) {
+            fired_ = true;
+            QTimer::singleShot(0, this, [this] {
+                action_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+    bool fired_ = false;
+};
+
 }  // namespace
 
 QuietFocus::QuietFocus() { ++quietFocusDepth; }
@@ -81,6 +110,24 @@ void onClick(QWidget* control, ControlEvent handler) {
 
 void onControlKeyDown(QWidget* control, KeyDownHandler handler) {
     if (control && handler) new ControlKeyDown(control, std::move(handler));
+}
+
+void onGridClicks(Grid* grid, ControlEvent click, ControlEvent dblClick) {
+    auto pending = std::make_shared<bool>(false);
+    QObject::connect(grid, &Grid::Click, grid, [pending, click](int, int) {
+        if (!*pending) click();
+    });
+    QObject::connect(grid, &Grid::DblClick, grid, [grid, pending, dblClick](int, int) {
+        if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+            dblClick();
+            return;
+        }
+        *pending = true;
+        new AfterButtonUp(grid->viewport(), [pending, dblClick] {
+            *pending = false;
+            dblClick();
+        });
+    });
 }
 
 }  // namespace koru::forms

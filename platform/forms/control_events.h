@@ -20,6 +20,12 @@ void onClick(QWidget* control, ControlEvent handler);
 // The control's own KeyDown, before it handles the key; a key code set to 0 goes no further.
 void onControlKeyDown(QWidget* control, KeyDownHandler handler);
 
+class Grid;
+// A grid's Click and DblClick. A list dropped down while the double-click's button is still down
+// would close as it comes up, and Qt may click the cell once more then, which the old grid never
+// did: the double-click runs once the button is up, and that click is no click.
+void onGridClicks(Grid* grid, ControlEvent click, ControlEvent dblClick);
+
 // While one lives, the focus moves raise no GotFocus or LostFocus: a window disabled around a
 // long operation and enabled again keeps its active control without the events of leaving and
 // coming back, which the old runtime never raised there.

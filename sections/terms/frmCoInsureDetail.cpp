@@ -7,42 +7,10 @@
 #include "sections/terms/Coindet_ba.h"
 #include "sections/terms/Coindet_cr.h"
 
-#include <QEvent>
-#include <QGuiApplication>
-#include <QTimer>
-
-#include <functional>
-#include <utility>
 
 namespace koru {
 
 using namespace Coindet_cr;
-
-namespace {
-
-// Runs the action once, after the control's next mouse button release has been handled.
-class AfterButtonUp : public QObject {
-public:
-    AfterButtonUp(QWidget* control, std::function<void()> action) : QObject(control), action_(std::move(action)) {
-        control->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease && !fired_) {
-            fired_ = true;
-            QTimer::singleShot(0, this, [this] {
-                action_();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> action_;
-    bool fired_ = false;
-};
-
-}  // namespace
 
 frmCoInsureDetail::frmCoInsureDetail(QWidget* parent) : QDialog(parent) {
     setupUi(this);
@@ -88,27 +56,10 @@ void frmCoInsureDetail::wire() {
     forms::onLostFocus(txtEntry, [this] {
         forms::RunEvent({}, [this] { return frmCoInsureDetail_txtEntry_LostFocus_Core(*this); });
     });
-    // A list dropped down while the double-click's button is still down closes as it comes up,
-    // and Qt may click the cell once more then, which the old grid never did: the list opens once
-    // the button is up, and that click is no click.
-    const auto dblClick = [this] {
-        forms::RunEvent({}, [this] { return frmCoInsureDetail_grdCoInDetail_dblclick_Core(*this); });
-    };
-    connect(grdCoInDetail, &forms::Grid::Click, this, [this](int, int) {
-        if (m_dblClickPending) return;
-        forms::RunEvent({}, [this] { return frmCoInsureDetail_grdCoInDetail_click_Core(*this); });
-    });
-    connect(grdCoInDetail, &forms::Grid::DblClick, this, [this, dblClick](int, int) {
-        if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
-            dblClick();
-            return;
-        }
-        m_dblClickPending = true;
-        new AfterButtonUp(grdCoInDetail->viewport(), [this, dblClick] {
-            m_dblClickPending = false;
-            dblClick();
-        });
-    });
+    forms::onGridClicks(
+        grdCoInDetail,
+        [this] { forms::RunEvent({}, [this] { return frmCoInsureDetail_grdCoInDetail_click_Core(*this); }); },
+        [this] { forms::RunEvent({}, [this] { return frmCoInsureDetail_grdCoInDetail_dblclick_Core(*this); }); });
     forms::bind(grdCoInDetail, &forms::Grid::SelChange, core(frmCoInsureDetail_grdCoInDetail_SelChange_Core));
     connect(grdCoInDetail, &forms::Grid::KeyDown, this, [this](qint16& keyCode, qint16 shift) {
         forms::RunEvent({}, [&] { return frmCoInsureDetail_grdCoInDetail_KeyDown_Core(*this, keyCode, shift); });

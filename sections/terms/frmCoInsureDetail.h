@@ -69,7 +69,6 @@ protected:
 
 private:
     void wire();
-    bool m_dblClickPending = false;  // the grid's double-click waits for its button's release
 };
 
 }  // namespace koru

@@ -35,7 +35,7 @@ const QStringList kTreeFolders = {
     "money",   "database", "platform",    "common",  "labels", "worksheet",          "producers",
     "clients", "shell",    "newbusiness", "premium", "policy", "policy/selection", "policy/endorsements",
     "policy/renewals", "policy/reinstatement", "policy/covernotes", "policy/maintenance", "documents",
-    "sections/locations", "sections/property", "sections/schedules", "sections/terms", "sections/auto", "sections/liability", "app",
+    "sections/locations", "sections/property", "sections/schedules", "sections/terms", "sections/auto", "sections/liability", "sections/specialty", "app",
 };
 
 struct Library {
@@ -229,6 +229,7 @@ Layering checkLayering(const QString& root, const QStringList& folders) {
 // (newbusiness/ginfo_screen.h).
 const QHash<QString, QStringList> kCoreFamilies = {
     {"GInfo", {"GInfoML", "QQInfo"}},
+    {"SpecialtySchedule", {"SpecialSvcsDetails", "KidNapRansomDetails"}},
 };
 
 // The quoted includes of a file, line number (from 1) to target.

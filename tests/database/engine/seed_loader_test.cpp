@@ -708,6 +708,39 @@ TEST_P(SeedTest, UpgradeBringsTheRatingAdjustmentTexts) {
     EXPECT_EQ(value(run("select label_text from tlabel where label_id = 220000 and language_id = 1")), "Our Factors");
 }
 
+// A database from before the specialty screens keeps its special-services rows as the worksheet's
+// own (kind and country blank); the lists, captions and messages come in both languages.
+TEST_P(SeedTest, UpgradeRebuildsTheSpecialServicesRowsKeepingThemAndBringsTheSpecialtyTexts) {
+    for (const char* table : {"tpssrvcw", "tpssrvc"}) {
+        server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
+        server->sql(QStringLiteral("KORU"),
+                    QStringLiteral("CREATE TABLE %1 (wip_no varchar(10) NOT NULL, wip_iter_no varchar(2) NOT NULL, "
+                                   "loc_no int NOT NULL DEFAULT 0, sect_no int NOT NULL DEFAULT 0, risk_no int NOT "
+                                   "NULL DEFAULT 0, cov_no int NOT NULL DEFAULT 0, app_mode varchar(2), deleted_fg "
+                                   "char(1), PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no))")
+                        .arg(QLatin1String(table)));
+    }
+    ASSERT_TRUE(run("insert into tpssrvcw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, app_mode) values "
+                    "('W900000046', '1', 1, 1, 0, 0, 'NS')\n"
+                    "delete from treftab where table_name in ('EST-REVENUE-CODE', 'SS-CLAIM-CODE')\n"
+                    "delete from tlabel where label_id between 224000 and 224999 or label_id between 190350 and 190399\n"
+                    "delete from tmessage where message_id in (412, 464, 465)\n"
+                    "update tschema_version set version = 95")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run("select count(*) from tpssrvcw where wip_no = 'W900000046' and section_kind = '' and "
+                        "country_cd = '' and app_mode = 'NS'")),
+              "1");
+    const char* const counts[][2] = {
+        {"select count(*) from treftab where table_name in ('EST-REVENUE-CODE', 'SS-CLAIM-CODE')", "14"},
+        {"select count(*) from tlabel where label_id between 224000 and 224999 or label_id between 190350 and 190399",
+         "18"},
+        {"select count(*) from tmessage where message_id in (412, 464, 465)", "6"},
+        {"select count(*) from tpssrvc", "0"},
+    };
+    for (const auto& c : counts) EXPECT_EQ(value(run(c[0])), c[1]) << c[0];
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

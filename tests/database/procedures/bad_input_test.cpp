@@ -98,7 +98,15 @@ TEST_P(ArgumentRefusals, EveryWriteRefusesABadArgumentAndWritesNothing) {
         if (engine::rights::of(name)->need == engine::rights::Need::Administrator) continue;
         const auto& params = cat.signature(name)->params();
         QStringList good;
-        for (const engine::Param& p : params) good << goodValue(p);
+        // A code of a code list is one the list has, so a later argument's refusal is its own.
+        for (const engine::Param& p : params)
+            good << (p.rule.key == engine::ArgKey::Code
+                         ? "'" + value(run(QStringLiteral("select min(code) from treftab where ref_group_cd = "
+                                                          "'CHN001' and table_name = '%1'")
+                                               .arg(p.rule.codeList)))
+                                     .trimmed() +
+                               "'"
+                         : goodValue(p));
         const QStringList before = written();
         for (size_t i = 0; i < params.size(); ++i) {
             const engine::Param& p = params[i];

@@ -1,0 +1,44 @@
+-- A specialty product for staff abroad: special services and kidnap and ransom, each keeping a
+-- country schedule. Its demo WIP is the Shenzhen engineering contractor whose special services
+-- have employees in China and Hong Kong (the Hong Kong line locked) and whose kidnap and ransom
+-- cover has staff residing in Chile.
+INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, line_of_business_cd, loc_detail_form_cd, product_nm,
+                      product_type_cd, term_days_off, effective_dt, expiry_dt, product_fg, effective_tm, market_segment_cd)
+VALUES ('CHN001', 'SPC01', '02', 'SPECIALTY', 'FRMFINLOCN', 'Specialty Staff Abroad', 'SPC', 1,
+        '2024-01-01T00:00:00.000', NULL, 'Y', '12:00AM', 'MA');
+INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
+                       mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
+VALUES ('CHN001', 'SPC01', '01', '2000-01-01T00:00:00.000', 'TPSSRVC', 'Special Services', 'FRMSPLSERV', 'N',
+        'M', 'A', '0', '01');
+INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
+                       mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
+VALUES ('CHN001', 'SPC01', '02', '2000-01-01T00:00:00.000', 'TPSSRVC', 'Kidnap and Ransom', 'KIDRANSDETL', 'N',
+        'O', 'A', '0', '01');
+
+INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, product_cd, client_no, insured_name, producer_cd, prod_comm_pct, prod_comm_type_cd, inception_dt, expiry_dt, endors_eff_dt, endors_exp_dt, proposal_dt, trans_type_cd, currency_cd, issue_office_cd, installment_opt_cd, product_eff_dt, admin_ind, claim_ind, effective_tm, master_link_type_cd, primary_excess_cd, bordereaux_fg, wip_status_cd)
+VALUES ('001', 'W900000175', '1', 'CHN001', NULL, 0, '000000', 0, 'SPC01', '8000002', 'Great Wall Logistics Ltd', '1', 15, 'P', '2026-12-01T00:00:00.000', '2027-12-01T00:00:00.000', '2026-12-01T00:00:00.000', '2027-12-01T00:00:00.000', '2026-12-01T00:00:00.000', 'NS', 'CNY', '001', 'A ', '2020-01-01T00:00:00.000', '', '', '12:00AM', NULL, 'P', 'Y', NULL);
+INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, certificate_no, endorsement_no, renewal_cert_no,
+                      trans_type_cd, product_cd)
+VALUES ('001', 'W900000175', '1', 0, 0, '000000', 'NS', 'SPC01');
+INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, risk_cd, cov_cd, level_cd, row_nm,
+                      per_occ_limit_amt, agg_limit_amt, premium_amt, deductible_txt)
+VALUES ('W900000175', '1', 0, 0, 0, 0, 0, 0, 0, 'P', 'Policy', NULL, NULL, NULL, NULL),
+       ('W900000175', '1', 1, 0, 0, 0, 0, 0, 0, 'L', 'Shenzhen head office', 2000000, 4000000, NULL, NULL),
+       ('W900000175', '1', 1, 1, 0, 0, 1, 0, 0, 'S', 'Special Services', 1000000, NULL, NULL, NULL),
+       ('W900000175', '1', 1, 2, 0, 0, 2, 0, 0, 'S', 'Kidnap and Ransom', 1000000, NULL, NULL, NULL);
+-- The worksheet's own rows of the two sections (kind and country blank), then the screens' rows.
+INSERT INTO tpssrvcw (wip_no, wip_iter_no, policy_iss_off_cd, certificate_no, renewal_cert_no, endorsement_no, loc_no,
+                      sect_cd, sect_no, risk_cd, risk_no, cov_cd, cov_no, app_mode, ref_group_cd)
+VALUES ('W900000175', '1', '001', 0, '000000', 0, 1, 1, 1, 0, 0, 0, 0, 'NS', 'CHN001'),
+       ('W900000175', '1', '001', 0, '000000', 0, 1, 2, 2, 0, 0, 0, 0, 'NS', 'CHN001');
+INSERT INTO tpssrvcw (wip_no, wip_iter_no, policy_iss_off_cd, certificate_no, renewal_cert_no, endorsement_no, loc_no,
+                      sect_cd, sect_no, risk_cd, risk_no, cov_cd, cov_no, app_mode, ref_group_cd, section_kind,
+                      country_cd, est_revenue_cd, nature_of_business_cd, employee_cnt, lock_fg)
+VALUES ('W900000175', '1', '001', 0, '000000', 0, 1, 1, 1, 0, 0, 0, 0, 'NS', 'CHN001', '1', 'CN', '02', '02', 120, NULL),
+       ('W900000175', '1', '001', 0, '000000', 0, 1, 1, 1, 0, 0, 0, 0, 'NS', 'CHN001', '1', 'HK', '02', '02', 15, 'E');
+INSERT INTO tpssrvcw (wip_no, wip_iter_no, policy_iss_off_cd, certificate_no, renewal_cert_no, endorsement_no, loc_no,
+                      sect_cd, sect_no, risk_cd, risk_no, cov_cd, cov_no, app_mode, ref_group_cd, section_kind,
+                      country_cd, est_revenue_cd, nature_of_business_cd, fam_net_worth_cd, insured_prof_cd, flag_30,
+                      persons_residing, persons_visiting, days_visiting)
+VALUES ('W900000175', '1', '001', 0, '000000', 0, 1, 2, 2, 0, 0, 0, 0, 'NS', 'CHN001', '4', 'CL', '03', '03', '02', '02',
+        'N', 4, 10, 30);

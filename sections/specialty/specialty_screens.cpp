@@ -1,0 +1,14 @@
+#include "sections/specialty/specialty_screens.h"
+
+#include "platform/forms/registry.h"
+#include "sections/specialty/frmKidNapRansomDetails.h"
+#include "sections/specialty/frmSpecialSvcsDetails.h"
+
+namespace koru {
+
+void registerSpecialtyScreens() {
+    forms::registerScreen(QStringLiteral("frmSpecialSvcsDetails"), [] { return new frmSpecialSvcsDetails; });
+    forms::registerScreen(QStringLiteral("frmKidNapRansomDetails"), [] { return new frmKidNapRansomDetails; });
+}
+
+}  // namespace koru
