@@ -56,6 +56,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerInstalmentPlanProcedures(catalogue);
     registerRatingTermProcedures(catalogue);
     registerTermsProcedures(catalogue);
+    registerMarineProcedures(catalogue);
     registerEntityProcedures(catalogue);
     registerLocationLookupProcedures(catalogue);
     registerCancellationProcedures(catalogue);

@@ -74,6 +74,7 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tcointermw", "tcointerm", "wip_iteration_no"},  {"tpolcoinw", "tpolcoin", "wip_iteration_no"},
         {"tmansendtw", "tmansendt", "wip_iteration_no"},
         {"tpolmaintw", "tpolmaint", "wip_iteration_no"},
+        {"tpmarcvyw", "tpmarcvy", "wip_iter_no", 'R'},
     };
     return copies;
 }

@@ -190,6 +190,8 @@ void registerInstalmentPlanProcedures(koru::engine::Catalogue& catalogue);
 void registerRatingTermProcedures(koru::engine::Catalogue& catalogue);
 // The coinsurance of a policy: its terms, its coinsurers and the insurers offered.
 void registerTermsProcedures(koru::engine::Catalogue& catalogue);
+// The marine details of a section, its voyages, a marine coverage's tax code and a risk's commodities.
+void registerMarineProcedures(koru::engine::Catalogue& catalogue);
 // The line-of-business rows of a policy in work and the risk tables kept in step with them.
 void registerLineOfBusinessProcedures(koru::engine::Catalogue& catalogue);
 // The additional interests of a location: its list, an interest's detail and its save.

@@ -427,6 +427,17 @@ CREATE TABLE IF NOT EXISTS tpmarcgow (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the marine details of the section: cargo (kind "C") and liability (kind "L")
+    sail_dt            datetime,
+    from_country_cd    varchar(3),
+    to_country_cd      varchar(3),
+    vessel_nm          varchar(60),
+    period_cd          varchar(1),
+    valuation_cd       varchar(1),
+    rate_type_cd       varchar(1),
+    cancel_cd          varchar(1),
+    liability_cd       varchar(10),
+    condition_cd       varchar(10),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -455,6 +466,17 @@ CREATE TABLE IF NOT EXISTS tpmarcgo (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the marine details of the section: cargo (kind "C") and liability (kind "L")
+    sail_dt            datetime,
+    from_country_cd    varchar(3),
+    to_country_cd      varchar(3),
+    vessel_nm          varchar(60),
+    period_cd          varchar(1),
+    valuation_cd       varchar(1),
+    rate_type_cd       varchar(1),
+    cancel_cd          varchar(1),
+    liability_cd       varchar(10),
+    condition_cd       varchar(10),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -696,62 +718,6 @@ CREATE TABLE IF NOT EXISTS tpboilmc (
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
--- The line-of-business rows of marine commercial sections (TPMARCOMM).
-CREATE TABLE IF NOT EXISTS tpmarcommw (
-    wip_no             varchar(10) NOT NULL,
-    wip_iter_no        varchar(2)  NOT NULL,
-    policy_iss_off_cd  varchar(10),
-    policy_no          varchar(10),
-    certificate_no     int         NOT NULL DEFAULT 0,
-    renewal_cert_no    varchar(6),
-    endorsement_no     int         NOT NULL DEFAULT 0,
-    loc_no             int         NOT NULL DEFAULT 0,
-    sect_cd            int         NOT NULL DEFAULT 0,
-    sect_no            int         NOT NULL DEFAULT 0,
-    risk_cd            int         NOT NULL DEFAULT 0,
-    risk_no            int         NOT NULL DEFAULT 0,
-    cov_cd             int         NOT NULL DEFAULT 0,
-    cov_no             int         NOT NULL DEFAULT 0,
-    src_sys_id         varchar(10),
-    userid_cd          varchar(30),
-    app_mode           varchar(2),
-    ref_group_cd       varchar(10),
-    -- the worksheet row's status text when the row was last written
-    row_status_txt     varchar(11),
-    product_eff_dt     datetime,
-    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
-    deleted_fg         char(1),
-    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
-);
-
--- As issued.
-CREATE TABLE IF NOT EXISTS tpmarcomm (
-    wip_no             varchar(10) NOT NULL,
-    wip_iter_no        varchar(2)  NOT NULL,
-    policy_iss_off_cd  varchar(10),
-    policy_no          varchar(10),
-    certificate_no     int         NOT NULL DEFAULT 0,
-    renewal_cert_no    varchar(6),
-    endorsement_no     int         NOT NULL DEFAULT 0,
-    loc_no             int         NOT NULL DEFAULT 0,
-    sect_cd            int         NOT NULL DEFAULT 0,
-    sect_no            int         NOT NULL DEFAULT 0,
-    risk_cd            int         NOT NULL DEFAULT 0,
-    risk_no            int         NOT NULL DEFAULT 0,
-    cov_cd             int         NOT NULL DEFAULT 0,
-    cov_no             int         NOT NULL DEFAULT 0,
-    src_sys_id         varchar(10),
-    userid_cd          varchar(30),
-    app_mode           varchar(2),
-    ref_group_cd       varchar(10),
-    -- the worksheet row's status text when the row was last written
-    row_status_txt     varchar(11),
-    product_eff_dt     datetime,
-    -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
-    deleted_fg         char(1),
-    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
-);
-
 -- The line-of-business rows of engineering detail sections (TPENTDT).
 CREATE TABLE IF NOT EXISTS tpentdetw (
     wip_no             varchar(10) NOT NULL,
@@ -920,6 +886,8 @@ CREATE TABLE IF NOT EXISTS tcovextnw (
     -- the fire rate screen's values: a fire premium or a fire rate, not both
     fire_rate          numeric(12,4),
     fire_prem_amt      money,
+    -- the marine coverage's tax percentage code
+    tax_pct_cd         varchar(3),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -943,6 +911,8 @@ CREATE TABLE IF NOT EXISTS tcovextn (
     -- the fire rate screen's values: a fire premium or a fire rate, not both
     fire_rate          numeric(12,4),
     fire_prem_amt      money,
+    -- the marine coverage's tax percentage code
+    tax_pct_cd         varchar(3),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
