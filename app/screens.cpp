@@ -13,6 +13,7 @@
 #include "sections/property/property_screens.h"
 #include "sections/schedules/schedules_screens.h"
 #include "sections/terms/terms_screens.h"
+#include "sections/marine/marine_screens.h"
 #include "shell/shell_screens.h"
 #include "worksheet/worksheet_screens.h"
 
@@ -33,6 +34,7 @@ void registerAllScreens() {
     registerDocumentScreens();
     registerScheduleScreens();
     registerTermsScreens();
+    registerMarineScreens();
     registerReportsScreens();
 }
 
