@@ -47,9 +47,12 @@ bool frmmarcv_Form_Load_Core(frmmarcv& s) {
         {s.txtClientId, "txtClientId"}, {s.txtLastnme, "txtLastName"}, {s.txtPolicy, "txtPolicy"},
         {s.txtCertNo, "txtCertNo"},     {s.txtRnlCertNo, "txtRenewal"}, {s.txtEndorNo, "txtEndorseNo"},
         {s.txtproductnm, "txtProduct"}};
-    for (const auto& [box, name] : header)
+    for (const auto& [box, name] : header) {
         if (const auto* source = forms::NamedControl<QLineEdit>(rating, name)) box->setText(source->text());
+        SetControlEditable(box, false);
+    }
     s.txtReferno->setText(gstrRefNo);
+    SetControlEditable(s.txtReferno, false);
     QVector<QStringList> rows;
     if (ReadCommandRows("Execute cl_cr_marine_taxpctcd " + text(gstrRefGroupCd), &rows)) {
         for (const QStringList& r : rows) {
