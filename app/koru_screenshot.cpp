@@ -278,7 +278,7 @@ void prepareCoinsurance(const QString& screenName, const QString& state) {
     gbConvertDispCur = true;
 }
 
-// The marine screens over the worksheet of the demo's marine WIP (W900000172), each on its row: the
+// The marine screens over the worksheet of the demo's marine WIP (W900000772), each on its row: the
 // liability and cargo details of the sections (stored values shown), the cargo risk's commodities
 // and the All Risks coverage's tax code.
 void prepareMarine(const QString& screenName) {
@@ -289,17 +289,17 @@ void prepareMarine(const QString& screenName) {
         return screenName.compare(QLatin1String(r.screen), Qt::CaseInsensitive) == 0;
     });
     if (wanted == std::end(rows)) return;
-    openDemoWip(QStringLiteral("W900000172"));
+    openDemoWip(QStringLiteral("W900000772"));
     ExecuteSQLCommand(QStringLiteral(
         "insert into tpmarcgow (wip_no, wip_iter_no, policy_iss_off_cd, sect_no, risk_no, liability_cd, condition_cd) "
-        "values ('W900000172', '1', '001', 1, 0, '02', 'ICCA')"));
+        "values ('W900000772', '1', '001', 1, 0, '02', 'ICCA')"));
     ExecuteSQLCommand(QStringLiteral(
         "insert into tpmarcgow (wip_no, wip_iter_no, policy_iss_off_cd, sect_no, risk_no, to_country_cd, "
-        "from_country_cd, period_cd, valuation_cd, rate_type_cd, cancel_cd, vessel_nm, sail_dt) values ('W900000172', "
-        "'1', '001', 2, 0, 'JP', 'CN', 'W', 'C', 'F', 'T', 'Pacific Dawn', '2027-03-15T00:00:00.000')"));
+        "from_country_cd, period_cd, valuation_cd, rate_type_cd, cancel_cd, vessel_nm, sail_dt) values ('W900000772', "
+        "'1', '001', 2, 0, 'CL', 'CN', 'W', 'C', 'F', 'T', 'Pacific Dawn', '2027-03-15T00:00:00.000')"));
     ExecuteSQLCommand(QStringLiteral(
-        "insert into tpmarcvyw (wip_no, wip_iter_no, sect_no, risk_no, conveyance_cd) values ('W900000172', '1', 2, 0, "
-        "'SEA'), ('W900000172', '1', 2, 0, 'ROAD')"));
+        "insert into tpmarcvyw (wip_no, wip_iter_no, sect_no, risk_no, conveyance_cd) values ('W900000772', '1', 2, 0, "
+        "'SEA'), ('W900000772', '1', 2, 0, 'ROAD')"));
     forms::createScreen(QStringLiteral("frmNewRate"));
     for (qint16 n = 0; n < giGridRowsInUse; ++n)
         if (gaGridRows[size_t(n)].Name == QLatin1String(wanted->row)) gGridRow = gaGridRows[size_t(n)];

@@ -1035,8 +1035,8 @@ const std::vector<UpgradeStep>& upgradeSteps() {
          }},
         // The marine business: the section's marine details on its tpmarcgow row, the tax code of
         // a coverage's extension, the voyages (tpmarcvyw, made by marine.sql), and the commodity
-        // tables keyed by their commodity as well (made again, their rows kept), with the lists,
-        // the screens' captions and messages.
+        // tables keyed by their commodity as well (made again by lnofbusi.sql, their rows kept),
+        // with the lists, the screens' captions and messages.
         {95, [](Store& store) {
              const char* const record[][2] = {
                  {"sail_dt", "datetime"},        {"from_country_cd", "varchar(3)"}, {"to_country_cd", "varchar(3)"},
@@ -1061,7 +1061,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  if (keyed || columns.isEmpty()) continue;
                  const StoreResult rows = store.query(QStringLiteral("SELECT %1 FROM %2").arg(columns.join(u','), table));
                  store.exec(QStringLiteral("DROP TABLE %1").arg(table));
-                 runSqlFile(store, QStringLiteral(":/database/schema/marine.sql"));
+                 runSqlFile(store, QStringLiteral(":/database/schema/lnofbusi.sql"));
                  QStringList marks;
                  for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
                  for (const QVariantList& r : rows.rows)

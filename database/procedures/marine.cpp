@@ -339,24 +339,25 @@ void registerMarineProcedures(engine::Catalogue& catalogue) {
     catalogue.add("CL_CR_ENQ_TPMARCGO_PRS", recordIssued,
                   {"@policy_iss_off_cd", "@policy_no", certificate, renewal, endorsement, section, risk, "@kind_cd"},
                   reads);
+    // The codes are checked by the body, each for the kind that sends it.
     std::vector<Param> record = {wip, iteration, "@policy_iss_off_cd", "@policy_no", certificate, renewal, endorsement,
                                  section, risk};
     for (int i = 10; i <= 40; ++i) {
         const struct { int at; Param p; } named[] = {
             {11, {"@amount1", Arg::Number, 0}},
             {14, {"@sail_dt", Arg::Date, nullptr}},
-            {15, Param("@from_country_cd", Arg::Text, nullptr).codeOf("COUNTRY-CODE")},
-            {16, Param("@to_country_cd", Arg::Text, nullptr).codeOf("COUNTRY-CODE")},
+            {15, {"@from_country_cd", Arg::Text, nullptr}},
+            {16, {"@to_country_cd", Arg::Text, nullptr}},
             {20, {"@vessel_nm", Arg::Text, nullptr}},
             {22, {"@src_sys_id", Arg::Text, nullptr}},
             {23, {"@userid_cd", Arg::Text, nullptr}},
             {26, {"@amount2", Arg::Number, 0}},
-            {31, Param("@period_cd", Arg::Text, nullptr).codeOf("PERIOD-LIST")},
-            {32, Param("@valuation_cd", Arg::Text, nullptr).codeOf("VALUATION-LIST")},
-            {33, Param("@rate_type_cd", Arg::Text, nullptr).codeOf("RATE-TYPE-LIST")},
-            {34, Param("@cancel_cd", Arg::Text, nullptr).codeOf("CANCELLATION-LIST")},
-            {35, Param("@liability_cd", Arg::Text, nullptr).codeOf("LIABILITY-CODE")},
-            {36, Param("@condition_cd", Arg::Text, nullptr).codeOf("CONDITION-CODE")},
+            {31, {"@period_cd", Arg::Text, nullptr}},
+            {32, {"@valuation_cd", Arg::Text, nullptr}},
+            {33, {"@rate_type_cd", Arg::Text, nullptr}},
+            {34, {"@cancel_cd", Arg::Text, nullptr}},
+            {35, {"@liability_cd", Arg::Text, nullptr}},
+            {36, {"@condition_cd", Arg::Text, nullptr}},
             {40, {"@app_mode", Arg::Text, nullptr}},
         };
         bool found = false;

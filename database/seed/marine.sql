@@ -1,23 +1,9 @@
 -- The marine lists: liability types and conditions, the cargo screen's valuation, period, rate
 -- type and cancellation codes, the cargo commodities, the marine coverages' tax percentage codes
--- (MARINE-TAX-DEFAULT names the one a coverage takes by default), and further countries and
--- conveyances for the voyages; in English and Chinese. A run on a database that has some of them
--- adds only those it lacks.
+-- (MARINE-TAX-DEFAULT names the one a coverage takes by default); in English and Chinese. A run
+-- on a database that has some of them adds only those it lacks. The voyages take the countries and
+-- conveyances the office keeps already.
 
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'COUNTRY-CODE', 'JP', 1, 'Japan' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'COUNTRY-CODE' AND code = 'JP' AND language_id = 1);
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'COUNTRY-CODE', 'JP', 2, '日本' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'COUNTRY-CODE' AND code = 'JP' AND language_id = 2);
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'COUNTRY-CODE', 'SG', 1, 'Singapore' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'COUNTRY-CODE' AND code = 'SG' AND language_id = 1);
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'COUNTRY-CODE', 'SG', 2, '新加坡' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'COUNTRY-CODE' AND code = 'SG' AND language_id = 2);
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'COUNTRY-CODE', 'US', 1, 'United States' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'COUNTRY-CODE' AND code = 'US' AND language_id = 1);
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'COUNTRY-CODE', 'US', 2, '美国' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'COUNTRY-CODE' AND code = 'US' AND language_id = 2);
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'COUNTRY-CODE', 'DE', 1, 'Germany' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'COUNTRY-CODE' AND code = 'DE' AND language_id = 1);
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'COUNTRY-CODE', 'DE', 2, '德国' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'COUNTRY-CODE' AND code = 'DE' AND language_id = 2);
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'COUNTRY-CODE', 'AU', 1, 'Australia' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'COUNTRY-CODE' AND code = 'AU' AND language_id = 1);
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'COUNTRY-CODE', 'AU', 2, '澳大利亚' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'COUNTRY-CODE' AND code = 'AU' AND language_id = 2);
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT '000000', 'CONVEYANCE-CODE', 'POST', 1, 'Post' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = '000000' AND table_name = 'CONVEYANCE-CODE' AND code = 'POST' AND language_id = 1);
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT '000000', 'CONVEYANCE-CODE', 'POST', 2, '邮运' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = '000000' AND table_name = 'CONVEYANCE-CODE' AND code = 'POST' AND language_id = 2);
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT '000000', 'CONVEYANCE-CODE', 'MULTI', 1, 'Multimodal Transport' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = '000000' AND table_name = 'CONVEYANCE-CODE' AND code = 'MULTI' AND language_id = 1);
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT '000000', 'CONVEYANCE-CODE', 'MULTI', 2, '多式联运' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = '000000' AND table_name = 'CONVEYANCE-CODE' AND code = 'MULTI' AND language_id = 2);
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'LIABILITY-CODE', '01', 1, 'Carrier''s Liability' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'LIABILITY-CODE' AND code = '01' AND language_id = 1);
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'LIABILITY-CODE', '01', 2, '承运人责任' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'LIABILITY-CODE' AND code = '01' AND language_id = 2);
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'LIABILITY-CODE', '02', 1, 'Freight Forwarder''s Liability' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'LIABILITY-CODE' AND code = '02' AND language_id = 1);

@@ -19,9 +19,7 @@
 #include "platform/forms/pointer.h"
 #include "sections/marine/frmMar_carg.h"
 #include "sections/marine/marine_record.h"
-#include "worksheet/grid_errors.h"
 #include "worksheet/gridrow.h"
-#include "worksheet/gridstore.h"
 
 #include <QVector>
 

@@ -15,9 +15,7 @@
 #include "platform/forms/pointer.h"
 #include "sections/marine/frmMar_Liab.h"
 #include "sections/marine/marine_record.h"
-#include "worksheet/grid_errors.h"
 #include "worksheet/gridrow.h"
-#include "worksheet/gridstore.h"
 
 #include <QVector>
 

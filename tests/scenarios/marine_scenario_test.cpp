@@ -1,4 +1,4 @@
-// The underwriter at the rating screen of the demo's marine WIP (W900000172) opens its rows'
+// The underwriter at the rating screen of the demo's marine WIP (W900000772) opens its rows'
 // detail screens by their double-click: the Marine Liability section's liability type and
 // conditions picked and saved; the Goods in Transit risk's commodities, two moved in (a button, a
 // double-click) and the one it covered moved out, saved by OK; the All Risks coverage's tax code.
@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(MarineScenario, LiabilityCodesCommoditiesAndTaxCodeSavedAreThereOnReopening) {
-    ASSERT_NO_FATAL_FAILURE(openRatingScreen("W900000172", "Marine Liability"));
+    ASSERT_NO_FATAL_FAILURE(openRatingScreen("W900000772", "Marine Liability"));
     ASSERT_NO_FATAL_FAILURE(unrollLocation());
     shoot("worksheet");
 
@@ -61,7 +61,7 @@ TEST_F(MarineScenario, LiabilityCodesCommoditiesAndTaxCodeSavedAreThereOnReopeni
     shoot("liability");
     clickToLeave("frmMar_Liab", "cmdOK");
     ASSERT_TRUE(waitUntil([] { return !screen("frmMar_Liab"); }, 10000)) << boxText().toStdString();
-    EXPECT_EQ(sqlValue("SELECT liability_cd || '/' || condition_cd FROM tpmarcgow WHERE wip_no = 'W900000172' AND "
+    EXPECT_EQ(sqlValue("SELECT liability_cd || '/' || condition_cd FROM tpmarcgow WHERE wip_no = 'W900000772' AND "
                        "sect_no = 1 AND risk_no = 0"),
               "02/ICCA");
     EXPECT_TRUE(row("Marine Liability").Changed);
@@ -83,10 +83,10 @@ TEST_F(MarineScenario, LiabilityCodesCommoditiesAndTaxCodeSavedAreThereOnReopeni
     shoot("commodities");
     clickToLeave("frmMarComm", "cmdOK");
     ASSERT_TRUE(waitUntil([] { return !screen("frmMarComm"); }, 10000)) << boxText().toStdString();
-    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpmarcommw WHERE wip_no = 'W900000172' AND sect_no = 2 AND risk_no = 2 "
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpmarcommw WHERE wip_no = 'W900000772' AND sect_no = 2 AND risk_no = 2 "
                        "AND commodity_cd IN (1020, 1050)"),
               2);
-    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpmarcommw WHERE wip_no = 'W900000172' AND commodity_cd = 1030"), 0);
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tpmarcommw WHERE wip_no = 'W900000772' AND commodity_cd = 1030"), 0);
 
     drillInto("All Risks", 5);
     ASSERT_TRUE(waitForWindow("frmmarcv")) << activeWindow().toStdString() << " " << boxText().toStdString();
@@ -95,7 +95,7 @@ TEST_F(MarineScenario, LiabilityCodesCommoditiesAndTaxCodeSavedAreThereOnReopeni
     shoot("tax-code");
     clickToLeave("frmmarcv", "cmdOK");
     ASSERT_TRUE(waitUntil([] { return !screen("frmmarcv"); }, 10000)) << boxText().toStdString();
-    EXPECT_EQ(sqlValue("SELECT tax_pct_cd FROM tcovextnw WHERE wip_no = 'W900000172' AND cov_no = 2"), "V09");
+    EXPECT_EQ(sqlValue("SELECT tax_pct_cd FROM tcovextnw WHERE wip_no = 'W900000772' AND cov_no = 2"), "V09");
 
     // Opened again, each shows what was saved.
     drillInto("Marine Liability", 3);

@@ -23,7 +23,7 @@ protected:
         v << "'" + kind + "'";
         return "EXECUTE CL_CR_TPMARCGOW_PRI " + v.join(", ");
     }
-    static QString cargo(const char* sailDate = "'03/15/2027'", const char* to = "'JP'") {
+    static QString cargo(const char* sailDate = "'03/15/2027'", const char* to = "'CL'") {
         return record("C", {{14, sailDate}, {15, "'CN'"}, {16, to}, {20, "'Pacific Dawn'"}, {22, "'CL'"},
                             {23, "'tester'"}, {31, "'W'"}, {32, "'C'"}, {33, "'F'"}, {34, "'T'"}});
     }
@@ -49,10 +49,10 @@ TEST_P(MarineProcedures, LiabilityCargoAndWorksheetWritesKeepEachOthersColumns) 
     EXPECT_EQ(read("L"), (QStringList{"02", "ICCA"}));
     const QStringList c = read("C");
     ASSERT_EQ(c.size(), 8);
-    EXPECT_EQ(c.mid(0, 7), (QStringList{"JP", "CN", "W", "C", "F", "T", "Pacific Dawn"}));
+    EXPECT_EQ(c.mid(0, 7), (QStringList{"CL", "CN", "W", "C", "F", "T", "Pacific Dawn"}));
     EXPECT_TRUE(c[7].startsWith("Mar 15 2027")) << c[7].toStdString();
     ASSERT_EQ(firstError(run(liability("'03'", "'ICCC'"))), 0);
-    EXPECT_EQ(read("C").mid(0, 2), (QStringList{"JP", "CN"}));
+    EXPECT_EQ(read("C").mid(0, 2), (QStringList{"CL", "CN"}));
     EXPECT_EQ(count("select count(*) from tpmarcgow where wip_no = 'W81'"), 1);
 }
 

@@ -13,7 +13,7 @@ QStringList codes(const engine::ResultSet& rs) {
 
 // The demo products: PRP01 from 2020, LIA01 from 07/2021, ENG01 from 2022 for major accounts,
 // CGO01 from 2020, PRP90 2010 to 2019, 0601 from 2024 for every segment and CBP01 for major accounts, the packages
-// PAM01, PAC01 and PAA01 from 06/2024, FIN01 from 2024.
+// PAM01, PAC01 and PAA01 from 06/2024, FIN01 from 2024, MAR01 from 06/2026.
 TEST_P(ProductListProcedures, OffersTheProductsOfTheDateAndSegment) {
     const struct {
         const char* call;
@@ -27,7 +27,8 @@ TEST_P(ProductListProcedures, OffersTheProductsOfTheDateAndSegment) {
         {"exec cl_chl_select_tproduct 'P1','U1','CHN001','01/15/2015','ES','PRP01','01/01/2020','N',' '",
          {"PRP01", "PRP90"}},  // the loaded product stays offered
         {"exec cl_chl_select_tproduct 'P1','U1','CHN001',' ','NS',' ',' ','Y',' '",
-         {"PAM01", "CGO01", "PAC01", "CBP01", "FIN01", "ENG01", "PAA01", "PRP01", "PRP90", "0601", "PSB01", "LIA01"}},  // no date: all
+         {"PAM01", "CGO01", "PAC01", "CBP01", "FIN01", "ENG01", "MAR01", "PAA01", "PRP01", "PRP90", "0601", "PSB01",
+          "LIA01"}},  // no date: all
         {"exec cl_chl_select_tproduct 'P1','U1','OTHER','01/15/2023','NS',' ',' ','N',' '", {}},
     };
     for (const auto& c : cases) {

@@ -133,7 +133,7 @@ protected:
 
     // The cargo screen filled in: both countries, the four codes, the vessel, a sail date.
     static void fillCargo(frmMar_carg* s) {
-        choose(s->cboTo, "JP", 28);
+        choose(s->cboTo, "CL", 28);
         choose(s->cboFrom, "CN", 28);
         choose(s->cboPeriod, "W", 25);
         choose(s->cboValuation, "C", 30);
@@ -276,7 +276,7 @@ TEST_F(MarineScreenTest, CargoSavesTheRecordAndVoyagesInOneTransaction) {
                                   "CL_CR_TPMARCVYW_PRI 'AIR'", "CL_CR_TPMARCVYW_PRI 'ROAD'",
                                   "CL_CR_TPMARCVYW_PRI 'SEA'", "commit transaction"}));
     EXPECT_TRUE(closed("frmMar_carg"));
-    EXPECT_EQ(record(), "01/ICCB/JP/Pacific Dawn");
+    EXPECT_EQ(record(), "01/ICCB/CL/Pacific Dawn");
     EXPECT_TRUE(marked(sectionRow));
 
     auto* again = open<frmMar_carg>();
