@@ -1,13 +1,14 @@
--- The demo's marine product MAR01 (major line 05, offered from June 2026): a Marine Liability section, whose details are
--- its liability type and conditions, and a Marine Cargo section whose Goods in Transit risk lists
--- the commodities it covers and whose All Risks coverage carries a tax percentage code; with a
--- new-business WIP (W900000772) on its worksheet, its cargo risk covering textiles so far.
+-- The demo's marine product MAR01 (major line 05, offered to major accounts from June 2026): a
+-- Marine Liability section, whose details are its liability type and conditions, and a Marine
+-- Cargo section whose Goods in Transit risk lists the commodities it covers and whose All Risks
+-- coverage carries a tax percentage code; with a new-business WIP (W900000772) on its worksheet,
+-- its cargo risk covering textiles so far.
 INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, line_of_business_cd, loc_detail_form_cd, product_nm,
                       product_alt_nm, product_type_cd, rate_basis_fg, coinsurance_fg, min_premium_amt, policy_form_cd,
                       term_days_off, deduct_type_cd, default_deduct_val, deduct_kind_cd, pol_range_type_cd,
-                      pol_range_sub_cd, blank_liab_fg, effective_dt, product_fg, effective_tm)
+                      pol_range_sub_cd, blank_liab_fg, effective_dt, product_fg, effective_tm, market_segment_cd)
 VALUES ('CHN001', 'MAR01', '05', 'MARINE', 'FRMCASULOCN', 'Marine Cargo and Liability', '海上货物及责任险', 'MARN',
-        'N', 'N', 300, 'MAR01', 0, 'A', '1000', '01', 'MA', '01', 'N', '2026-06-01T00:00:00.000', 'Y', '12:00AM');
+        'N', 'N', 300, 'MAR01', 0, 'A', '1000', '01', 'MA', '01', 'N', '2026-06-01T00:00:00.000', 'Y', '12:00AM', 'MA');
 
 INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
                        mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
