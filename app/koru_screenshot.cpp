@@ -406,6 +406,33 @@ void prepareSpecialty(const QString& screenName) {
     gGridRow.SectCd = gGridRow.SectNo = services ? 1 : 2;
 }
 
+// The marine screens over the worksheet of the demo's marine WIP (W900000772), each on its row: the
+// liability and cargo details of the sections (stored values shown), the cargo risk's commodities
+// and the All Risks coverage's tax code.
+void prepareMarine(const QString& screenName) {
+    const struct { const char* screen; const char* row; } rows[] = {
+        {"frmMar_Liab", "Marine Liability"}, {"frmMar_carg", "Marine Cargo"},
+        {"frmMarComm", "Goods in Transit"},  {"frmmarcv", "All Risks"}};
+    const auto* wanted = std::find_if(std::begin(rows), std::end(rows), [&](const auto& r) {
+        return screenName.compare(QLatin1String(r.screen), Qt::CaseInsensitive) == 0;
+    });
+    if (wanted == std::end(rows)) return;
+    openDemoWip(QStringLiteral("W900000772"));
+    ExecuteSQLCommand(QStringLiteral(
+        "insert into tpmarcgow (wip_no, wip_iter_no, policy_iss_off_cd, sect_no, risk_no, liability_cd, condition_cd) "
+        "values ('W900000772', '1', '001', 1, 0, '02', 'ICCA')"));
+    ExecuteSQLCommand(QStringLiteral(
+        "insert into tpmarcgow (wip_no, wip_iter_no, policy_iss_off_cd, sect_no, risk_no, to_country_cd, "
+        "from_country_cd, period_cd, valuation_cd, rate_type_cd, cancel_cd, vessel_nm, sail_dt) values ('W900000772', "
+        "'1', '001', 2, 0, 'CL', 'CN', 'W', 'C', 'F', 'T', 'Pacific Dawn', '2027-03-15T00:00:00.000')"));
+    ExecuteSQLCommand(QStringLiteral(
+        "insert into tpmarcvyw (wip_no, wip_iter_no, sect_no, risk_no, conveyance_cd) values ('W900000772', '1', 2, 0, "
+        "'SEA'), ('W900000772', '1', 2, 0, 'ROAD')"));
+    forms::createScreen(QStringLiteral("frmNewRate"));
+    for (qint16 n = 0; n < giGridRowsInUse; ++n)
+        if (gaGridRows[size_t(n)].Name == QLatin1String(wanted->row)) gGridRow = gaGridRows[size_t(n)];
+}
+
 // The printed jobs of the demo's first policy in enquiry: its declaration page and a copy printed.
 void preparePrintedJobs(const QString& screenName) {
     if (screenName.compare("frmPrintedJobs", Qt::CaseInsensitive) != 0) return;
@@ -1114,6 +1141,7 @@ int main(int argc, char** argv) {
     prepareLiability(screenName);
     prepareRatingAdjustments(screenName);
     prepareSpecialty(screenName);
+    prepareMarine(screenName);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);

@@ -16,6 +16,7 @@
 #include "sections/liability/liability_screens.h"
 #include "sections/terms/terms_screens.h"
 #include "sections/specialty/specialty_screens.h"
+#include "sections/marine/marine_screens.h"
 #include "shell/shell_screens.h"
 #include "worksheet/worksheet_screens.h"
 
@@ -38,6 +39,7 @@ void registerAllScreens() {
     registerTermsScreens();
     registerAutoScreens();
     registerLiabilityScreens();
+    registerMarineScreens();
     registerReportsScreens();
     registerSpecialtyScreens();
 }

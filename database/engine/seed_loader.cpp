@@ -1105,6 +1105,48 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
                           {432, 1783, 1784, 1785, 1786, 1787});
          }},
+        // The marine business: the section's marine details on its tpmarcgow row, the tax code of
+        // a coverage's extension, the voyages (tpmarcvyw, made by marine.sql), and the commodity
+        // tables keyed by their commodity as well (made again by lnofbusi.sql, their rows kept),
+        // with the lists, the screens' captions and messages.
+        {95, [](Store& store) {
+             const char* const record[][2] = {
+                 {"sail_dt", "datetime"},        {"from_country_cd", "varchar(3)"}, {"to_country_cd", "varchar(3)"},
+                 {"vessel_nm", "varchar(60)"},   {"period_cd", "varchar(1)"},       {"valuation_cd", "varchar(1)"},
+                 {"rate_type_cd", "varchar(1)"}, {"cancel_cd", "varchar(1)"},       {"liability_cd", "varchar(10)"},
+                 {"condition_cd", "varchar(10)"}};
+             for (const char* table : {"tpmarcgow", "tpmarcgo"})
+                 for (const auto& c : record)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
+                                        QString::fromLatin1(c[1]));
+             for (const char* table : {"tcovextnw", "tcovextn"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("tax_pct_cd"),
+                                    QStringLiteral("varchar(3)"));
+             for (const char* name : {"tpmarcommw", "tpmarcomm"}) {
+                 const QString table = QString::fromLatin1(name);
+                 QStringList columns;
+                 bool keyed = false;
+                 for (const StoreColumn& c : store.tableColumns(table)) {
+                     columns << c.name;
+                     keyed = keyed || c.name.compare(QLatin1String("commodity_cd"), Qt::CaseInsensitive) == 0;
+                 }
+                 if (keyed || columns.isEmpty()) continue;
+                 const StoreResult rows = store.query(QStringLiteral("SELECT %1 FROM %2").arg(columns.join(u','), table));
+                 store.exec(QStringLiteral("DROP TABLE %1").arg(table));
+                 runSqlFile(store, QStringLiteral(":/database/schema/lnofbusi.sql"));
+                 QStringList marks;
+                 for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+                 for (const QVariantList& r : rows.rows)
+                     store.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(table, columns.join(u','), marks.join(u',')),
+                                r);
+             }
+             runSqlFile(store, QStringLiteral(":/database/seed/marine.sql"));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 223000, 223999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190300, 190349, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 392, 400,
+                          {1342, 2618, 2636, 2637});
+         }},
         // The specialty sections: the special-services rows (tpssrvcw and its issued copy) take the
         // section kind and country into their key with the screens' columns, made again with their
         // rows kept as the worksheet's own; the lists, the captions and the messages.

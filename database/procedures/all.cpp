@@ -59,6 +59,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerTermsProcedures(catalogue);
     registerLiabilityProcedures(catalogue);
     registerRatingAdjustmentProcedures(catalogue);
+    registerMarineProcedures(catalogue);
     registerEntityProcedures(catalogue);
     registerLocationLookupProcedures(catalogue);
     registerCancellationProcedures(catalogue);

@@ -78,6 +78,7 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tliablayerw", "tliablayer", "wip_iteration_no"},  {"tadjpremw", "tadjprem", "wip_iteration_no"},
         {"tliabdetw", "tliabdet", "wip_iteration_no", 'S'},
         {"tpolinfgw", "tpolinfg", "wip_iter_no"},
+        {"tpmarcvyw", "tpmarcvy", "wip_iter_no", 'R'},
     };
     return copies;
 }

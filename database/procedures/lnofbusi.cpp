@@ -26,7 +26,7 @@ constexpr qint32 kLineOfBusinessRefused = 20540;
 // What an argument position carries.
 enum class F {
     Wip, Iter, Loc, SectCd, SectNo, RiskCd, RiskNo, CovCd, CovNo, Office, Policy, Cert, Renewal, Endorse,
-    Source, User, Mode, Group, Status, Date, Amount, Flag, Skip
+    Source, User, Mode, Group, Status, Date, Amount, TaxCode, Flag, Skip
 };
 using Layout = std::vector<F>;
 
@@ -59,6 +59,7 @@ const FieldInfo& info(F f) {
         {F::Status, {"@row_status_txt", Arg::Text, "row_status_txt"}},
         {F::Date, {"@product_dt", Arg::Date, "product_eff_dt"}},
         {F::Amount, {"@extn_amt", Arg::Number, "extn_amt"}},
+        {F::TaxCode, {"@tax_pct_cd", Arg::Text, "tax_pct_cd"}},
         {F::Flag, {"@action_fg", Arg::Text, nullptr}},
         {F::Skip, {"@filler", Arg::Text, nullptr}},
     };
@@ -110,6 +111,17 @@ public:
             *values << value(f);
         }
     }
+    // The stored columns this call fills: a blank text, a 0 or a missing date carries nothing.
+    void filledColumns(QStringList* names, QVariantList* values) const {
+        for (const auto& [f, i] : at_) {
+            if (!info(f).column || f == F::Wip || f == F::Iter) continue;
+            const QVariant v = value(f);
+            if (v.isNull() || (f == F::Amount ? amountOf(i).isZero() : v.toString().trimmed().isEmpty())) continue;
+            if (info(f).kind == Arg::Integer && v.toLongLong() == 0) continue;
+            *names << QLatin1String(info(f).column);
+            *values << v;
+        }
+    }
     // The WIP given and no negative number: else refused.
     bool valid(const QString& what) const {
         if (text(F::Wip).isEmpty() || text(F::Iter).isEmpty()) {
@@ -136,6 +148,7 @@ public:
     ProcContext& ctx() const { return ctx_; }
 
 private:
+    Currency amountOf(int i) const { return ctx_.amount(i).value_or(Currency()); }
     ProcContext& ctx_;
     std::map<F, int> at_;
 };
@@ -194,6 +207,14 @@ QString ownRowOf(const QString& table) {
     return QString();
 }
 
+// Sets the columns named (after the fixed settings) on the row picked.
+void updateRow(const Call& call, const QString& table, const Pick& row, QStringList sets, const QStringList& names,
+               const QVariantList& values) {
+    for (const QString& n : names) sets << n + QStringLiteral(" = ?");
+    call.ctx().store().exec(QStringLiteral("UPDATE %1 SET %2 WHERE ").arg(table, sets.join(u',')) + row.where,
+                            values + row.params);
+}
+
 // Writes the row of the call's object numbers: a new one, or the stored one with what the call
 // carries (a row written again by a later save, or written back after its restore).
 void writeRow(const Call& call, const QString& table, const QStringList& keyColumns) {
@@ -209,9 +230,21 @@ void writeRow(const Call& call, const QString& table, const QStringList& keyColu
     QStringList sets;
     for (const engine::StoreColumn& c : call.ctx().store().tableColumns(table))
         if (c.name.compare(QLatin1String("deleted_fg"), Qt::CaseInsensitive) == 0) sets << QStringLiteral("deleted_fg = NULL");
-    for (const QString& n : names) sets << n + QStringLiteral(" = ?");
-    call.ctx().store().exec(QStringLiteral("UPDATE %1 SET %2 WHERE ").arg(table, sets.join(u',')) + row.where,
-                            values + row.params);
+    updateRow(call, table, row, sets, names, values);
+}
+
+// Each caller of a shared row sends only its own values: a new row takes the call whole, a stored
+// one only what the call fills, so the callers' values survive each other.
+void mergeRow(const Call& call, const QString& table, const QStringList& keyColumns) {
+    const Pick row = exactRow(call, keyColumns);
+    if (!rowExists(call, table, row)) {
+        insertRow(call, table);
+        return;
+    }
+    QStringList names;
+    QVariantList values;
+    call.filledColumns(&names, &values);
+    if (!names.isEmpty()) updateRow(call, table, row, {}, names, values);
 }
 
 void markDeleted(const Call& call, const QStringList& tables, bool deleted) {
@@ -227,7 +260,7 @@ void markDeleted(const Call& call, const QStringList& tables, bool deleted) {
 const QStringList kLineKey{QStringLiteral("sect_no"), QStringLiteral("risk_no"), QStringLiteral("cov_no")};
 
 // What a procedure does with its table(s).
-enum class Op { Write, Delete, Restore, InsertIfNone, WriteOrDelete };
+enum class Op { Write, Delete, Restore, Merge, WriteOrDelete };
 
 void run(ProcContext& ctx, const Layout& layout, Op op, const QStringList& tables, const QStringList& key) {
     const Call call(ctx, layout);
@@ -244,9 +277,8 @@ void run(ProcContext& ctx, const Layout& layout, Op op, const QStringList& table
     case Op::Restore:
         markDeleted(call, tables, false);
         break;
-    case Op::InsertIfNone:
-        // The coverage's own screen may have filled the row: it is never blanked.
-        if (!rowExists(call, tables.first(), exactRow(call, key))) insertRow(call, tables.first());
+    case Op::Merge:
+        mergeRow(call, tables.first(), key);
         break;
     case Op::WriteOrDelete:
         if (call.text(F::Flag).toUpper() == QStringLiteral("D")) {
@@ -363,11 +395,15 @@ void registerLineOfBusinessProcedures(engine::Catalogue& catalogue) {
     Layout extension{Wip, Iter, Office, Policy, Cert, Renewal, Endorse, Loc, SectNo, RiskNo, CovNo};
     extension.insert(extension.end(), 4, Skip);
     extension.push_back(Amount);
-    extension.insert(extension.end(), 14, Skip);
+    extension.insert(extension.end(), 10, Skip);
+    extension.push_back(TaxCode);
+    extension.insert(extension.end(), 3, Skip);
     extension.push_back(User);
     extension.push_back(Mode);
     extension.insert(extension.end(), 5, Skip);
-    add(catalogue, "cl_cr_tcovextnw_pru", Op::InsertIfNone, {QStringLiteral("tcovextnw")}, extension);
+    // The default row of the worksheet and the marine coverage's tax code share the row: neither
+    // blanks what the other wrote.
+    add(catalogue, "cl_cr_tcovextnw_pru", Op::Merge, {QStringLiteral("tcovextnw")}, extension);
     add(catalogue, "cl_cr_tcovextnw_prd", Op::Delete, {QStringLiteral("tcovextnw")}, p1);
     add(catalogue, "cl_cr_tcovextnw_undel", Op::Restore, {QStringLiteral("tcovextnw")}, p2);
     add(catalogue, "cl_cr_taddinsdw_priud", Op::WriteOrDelete, {QStringLiteral("taddinsdw")}, p4,

@@ -503,6 +503,17 @@ CREATE TABLE IF NOT EXISTS tpmarcgow (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the marine details of the section: cargo (kind "C") and liability (kind "L")
+    sail_dt            datetime,
+    from_country_cd    varchar(3),
+    to_country_cd      varchar(3),
+    vessel_nm          varchar(60),
+    period_cd          varchar(1),
+    valuation_cd       varchar(1),
+    rate_type_cd       varchar(1),
+    cancel_cd          varchar(1),
+    liability_cd       varchar(10),
+    condition_cd       varchar(10),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -531,6 +542,17 @@ CREATE TABLE IF NOT EXISTS tpmarcgo (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the marine details of the section: cargo (kind "C") and liability (kind "L")
+    sail_dt            datetime,
+    from_country_cd    varchar(3),
+    to_country_cd      varchar(3),
+    vessel_nm          varchar(60),
+    period_cd          varchar(1),
+    valuation_cd       varchar(1),
+    rate_type_cd       varchar(1),
+    cancel_cd          varchar(1),
+    liability_cd       varchar(10),
+    condition_cd       varchar(10),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -828,7 +850,8 @@ CREATE TABLE IF NOT EXISTS tpboilmc (
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
--- The line-of-business rows of marine commercial sections (TPMARCOMM).
+-- The line-of-business rows of marine commercial sections (TPMARCOMM): the cargo commodities of a
+-- marine risk, a row per commodity.
 CREATE TABLE IF NOT EXISTS tpmarcommw (
     wip_no             varchar(10) NOT NULL,
     wip_iter_no        varchar(2)  NOT NULL,
@@ -844,6 +867,8 @@ CREATE TABLE IF NOT EXISTS tpmarcommw (
     risk_no            int         NOT NULL DEFAULT 0,
     cov_cd             int         NOT NULL DEFAULT 0,
     cov_no             int         NOT NULL DEFAULT 0,
+    -- a code of the CARGO_COMMODITY list; a risk covers each at most once
+    commodity_cd       int         NOT NULL DEFAULT 0,
     src_sys_id         varchar(10),
     userid_cd          varchar(30),
     app_mode           varchar(2),
@@ -853,7 +878,7 @@ CREATE TABLE IF NOT EXISTS tpmarcommw (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
-    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no, commodity_cd)
 );
 
 -- As issued.
@@ -872,6 +897,8 @@ CREATE TABLE IF NOT EXISTS tpmarcomm (
     risk_no            int         NOT NULL DEFAULT 0,
     cov_cd             int         NOT NULL DEFAULT 0,
     cov_no             int         NOT NULL DEFAULT 0,
+    -- a code of the CARGO_COMMODITY list; a risk covers each at most once
+    commodity_cd       int         NOT NULL DEFAULT 0,
     src_sys_id         varchar(10),
     userid_cd          varchar(30),
     app_mode           varchar(2),
@@ -881,7 +908,7 @@ CREATE TABLE IF NOT EXISTS tpmarcomm (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
-    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no, commodity_cd)
 );
 
 -- The line-of-business rows of engineering detail sections (TPENTDT).
@@ -1052,6 +1079,8 @@ CREATE TABLE IF NOT EXISTS tcovextnw (
     -- the fire rate screen's values: a fire premium or a fire rate, not both
     fire_rate          numeric(12,4),
     fire_prem_amt      money,
+    -- the marine coverage's tax percentage code
+    tax_pct_cd         varchar(3),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -1075,6 +1104,8 @@ CREATE TABLE IF NOT EXISTS tcovextn (
     -- the fire rate screen's values: a fire premium or a fire rate, not both
     fire_rate          numeric(12,4),
     fire_prem_amt      money,
+    -- the marine coverage's tax percentage code
+    tax_pct_cd         varchar(3),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 

@@ -741,6 +741,40 @@ TEST_P(SeedTest, UpgradeRebuildsTheSpecialServicesRowsKeepingThemAndBringsTheSpe
     for (const auto& c : counts) EXPECT_EQ(value(run(c[0])), c[1]) << c[0];
 }
 
+// A database from before the marine screens: its commodity rows are kept, now keyed by their
+// commodity too; the record and extension gain their columns; the lists and texts come back.
+TEST_P(SeedTest, UpgradeKeysTheCommoditiesAndBringsTheMarineListsAndTexts) {
+    const char* const counts[] = {
+        "select count(*) from treftab where table_name in ('LIABILITY-CODE', 'CARGO_COMMODITY', 'MARINE-TAX-PCT')",
+        "select count(*) from tmessage where message_id between 392 and 400 or message_id in (1342, 2618, 2636, 2637)",
+    };
+    QStringList seeded;
+    for (const char* c : counts) seeded << value(run(c));
+    EXPECT_EQ(seeded, (QStringList{"26", "26"}));
+    server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE tpmarcommw"));
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("CREATE TABLE tpmarcommw (wip_no varchar(10) NOT NULL, wip_iter_no varchar(2) NOT NULL, "
+                               "sect_no int NOT NULL DEFAULT 0, risk_no int NOT NULL DEFAULT 0, cov_no int NOT NULL "
+                               "DEFAULT 0, deleted_fg char(1), PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, "
+                               "cov_no))"));
+    ASSERT_TRUE(run("insert into tpmarcommw (wip_no, wip_iter_no, sect_no, risk_no) values ('W1', '1', 2, 1)\n"
+                    "delete from treftab where table_name in ('LIABILITY-CODE', 'CARGO_COMMODITY', 'MARINE-TAX-PCT')\n"
+                    "delete from tmessage where message_id in (392, 2618)\n"
+                    "update tschema_version set version = 94")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    QStringList upgraded;
+    for (const char* c : counts) upgraded << value(run(c));
+    EXPECT_EQ(upgraded, seeded);
+    EXPECT_EQ(value(run("select count(*) from tpmarcommw where wip_no = 'W1' and commodity_cd = 0")), "1");
+    EXPECT_TRUE(run("insert into tpmarcommw (wip_no, wip_iter_no, sect_no, risk_no, commodity_cd) values "
+                    "('W1', '1', 2, 1, 1010), ('W1', '1', 2, 1, 1020)")
+                    .ok);
+    EXPECT_TRUE(run("select liability_cd, sail_dt from tpmarcgow where 1 = 0\nselect tax_pct_cd from tcovextnw "
+                    "where 1 = 0")
+                    .ok);
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

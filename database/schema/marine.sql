@@ -1,0 +1,40 @@
+-- The voyages (conveyances) of a marine cargo section. The section's own marine details are
+-- columns of tpmarcgow, a risk's cargo commodities rows of tpmarcommw (lnofbusi.sql).
+
+-- The conveyances of a marine cargo section, a row per conveyance.
+CREATE TABLE IF NOT EXISTS tpmarcvyw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    -- a code of the CONVEYANCE-CODE list
+    conveyance_cd      varchar(10) NOT NULL,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, conveyance_cd)
+);
+
+-- As issued.
+CREATE TABLE IF NOT EXISTS tpmarcvy (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    -- a code of the CONVEYANCE-CODE list
+    conveyance_cd      varchar(10) NOT NULL,
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    deleted_fg         char(1),
+    PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, conveyance_cd)
+);
