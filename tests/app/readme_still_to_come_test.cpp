@@ -49,7 +49,7 @@ const std::vector<StillToCome>& stillToCome() {
         {"the other items wait for their screens", Claim::NoScreen, {}},
         {"opens the referral screen (to come)", Claim::NotBuilt, {"frmTrigReferral"}},
         {"a screen not built yet says so", Claim::NoScreen, {}},
-        {"Still to come on it: the Vireo row mode and the adjustment-factor screen the package re-save drives",
+        {"Still to come on it: the Vireo row mode.",
          Claim::NoScreen, {}},
         {"but no event writes a changed one back yet", Claim::NoScreen, {}},
         {"the broker's own pick list is still to come", Claim::NoScreen, {}},
@@ -71,6 +71,8 @@ const std::vector<StillToCome>& stillToCome() {
         {"Claims opens the claims experience (not available yet)", Claim::NotBuilt, {"frmClmHistoryAndMovments"}},
         {"the DBA functions' button for the screen stays off, so no menu opens it yet", Claim::NotOpened,
          {"frmLabelEntry"}},
+        {"screens (`frmPropertySabotageTerrorismDetail`, `frmMaliciousProductTamperingDetail`) are still to come",
+         Claim::NotBuilt, {"frmPropertySabotageTerrorismDetail", "frmMaliciousProductTamperingDetail"}},
     };
     return rows;
 }
