@@ -27,13 +27,12 @@ constexpr qint32 kOtherPolicy = 21792;  // the change names a policy the WIP is 
 
 const QString kChangeList = QStringLiteral("ENDORSEMENT-CHANGE-CODE");
 
-QVariantList wipKey(ProcContext& ctx) { return QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)); }
 
 // (WIP, iteration, office) -> change_cd of each change stored for the endorsement in work, in order.
 void endorsementType(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT change_cd FROM tendchgw WHERE wip_no = ? AND wip_iteration_no IN (?, ?) "
                                     "ORDER BY change_seq_no"),
-                     wipKey(ctx));
+                     wipAndIterations(ctx));
 }
 
 // (group, list name, WIP or blanks, iteration, language) -> description, code of every code of the
@@ -78,7 +77,7 @@ void premiumMethod(ProcContext& ctx) {
 void auditFrequency(ProcContext& ctx) {
     ctx.selectResult(
         QStringLiteral("SELECT audit_freq_cd FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
-        wipKey(ctx));
+        wipAndIterations(ctx));
 }
 
 // (policy, certificate, renewal, endorsement, office, effective date) -> one row: "Y" when the
@@ -114,7 +113,7 @@ void storePremiumMethod(ProcContext& ctx) {
 // (WIP, iteration) -> nothing; the changes stored for the endorsement in work are gone.
 void deleteChanges(ProcContext& ctx) {
     ctx.store().exec(QStringLiteral("DELETE FROM tendchgw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
-                     wipKey(ctx));
+                     wipAndIterations(ctx));
     ctx.setReturnStatus(0);
 }
 
@@ -137,7 +136,7 @@ void insertChange(ProcContext& ctx) {
     const QString policy = ctx.trimmed(4);
     if (!policy.isEmpty()) {
         const auto key = ctx.store().query(
-            QStringLiteral("SELECT policy_no FROM tpolkeyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"), wipKey(ctx));
+            QStringLiteral("SELECT policy_no FROM tpolkeyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"), wipAndIterations(ctx));
         const QString own = key.rows.isEmpty() ? QString() : key.rows[0][0].toString().trimmed();
         if (!own.isEmpty() && own.compare(policy, Qt::CaseInsensitive) != 0)
             return refuseCall(
@@ -147,7 +146,7 @@ void insertChange(ProcContext& ctx) {
     const QString iteration = ctx.trimmed(1);
     const auto last = ctx.store().query(
         QStringLiteral("SELECT MAX(change_seq_no) FROM tendchgw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
-        wipKey(ctx));
+        wipAndIterations(ctx));
     const qint64 next = last.rows.isEmpty() || last.rows[0][0].isNull() ? 1 : last.rows[0][0].toLongLong() + 1;
     ctx.store().exec(QStringLiteral("INSERT INTO tendchgw (wip_no, wip_iteration_no, change_seq_no, change_cd, "
                                     "change_desc) VALUES (?, ?, ?, ?, ?)"),
@@ -195,7 +194,7 @@ void midtermResume(ProcContext& ctx) {
                                     "w.addl_producer_cd, %3 AS addl_producer_nm, w.addl_comm_pct, w.addl_comm_type_cd "
                                     "FROM tpolicyw w WHERE w.wip_no = ? AND w.wip_iteration_no IN (?, ?)")
                          .arg(name("producer_cd"), name("sub_producer_cd"), name("addl_producer_cd")),
-                     wipKey(ctx));
+                     wipAndIterations(ctx));
 }
 
 }  // namespace

@@ -282,6 +282,10 @@ QVariantList iterationSpellings(const QString& iteration) {
     return {plain, plain.rightJustified(2, u'0')};
 }
 
+QVariantList wipAndIterations(engine::ProcContext& ctx, int first) {
+    return QVariantList{ctx.trimmed(first)} + iterationSpellings(ctx.trimmed(first + 1));
+}
+
 namespace {
 
 // The delete codes a WIP's key row carries once the user abandoned it.

@@ -38,7 +38,6 @@ bool wipGiven(ProcContext& ctx) {
     return requireWipKey(ctx, 0, kWipRequired, QStringLiteral("A WIP number and its iteration are required."));
 }
 
-QVariantList wipKey(ProcContext& ctx) { return QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)); }
 
 // The issued policy's key of arguments 0 to 4 as the issued copies hold it.
 QVariantList issuedKey(ProcContext& ctx) {
@@ -61,7 +60,7 @@ const QString kLayerColumns = QStringLiteral(
 void layersOfWip(ProcContext& ctx) {
     if (!wipGiven(ctx)) return;
     ctx.selectResult(kLayerColumns + QStringLiteral("tliablayerw") + kWipWhere + QStringLiteral(" ORDER BY layer_no"),
-                     wipKey(ctx));
+                     wipAndIterations(ctx));
 }
 
 // (office, policy, certificate, renewal, endorsement, location) -> the issued policy's layers as
@@ -76,7 +75,7 @@ void layersIssued(ProcContext& ctx) {
 void removeLayers(ProcContext& ctx) {
     if (!wipGiven(ctx)) return;
     ctx.store().exec(QStringLiteral("DELETE FROM tliablayerw") + kWipWhere + QStringLiteral(" AND loc_no = ? AND sect_no = ?"),
-                     wipKey(ctx) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0)});
+                     wipAndIterations(ctx) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0)});
     ctx.setReturnStatus(0);
 }
 
@@ -95,7 +94,7 @@ void insertLayer(ProcContext& ctx) {
                                               .arg(layer).arg(ctx.trimmed(9)));
         return;
     }
-    const QVariantList key = wipKey(ctx) + QVariantList{location, section};
+    const QVariantList key = wipAndIterations(ctx) + QVariantList{location, section};
     const engine::StoreResult below = ctx.store().query(
         QStringLiteral("SELECT layer_no, limit_amt, attach_point_amt FROM tliablayerw") + kWipWhere +
             QStringLiteral(" AND loc_no = ? AND sect_no = ? ORDER BY layer_no DESC"),
@@ -161,7 +160,7 @@ void breakdownOfWip(ProcContext& ctx) {
     bool header = false;
     if (!readFlag(ctx, 4, &header)) return;
     ctx.selectResult(breakdownRead(QStringLiteral("tliabdetw"), kWipWhere, header),
-                     wipKey(ctx) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0)});
+                     wipAndIterations(ctx) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0)});
 }
 
 // (office, policy, certificate, renewal, endorsement, location, section code, flag) -> the issued
@@ -194,7 +193,7 @@ void writeBreakdownLine(ProcContext& ctx) {
         return;
     }
     const qint64 location = ctx.integer(9).value_or(0), section = ctx.integer(10).value_or(0);
-    const QVariantList key = wipKey(ctx) + QVariantList{location, section};
+    const QVariantList key = wipAndIterations(ctx) + QVariantList{location, section};
     const QString inSection = kWipWhere + QStringLiteral(" AND loc_no = ? AND sect_cd = ?");
     qint64 detail = ctx.integer(7).value_or(0);
     if (detail > 0) {
@@ -244,7 +243,7 @@ void removeBreakdownLine(ProcContext& ctx) {
     const qint64 detail = ctx.integer(2).value_or(0);
     const QString where = kWipWhere + QStringLiteral(" AND loc_no = ? AND sect_cd = ? AND liab_det_no = ?");
     const QVariantList key =
-        wipKey(ctx) + QVariantList{ctx.integer(3).value_or(0), ctx.integer(4).value_or(0), detail};
+        wipAndIterations(ctx) + QVariantList{ctx.integer(3).value_or(0), ctx.integer(4).value_or(0), detail};
     const auto stored = ctx.store().query(QStringLiteral("SELECT wksht_risk_fg FROM tliabdetw") + where, key);
     if (detail <= 0 || stored.rows.isEmpty()) {
         refuseCall(ctx, kNoSuchLine, QStringLiteral("There is no breakdown line %1 in this section.").arg(detail));
@@ -268,7 +267,7 @@ const QString kAdjustmentColumns = QStringLiteral("SELECT due_dt, received_dt, c
 void adjustmentsOfWip(ProcContext& ctx) {
     if (!wipGiven(ctx)) return;
     ctx.selectResult(kAdjustmentColumns + QStringLiteral("tadjpremw") + kWipWhere + QStringLiteral(" ORDER BY adj_prem_no"),
-                     wipKey(ctx));
+                     wipAndIterations(ctx));
 }
 
 // (office, policy, certificate, renewal, endorsement) -> the issued policy's adjustment premiums.
@@ -280,7 +279,7 @@ void adjustmentsIssued(ProcContext& ctx) {
 // (WIP, iteration): removes the WIP's adjustment premiums before a save writes them again.
 void removeAdjustments(ProcContext& ctx) {
     if (!wipGiven(ctx)) return;
-    ctx.store().exec(QStringLiteral("DELETE FROM tadjpremw") + kWipWhere, wipKey(ctx));
+    ctx.store().exec(QStringLiteral("DELETE FROM tadjpremw") + kWipWhere, wipAndIterations(ctx));
     ctx.setReturnStatus(0);
 }
 
@@ -295,7 +294,7 @@ QVariant dateOrNull(ProcContext& ctx, int i) {
 void insertAdjustment(ProcContext& ctx) {
     if (!wipGiven(ctx)) return;
     const qint64 number = ctx.integer(7).value_or(0);
-    const auto last = ctx.store().query(QStringLiteral("SELECT MAX(adj_prem_no) FROM tadjpremw") + kWipWhere, wipKey(ctx));
+    const auto last = ctx.store().query(QStringLiteral("SELECT MAX(adj_prem_no) FROM tadjpremw") + kWipWhere, wipAndIterations(ctx));
     const qint64 expected =
         (last.rows.isEmpty() || last.rows[0].value(0).isNull() ? 0 : last.rows[0].value(0).toLongLong()) + 1;
     if (number != expected) {

@@ -30,9 +30,6 @@ bool wipGiven(ProcContext& ctx, int at) {
     return requireWipKey(ctx, at, kMarineWipRequired, QStringLiteral("A WIP number and its iteration are required."));
 }
 
-QVariantList wipKey(ProcContext& ctx, int at) {
-    return QVariantList{ctx.trimmed(at)} + iterationSpellings(ctx.trimmed(at + 1));
-}
 
 // The issued transaction's key of arguments at..at+4 (office, policy, certificate, renewal,
 // endorsement).
@@ -66,7 +63,7 @@ void recordOfWip(ProcContext& ctx) {
     if (!kindKnown(ctx, kind)) return;
     ctx.selectResult(recordColumns(kind) + QStringLiteral("tpmarcgow") + kWipWhere +
                          QStringLiteral(" AND sect_no = ? AND risk_no = ? AND cov_no = 0 AND deleted_fg IS NULL"),
-                     wipKey(ctx, 0) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0)});
+                     wipAndIterations(ctx, 0) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0)});
 }
 
 // (office, policy, certificate, renewal, endorsement, section, risk, kind) -> as recordOfWip, as
@@ -146,7 +143,7 @@ void writeRecord(ProcContext& ctx) {
         columns << QStringLiteral("app_mode");
         values << ctx.trimmed(kPriMode);
     }
-    const QVariantList row = wipKey(ctx, 0) + QVariantList{ctx.integer(kPriSection).value_or(0),
+    const QVariantList row = wipAndIterations(ctx, 0) + QVariantList{ctx.integer(kPriSection).value_or(0),
                                                            ctx.integer(kPriRisk).value_or(0)};
     const QString rowWhere = kWipWhere + QStringLiteral(" AND sect_no = ? AND risk_no = ? AND cov_no = 0");
     if (ctx.store().query(QStringLiteral("SELECT 1 FROM tpmarcgow") + rowWhere, row).rows.isEmpty()) {
@@ -173,7 +170,7 @@ void voyagesOfWip(ProcContext& ctx) {
     if (!wipGiven(ctx, 1)) return;
     ctx.selectResult(QStringLiteral("SELECT conveyance_cd FROM tpmarcvyw") + kWipWhere +
                          QStringLiteral(" AND sect_no = ? AND risk_no = ? AND deleted_fg IS NULL ORDER BY conveyance_cd"),
-                     wipKey(ctx, 1) + QVariantList{ctx.integer(3).value_or(0), ctx.integer(4).value_or(0)});
+                     wipAndIterations(ctx, 1) + QVariantList{ctx.integer(3).value_or(0), ctx.integer(4).value_or(0)});
 }
 
 // (office, policy, certificate, renewal, endorsement, section, risk) -> as voyagesOfWip, as issued.
@@ -193,7 +190,7 @@ void removeVoyages(ProcContext& ctx) {
         return;
     }
     ctx.store().exec(QStringLiteral("DELETE FROM tpmarcvyw") + kWipWhere + QStringLiteral(" AND sect_no = ? AND risk_no = ?"),
-                     wipKey(ctx, 0) + QVariantList{section, ctx.integer(4).value_or(0)});
+                     wipAndIterations(ctx, 0) + QVariantList{section, ctx.integer(4).value_or(0)});
     ctx.setReturnStatus(0);
 }
 
@@ -207,7 +204,7 @@ void insertVoyage(ProcContext& ctx) {
         return;
     }
     if (!codeListed(ctx, "CONVEYANCE-CODE", conveyance, QStringLiteral("The conveyance"))) return;
-    const QVariantList key = wipKey(ctx, 0) + QVariantList{ctx.integer(7).value_or(0), ctx.integer(8).value_or(0),
+    const QVariantList key = wipAndIterations(ctx, 0) + QVariantList{ctx.integer(7).value_or(0), ctx.integer(8).value_or(0),
                                                            conveyance};
     ctx.store().exec(QStringLiteral("DELETE FROM tpmarcvyw") + kWipWhere +
                          QStringLiteral(" AND sect_no = ? AND risk_no = ? AND conveyance_cd = ?"),
@@ -232,7 +229,7 @@ void extensionOfWip(ProcContext& ctx) {
     if (!wipGiven(ctx, 0)) return;
     ctx.selectResult(kExtensionColumns + QStringLiteral("tcovextnw") + kWipWhere +
                          QStringLiteral(" AND sect_no = ? AND risk_no = ? AND cov_no = ? AND deleted_fg IS NULL"),
-                     wipKey(ctx, 0) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0),
+                     wipAndIterations(ctx, 0) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0),
                                                    ctx.integer(4).value_or(0)});
 }
 
@@ -264,7 +261,7 @@ void commoditiesOfRisk(ProcContext& ctx) {
                          kWipWhere +
                          QStringLiteral(" AND sect_no = ? AND risk_no = ? AND commodity_cd <> 0 AND deleted_fg IS NULL "
                                         "ORDER BY commodity_cd"),
-                     wipKey(ctx, 1) + QVariantList{ctx.integer(8).value_or(0), ctx.integer(9).value_or(0)});
+                     wipAndIterations(ctx, 1) + QVariantList{ctx.integer(8).value_or(0), ctx.integer(9).value_or(0)});
 }
 
 // The section, risk and commodity of a commodity write or delete starting at `at`; false after
@@ -290,7 +287,7 @@ void writeCommodity(ProcContext& ctx) {
     if (!commodityKey(ctx, 8, &key)) return;
     if (!codeListed(ctx, "CARGO_COMMODITY", QString::number(key[2].toLongLong()), QStringLiteral("The commodity")))
         return;
-    ctx.store().exec(QStringLiteral("DELETE FROM tpmarcommw") + kWipWhere + kCommodityRow, wipKey(ctx, 1) + key);
+    ctx.store().exec(QStringLiteral("DELETE FROM tpmarcommw") + kWipWhere + kCommodityRow, wipAndIterations(ctx, 1) + key);
     ctx.store().exec(QStringLiteral("INSERT INTO tpmarcommw (wip_no, wip_iter_no, policy_iss_off_cd, policy_no, "
                                     "certificate_no, renewal_cert_no, endorsement_no, sect_no, risk_no, commodity_cd, "
                                     "app_mode, src_sys_id, userid_cd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -306,7 +303,7 @@ void removeCommodity(ProcContext& ctx) {
     if (!wipGiven(ctx, 0)) return;
     QVariantList key;
     if (!commodityKey(ctx, 7, &key)) return;
-    ctx.store().exec(QStringLiteral("DELETE FROM tpmarcommw") + kWipWhere + kCommodityRow, wipKey(ctx, 0) + key);
+    ctx.store().exec(QStringLiteral("DELETE FROM tpmarcommw") + kWipWhere + kCommodityRow, wipAndIterations(ctx, 0) + key);
     ctx.setReturnStatus(0);
 }
 

@@ -359,6 +359,8 @@ QString inLanguage(const char* table, const char* alias, std::initializer_list<c
 // The two stored spellings of an iteration, "1" and "01" (for "1", " 1" or "01"); a text that is
 // no number twice as it is. Tables of one WIP may spell it either way.
 QVariantList iterationSpellings(const QString& iteration);
+// The WIP argument first and its iteration after it as a key: the WIP, then both spellings.
+QVariantList wipAndIterations(koru::engine::ProcContext& ctx, int first = 0);
 
 // Removes location key[3] of the WIP (key: WIP and both spellings of its iteration, then the
 // location) with its additional details, surveys and additional interests; the locations removed.

@@ -52,9 +52,6 @@ bool wipGiven(ProcContext& ctx, int i) {
     return requireWipKey(ctx, i, kWipRequired, QStringLiteral("A WIP number and its iteration are required."));
 }
 
-QVariantList wipKey(ProcContext& ctx, int i) {
-    return QVariantList{ctx.trimmed(i)} + iterationSpellings(ctx.trimmed(i + 1));
-}
 
 bool isLevel(const QString& level) { return level.size() == 1 && QStringLiteral("PLSRC").contains(level); }
 
@@ -152,7 +149,7 @@ void listFactors(ProcContext& ctx, const Source& src, int first) {
 
 Source workFactors(ProcContext& ctx) {
     return {QStringLiteral("twrkgrid"), QStringLiteral("tadjfactw"),
-            QStringLiteral("wip_no = ? AND wip_iter_no IN (?, ?)"), wipKey(ctx, 0)};
+            QStringLiteral("wip_no = ? AND wip_iter_no IN (?, ?)"), wipAndIterations(ctx, 0)};
 }
 
 // (WIP, iteration, product, reference group, "P", product date, location, section, risk and
@@ -209,7 +206,7 @@ void storeFactor(ProcContext& ctx) {
     ctx.store().exec(
         QStringLiteral("DELETE FROM tadjfactw WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND "
                        "sect_no = ? AND risk_no = ? AND cov_no = ? AND factor_cd = ?"),
-        wipKey(ctx, 0) + QVariantList{l, s, r, c, code});
+        wipAndIterations(ctx, 0) + QVariantList{l, s, r, c, code});
     ctx.store().exec(
         QStringLiteral(
             "INSERT INTO tadjfactw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, factor_cd, "
@@ -325,7 +322,7 @@ void listInflation(ProcContext& ctx, const QString& grid, const QString& infg, c
 void inflationOfWip(ProcContext& ctx) {
     if (!wipGiven(ctx, 1)) return;
     listInflation(ctx, QStringLiteral("twrkgrid"), QStringLiteral("tpolinfgw"),
-                  QStringLiteral("wip_no = ? AND wip_iter_no IN (?, ?)"), wipKey(ctx, 1), ctx.trimmed(0),
+                  QStringLiteral("wip_no = ? AND wip_iter_no IN (?, ?)"), wipAndIterations(ctx, 1), ctx.trimmed(0),
                   ctx.trimmed(3), ctx.date(4));
 }
 
@@ -355,7 +352,7 @@ void storeInflation(ProcContext& ctx) {
     for (int i = 13; i <= 15; ++i)
         if (ctx.amount(i).value_or(Currency()) >= kHundredPercent)
             return refuseCall(ctx, kPercentTooHigh, QStringLiteral("An inflation guard percentage must be below 100."));
-    const QVariantList key = wipKey(ctx, 0);
+    const QVariantList key = wipAndIterations(ctx, 0);
     const QVariantList numbers{loc, sect, risk, cov};
     if (ctx.store()
             .query(

@@ -22,7 +22,6 @@ bool wipGiven(ProcContext& ctx) {
     return requireWipKey(ctx, 0, kWipRequired, QStringLiteral("A WIP number and its iteration are required."));
 }
 
-QVariantList wipKey(ProcContext& ctx) { return QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)); }
 
 QString yesNo(bool yes) { return yes ? QStringLiteral("Y") : QStringLiteral("N"); }
 
@@ -41,7 +40,7 @@ void propertyDeductibleCheck(ProcContext& ctx) {
         QStringLiteral("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND level_cd = 'S' "
                        "AND (deleted_fg IS NULL OR deleted_fg <> 'Y') AND "
                        "(deductible_txt IS NULL OR TRIM(deductible_txt) = '')"),
-        wipKey(ctx));
+        wipAndIterations(ctx));
     const bool missing = !r.rows.isEmpty() && r.rows.first().value(0).toLongLong() > 0;
     oneColumnRow(ctx, QStringLiteral("deductible_fg"), yesNo(!missing));
 }
@@ -53,7 +52,7 @@ void taxCodesAfterRating(ProcContext& ctx) {
     ctx.store().exec(QStringLiteral("UPDATE tpolchgw SET policy_iss_off_cd = ? WHERE wip_no = ? AND "
                                     "wip_iteration_no IN (?, ?) AND (policy_iss_off_cd IS NULL OR "
                                     "TRIM(policy_iss_off_cd) = '')"),
-                     QVariantList{ctx.trimmed(2)} + wipKey(ctx));
+                     QVariantList{ctx.trimmed(2)} + wipAndIterations(ctx));
     ctx.setReturnStatus(0);
 }
 
@@ -90,7 +89,7 @@ void indemnityPeriodOfWip(ProcContext& ctx) {
     }
     ctx.selectResult(QStringLiteral("SELECT indemnity_period_months FROM twipindemw WHERE wip_no = ? AND "
                                     "wip_iter_no IN (?, ?)"),
-                     wipKey(ctx));
+                     wipAndIterations(ctx));
 }
 
 // (WIP, iteration, months): stores the WIP's period, 0 to 99 whole months.
@@ -101,7 +100,7 @@ void indemnityPeriodUpdate(ProcContext& ctx) {
         refuseCall(ctx, kPeriodRefused, QStringLiteral("The indemnity period is whole months from 0 to 99."));
         return;
     }
-    const QVariantList key = wipKey(ctx);
+    const QVariantList key = wipAndIterations(ctx);
     ctx.store().exec(QStringLiteral("DELETE FROM twipindemw WHERE wip_no = ? AND wip_iter_no IN (?, ?)"), key);
     ctx.store().exec(QStringLiteral("INSERT INTO twipindemw (wip_no, wip_iter_no, indemnity_period_months) "
                                     "VALUES (?, ?, ?)"),

@@ -40,7 +40,6 @@ constexpr std::array<const char*, 39> kSaveColumns = {
     "days_visiting",   "persons_residing", "section_kind",         "app_mode",
 };
 
-QVariantList wipKey(ProcContext& ctx) { return QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)); }
 
 const QString kWipWhere = QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND sect_no = ? AND risk_no = ? "
                                          "AND cov_no = 0 AND section_kind = ? AND (deleted_fg IS NULL OR deleted_fg <> 'Y')");
@@ -75,7 +74,7 @@ void readWork(ProcContext& ctx) {
     if (!kindGiven(ctx, kind)) return;
     ctx.selectResult(QStringLiteral("SELECT ") + readColumns(kind) + QStringLiteral(" FROM tpssrvcw") + kWipWhere +
                          QStringLiteral(" ORDER BY country_cd"),
-                     wipKey(ctx) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0), kind});
+                     wipAndIterations(ctx) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0), kind});
 }
 
 // (office, policy, certificate, renewal, endorsement, section, risk, kind) -> as readWork, of the
@@ -101,7 +100,7 @@ void readSchedule(ProcContext& ctx) {
                                          : QStringLiteral("employee_cnt");
     ctx.selectResult(QStringLiteral("SELECT country_cd, %1, COALESCE(lock_fg, '') AS lock_fg FROM tpssrvcw").arg(numbers) + kWipWhere +
                          QStringLiteral(" AND country_cd <> '' ORDER BY country_cd"),
-                     wipKey(ctx) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0), kind});
+                     wipAndIterations(ctx) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0), kind});
 }
 
 // (WIP, iteration, section, risk, country, transaction): the section's line of that country goes;
@@ -115,7 +114,7 @@ void deleteScheduleLine(ProcContext& ctx) {
         return;
     }
     const QVariantList key =
-        wipKey(ctx) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0), country};
+        wipAndIterations(ctx) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0), country};
     const QString where = QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND sect_no = ? AND risk_no = ? "
                                          "AND cov_no = 0 AND country_cd = ? AND section_kind IN ('1', '4')");
     const engine::StoreResult locked =
@@ -140,7 +139,7 @@ void saveRow(ProcContext& ctx) {
         refuseCall(ctx, kCountryRequired, QStringLiteral("A schedule line of kind %1 needs its country.").arg(kind));
         return;
     }
-    const QVariantList key = wipKey(ctx) + QVariantList{ctx.integer(7).value_or(0), ctx.integer(8).value_or(0), kind,
+    const QVariantList key = wipAndIterations(ctx) + QVariantList{ctx.integer(7).value_or(0), ctx.integer(8).value_or(0), kind,
                                                         scheduleKind(kind) ? country : QString()};
     const QString where = QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND sect_no = ? AND risk_no = ? "
                                          "AND cov_no = 0 AND section_kind = ? AND country_cd = ?");

@@ -40,7 +40,6 @@ bool wipGiven(ProcContext& ctx) {
     return requireWipKey(ctx, 0, kWipRequired, QStringLiteral("A WIP number and its iteration are required."));
 }
 
-QVariantList wipKey(ProcContext& ctx) { return QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)); }
 
 QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
@@ -83,7 +82,7 @@ void coinsurersOfWip(ProcContext& ctx) {
     const qint64 language = ctx.integer(2).value_or(1);
     ctx.selectResult(coinsurerRows(QStringLiteral("tpolcoinw"),
                                    QStringLiteral(" WHERE t.wip_no = ? AND t.wip_iteration_no IN (?, ?)")),
-                     QVariantList{language, language} + wipKey(ctx));
+                     QVariantList{language, language} + wipAndIterations(ctx));
 }
 
 // (office, policy, certificate, renewal, endorsement, reference group, language) -> the issued
@@ -101,7 +100,7 @@ void coinsurersIssued(ProcContext& ctx) {
 void termsOfWip(ProcContext& ctx) {
     if (!wipGiven(ctx)) return;
     ctx.selectResult(kTermColumns + QStringLiteral("tcointermw t WHERE t.wip_no = ? AND t.wip_iteration_no IN (?, ?)"),
-                     wipKey(ctx));
+                     wipAndIterations(ctx));
 }
 
 // (office, policy, certificate, renewal, endorsement, reference group) -> the issued
@@ -158,7 +157,7 @@ bool termsHold(ProcContext& ctx, const Terms& t) {
 // load makes the company share of).
 void storeTerms(ProcContext& ctx, const Terms& t, const QVariant& mode, const QVariant& user, const QVariant& source) {
     const QString wip = ctx.trimmed(0), iteration = ctx.trimmed(1);
-    const QVariantList key = wipKey(ctx);
+    const QVariantList key = wipAndIterations(ctx);
     ctx.store().exec(QStringLiteral("DELETE FROM tcointermw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"), key);
     const engine::StoreResult office = ctx.store().query(
         QStringLiteral("SELECT MIN(policy_iss_off_cd) FROM tpolkeyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
@@ -180,7 +179,7 @@ Currency amountOf(ProcContext& ctx, int i) { return ctx.amount(i).value_or(Curre
 // The company share entered with the shares of the WIP's stored coinsurers.
 Currency storedTotal(ProcContext& ctx, Currency entered) {
     const engine::StoreResult r = ctx.store().query(
-        QStringLiteral("SELECT share_pct FROM tpolcoinw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"), wipKey(ctx));
+        QStringLiteral("SELECT share_pct FROM tpolcoinw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"), wipAndIterations(ctx));
     Currency total = entered;
     for (const QVariantList& v : r.rows) total += storedMoney(v.value(0));
     return total;
@@ -212,7 +211,7 @@ void insertCoinsurer(ProcContext& ctx) {
         refuseCall(ctx, kUnknownCoinsurer, QStringLiteral("There is no coinsurer %1.").arg(coinsurer));
         return;
     }
-    const QVariantList key = wipKey(ctx);
+    const QVariantList key = wipAndIterations(ctx);
     const engine::StoreResult stored = ctx.store().query(
         QStringLiteral("SELECT coinsurer_no, coin_seq_no FROM tpolcoinw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
         key);
@@ -252,7 +251,7 @@ void termsWithoutCoinsurers(ProcContext& ctx) {
         refuseCall(ctx, kSharesNotHundred, QStringLiteral("Without coinsurers the company share must be 100 per cent."));
         return;
     }
-    ctx.store().exec(QStringLiteral("DELETE FROM tpolcoinw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"), wipKey(ctx));
+    ctx.store().exec(QStringLiteral("DELETE FROM tpolcoinw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"), wipAndIterations(ctx));
     storeTerms(ctx, terms, textOrNull(ctx, 3), QVariant(), QVariant());
     ctx.setReturnStatus(0);
 }
@@ -260,7 +259,7 @@ void termsWithoutCoinsurers(ProcContext& ctx) {
 // (WIP, iteration): removes the WIP's coinsurers before a save writes them again.
 void removeCoinsurers(ProcContext& ctx) {
     if (!wipGiven(ctx)) return;
-    ctx.store().exec(QStringLiteral("DELETE FROM tpolcoinw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"), wipKey(ctx));
+    ctx.store().exec(QStringLiteral("DELETE FROM tpolcoinw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"), wipAndIterations(ctx));
     ctx.setReturnStatus(0);
 }
 
@@ -269,7 +268,7 @@ void removeCoinsurer(ProcContext& ctx) {
     if (!wipGiven(ctx)) return;
     ctx.store().exec(QStringLiteral("DELETE FROM tpolcoinw WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND "
                                     "coinsurer_no = ?"),
-                     wipKey(ctx) + QVariantList{ctx.trimmed(2)});
+                     wipAndIterations(ctx) + QVariantList{ctx.trimmed(2)});
     ctx.setReturnStatus(0);
 }
 
@@ -278,7 +277,7 @@ void removeCoinsurer(ProcContext& ctx) {
 // first stored coinsurer (blank without any), and the shares must add up to 100 with the company's.
 void recordLeadCoinsurer(ProcContext& ctx) {
     if (!wipGiven(ctx)) return;
-    const QVariantList key = wipKey(ctx);
+    const QVariantList key = wipAndIterations(ctx);
     const engine::StoreResult terms = ctx.store().query(
         QStringLiteral("SELECT coin_level_cd, entered_share_pct FROM tcointermw WHERE wip_no = ? AND "
                        "wip_iteration_no IN (?, ?)"),
