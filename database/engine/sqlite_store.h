@@ -7,6 +7,8 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -96,6 +98,11 @@ private:
     bool stepOwn(sqlite3_stmt** st, const char* sql);
     QString path_;
     int depth_ = 0;
+    // Levels begun on the connection: the transaction and the savepoints written so far, the
+    // outer ones first (opened_ <= depth_).
+    int opened_ = 0;
+    std::vector<std::pair<sqlite3_stmt*, sqlite3_stmt*>> levelStatements_;  // SAVEPOINT, RELEASE of each
+    void openLevels();
     std::chrono::milliseconds lockTimeout_;
     std::function<bool()> hopeless_;
     std::optional<Deadline> deadline_;

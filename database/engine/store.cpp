@@ -933,6 +933,11 @@ void SqliteStore::forgetStatements() {
         sqlite3_finalize(*own);
         *own = nullptr;
     }
+    for (auto& [savepoint, release] : levelStatements_) {
+        sqlite3_finalize(savepoint);
+        sqlite3_finalize(release);
+    }
+    levelStatements_.clear();
 }
 
 void SqliteStore::dropTriggers(const QString& prefix) {
@@ -1009,7 +1014,7 @@ SqliteStore::Prepared* SqliteStore::prepared(const QString& sql) {
 
 void SqliteStore::syncDepth() {
     // SQLite ends the transaction by itself after some errors (an interrupted write, I/O).
-    if (db_ && sqlite3_get_autocommit(db_)) depth_ = 0;
+    if (db_ && sqlite3_get_autocommit(db_)) depth_ = opened_ = 0;
 }
 
 StoreResult SqliteStore::query(const QString& statement, const QVariantList& params) {
@@ -1042,7 +1047,10 @@ StoreResult SqliteStore::read(const QString& statement, const QVariantList& para
         throw StoreError(StoreError::Kind::Failed, "a procedure that only reads tried to write");
     // A write outside a transaction never upgrades the batch's read: that is refused at once
     // when another connection wrote since.
-    if (batchRead_ && !sqlite3_stmt_readonly(st)) endBatchRead();
+    if (!sqlite3_stmt_readonly(st)) {
+        if (batchRead_) endBatchRead();
+        if (opened_ < depth_) openLevels();
+    }
     int rc = bind(st, params);
     if (rc != SQLITE_OK) fail(rc, QStringLiteral("bind"));
 
@@ -1094,10 +1102,26 @@ void SqliteStore::begin() {
     if (depth_ == 0) {
         endBatchRead();
         run("BEGIN IMMEDIATE");
-    } else {
-        run(("SAVEPOINT koru_" + QByteArray::number(depth_)).constData());
+        opened_ = 1;
     }
+    // An inner level's savepoint is written before its first write (openLevels): a call that
+    // only reads, or writes nothing after all, costs no statement to begin and end.
     ++depth_;
+}
+
+void SqliteStore::openLevels() {
+    while (opened_ < depth_) {
+        const size_t n = size_t(opened_);
+        if (levelStatements_.size() <= n) levelStatements_.resize(n + 1);
+        const QByteArray sql = "SAVEPOINT koru_" + QByteArray::number(opened_);
+        observeStatement(QString::fromLatin1(sql), {});
+        sqlite3_stmt*& st = levelStatements_[n].first;
+        if (!prepareOwn(&st, sql.constData())) fail(sqlite3_errcode(db_), QString(), QString::fromLatin1(sql));
+        const int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE) fail(rc, QString(), QString::fromLatin1(sql));
+        ++opened_;
+    }
 }
 
 void SqliteStore::commit() {
@@ -1110,14 +1134,26 @@ void SqliteStore::commit() {
             rollbackAll();
             throw;
         }
-        depth_ = 0;
+        depth_ = opened_ = 0;
         return;
     }
-    try {
-        run(("RELEASE koru_" + QByteArray::number(depth_ - 1)).constData());
-    } catch (const StoreError&) {
-        rollback();
-        throw;
+    if (opened_ == depth_) {
+        const size_t n = size_t(depth_ - 1);
+        if (levelStatements_.size() <= n) levelStatements_.resize(n + 1);
+        const QByteArray sql = "RELEASE koru_" + QByteArray::number(depth_ - 1);
+        observeStatement(QString::fromLatin1(sql), {});
+        sqlite3_stmt*& st = levelStatements_[n].second;
+        const int rc = prepareOwn(&st, sql.constData()) ? sqlite3_step(st) : sqlite3_errcode(db_);
+        if (st) sqlite3_reset(st);
+        if (rc != SQLITE_DONE) {
+            try {
+                fail(rc, QString(), QString::fromLatin1(sql));
+            } catch (const StoreError&) {
+                rollback();
+                throw;
+            }
+        }
+        --opened_;
     }
     --depth_;
 }
@@ -1130,6 +1166,9 @@ void SqliteStore::rollback() {
     }
     const QByteArray n = QByteArray::number(depth_ - 1);
     --depth_;
+    // A level that wrote nothing has no savepoint to go back to.
+    if (opened_ <= depth_) return;
+    opened_ = depth_;
     watchDeadline(false);  // undoing is never cut short
     const QByteArray undo = "ROLLBACK TO koru_" + n + "; RELEASE koru_" + n;
     const bool undone = sqlite3_exec(db_, undo.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -1140,7 +1179,7 @@ void SqliteStore::rollback() {
 }
 
 void SqliteStore::rollbackAll() {
-    depth_ = 0;
+    depth_ = opened_ = 0;
     watchDeadline(false);
     if (!sqlite3_get_autocommit(db_)) {
         observeStatement(QStringLiteral("ROLLBACK"), {});

@@ -499,7 +499,66 @@ TEST_P(StoreKeptStatements, RowsReadAsTextsAreTheWireTextsOfTheirValues) {
     EXPECT_EQ(texts.texts[1].value(1), "NULL");
 }
 
+// Inner levels (a call inside its caller's transaction) undo their own writes and nothing else,
+// however deep and whatever they wrote; on SQLite one that writes nothing costs no statement.
+class StoreLevels : public EngineTest {};
+
+TEST_P(StoreLevels, UndoOnlyTheirOwnWrites) {
+    std::unique_ptr<engine::Store> db = ownStore();
+    ASSERT_TRUE(db);
+    db->exec("CREATE TABLE tlevel (id INT PRIMARY KEY)");
+    const QString insert = QStringLiteral("INSERT INTO tlevel VALUES (?)");
+    const QString select = QStringLiteral("SELECT id FROM tlevel");
+    int savepoints = 0;
+    engine::setStatementObserver([&](const QString& sql, const QVariantList&) {
+        if (sql.startsWith(QLatin1String("SAVEPOINT"))) ++savepoints;
+    });
+    db->begin();
+    db->exec(insert, {1});
+    // Levels that only read, one inside the other.
+    db->begin();
+    db->query(select);
+    db->begin();
+    db->query(select);
+    db->commit();
+    db->commit();
+    const int afterReads = savepoints;
+    // Two levels begun at once: the inner one's write opens both, and undoing it keeps the
+    // outer one's later write.
+    db->begin();
+    db->begin();
+    db->exec(insert, {2});
+    db->rollback();
+    db->exec(insert, {3});
+    db->commit();
+    // A level that wrote and is undone after an inner one that only read.
+    db->begin();
+    db->exec(insert, {4});
+    db->begin();
+    db->query(select);
+    db->commit();
+    db->rollback();
+    // An empty level undone, then a failing write in a level: the transaction goes on.
+    db->begin();
+    db->rollback();
+    db->begin();
+    EXPECT_THROW(db->exec(insert, {1}), engine::StoreError);
+    db->rollback();
+    EXPECT_EQ(db->depth(), 1);
+    db->exec(insert, {5});
+    db->commit();
+    engine::setStatementObserver({});
+    EXPECT_EQ(db->depth(), 0);
+    QStringList ids;
+    for (const QVariantList& row : db->query(select + " ORDER BY id").rows) ids << row.value(0).toString();
+    EXPECT_EQ(ids, (QStringList{"1", "3", "5"}));
+    if (store() == TestStore::SQLite) {
+        EXPECT_EQ(afterReads, 0);
+    }
+}
+
 KORU_INSTANTIATE_STORES(StoreKeptStatements);
+KORU_INSTANTIATE_STORES(StoreLevels);
 KORU_INSTANTIATE_STORES(StoreWidths);
 KORU_INSTANTIATE_STORES(ProcedureTest);
 KORU_INSTANTIATE_STORES(StoreColumnNames);
