@@ -406,6 +406,20 @@ void prepareSpecialty(const QString& screenName) {
     gGridRow.SectCd = gGridRow.SectNo = services ? 1 : 2;
 }
 
+// The sabotage and terrorism (section 1) or the product tampering (section 2) of the demo WIP
+// W900000276 over its rating screen: the stored codes, the tampering's exposures and relation.
+void prepareSpecialtyCodes(const QString& screenName) {
+    const bool sabotage = screenName.compare("frmPropertySabotageTerrorismDetail", Qt::CaseInsensitive) == 0;
+    if (!sabotage && screenName.compare("frmMaliciousProductTamperingDetail", Qt::CaseInsensitive) != 0) return;
+    openDemoWip(QStringLiteral("W900000276"));
+    forms::createScreen(QStringLiteral("frmNewRate"));
+    gGridRow = GridRow{};
+    gGridRow.Level = QStringLiteral("S");
+    gGridRow.LocNo = 1;
+    gGridRow.SectNo = sabotage ? 1 : 2;
+    gGridRow.SectCd = sabotage ? 3 : 4;
+}
+
 // The marine screens over the worksheet of the demo's marine WIP (W900000772), each on its row: the
 // liability and cargo details of the sections (stored values shown), the cargo risk's commodities
 // and the All Risks coverage's tax code.
@@ -1141,6 +1155,7 @@ int main(int argc, char** argv) {
     prepareLiability(screenName);
     prepareRatingAdjustments(screenName);
     prepareSpecialty(screenName);
+    prepareSpecialtyCodes(screenName);
     prepareMarine(screenName);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);

@@ -21,7 +21,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 96;
+constexpr int kSchemaVersion = 101;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1179,6 +1179,15 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190350, 190399, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
                           {412, 413, 417, 418, 461, 462, 463, 464, 465});
+         }},
+        // The sabotage and terrorism and product tampering screens: the tampering section's lists,
+        // the captions and the messages.
+        {101, [](Store& store) {
+             runSqlFile(store, QStringLiteral(":/database/seed/tampering.sql"));
+             runSqlFile(store, kListsInChinesePath);
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 229000, 229999, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
+                          {414, 415, 416, 419, 420, 442, 450});
          }},
     };
     return steps;

@@ -127,13 +127,31 @@ void deleteScheduleLine(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT 0 AS status"));
 }
 
+constexpr qint32 kCodesRequired = 23400;
+
+// The lists a one-row kind's screen asks for are chosen: '2' the estimated revenue, the nature of
+// business, the security and the claims; '5' the first two, the tampering, the packaging and the
+// extremist factor.
+bool requiredCodesGiven(ProcContext& ctx, const QString& kind) {
+    const QVector<int> args = kind == u"2"   ? QVector<int>{21, 10, 11, 12}
+                              : kind == u"5" ? QVector<int>{21, 10, 15, 16, 18}
+                                             : QVector<int>{};
+    for (int i : args)
+        if (ctx.trimmed(i).isEmpty()) {
+            refuseCall(ctx, kCodesRequired,
+                       QStringLiteral("A specialty row of kind %1 needs every code its screen asks for.").arg(kind));
+            return false;
+        }
+    return true;
+}
+
 // The 39 values of a specialty row (WIP key, policy key, section, risk, country, the kinds' codes,
 // source, user, the counts, kind, transaction): inserts the row of its kind and country or
 // updates it. A schedule kind needs its country; a locked line is refused.
 void saveRow(ProcContext& ctx) {
     if (!requireWipKey(ctx, 0, kWipRequired, QStringLiteral("A WIP number and its iteration are required."))) return;
     const QString kind = ctx.trimmed(37);
-    if (!kindGiven(ctx, kind) || !sectionGiven(ctx, 7)) return;
+    if (!kindGiven(ctx, kind) || !sectionGiven(ctx, 7) || !requiredCodesGiven(ctx, kind)) return;
     const QString country = ctx.trimmed(9);
     if (scheduleKind(kind) && country.isEmpty()) {
         refuseCall(ctx, kCountryRequired, QStringLiteral("A schedule line of kind %1 needs its country.").arg(kind));
@@ -225,20 +243,20 @@ void registerSpecialtyProcedures(engine::Catalogue& catalogue) {
                    code("@claim_cd", "SS-CLAIM-CODE"),
                    code("@fam_net_worth_cd", "FAM-NET-WORTH-CODE"),
                    code("@insured_prof_cd", "INSURED-PROF-CODE"),
-                   blank("@tampering_cd"),
-                   blank("@packaging_cd"),
+                   code("@tampering_cd", "MAL-PROD-TAMP-CODE"),
+                   code("@packaging_cd", "MALPACKING-TYPE-CODE"),
                    blank("@spare_18"),
-                   blank("@extremist_cd"),
+                   code("@extremist_cd", "MAL-EXTREMIST-CODE"),
                    blank("@spare_20"),
                    {"@spare_21", Arg::Number, 0},
                    code("@est_revenue_cd", "EST-REVENUE-CODE"),
-                   blank("@geo_exposure_cd_1"),
-                   blank("@geo_exposure_cd_2"),
-                   blank("@geo_exposure_cd_3"),
-                   blank("@geo_exposure_cd_4"),
-                   blank("@geo_exposure_cd_5"),
-                   blank("@empl_relation_cd_1"),
-                   blank("@empl_relation_cd_2"),
+                   code("@geo_exposure_cd_1", "GEO-EXPOSURE-CODE"),
+                   code("@geo_exposure_cd_2", "GEO-EXPOSURE-CODE"),
+                   code("@geo_exposure_cd_3", "GEO-EXPOSURE-CODE"),
+                   code("@geo_exposure_cd_4", "GEO-EXPOSURE-CODE"),
+                   code("@geo_exposure_cd_5", "GEO-EXPOSURE-CODE"),
+                   code("@empl_relation_cd_1", "EMPL-RELATION-CODE"),
+                   code("@empl_relation_cd_2", "EMPL-RELATION-CODE"),
                    blank("@flag_30"),
                    blank("@source_system_id"),
                    blank("@user_id"),

@@ -592,12 +592,7 @@ bool Insert_Core(SpecialtyScheduleForm& s, bool& result) {
 }
 
 bool cmdOK_Click_Core(SpecialtyScheduleForm& s) {
-    if (SpecialtyViewOnly()) {
-        forms::Unload(&s);
-        return true;
-    }
-    forms::HourglassPointer hourglass;
-    if (s.CheckValid() == 1 && s.Insert()) forms::Unload(&s);
+    SpecialtyOk(s, [&s] { return s.CheckValid(); }, [&s] { return s.Insert(); });
     return true;
 }
 

@@ -4,7 +4,10 @@
 #include "common/globals.h"
 #include "common/text/textutil.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/pointer.h"
 
+#include <QDialog>
 #include <QStringList>
 
 namespace koru {
@@ -89,6 +92,15 @@ bool SpecialtyViewOnly() {
     const QString first = gstrAppMode.left(1).toUpper();
     const QString endt = gstrEndtTypeCd.trimmed();
     return first == u"Q" || first == u"X" || first == u"O" || (first == u"E" && (endt == u"80" || endt == u"81"));
+}
+
+void SpecialtyOk(QDialog& screen, const std::function<qint16()>& checkValid, const std::function<bool()>& insert) {
+    if (SpecialtyViewOnly()) {
+        forms::Unload(&screen);
+        return;
+    }
+    forms::HourglassPointer hourglass;
+    if (checkValid() == 1 && insert()) forms::Unload(&screen);
 }
 
 }  // namespace koru

@@ -6,6 +6,9 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
+class QDialog;
 class QWidget;
 
 namespace koru {
@@ -41,5 +44,9 @@ bool SpecialtyReadsIssued();
 // The screen only shows: enquiry, cancellation ("X"), "O", and change codes 80 and 81 of an
 // endorsement.
 bool SpecialtyViewOnly();
+
+// OK of a specialty screen: in a transaction that only looks it closes and writes nothing; else it
+// closes once the validation gives 1 and the save succeeded, under the hourglass.
+void SpecialtyOk(QDialog& screen, const std::function<qint16()>& checkValid, const std::function<bool()>& insert);
 
 }  // namespace koru

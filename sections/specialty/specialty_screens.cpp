@@ -2,6 +2,8 @@
 
 #include "platform/forms/registry.h"
 #include "sections/specialty/frmKidNapRansomDetails.h"
+#include "sections/specialty/frmMaliciousProductTamperingDetail.h"
+#include "sections/specialty/frmPropertySabotageTerrorismDetail.h"
 #include "sections/specialty/frmSpecialSvcsDetails.h"
 
 namespace koru {
@@ -9,6 +11,10 @@ namespace koru {
 void registerSpecialtyScreens() {
     forms::registerScreen(QStringLiteral("frmSpecialSvcsDetails"), [] { return new frmSpecialSvcsDetails; });
     forms::registerScreen(QStringLiteral("frmKidNapRansomDetails"), [] { return new frmKidNapRansomDetails; });
+    forms::registerScreen(QStringLiteral("frmPropertySabotageTerrorismDetail"),
+                          [] { return new frmPropertySabotageTerrorismDetail; });
+    forms::registerScreen(QStringLiteral("frmMaliciousProductTamperingDetail"),
+                          [] { return new frmMaliciousProductTamperingDetail; });
 }
 
 }  // namespace koru

@@ -230,6 +230,7 @@ Layering checkLayering(const QString& root, const QStringList& folders) {
 const QHash<QString, QStringList> kCoreFamilies = {
     {"GInfo", {"GInfoML", "QQInfo"}},
     {"SpecialtySchedule", {"SpecialSvcsDetails", "KidNapRansomDetails"}},
+    {"SpecialtyCodes", {"PropertySabotageTerrorismDetail", "MaliciousProductTamperingDetail"}},
 };
 
 // The quoted includes of a file, line number (from 1) to target.

@@ -71,8 +71,6 @@ const std::vector<StillToCome>& stillToCome() {
         {"Claims opens the claims experience (not available yet)", Claim::NotBuilt, {"frmClmHistoryAndMovments"}},
         {"the DBA functions' button for the screen stays off, so no menu opens it yet", Claim::NotOpened,
          {"frmLabelEntry"}},
-        {"screens (`frmPropertySabotageTerrorismDetail`, `frmMaliciousProductTamperingDetail`) are still to come",
-         Claim::NotBuilt, {"frmPropertySabotageTerrorismDetail", "frmMaliciousProductTamperingDetail"}},
     };
     return rows;
 }

@@ -3,11 +3,16 @@
 // countries picked from the list a double-click opens with their employees typed, OK; then its
 // Kidnap and Ransom section, where a second country joins Chile with its persons and days. The
 // store holds a row per country, and each screen opened again shows them.
+// On the demo WIP W900000276 the Product Tampering section, never saved, takes its five factors
+// from their lists and three geographic exposures and an employee relation clicked, OK; then its
+// Sabotage and Terrorism section's stored claims are changed. The store holds each row, the
+// exposures in the list's order, and each screen opened again shows them.
 #include "tests/scenarios/rating_rows_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QTableWidget>
 
 namespace koru::test {
@@ -127,6 +132,91 @@ TEST_F(SpecialtyScenario, CountriesAddedOnBothSchedulesAreSavedAndShownAgain) {
     EXPECT_EQ(cell(kidnap, kidnapGrid, 1, "Days Visiting"), "14");
     shoot("kidnap-reopened");
     ASSERT_NO_FATAL_FAILURE(leave(kidnap));
+}
+
+class SpecialtyCodesScenario : public SpecialtyScenario {
+protected:
+    // Where a user clicks on the list's item whose text starts so.
+    static QPoint itemAt(const char* screenName, const char* listName, const QString& start) {
+        return Look<QPoint>([=] {
+            auto* list = qobject_cast<QListWidget*>(control(screenName, listName));
+            for (int i = 0; list && i < list->count(); ++i)
+                if (list->item(i)->text().startsWith(start)) {
+                    list->scrollToItem(list->item(i));
+                    return list->viewport()->mapToGlobal(list->visualItemRect(list->item(i)).center());
+                }
+            return QPoint(-1, -1);
+        });
+    }
+    static QStringList chosen(const char* screenName, const char* listName) {
+        return Look<QStringList>([=] {
+            QStringList out;
+            auto* list = qobject_cast<QListWidget*>(control(screenName, listName));
+            for (int i = 0; list && i < list->count(); ++i)
+                if (list->item(i)->isSelected()) out << list->item(i)->text().left(100).trimmed();
+            return out;
+        });
+    }
+    static QString shown(const char* screenName, const char* listName) {
+        return Look<QString>(
+            [=] { return control(screenName, listName)->property("currentText").toString().left(100).trimmed(); });
+    }
+    void choose(const char* screenName, const char* listName, const QString& start) {
+        const int before = chosen(screenName, listName).size();
+        const QPoint at = itemAt(screenName, listName, start);
+        ASSERT_NE(at, QPoint(-1, -1)) << start.toStdString();
+        x.click(at);
+        if (!waitUntil([&] { return chosen(screenName, listName).size() > before; }, 2500)) x.click(at);
+        ASSERT_TRUE(waitUntil([&] { return chosen(screenName, listName).contains(start); }, 5000))
+            << start.toStdString();
+    }
+};
+
+TEST_F(SpecialtyCodesScenario, ATamperingAndASabotageSectionAreSavedAndShownAgain) {
+    sqlValue("DELETE FROM tpssrvcw WHERE wip_no = 'W900000276' AND section_kind = '5'");
+    ASSERT_NO_FATAL_FAILURE(openRatingScreen("W900000276", "Product Tampering"));
+
+    const char* tampering = "frmMaliciousProductTamperingDetail";
+    ASSERT_NO_FATAL_FAILURE(openSection("Product Tampering", tampering));
+    EXPECT_EQ(shown(tampering, "cmbTampering"), "");
+    ASSERT_NO_FATAL_FAILURE(pick(tampering, "cmbEstRev", "1"));
+    ASSERT_NO_FATAL_FAILURE(pick(tampering, "cmbNatureOfBusiness", "Man"));
+    for (const char* exposure : {"Mainland China", "South-East Asia", "Europe"})
+        ASSERT_NO_FATAL_FAILURE(choose(tampering, "lstGeoExposure", exposure));
+    ASSERT_NO_FATAL_FAILURE(pick(tampering, "cmbTampering", "One"));
+    ASSERT_NO_FATAL_FAILURE(pick(tampering, "cmbPackaging", "Tamper"));
+    ASSERT_NO_FATAL_FAILURE(pick(tampering, "cmbExtremist", "No"));
+    ASSERT_NO_FATAL_FAILURE(choose(tampering, "lstEmpRelations", "Occasional Disputes"));
+    shoot("tampering-entered");
+    ASSERT_NO_FATAL_FAILURE(ok(tampering));
+    EXPECT_EQ(sqlValue("SELECT geo_exposure_cd_1 || '/' || geo_exposure_cd_2 || '/' || geo_exposure_cd_3 || '/' || "
+                       "est_revenue_cd || nature_of_business_cd || tampering_cd || packaging_cd || extremist_cd || '/' "
+                       "|| empl_relation_cd_1 FROM tpssrvcw WHERE wip_no = 'W900000276' AND section_kind = '5'"),
+              "06/01/05/0201020101/02");
+    EXPECT_TRUE(row("Product Tampering").Changed);
+
+    ASSERT_NO_FATAL_FAILURE(openSection("Product Tampering", tampering));
+    EXPECT_EQ(chosen(tampering, "lstGeoExposure"), (QStringList{"Europe", "Mainland China", "South-East Asia"}));
+    EXPECT_EQ(chosen(tampering, "lstEmpRelations"), QStringList{"Occasional Disputes"});
+    EXPECT_EQ(shown(tampering, "cmbPackaging"), "Tamper-evident Seal");
+    shoot("tampering-reopened");
+    ASSERT_NO_FATAL_FAILURE(leave(tampering));
+
+    const char* sabotage = "frmPropertySabotageTerrorismDetail";
+    ASSERT_NO_FATAL_FAILURE(openSection("Sabotage and Terrorism", sabotage));
+    EXPECT_EQ(shown(sabotage, "cmbClaims"), "One Claim in Five Years");
+    ASSERT_NO_FATAL_FAILURE(pick(sabotage, "cmbClaims", "Sev"));
+    shoot("sabotage-entered");
+    ASSERT_NO_FATAL_FAILURE(ok(sabotage));
+    EXPECT_EQ(sqlValue("SELECT est_revenue_cd || nature_of_business_cd || security_cd || claim_cd FROM tpssrvcw WHERE "
+                       "wip_no = 'W900000276' AND section_kind = '2'"),
+              "03010103");
+    EXPECT_TRUE(row("Sabotage and Terrorism").Changed);
+
+    ASSERT_NO_FATAL_FAILURE(openSection("Sabotage and Terrorism", sabotage));
+    EXPECT_EQ(shown(sabotage, "cmbClaims"), "Several Claims in Five Years");
+    shoot("sabotage-reopened");
+    ASSERT_NO_FATAL_FAILURE(leave(sabotage));
 }
 
 }  // namespace KORU_FILE_NS

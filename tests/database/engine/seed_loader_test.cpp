@@ -775,6 +775,25 @@ TEST_P(SeedTest, UpgradeKeysTheCommoditiesAndBringsTheMarineListsAndTexts) {
                     .ok);
 }
 
+// A database from before the sabotage and product tampering screens gets the tampering lists, the
+// two screens' captions and their messages, in both languages.
+TEST_P(SeedTest, UpgradeBringsTheTamperingListsAndTheSabotageAndTamperingTexts) {
+    const char* const lists = "treftab where table_name in ('GEO-EXPOSURE-CODE', 'EMPL-RELATION-CODE', "
+                              "'MAL-PROD-TAMP-CODE', 'MALPACKING-TYPE-CODE', 'MAL-EXTREMIST-CODE')";
+    const char* const labels = "tlabel where label_id between 229000 and 229999";
+    const char* const texts = "tmessage where message_id in (414, 415, 416, 419, 420, 442, 450)";
+    QStringList seeded;
+    for (const char* t : {lists, labels, texts}) seeded << value(run(QStringLiteral("select count(*) from ") + t));
+    EXPECT_EQ(seeded, (QStringList{"42", "20", "14"}));
+    ASSERT_TRUE(run(QStringLiteral("delete from %1\ndelete from %2\ndelete from %3\nupdate tschema_version set version = 100")
+                        .arg(QLatin1String(lists), QLatin1String(labels), QLatin1String(texts)))
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    QStringList upgraded;
+    for (const char* t : {lists, labels, texts}) upgraded << value(run(QStringLiteral("select count(*) from ") + t));
+    EXPECT_EQ(upgraded, seeded);
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "sections/specialty/frmKidNapRansomDetails.h"
 #include "sections/specialty/frmSpecialSvcsDetails.h"
 #include "sections/specialty/specialty_row.h"
+#include "tests/sections/specialty/specialty_fixture.h"
 #include "tests/support/fixtures.h"
 #include "worksheet/gridrow.h"
 #include "worksheet/gridstore.h"
@@ -31,8 +32,6 @@
 
 namespace koru::test {
 namespace KORU_FILE_NS {
-
-constexpr qint32 kMessages[] = {412, 413, 417, 418, 432, 433, 461, 462, 463, 464, 465, 601, 602, 634, 635, 636};
 
 TEST(SpecialtyRow, TheSaveTextFillsEachPositionAndBlanksByItsKind) {
     gstrRefNo = "W1";
@@ -69,51 +68,12 @@ TEST(SpecialtyRow, TheSaveTextFillsEachPositionAndBlanksByItsKind) {
     ResetSessionState();
 }
 
-class SpecialtyScreenTest : public SessionTest {
+class SpecialtyScreenTest : public SpecialtySectionTest {
 protected:
-    void SetUp() override {
-        SessionTest::SetUp();
-        if (HasFatalFailure() || IsSkipped()) return;
-        auto texts = testMessages();
-        for (qint32 n : kMessages) texts.push_back({n, QStringLiteral("<%1>").arg(n)});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
-        gstrRefGroupCd = "CHN001";
-        gstrLanguageID = "1";
-        gstrAppMode = "NS";
-        gstrRefNo = "W1";
-        gstrWipIterNo = "1";
-        gstrPolicyIssOffCd = "001";
-        gstrPolicyNo = "P1";
-        gstrRenewalCertNo = "000000";
-        gstrSrcSysID = "CL";
-        keepInWork("W1", "1");
-        forms::setModalHandler([this](QWidget* w) {
-            for (const auto* list : w->findChildren<QListWidget*>("lstValid"))
-                for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
-            return 1;
-        });
-        GridClear();
-        GridRow location;
-        GridEmptyRow(location);
-        location.Level = "L";
-        location.LocNo = 1;
-        qint16 n = 0;
-        ASSERT_EQ(GridStoreNewRow(location, 0, n), 0);
-        GridRow section;
-        GridEmptyRow(section);
-        section.Level = "S";
-        section.Parent = n;
-        section.LocNo = 1;
-        section.SectCd = section.SectNo = 1;
-        ASSERT_EQ(GridStoreNewRow(section, 0, sectionRow), 0);
-        ASSERT_EQ(GridGetRow(sectionRow, gGridRow), 0);
-    }
     void TearDown() override {
         delete screen.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        GridClear();
-        SessionTest::TearDown();
+        SpecialtySectionTest::TearDown();
     }
 
     // A stored line of the section: kind, country, the three numbers (employees in the first), lock.
@@ -215,14 +175,6 @@ protected:
         }
         return out;
     }
-    GridRow sheetRow() {
-        GridRow row;
-        EXPECT_EQ(GridGetRow(sectionRow, row), 0);
-        return row;
-    }
-
-    qint16 sectionRow = 0;
-    QStringList listed;
     QPointer<SpecialtyScheduleForm> screen;
 };
 
