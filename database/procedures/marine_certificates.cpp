@@ -236,7 +236,7 @@ void registerMarineCertificateProcedures(engine::Catalogue& catalogue) {
 
     const Param rateIteration{"@wip_iter_no"};
     catalogue.add("cl_ch_tpMarrateW_prs", ratesOfWip,
-                  {{"@app_mode", Arg::Text, nullptr}, "@wip_no", rateIteration, office, policy, certificate, renewal,
+                  {"@app_mode", "@wip_no", rateIteration, office, policy, certificate, renewal,
                    endorsement},
                   reads);
     catalogue.add("cl_ch_tpMarrateW_del", removeRates,

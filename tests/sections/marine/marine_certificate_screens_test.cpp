@@ -307,10 +307,12 @@ TEST_F(MarineCertificateScreenTest, RatesAndTheChecksOfOk) {
     EXPECT_EQ(s->lstRates->count(), 1);
 }
 
-// OK writes the master's record, package types and rates as one; reopened, the screen shows
-// them. A refused rate write keeps the screen and undoes the record and package types too.
+// OK writes the master's record, package types and rates as one, each under the transaction in
+// hand; reopened, the screen shows them. A refused rate write keeps the screen and undoes the
+// record and package types too.
 TEST_F(MarineCertificateScreenTest, MasterSavedAsOneAndARefusedRateUndoesAll) {
     glCertNo = 0;
+    gstrAppMode = "RS";
     server->sql("insert into tmastpol_chl (product_cd, policy_no) values ('MAR02', 'MC1')");
     auto* s = open<frmMar_carg_certif_chl>();
     select(s->lstPkgAvail, {"2", "4"});
@@ -327,7 +329,8 @@ TEST_F(MarineCertificateScreenTest, MasterSavedAsOneAndARefusedRateUndoesAll) {
     s->cmdOK->click();
     ASSERT_TRUE(closed("frmMar_carg_certif_chl")) << boxes->texts().join("|").toStdString();
     EXPECT_EQ(stored("access_cd || '/' || sect_no || '/' || certificate_no"), "KX/2/0");
-    EXPECT_EQ(sql("SELECT app_mode FROM tpmarcommw WHERE wip_no = 'W7' AND commodity_cd = 4"), "NS");
+    EXPECT_EQ(sql("SELECT app_mode FROM tpmarcommw WHERE wip_no = 'W7' AND commodity_cd = 4"), "RS");
+    EXPECT_EQ(stored("app_mode"), "RS");
     EXPECT_EQ(sql("SELECT src_sys_id FROM tpmarcommw WHERE wip_no = 'W7' AND commodity_cd = 4"), "CL");
     s = open<frmMar_carg_certif_chl>();
     EXPECT_EQ(items(s->lstPkgSelect), (QStringList{"2", "4"}));
