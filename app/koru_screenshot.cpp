@@ -447,6 +447,24 @@ void prepareMarine(const QString& screenName) {
         if (gaGridRows[size_t(n)].Name == QLatin1String(wanted->row)) gGridRow = gaGridRows[size_t(n)];
 }
 
+// The certificate screens over the demo's certificate product: the master policy MC00000273 in
+// work (W900000273) with its package types and rates, and its certificate 1 (W900273001) with a
+// shipment given.
+void prepareMarineCertificates(const QString& screenName) {
+    const bool master = screenName.compare("frmMar_carg_certif_chl", Qt::CaseInsensitive) == 0;
+    if (!master && screenName.compare("frmMar_carg_certif", Qt::CaseInsensitive) != 0) return;
+    openDemoWip(master ? QStringLiteral("W900000273") : QStringLiteral("W900273001"));
+    if (!master)
+        ExecuteSQLCommand(QStringLiteral(
+            "update tcertificate_chl set loc_no = 1, sect_no = 2, from_cd = 'SHA', to_cd = 'VAP', route_cd = 'PAC', "
+            "transport_cd = 'SEA', class_cd = 'A', packing_cd = '3', in_favor_nm = 'Bank of Ningbo', bl_no = "
+            "'SHVAP-0415', sail_dt = '2027-03-05T00:00:00.000', arrival_dt = '2027-04-12T00:00:00.000', "
+            "merc_desc_txt = '40 machine tools in two 20 ft containers' where wip_no = 'W900273001'"));
+    forms::createScreen(QStringLiteral("frmNewRate"));
+    for (qint16 n = 0; n < giGridRowsInUse; ++n)
+        if (gaGridRows[size_t(n)].Level == u"S") gGridRow = gaGridRows[size_t(n)];
+}
+
 // The printed jobs of the demo's first policy in enquiry: its declaration page and a copy printed.
 void preparePrintedJobs(const QString& screenName) {
     if (screenName.compare("frmPrintedJobs", Qt::CaseInsensitive) != 0) return;
@@ -1157,6 +1175,7 @@ int main(int argc, char** argv) {
     prepareSpecialty(screenName);
     prepareSpecialtyCodes(screenName);
     prepareMarine(screenName);
+    prepareMarineCertificates(screenName);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);

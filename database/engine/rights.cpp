@@ -666,6 +666,15 @@ const Entry kTable[] = {
     {"cl_cr_tpMarCommW_upd", wip},
     {"cl_cr_tpMarCommW_del", wip},
     {"cl_CR_get_marine_cgo_comm", office},
+    {"cl_ch_tpMarCommW_del", wip},
+    // marine certificates
+    {"cl_chl_selectrec_tcertificate", office},
+    {"cl_chl_enq_tcertificate_prs", office},
+    {"cl_chl_frmExportCert_prs", office},
+    {"cl_chl_tcertificatew_priu", wip},
+    {"cl_ch_tpMarrateW_prs", office},
+    {"cl_ch_tpMarrateW_del", wip},
+    {"cl_ch_tpMarrateW_upd", wip},
     // reference
     {"chsp_0054CommunaSelect", office},
     {"chsp_0061RetrieveTState", office},

@@ -1180,6 +1180,33 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
                           {412, 413, 417, 418, 461, 462, 463, 464, 465});
          }},
+        // The marine certificates: the certificate record on the WIP's tcertificate_chl row with
+        // the master's counters, the master's rates (tpmarratew and its issued copy, made by
+        // marine.sql), the certificate lists, the two screens' captions and messages.
+        {100, [](Store& store) {
+             const char* const columns[][2] = {
+                 {"loc_no", "int NOT NULL DEFAULT 0"}, {"sect_no", "int NOT NULL DEFAULT 0"},
+                 {"app_mode", "varchar(2)"},          {"from_cd", "varchar(10)"},
+                 {"to_cd", "varchar(10)"},            {"transport_cd", "varchar(10)"},
+                 {"class_cd", "varchar(10)"},         {"in_favor_nm", "varchar(90)"},
+                 {"insured_nm", "varchar(140)"},      {"insured_rut", "varchar(15)"},
+                 {"bl_no", "varchar(30)"},            {"bl_dt", "datetime"},
+                 {"packing_cd", "varchar(10)"},       {"route_cd", "varchar(10)"},
+                 {"reference_txt", "varchar(30)"},    {"provisional_txt", "varchar(30)"},
+                 {"sail_dt", "datetime"},             {"arrival_dt", "datetime"},
+                 {"registry_txt", "varchar(30)"},     {"registry_dt", "datetime"},
+                 {"access_cd", "varchar(2)"},         {"merc_desc_txt", "varchar(250)"},
+                 {"part_cond_txt", "varchar(250)"},   {"certs_exported", "int"},
+                 {"certs_imported", "int"},           {"follow_up_no", "varchar(20)"},
+                 {"transfer_dt", "datetime"}};
+             for (const auto& c : columns)
+                 addColumnIfMissing(store, QStringLiteral("tcertificate_chl"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
+             runSqlFile(store, QStringLiteral(":/database/seed/marine_certificates.sql"));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 228000, 228999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190550, 190599, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 2655, 2657, {});
+         }},
         // The sabotage and terrorism and product tampering screens: the tampering section's lists,
         // the captions and the messages.
         {101, [](Store& store) {

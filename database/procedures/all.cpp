@@ -60,6 +60,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerLiabilityProcedures(catalogue);
     registerRatingAdjustmentProcedures(catalogue);
     registerMarineProcedures(catalogue);
+    registerMarineCertificateProcedures(catalogue);
     registerEntityProcedures(catalogue);
     registerLocationLookupProcedures(catalogue);
     registerCancellationProcedures(catalogue);

@@ -79,6 +79,7 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tliabdetw", "tliabdet", "wip_iteration_no", 'S'},
         {"tpolinfgw", "tpolinfg", "wip_iter_no"},
         {"tpmarcvyw", "tpmarcvy", "wip_iter_no", 'R'},
+        {"tpmarratew", "tpmarrate", "wip_iter_no", 'S'},
     };
     return copies;
 }

@@ -265,11 +265,12 @@ void commoditiesOfRisk(ProcContext& ctx) {
 }
 
 // The section, risk and commodity of a commodity write or delete starting at `at`; false after
-// the refusal of a zero one.
+// the refusal of a zero one. Risk 0 is the section's own row: a package type of a master's
+// certificates.
 bool commodityKey(ProcContext& ctx, int at, QVariantList* key) {
     const qint64 section = ctx.integer(at).value_or(0), risk = ctx.integer(at + 1).value_or(0),
                  code = ctx.integer(at + 2).value_or(0);
-    if (section <= 0 || risk <= 0 || code <= 0) {
+    if (section <= 0 || risk < 0 || code <= 0) {
         refuseCall(ctx, kMarineObjectMissing, QStringLiteral("A commodity needs its section, risk and commodity code."));
         return false;
     }
@@ -280,12 +281,15 @@ bool commodityKey(ProcContext& ctx, int at, QVariantList* key) {
 const QString kCommodityRow = QStringLiteral(" AND sect_no = ? AND risk_no = ? AND cov_no = 0 AND commodity_cd = ?");
 
 // (transaction, WIP, iteration, office, policy, certificate, renewal, endorsement, section, risk,
-// commodity, source system, user): the risk covers the commodity of the CARGO_COMMODITY list.
+// commodity, source system, user): the risk covers the commodity of the CARGO_COMMODITY list; on
+// risk 0 the section's certificates take the package type of the MARINE-PACKAGE-TYPE list.
 void writeCommodity(ProcContext& ctx) {
     if (!wipGiven(ctx, 1)) return;
     QVariantList key;
     if (!commodityKey(ctx, 8, &key)) return;
-    if (!codeListed(ctx, "CARGO_COMMODITY", QString::number(key[2].toLongLong()), QStringLiteral("The commodity")))
+    const bool packageType = key[1].toLongLong() == 0;
+    if (!codeListed(ctx, packageType ? "MARINE-PACKAGE-TYPE" : "CARGO_COMMODITY", QString::number(key[2].toLongLong()),
+                    packageType ? QStringLiteral("The package type") : QStringLiteral("The commodity")))
         return;
     ctx.store().exec(QStringLiteral("DELETE FROM tpmarcommw") + kWipWhere + kCommodityRow, wipAndIterations(ctx, 1) + key);
     ctx.store().exec(QStringLiteral("INSERT INTO tpmarcommw (wip_no, wip_iter_no, policy_iss_off_cd, policy_no, "
@@ -304,6 +308,20 @@ void removeCommodity(ProcContext& ctx) {
     QVariantList key;
     if (!commodityKey(ctx, 7, &key)) return;
     ctx.store().exec(QStringLiteral("DELETE FROM tpmarcommw") + kWipWhere + kCommodityRow, wipAndIterations(ctx, 0) + key);
+    ctx.setReturnStatus(0);
+}
+
+// (WIP, iteration, office, policy, certificate, renewal, endorsement, section, risk): removes
+// every commodity (or package type) of the section and risk.
+void removeCommoditiesOfRisk(ProcContext& ctx) {
+    if (!wipGiven(ctx, 0)) return;
+    const qint64 section = ctx.integer(7).value_or(0);
+    if (section <= 0) {
+        refuseCall(ctx, kMarineObjectMissing, QStringLiteral("The commodities' delete needs the section's number."));
+        return;
+    }
+    ctx.store().exec(QStringLiteral("DELETE FROM tpmarcommw") + kWipWhere + QStringLiteral(" AND sect_no = ? AND risk_no = ?"),
+                     wipAndIterations(ctx, 0) + QVariantList{section, ctx.integer(8).value_or(0)});
     ctx.setReturnStatus(0);
 }
 
@@ -396,6 +414,8 @@ void registerMarineProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_tpMarCommW_del", removeCommodity,
                   {wip, iteration, office, policy, certificate, renewal, endorsement, section, risk,
                    {"@commodity_cd", Arg::Integer}});
+    catalogue.add("cl_ch_tpMarCommW_del", removeCommoditiesOfRisk,
+                  {wip, iteration, office, policy, certificate, renewal, endorsement, section, risk});
     catalogue.add("cl_CR_get_marine_cgo_comm", commodityList,
                   {"@ref_group_cd", "@table_name", {"@language_id", Arg::Integer, 1}}, reads);
 }

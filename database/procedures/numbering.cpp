@@ -374,7 +374,8 @@ void tpolicyCertNext(ProcContext& ctx) {
 }
 
 // (WIP, iteration, office, policy, certificate, renewal certificate, endorsement, user):
-// records the WIP as a certificate under the policy. A NULL number is no number: 0.
+// records the WIP as a certificate under the policy, keeping the certificate record its row
+// holds already. A NULL number is no number: 0.
 void insertCertificate(ProcContext& ctx) {
     const QString wip = ctx.trimmed(0), iteration = ctx.trimmed(1), office = ctx.trimmed(2);
     const char* const table = "tcertificate_chl";
@@ -383,9 +384,15 @@ void insertCertificate(ProcContext& ctx) {
         !parentRow(ctx, table, "tmastpol_chl", {{"policy_no", ctx.trimmed(3)}}))
         return;
     auto& s = ctx.store();
-    s.exec(QStringLiteral("DELETE FROM tcertificate_chl WHERE wip_no = ? AND wip_iteration_no = ? "
-                          "AND policy_iss_off_cd = ?"),
-           {wip, iteration, office});
+    const QString row = QStringLiteral(" WHERE wip_no = ? AND wip_iteration_no = ? AND policy_iss_off_cd = ?");
+    if (!s.query(QStringLiteral("SELECT 1 FROM tcertificate_chl") + row, {wip, iteration, office}).rows.isEmpty()) {
+        s.exec(QStringLiteral("UPDATE tcertificate_chl SET policy_no = ?, certificate_no = ?, renewal_cert_no = ?, "
+                              "endorsement_no = ?, row_kind = '1', userid_cd = ?") +
+                   row,
+               {ctx.trimmed(3), ctx.integer(4).value_or(0), ctx.text(5), ctx.integer(6).value_or(0), ctx.trimmed(7),
+                wip, iteration, office});
+        return ctx.setReturnStatus(0);
+    }
     s.exec(QStringLiteral("INSERT INTO tcertificate_chl (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "
                           "certificate_no, renewal_cert_no, endorsement_no, row_kind, userid_cd) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?, '1', ?)"),

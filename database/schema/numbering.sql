@@ -53,6 +53,38 @@ CREATE TABLE IF NOT EXISTS tcertificate_chl (
     endorsement_no     int         NOT NULL DEFAULT 0,
     row_kind           char(1)     NOT NULL DEFAULT '1',
     userid_cd          varchar(30),
+    -- the worksheet row whose screen keeps the certificate record
+    loc_no             int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    app_mode           varchar(2),
+    -- codes of MARINE-ROUTE-CODE (from, to, route), MARINE-METHOD-OF-TRANSPORT, CLASS and
+    -- MARINE-PACKAGE-TYPE
+    from_cd            varchar(10),
+    to_cd              varchar(10),
+    transport_cd       varchar(10),
+    class_cd           varchar(10),
+    in_favor_nm        varchar(90),
+    insured_nm         varchar(140),
+    insured_rut        varchar(15),
+    bl_no              varchar(30),
+    bl_dt              datetime,
+    packing_cd         varchar(10),
+    route_cd           varchar(10),
+    reference_txt      varchar(30),
+    provisional_txt    varchar(30),
+    sail_dt            datetime,
+    arrival_dt         datetime,
+    registry_txt       varchar(30),
+    registry_dt        datetime,
+    access_cd          varchar(2),
+    merc_desc_txt      varchar(250),
+    part_cond_txt      varchar(250),
+    -- a master's last certificate numbers handed to the marine unit and imported from banks
+    certs_exported     int,
+    certs_imported     int,
+    follow_up_no       varchar(20),
+    -- when the issued certificate was transferred
+    transfer_dt        datetime,
     PRIMARY KEY (wip_no, wip_iteration_no, policy_iss_off_cd)
 );
 

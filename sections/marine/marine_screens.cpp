@@ -4,6 +4,8 @@
 #include "sections/marine/frmMarComm.h"
 #include "sections/marine/frmMar_Liab.h"
 #include "sections/marine/frmMar_carg.h"
+#include "sections/marine/frmMar_carg_certif.h"
+#include "sections/marine/frmMar_carg_certif_chl.h"
 #include "sections/marine/frmmarcv.h"
 
 namespace koru {
@@ -13,6 +15,8 @@ void registerMarineScreens() {
     forms::registerScreen(QStringLiteral("frmMar_carg"), [] { return new frmMar_carg; });
     forms::registerScreen(QStringLiteral("frmmarcv"), [] { return new frmmarcv; });
     forms::registerScreen(QStringLiteral("frmMarComm"), [] { return new frmMarComm; });
+    forms::registerScreen(QStringLiteral("frmMar_carg_certif"), [] { return new frmMar_carg_certif; });
+    forms::registerScreen(QStringLiteral("frmMar_carg_certif_chl"), [] { return new frmMar_carg_certif_chl; });
 }
 
 }  // namespace koru

@@ -794,6 +794,39 @@ TEST_P(SeedTest, UpgradeBringsTheTamperingListsAndTheSabotageAndTamperingTexts) 
     EXPECT_EQ(upgraded, seeded);
 }
 
+// A database from before the certificate screens keeps its certificate rows, which gain the
+// record's columns; the rates' table, the lists, captions and messages come in.
+TEST_P(SeedTest, UpgradeGivesTheCertificateRowsTheirRecordAndBringsTheCertificateTexts) {
+    server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE tcertificate_chl"));
+    server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE tpmarratew"));
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("CREATE TABLE tcertificate_chl (wip_no varchar(10) NOT NULL, wip_iteration_no varchar(2) "
+                               "NOT NULL, policy_iss_off_cd varchar(10) NOT NULL, policy_no varchar(10) NOT NULL, "
+                               "certificate_no int NOT NULL DEFAULT 0, renewal_cert_no varchar(6), endorsement_no int "
+                               "NOT NULL DEFAULT 0, row_kind char(1) NOT NULL DEFAULT '1', userid_cd varchar(30), "
+                               "PRIMARY KEY (wip_no, wip_iteration_no, policy_iss_off_cd))"));
+    ASSERT_TRUE(run("insert into tcertificate_chl (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "
+                    "certificate_no) values ('W1', '1', '001', 'MC1', 4)\n"
+                    "delete from treftab where table_name in ('CLASS', 'MARINE-ROUTE-CODE', 'MARINE-PACKAGE-TYPE')\n"
+                    "delete from tlabel where label_id between 228000 and 228999 or label_id between 190550 and 190599\n"
+                    "delete from tmessage where message_id between 2655 and 2657\n"
+                    "update tschema_version set version = 96")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run("select count(*) from tcertificate_chl where wip_no = 'W1' and certificate_no = 4 and "
+                        "sect_no = 0 and merc_desc_txt is null")),
+              "1");
+    const char* const counts[][2] = {
+        {"select count(*) from treftab where table_name in ('CLASS', 'MARINE-ROUTE-CODE', 'MARINE-PACKAGE-TYPE')",
+         "38"},
+        {"select count(*) from tlabel where label_id between 228000 and 228999 or label_id between 190550 and 190599",
+         "128"},
+        {"select count(*) from tmessage where message_id between 2655 and 2657", "6"},
+        {"select count(*) from tpmarratew", "0"},
+    };
+    for (const auto& c : counts) EXPECT_EQ(value(run(c[0])), c[1]) << c[0];
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace
