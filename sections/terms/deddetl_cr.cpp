@@ -296,7 +296,7 @@ bool frmDeductDet_Form_Load_Core(frmDeductDet& s) {
         s.miCovNo = row.CovNo;
     } else {
         // Nothing is written under a row this opening did not read.
-        forms::MsgBox(TranslateLabel(QStringLiteral("The worksheet line could not be read; this screen saves nothing.")),
+        forms::MsgBox(TranslateLabel(QStringLiteral("The worksheet line could not be read; nothing is saved.")),
                       forms::vbExclamation, gstrAppTitle);
         s.cmdOK->setEnabled(false);
         s.txtRemarks->setReadOnly(true);
@@ -454,6 +454,7 @@ bool frmDeductDet_cmdAdd_Click_Core(frmDeductDet& s) {
     g->setTextMatrix(last, 0, TrimBlanks(rows.first().value(0)));
     g->setTextMatrix(last, 1, TrimBlanks(rows.first().value(1)));
     g->setRow(last);
+    g->setCol(0);
     enableRemarkEdits(s, true);
     s.txtRemarks->clear();
     return true;

@@ -274,7 +274,7 @@ bool frmLiabilityLimitDet_Form_Load_Core(frmLiabilityLimitDet& s) {
     s.mbRowRead = GridGetRow(active, gGridRow) == 0;
     if (!s.mbRowRead) {
         // Nothing can be written under a row this opening did not read.
-        forms::MsgBox(TranslateLabel(QStringLiteral("The worksheet line could not be read; this screen saves nothing.")),
+        forms::MsgBox(TranslateLabel(QStringLiteral("The worksheet line could not be read; nothing is saved.")),
                       forms::vbExclamation, gstrAppTitle);
         s.cmdOK->setEnabled(false);
     }

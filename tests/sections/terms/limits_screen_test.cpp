@@ -379,7 +379,7 @@ TEST_F(LimitsScreenTest, AnUnreadableRowIsSaidAndNothingIsWritten) {
     spread->setMaxRows(40);
     spread->SetActiveCell(1, 40);
     open();
-    EXPECT_TRUE(boxes->texts().contains("The worksheet line could not be read; this screen saves nothing."))
+    EXPECT_TRUE(boxes->texts().contains("The worksheet line could not be read; nothing is saved."))
         << boxes->texts().join(" | ").toStdString();
     EXPECT_FALSE(screen->cmdOK->isEnabled());
     EXPECT_EQ(stored(), "");
