@@ -205,9 +205,8 @@ void registerDeductibleProcedures(engine::Catalogue& catalogue) {
     const Param loc{"@loc_no", Arg::Integer}, sect{"@sect_cd", Arg::Integer}, risk{"@risk_cd", Arg::Integer},
         cov{"@cov_cd", Arg::Integer};
     const Param numbers[] = {{"@sect_no", Arg::Integer, 0}, {"@risk_no", Arg::Integer, 0}, {"@cov_no", Arg::Integer, 0}};
-    const engine::Signature issued{"@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer, 0},
-                                   {"@renewal_cert_no", Arg::Text, ""}, {"@endorsement_no", Arg::Integer, 0},
-                                   loc, sect, risk, cov};
+    const engine::Signature issued{"@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer},
+                                   "@renewal_cert_no", {"@endorsement_no", Arg::Integer}, loc, sect, risk, cov};
 
     catalogue.add("cl_cr_tdeductdetw_prs", detailOfWip,
                   {"@wip_no", iteration, loc, sect, risk, cov, {"@cell_empty_fg", Arg::Text, "Y"}}, reads);

@@ -942,7 +942,7 @@ void registerPropertySave(engine::Catalogue& catalogue) {
                   {"@wip_no", "@wip_iter_no", {"@loc_no", Arg::Integer}, {"@section_cd", Arg::Integer}});
     catalogue.add("CL_CHN_INS_TPPRPTYW_ADTNL_CHN", insertFurtherDetail,
                   {"@wip_no", "@wip_iter_no", {"@loc_no", Arg::Integer}, {"@section_cd", Arg::Integer},
-                   "@product_cd", "@list_nm", {"@seq_no", Arg::Integer, nullptr}, "@item_cd",
+                   "@product_cd", "@list_nm", {"@seq_no", Arg::Integer}, "@item_cd",
                    {"@src_sys_id", Arg::Text, nullptr}, {"@userid_cd", Arg::Text, nullptr},
                    {"@app_mode", Arg::Text, nullptr}});
 }

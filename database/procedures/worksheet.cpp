@@ -448,14 +448,13 @@ void registerWorksheetProcedures(engine::Catalogue& catalogue) {
     catalogue.add("CL_CHN_TLIABLIMITW_PRI", saveLimitRow,
                   {Param("@wip_no").naming(ArgKey::Wip), "@wip_iter_no", loc, {"@sect_no", Arg::Integer},
                    "@limit_basis_cd", "@expense_cd", {"@per_occ_limit_amt", Arg::Number},
-                   Param("@per_occ_type_cd", Arg::Text, "").codeOf("LIMIT-TYPE"), {"@agg_limit_amt", Arg::Number},
-                   Param("@agg_type_cd", Arg::Text, "").codeOf("LIMIT-TYPE-AGGREGATE"), "@userid_cd",
-                   {"@per_occ_comment_txt", Arg::Text, ""}, {"@agg_comment_txt", Arg::Text, ""},
-                   {"@risk_no", Arg::Integer}, {"@tsi_amt", Arg::Number, 0}});
+                   Param("@per_occ_type_cd").codeOf("LIMIT-TYPE"), {"@agg_limit_amt", Arg::Number},
+                   Param("@agg_type_cd").codeOf("LIMIT-TYPE-AGGREGATE"), "@userid_cd", "@per_occ_comment_txt",
+                   "@agg_comment_txt", {"@risk_no", Arg::Integer}, {"@tsi_amt", Arg::Number, 0}});
     catalogue.add("cl_chn_tliablimitw_prs", limitsOfWip, {"@wip_no", "@wip_iter_no", loc, sect, risk}, reads);
     catalogue.add("cl_chn_tliablimit_enq_prs", limitsIssued,
-                  {"@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer, 0},
-                   {"@renewal_cert_no", Arg::Text, ""}, {"@endorsement_no", Arg::Integer, 0}, loc, sect, risk},
+                  {"@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer}, "@renewal_cert_no",
+                   {"@endorsement_no", Arg::Integer}, loc, sect, risk},
                   reads);
 }
 

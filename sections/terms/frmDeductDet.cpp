@@ -47,6 +47,11 @@ void frmDeductDet::sDisplayGridLabelsRemarks() {
     forms::RunSteps({}, [this] { return frmDeductDet_sDisplayGridLabelsRemarks_Core(*this); });
 }
 
+frmDeductDet::~frmDeductDet() {
+    const forms::QuietFocus quiet;
+    hide();
+}
+
 void frmDeductDet::QueryUnload(bool& cancel, int unloadMode) {
     if (unloadMode == forms::vbFormControlMenu && !CancelConfirmed()) cancel = true;
 }

@@ -19,6 +19,8 @@ class frmDeductDet : public QDialog, public Ui::frmDeductDet, public forms::Unlo
 public:
     // Creates and loads the screen (not shown).
     explicit frmDeductDet(QWidget* parent = nullptr);
+    // Closes quietly: leaving a box while the screen goes raises no LostFocus on a screen half gone.
+    ~frmDeductDet() override;
 
     // The row key: its location and product element codes, with its object numbers; read at load.
     bool mbRowRead = false;

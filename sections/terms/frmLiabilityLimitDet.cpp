@@ -35,6 +35,11 @@ frmLiabilityLimitDet::frmLiabilityLimitDet(QWidget* parent) : QDialog(parent) {
                     [this] { return frmLiabilityLimitDet_Form_Load_Core(*this); });
 }
 
+frmLiabilityLimitDet::~frmLiabilityLimitDet() {
+    const forms::QuietFocus quiet;
+    hide();
+}
+
 void frmLiabilityLimitDet::QueryUnload(bool& cancel, int unloadMode) {
     if (unloadMode == forms::vbFormControlMenu && !CancelConfirmed()) cancel = true;
 }

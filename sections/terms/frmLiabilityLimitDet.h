@@ -18,6 +18,8 @@ class frmLiabilityLimitDet : public QDialog, public Ui::frmLiabilityLimitDet, pu
 public:
     // Creates and loads the screen (not shown).
     explicit frmLiabilityLimitDet(QWidget* parent = nullptr);
+    // Closes quietly: leaving a box while the screen goes raises no LostFocus on a screen half gone.
+    ~frmLiabilityLimitDet() override;
 
     // "PL" policy level or "RL" risk level, decided at load.
     QString mstrClaimsMadeLevel;

@@ -786,7 +786,7 @@ TEST_P(SeedTest, UpgradeKeysTheLimitsByTheirRowAndBringsTheDeductibleTablesAndTe
     };
     QStringList seeded;
     for (const char* c : counts) seeded << value(run(c));
-    EXPECT_EQ(seeded, (QStringList{"18", "88", "24"}));
+    EXPECT_EQ(seeded, (QStringList{"18", "126", "24"}));
     for (const char* table : {"tliablimitw", "tdeductdetw", "tdeductremw"})
         server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
     server->sql(QStringLiteral("KORU"),
