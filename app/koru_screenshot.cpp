@@ -393,6 +393,54 @@ void prepareRatingAdjustments(const QString& screenName) {
     }
 }
 
+// The limits and the deductible of the public liability section of the demo's excess liability WIP
+// (W900000168) over its worksheet, as its pop-up menu opens them: limits on a claims-made basis
+// with the policy's claims-made dates, and a deductible with an SIR, its day counts and two remarks.
+void prepareTermsDetails(const QString& screenName) {
+    const bool limits = screenName.compare("frmLiabilityLimitDet", Qt::CaseInsensitive) == 0;
+    if (!limits && screenName.compare("frmDeductDet", Qt::CaseInsensitive) != 0) return;
+    openDemoWip(QStringLiteral("W900000168"));
+    forms::createScreen(QStringLiteral("frmNewRate"));
+    for (qint16 n = 1; n < giGridRowsInUse; ++n) {
+        GridRow row;
+        qint16 i = n;
+        if (GridGetRow(i, row) == 0 && row.Level == u"S" && row.SectNo == 1) {
+            giDetailsMenuRow = qint16(row.Phys + 1);
+            if (gobjGridSpread) gobjGridSpread->SetActiveCell(3, giDetailsMenuRow);
+            break;
+        }
+    }
+    if (!forms::loadedScreen(QStringLiteral("frmGInfoML"))) {
+        auto* ginfo = new QWidget;
+        ginfo->setObjectName(QStringLiteral("frmGInfoML"));
+        for (const auto& [name, date] : {std::pair{"txtInceptDt", QDate(2027, 1, 1)}, {"txtExpDt", QDate(2027, 12, 31)}}) {
+            auto* box = new QLineEdit(ginfo);
+            box->setObjectName(QLatin1String(name));
+            box->setText(DateToText(date));
+        }
+        forms::markLoaded(ginfo);
+    }
+    if (limits) {
+        ExecuteSQLCommand(QStringLiteral(
+            "exec CL_CHN_TLIABLIMITW_PRI 'W900000168', '1', 1, 1, 'M', '2', 1000000, 'CSL', 2000000, 'GA', 'DEMO', "
+            "'Any one occurrence', 'Any one period', 0, 25000000"));
+        ExecuteSQLCommand(QStringLiteral(
+            "insert into tclmadefinw (wip_no, wip_iter_no, retro_cov_dt, ext_rpt_dt, prior_acts_dt, pend_lit_dt) values "
+            "('W900000168', '1', '2024-01-01T00:00:00.000', '2028-03-01T00:00:00.000', '2025-01-01T00:00:00.000', "
+            "'2025-06-30T00:00:00.000')"));
+        if (gobjGridSpread) gobjGridSpread->SetText(6, giDetailsMenuRow, QString());
+        return;
+    }
+    ExecuteSQLCommand(QStringLiteral(
+        "exec cl_cr_tdeductdetw_pri 'W900000168', '1', 1, 1, 0, 0, 'DEMO', 'P', 5, 2500, 10000, '1', 'Each and every "
+        "loss', 'CN', 'A', 0, 50000, 0, '2', 'Self-insured retention', 'CN', 'A', 0, 0, 0, '2', '', '', 1, 0, 0"));
+    for (const char* remark : {"", "Flood losses carry double the deductible", "Waived for total losses"})
+        ExecuteSQLCommand(QStringLiteral("exec CL_CHN_INSERT_TDEDUCTDETW_CHN 'W900000168', '1', 1, 1, 0, 0, 3, 2, '%1', "
+                                         "'CL', 'DEMO', 1, 0, 0")
+                              .arg(QLatin1String(remark)));
+    if (gobjGridSpread) gobjGridSpread->SetText(8, giDetailsMenuRow, QString());
+}
+
 // The special services (section 1) or the kidnap and ransom (section 2) of the demo WIP W900000175
 // over its rating screen: employees in China and a locked Hong Kong line; staff residing in Chile.
 void prepareSpecialty(const QString& screenName) {
@@ -1176,6 +1224,7 @@ int main(int argc, char** argv) {
     prepareSpecialtyCodes(screenName);
     prepareMarine(screenName);
     prepareMarineCertificates(screenName);
+    prepareTermsDetails(screenName);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);

@@ -6,7 +6,9 @@
 #include "common/globals.h"
 #include "common/text/dates.h"
 #include "platform/forms/loaded.h"
+#include "platform/forms/named.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 namespace koru {
@@ -48,12 +50,20 @@ QString ServerDateLiteral(const QString& dateText) {
     return d ? heldDate(d->date()) : QStringLiteral("NULL");
 }
 
-QString ClaimsMadeLevel(const QString& current) {
+QString ClaimsMadeLevel(const QString& current, const QString& policyScreen) {
     for (QWidget* screen : forms::loadedScreens()) {
-        if (screen->objectName() == u"frmPolicyDetail") return QStringLiteral("PL");
+        if (screen->objectName() == policyScreen) return QStringLiteral("PL");
         if (screen->objectName() == u"frmLiabDetail") return QStringLiteral("RL");
     }
     return current;
+}
+
+QString PolicyDateText(const char* box) {
+    QWidget* ginfo = gfrmGInfo.isNothing() ? forms::loadedScreen(QStringLiteral("frmGInfoML"))
+                                           : forms::loadedScreen(gfrmGInfo.formName());
+    if (!ginfo) return QString();
+    const auto* date = forms::NamedControl<QLineEdit>(ginfo, QString::fromLatin1(box));
+    return date ? date->text() : QString();
 }
 
 bool ReadPolicyClaimsMade(QVector<QStringList>* rows) {

@@ -21,9 +21,13 @@ struct ClaimsMadeRisk {
 // form: the day with its four-digit year; NULL for a blank box or a text that is no date.
 QString ServerDateLiteral(const QString& dateText);
 
-// "PL" or "RL": the first of the policy details and the liability details among the loaded
-// screens, in load order; current when neither is loaded.
-QString ClaimsMadeLevel(const QString& current);
+// "PL" or "RL": the first of the policy-level screen (the policy details, or the screen asking) and
+// the liability details among the loaded screens, in load order; current when neither is loaded.
+QString ClaimsMadeLevel(const QString& current, const QString& policyScreen = QStringLiteral("frmPolicyDetail"));
+
+// The text of the general information's date box of that name (txtInceptDt, txtExpDt): the full
+// screen's, or the quick quote's; empty when none is loaded.
+QString PolicyDateText(const char* box);
 
 // The dates' rows of a level: retroactive coverage, extended reporting, prior acts, pending and
 // prior litigation, warranty (and at policy level in work, pollution). False when the read failed.

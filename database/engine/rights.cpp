@@ -929,6 +929,19 @@ const Entry kTable[] = {
     {"cl_cr_tpsvschdw_prs", office},
     {"cl_cr_tpssrvcw_priu", wip},
     {"cl_cr_tpsvschdw_prd", wip},
+    // limits of liability and deductible details
+    {"cl_chn_tliablimitw_prs", office},
+    {"cl_chn_tliablimit_enq_prs", office},
+    {"cl_cr_tdeductdetw_prs", office},
+    {"cl_cr_tdeductdet_enq_prs", office},
+    {"CL_CHN_SELECT_TDEDUCTDETW_CHN", office},
+    {"CL_CHN_SELECT_TDEDUCTDET_CHN", office},
+    {"CL_CHN_CONV_AMT_TO_US", office},
+    {"cl_cr_tdeductdetw_pri", wip},
+    {"CL_CHN_TDEDUCTDETW_PRD", wip},
+    {"CL_CHN_INSERT_TDEDUCTDETW_CHN", wip},
+    {"CL_CHN_UPDATE_TDEDUCTDETW_CHN", wip},
+    {"CL_CHN_DELETE_TDEDUCTDETW_CHN", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

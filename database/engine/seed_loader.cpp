@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -1179,6 +1180,56 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190350, 190399, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
                           {412, 413, 417, 418, 461, 462, 463, 464, 465});
+         }},
+        // The limits of liability of a worksheet row take its whole record (basis, expense costs,
+        // each limit's type and comment, total sum insured) and are keyed by the row alone: the
+        // tables are made again, a row's old basis and expense flag kept from the key they stood
+        // in. The deductible details and remarks (made by terms.sql), the lists, the two screens'
+        // captions and their messages.
+        {97, [](Store& store) {
+             for (const char* name : {"tliablimitw", "tliablimit"}) {
+                 const QString table = QString::fromLatin1(name);
+                 QStringList columns;
+                 for (const StoreColumn& c : store.tableColumns(table)) columns << c.name.toLower();
+                 if (columns.isEmpty() || columns.contains(QStringLiteral("limit_basis_cd"))) continue;
+                 const bool issued = columns.contains(QStringLiteral("policy_no"));
+                 QString kept = QStringLiteral("wip_no, wip_iter_no, loc_no, sect_no, risk_no, limit_type_cd, "
+                                               "limit_seq_no, per_occ_limit_amt, agg_limit_amt, userid_cd");
+                 if (issued) kept += QStringLiteral(", policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, "
+                                                    "endorsement_no");
+                 const StoreResult rows = store.query(
+                     QStringLiteral("SELECT %1 FROM %2 WHERE cov_no = 0 ORDER BY wip_no, wip_iter_no, loc_no, sect_no, "
+                                    "risk_no, limit_type_cd, limit_seq_no")
+                         .arg(kept, table));
+                 store.exec(QStringLiteral("DROP TABLE %1").arg(table));
+                 runSqlFile(store, QStringLiteral(":/database/schema/worksheet.sql"));
+                 const QString insert =
+                     QStringLiteral("INSERT INTO %1 (wip_no, wip_iter_no, loc_no, sect_no, risk_no, limit_basis_cd, "
+                                    "expense_cd, per_occ_limit_amt, agg_limit_amt, userid_cd%2) VALUES (?, ?, ?, ?, ?, "
+                                    "?, ?, ?, ?, ?%3)")
+                         .arg(table, issued ? QStringLiteral(", policy_iss_off_cd, policy_no, certificate_no, "
+                                                             "renewal_cert_no, endorsement_no")
+                                            : QString(),
+                              issued ? QStringLiteral(", ?, ?, ?, ?, ?") : QString());
+                 QSet<QString> seen;
+                 for (QVariantList r : rows.rows) {
+                     const QString key = QStringList{r[0].toString(), r[1].toString(), r[2].toString(),
+                                                     r[3].toString(), r[4].toString()}
+                                             .join(u'|');
+                     if (seen.contains(key)) continue;  // the first of a row's old keys stands for it
+                     seen.insert(key);
+                     const QString basis = r[5].toString().trimmed().toUpper();
+                     const QString expense = r[6].toString().trimmed();
+                     r[5] = basis == u"M" ? basis : QStringLiteral("O");
+                     r[6] = expense == u"2" ? expense : QStringLiteral("1");
+                     store.exec(insert, r);
+                 }
+             }
+             runSqlFile(store, QStringLiteral(":/database/seed/coverage_terms.sql"));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 225000, 225999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190400, 190449, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23000, 23099,
+                          {1777, 1778, 1779, 1780, 1781, 1782, 1824, 1825, 1826});
          }},
         // The marine certificates: the certificate record on the WIP's tcertificate_chl row with
         // the master's counters, the master's rates (tpmarratew and its issued copy, made by

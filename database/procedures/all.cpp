@@ -86,6 +86,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerMasterLinkProcedures(catalogue);
     registerLiabilityTermsProcedures(catalogue);
     registerSpecialtyProcedures(catalogue);
+    registerDeductibleProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

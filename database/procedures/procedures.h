@@ -393,5 +393,7 @@ void registerRenewalLetterProcedures(koru::engine::Catalogue& catalogue);
 void registerLiabilityTermsProcedures(koru::engine::Catalogue& catalogue);
 // The specialty-lines rows of a section by kind, and the country schedule of two of its kinds.
 void registerSpecialtyProcedures(koru::engine::Catalogue& catalogue);
+// The deductible details of a worksheet row and their remarks (tdeductdetw, tdeductremw).
+void registerDeductibleProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures

@@ -897,7 +897,12 @@ void insertFurtherDetail(ProcContext& ctx) {
     QVariantList key;
     if (!sectionKey(ctx, &key)) return;
     const QString list = ctx.trimmed(5), code = ctx.trimmed(7);
-    const qint64 seq = ctx.integer(6).value_or(0);
+    // No place: the code is the section's one code of the list, replacing the one it had.
+    const bool only = ctx.arg(6).isNull();
+    const qint64 seq = only ? 1 : ctx.integer(6).value_or(0);
+    if (only && !list.isEmpty())
+        ctx.store().exec(QStringLiteral("DELETE FROM tpprptyw_adtnl") + kChinaKeyWhere + QStringLiteral(" AND list_nm = ?"),
+                         chinaWhere(key) + QVariantList{list});
     if (list.isEmpty() || code.isEmpty() || seq < 1) {
         refuseCall(ctx, kFurtherDetailRefused,
                    QStringLiteral("A further detail of a section needs its code list, a place from 1 and a code."));

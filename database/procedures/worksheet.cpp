@@ -11,6 +11,7 @@
 namespace koru::procedures {
 
 using engine::Arg;
+using engine::ArgKey;
 using engine::Param;
 using engine::ProcContext;
 
@@ -279,7 +280,6 @@ void resumeRowDeductibles(ProcContext& ctx, bool remove) {
 
 // --- The rating screen's row commands ---------------------------------------------------------
 
-constexpr qint32 kBadLimitRow = 20680;
 
 // (WIP, iteration, location, 1, transaction type) -> nothing; the location's adjustment factors
 // in work are marked deleted (prd) or back again (prundel), with the rows below it. Back are only
@@ -308,41 +308,90 @@ void locationFactors(ProcContext& ctx, bool deleted) {
     }
 }
 
-// (WIP, iteration, location, section, 'O', '1', per occurrence, '', aggregate, '', user, '', '',
-// risk, 0) -> nothing; the row's limit in work, added or, when it is there, replaced, so that
-// editing a limit again keeps one row.
+constexpr qint32 kLimitWipRequired = 23000;
+constexpr qint32 kLimitRowRequired = 20680;  // the landed refusal of a row without a place
+constexpr qint32 kLimitAmount = 23002;
+constexpr qint32 kLimitBasis = 23003;
+constexpr qint32 kLimitAboveAggregate = 23004;
+constexpr qint32 kLimitSumInsured = 23010;
+
+// The amount an unlimited limit is kept as.
+const Currency kUnlimited = Currency::fromUnits(9999999990000);
+
+const QString kLimitColumns = QStringLiteral(
+    "SELECT limit_basis_cd, per_occ_limit_amt, per_occ_type_cd, per_occ_comment_txt, agg_limit_amt, agg_type_cd, "
+    "agg_comment_txt, expense_cd, tsi_amt FROM ");
+
+// (WIP, iteration, location, section, risk) -> basis, occurrence limit, its type, its comment,
+// aggregate limit, its type, its comment, expense costs, total sum insured of the row's limits.
+void limitsOfWip(ProcContext& ctx) {
+    ctx.selectResult(kLimitColumns + QStringLiteral("tliablimitw WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND "
+                                                    "loc_no = ? AND sect_no = ? AND risk_no = ?"),
+                     wipAndIterations(ctx) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0),
+                                                          ctx.integer(4).value_or(0)});
+}
+
+// (office, policy, certificate, renewal certificate, endorsement, location, section, risk) -> the
+// issued row's limits as limitsOfWip.
+void limitsIssued(ProcContext& ctx) {
+    ctx.selectResult(kLimitColumns + QStringLiteral("tliablimit WHERE policy_iss_off_cd = ? AND policy_no = ? AND "
+                                                    "certificate_no = ? AND renewal_cert_no = ? AND endorsement_no = ? "
+                                                    "AND loc_no = ? AND sect_no = ? AND risk_no = ?"),
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), renewalCertArg(ctx, 3),
+                      ctx.integer(4).value_or(0), ctx.integer(5).value_or(0), ctx.integer(6).value_or(0),
+                      ctx.integer(7).value_or(0)});
+}
+
+// (WIP, iteration, location, section, basis, expense costs, occurrence limit, its type, aggregate
+// limit, its type, user, occurrence comment, aggregate comment, risk, total sum insured) ->
+// nothing; the row's limits in work, added or, when they are there, replaced whole. The limits
+// screen's rules hold here too: an unlimited occurrence limit (999999999) takes no aggregate, and
+// an occurrence limit above a set aggregate is refused.
 void saveLimitRow(ProcContext& ctx) {
-    const auto bad = [&](const QString& why) {
-        ctx.error(kBadLimitRow, why);
+    const auto bad = [&](qint32 number, const QString& why) {
+        ctx.error(number, why);
         ctx.setReturnStatus(1);
     };
-    const QString wip = ctx.trimmed(0);
-    const QString iteration = ctx.trimmed(1);
-    if (wip.isEmpty() || iteration.isEmpty()) return bad(QStringLiteral("A WIP number and its iteration are required."));
+    if (!requireWipKey(ctx, 0, kLimitWipRequired, QStringLiteral("A WIP number and its iteration are required."))) return;
     const qint64 loc = ctx.integer(2).value_or(-1);
     const qint64 sect = ctx.integer(3).value_or(-1);
     const qint64 risk = ctx.integer(13).value_or(-1);
-    const qint64 cov = ctx.integer(14).value_or(0);
-    if (loc < 1 || sect < 0 || risk < 0 || cov != 0)
-        return bad(QStringLiteral("A limit belongs to a location, section or risk row, not to a coverage."));
-    const QString type = ctx.trimmed(4).toUpper();
-    const QString seq = ctx.trimmed(5);
-    if (type.size() != 1 || seq.isEmpty() || seq.size() > 3) return bad(QStringLiteral("The limit's type and number are required."));
+    if (loc < 1 || sect < 0 || risk < 0)
+        return bad(kLimitRowRequired, QStringLiteral("A limit belongs to a location, section or risk row."));
+    const QString basis = ctx.trimmed(4).toUpper();
+    const QString expense = ctx.trimmed(5);
+    if ((basis != u"O" && basis != u"M") || (expense != u"1" && expense != u"2"))
+        return bad(kLimitBasis, QStringLiteral("The limit basis must be O or M and the expense costs 1 or 2."));
     const Currency perOcc = ctx.amount(6).value_or(Currency());
     const Currency aggregate = ctx.amount(8).value_or(Currency());
-    if (perOcc < Currency() || aggregate < Currency()) return bad(QStringLiteral("A limit cannot be negative."));
-    const QVariantList key{wip, iteration, loc, sect, risk, cov, type, seq};
-    const QString where = QStringLiteral(" WHERE wip_no = ? AND wip_iter_no = ? AND loc_no = ? AND sect_no = ? AND "
-                                         "risk_no = ? AND cov_no = ? AND limit_type_cd = ? AND limit_seq_no = ?");
-    const QVariantList values{engine::boundAmount(perOcc), engine::boundAmount(aggregate), ctx.trimmed(10)};
-    if (ctx.store().exec(QStringLiteral("UPDATE tliablimitw SET per_occ_limit_amt = ?, agg_limit_amt = ?, userid_cd = ?") +
+    const Currency largest = Currency::fromUnits(999999999999990000);  // 99,999,999,999,999.99
+    if (perOcc < Currency() || aggregate < Currency() || perOcc > largest || aggregate > largest ||
+        (perOcc == kUnlimited && aggregate != Currency()))
+        return bad(kLimitAmount, QStringLiteral("A limit must be a number from 0 to 999999999; an unlimited occurrence "
+                                                "limit allows no aggregate."));
+    if (aggregate > Currency() && perOcc > aggregate)
+        return bad(kLimitAboveAggregate, QStringLiteral("The occurrence limit may not be greater than the aggregate limit."));
+    const std::optional<Currency> sumInsured = ctx.amount(14);
+    if (sumInsured && (*sumInsured < Currency() || *sumInsured > largest))
+        return bad(kLimitSumInsured, QStringLiteral("The total sum insured must be a number not below 0."));
+    const QVariantList key = wipAndIterations(ctx) + QVariantList{loc, sect, risk};
+    const QString where = QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND sect_no = ? "
+                                         "AND risk_no = ?");
+    const QVariantList values{basis,         expense,         engine::boundAmount(perOcc),
+                              ctx.trimmed(7), ctx.text(11),   engine::boundAmount(aggregate),
+                              ctx.trimmed(9), ctx.text(12),   engine::boundAmount(sumInsured.value_or(Currency())),
+                              ctx.trimmed(10)};
+    if (ctx.store().exec(QStringLiteral("UPDATE tliablimitw SET limit_basis_cd = ?, expense_cd = ?, per_occ_limit_amt = ?, "
+                                        "per_occ_type_cd = ?, per_occ_comment_txt = ?, agg_limit_amt = ?, agg_type_cd = ?, "
+                                        "agg_comment_txt = ?, tsi_amt = ?, userid_cd = ?") +
                              where,
                          values + key) > 0)
         return;
-    ctx.store().exec(QStringLiteral("INSERT INTO tliablimitw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
-                                    "limit_type_cd, limit_seq_no, per_occ_limit_amt, agg_limit_amt, userid_cd) VALUES "
-                                    "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     key + values);
+    ctx.store().exec(QStringLiteral("INSERT INTO tliablimitw (limit_basis_cd, expense_cd, per_occ_limit_amt, "
+                                    "per_occ_type_cd, per_occ_comment_txt, agg_limit_amt, agg_type_cd, agg_comment_txt, "
+                                    "tsi_amt, userid_cd, wip_no, wip_iter_no, loc_no, sect_no, risk_no) VALUES "
+                                    "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     values + QVariantList{ctx.trimmed(0), ctx.trimmed(1), loc, sect, risk});
 }
 
 }  // namespace
@@ -397,10 +446,16 @@ void registerWorksheetProcedures(engine::Catalogue& catalogue) {
     catalogue.add("CL_CHN_ADJFACT_PRD", [](ProcContext& ctx) { locationFactors(ctx, true); }, locationFactorArgs);
     catalogue.add("CL_CHN_ADJFACT_PRUNDEL", [](ProcContext& ctx) { locationFactors(ctx, false); }, locationFactorArgs);
     catalogue.add("CL_CHN_TLIABLIMITW_PRI", saveLimitRow,
-                  {"@wip_no", "@wip_iter_no", loc, {"@sect_cd", Arg::Integer}, "@limit_type_cd", "@limit_seq_no",
-                   {"@per_occ_limit_amt", Arg::Number}, "@per_occ_limit_txt", {"@agg_limit_amt", Arg::Number},
-                   "@agg_limit_txt", "@userid_cd", "@limit_basis_cd", "@limit_remark_txt", {"@risk_cd", Arg::Integer},
-                   {"@cov_cd", Arg::Integer, 0}});
+                  {Param("@wip_no").naming(ArgKey::Wip), "@wip_iter_no", loc, {"@sect_no", Arg::Integer},
+                   "@limit_basis_cd", "@expense_cd", {"@per_occ_limit_amt", Arg::Number},
+                   Param("@per_occ_type_cd").codeOf("LIMIT-TYPE"), {"@agg_limit_amt", Arg::Number},
+                   Param("@agg_type_cd").codeOf("LIMIT-TYPE-AGGREGATE"), "@userid_cd", "@per_occ_comment_txt",
+                   "@agg_comment_txt", {"@risk_no", Arg::Integer}, {"@tsi_amt", Arg::Number, 0}});
+    catalogue.add("cl_chn_tliablimitw_prs", limitsOfWip, {"@wip_no", "@wip_iter_no", loc, sect, risk}, reads);
+    catalogue.add("cl_chn_tliablimit_enq_prs", limitsIssued,
+                  {"@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer}, "@renewal_cert_no",
+                   {"@endorsement_no", Arg::Integer}, loc, sect, risk},
+                  reads);
 }
 
 }  // namespace koru::procedures

@@ -321,3 +321,129 @@ CREATE TABLE IF NOT EXISTS tpolinfg (
     userid_cd          varchar(30),
     PRIMARY KEY (wip_no, wip_iter_no, seq_no)
 );
+
+-- The deductible, SIR and other deductible of a worksheet row in work, one row a row key: the
+-- row's location and product element codes (0 where the row has no such level). The object
+-- numbers beside them let a copied location take its rows along.
+CREATE TABLE IF NOT EXISTS tdeductdetw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    loc_no             int         NOT NULL,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    ded_type_cd        char(1),
+    ded_pct            numeric(9,4),
+    ded_amt            numeric(15,2),
+    ded_agg_amt        numeric(15,2),
+    ded_handling_fg    char(1),
+    ded_comment_txt    varchar(255),
+    ded_territory_cd   varchar(3),
+    sir_type_cd        char(1),
+    sir_pct            numeric(9,4),
+    sir_amt            numeric(15,2),
+    sir_agg_amt        numeric(15,2),
+    sir_handling_fg    char(1),
+    sir_comment_txt    varchar(255),
+    sir_territory_cd   varchar(3),
+    oth_type_cd        char(1),
+    oth_pct            numeric(9,4),
+    oth_amt            numeric(15,2),
+    oth_agg_amt        numeric(15,2),
+    oth_handling_fg    char(1),
+    oth_comment_txt    varchar(255),
+    oth_territory_cd   varchar(3),
+    userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_cd, risk_cd, cov_cd)
+);
+
+-- The deductibles as issued: the bind copies the work rows under the policy key.
+CREATE TABLE IF NOT EXISTS tdeductdet (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    loc_no             int         NOT NULL,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    ded_type_cd        char(1),
+    ded_pct            numeric(9,4),
+    ded_amt            numeric(15,2),
+    ded_agg_amt        numeric(15,2),
+    ded_handling_fg    char(1),
+    ded_comment_txt    varchar(255),
+    ded_territory_cd   varchar(3),
+    sir_type_cd        char(1),
+    sir_pct            numeric(9,4),
+    sir_amt            numeric(15,2),
+    sir_agg_amt        numeric(15,2),
+    sir_handling_fg    char(1),
+    sir_comment_txt    varchar(255),
+    sir_territory_cd   varchar(3),
+    oth_type_cd        char(1),
+    oth_pct            numeric(9,4),
+    oth_amt            numeric(15,2),
+    oth_agg_amt        numeric(15,2),
+    oth_handling_fg    char(1),
+    oth_comment_txt    varchar(255),
+    oth_territory_cd   varchar(3),
+    userid_cd          varchar(30),
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_cd, risk_cd, cov_cd)
+);
+
+-- The numbered remarks of a row's deductible, by the row key of tdeductdetw; item 0 holds the
+-- deductible's number of days and of working days, the others a remark each (numbered by the
+-- server, from 1).
+CREATE TABLE IF NOT EXISTS tdeductremw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    loc_no             int         NOT NULL,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    item_no            int         NOT NULL,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    days_cnt           int         NOT NULL DEFAULT 0,
+    working_days_cnt   int         NOT NULL DEFAULT 0,
+    remark_txt         varchar(255),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_cd, risk_cd, cov_cd, item_no)
+);
+
+-- The remarks as issued.
+CREATE TABLE IF NOT EXISTS tdeductrem (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    loc_no             int         NOT NULL,
+    sect_cd            int         NOT NULL DEFAULT 0,
+    risk_cd            int         NOT NULL DEFAULT 0,
+    cov_cd             int         NOT NULL DEFAULT 0,
+    item_no            int         NOT NULL,
+    sect_no            int         NOT NULL DEFAULT 0,
+    risk_no            int         NOT NULL DEFAULT 0,
+    cov_no             int         NOT NULL DEFAULT 0,
+    days_cnt           int         NOT NULL DEFAULT 0,
+    working_days_cnt   int         NOT NULL DEFAULT 0,
+    remark_txt         varchar(255),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_cd, risk_cd, cov_cd, item_no)
+);

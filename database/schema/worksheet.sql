@@ -225,21 +225,27 @@ CREATE TABLE IF NOT EXISTS tdeduct (
     PRIMARY KEY (ref_group_cd, product_cd, code_txt, seq_no)
 );
 
--- Limits of liability of a worksheet row in work, as its limits cell gives them: one row per
--- location, section and risk for the per-occurrence ('O') limit.
+-- Limits of liability of a worksheet row in work, one row a location, section and risk (object
+-- numbers): the basis ('O' occurrence, 'M' claims made), the expense costs ('1' in addition, '2'
+-- inclusive), each limit with its type (a code of LIMIT-TYPE, LIMIT-TYPE-AGGREGATE) and comment
+-- (999999999 is unlimited; an aggregate of 0 is none) and the row's total sum insured.
 CREATE TABLE IF NOT EXISTS tliablimitw (
     wip_no              varchar(10) NOT NULL,
     wip_iter_no         varchar(2)  NOT NULL,
     loc_no              int         NOT NULL,
     sect_no             int         NOT NULL,
     risk_no             int         NOT NULL,
-    cov_no              int         NOT NULL DEFAULT 0,
-    limit_type_cd       char(1)     NOT NULL,
-    limit_seq_no        varchar(3)  NOT NULL,
+    limit_basis_cd      char(1)     NOT NULL DEFAULT 'O',
+    expense_cd          char(1)     NOT NULL DEFAULT '1',
     per_occ_limit_amt   numeric(15,2),
+    per_occ_type_cd     varchar(10),
+    per_occ_comment_txt varchar(255),
     agg_limit_amt       numeric(15,2),
+    agg_type_cd         varchar(10),
+    agg_comment_txt     varchar(255),
+    tsi_amt             numeric(15,2),
     userid_cd           varchar(30),
-    PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, limit_type_cd, limit_seq_no)
+    PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no)
 );
 
 CREATE TABLE IF NOT EXISTS tliablimit (
@@ -248,16 +254,20 @@ CREATE TABLE IF NOT EXISTS tliablimit (
     loc_no              int         NOT NULL,
     sect_no             int         NOT NULL,
     risk_no             int         NOT NULL,
-    cov_no              int         NOT NULL DEFAULT 0,
-    limit_type_cd       char(1)     NOT NULL,
-    limit_seq_no        varchar(3)  NOT NULL,
+    limit_basis_cd      char(1)     NOT NULL DEFAULT 'O',
+    expense_cd          char(1)     NOT NULL DEFAULT '1',
     per_occ_limit_amt   numeric(15,2),
+    per_occ_type_cd     varchar(10),
+    per_occ_comment_txt varchar(255),
     agg_limit_amt       numeric(15,2),
+    agg_type_cd         varchar(10),
+    agg_comment_txt     varchar(255),
+    tsi_amt             numeric(15,2),
     userid_cd           varchar(30),
     policy_iss_off_cd   varchar(10),
     policy_no           varchar(10),
     certificate_no      int         NOT NULL DEFAULT 0,
     renewal_cert_no     varchar(6),
     endorsement_no      int         NOT NULL DEFAULT 0,
-    PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, limit_type_cd, limit_seq_no)
+    PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no)
 );

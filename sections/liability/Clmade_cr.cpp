@@ -10,7 +10,6 @@
 #include "platform/forms/dateedit.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
-#include "platform/forms/named.h"
 #include "sections/liability/frmCl_Made.h"
 #include "worksheet/gridrow.h"
 
@@ -37,16 +36,8 @@ const QString kDefaultDays = QStringLiteral("60");
 constexpr int kMostDays = 180;
 const QDate kFirstDay(1970, 1, 1);
 
-// The general information's date box of that name: the full screen's, or the quick quote's.
-QString ginfoDate(const char* name) {
-    QWidget* ginfo = gfrmGInfo.isNothing() ? forms::loadedScreen(QStringLiteral("frmGInfoML"))
-                                           : forms::loadedScreen(gfrmGInfo.formName());
-    if (!ginfo) return QString();
-    const auto* box = forms::NamedControl<QLineEdit>(ginfo, QString::fromLatin1(name));
-    return box ? box->text() : QString();
-}
-QString expiryText() { return ginfoDate("txtExpDt"); }
-QString inceptionText() { return ginfoDate("txtInceptDt"); }
+QString expiryText() { return PolicyDateText("txtExpDt"); }
+QString inceptionText() { return PolicyDateText("txtInceptDt"); }
 
 std::optional<QDate> dateOf(const QString& text) {
     if (IsDateBlank(text)) return std::nullopt;

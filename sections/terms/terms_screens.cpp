@@ -7,6 +7,8 @@
 #include "sections/terms/frmDiscSurchgWarranty.h"
 #include "sections/terms/frmDiscSurchgWarranty_cr.h"
 #include "sections/terms/frmInflationGuard.h"
+#include "sections/terms/frmLiabilityLimitDet.h"
+#include "sections/terms/frmDeductDet.h"
 
 namespace koru {
 
@@ -17,6 +19,8 @@ void registerTermsScreens() {
     forms::registerScreen(QStringLiteral("frmDiscSurchgWarranty"), [] { return new frmDiscSurchgWarranty; });
     forms::registerScreen(QStringLiteral("frmInflationGuard"), [] { return new frmInflationGuard; });
     frmDiscSurchgWarranty_cr::InstallRateLoader();
+    forms::registerScreen(QStringLiteral("frmLiabilityLimitDet"), [] { return new frmLiabilityLimitDet; });
+    forms::registerScreen(QStringLiteral("frmDeductDet"), [] { return new frmDeductDet; });
 }
 
 }  // namespace koru

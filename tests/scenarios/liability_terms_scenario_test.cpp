@@ -5,7 +5,7 @@
 // takes an exposure and rate type "C" with a rate, shows its premium, and is saved and found again.
 #include "common/globals.h"
 #include "platform/forms/grid.h"
-#include "tests/scenarios/scenario_fixture.h"
+#include "tests/scenarios/excess_liability_worksheet.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -18,56 +18,8 @@
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-class LiabilityTermsScenario : public ScenarioTest {
+class LiabilityTermsScenario : public ExcessLiabilityWorksheetScenario {
 protected:
-    static constexpr int kSectionLine = 3;
-
-    void toWorksheet() {
-        ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-        ASSERT_NO_FATAL_FAILURE(resumeWip(QStringLiteral("W900000168")));
-        ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString();
-        clickOn("frmGInfoML", "cmdGenLnOK");
-        // The liability product tells new business its date rule is one of endorsements; the demo
-        // WIP's producer has no commission and its client no CRM details: the user goes on past each.
-        const auto there = [] {
-            QWidget* w = QApplication::activeWindow();
-            return w && w->isVisible() && (qobject_cast<QMessageBox*>(w) || w->objectName() == u"frmNewRate");
-        };
-        for (int boxes = 0; boxes < 6 && waitUntil(there) && activeWindow() == u"QMessageBox"; ++boxes) {
-            const QString text = boxText();
-            if (text == u"The producers have no commission. Do you want to check the commission?") answerBox("Escape");
-            else if (text == u"This product's date rule applies to endorsements only." ||
-                     text == u"The client has no CRM details yet. Please complete them on the client information.")
-                answerBox();
-            else if (text.startsWith(u"This client already has a policy in work or a policy of this product"))
-                answerBox("y");
-            else FAIL() << "on the way from the general information: " << text.toStdString();
-        }
-        ASSERT_TRUE(waitForWindow(QStringLiteral("frmNewRate"))) << activeWindow().toStdString() << " "
-                                                                 << boxText().toStdString();
-        ASSERT_EQ(worksheetText(kSectionLine, 3), "Public Liability");
-    }
-    static bool menuOpen() {
-        return Look<bool>([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; });
-    }
-    // The section line right-clicked, the item of its pop-up menu clicked.
-    void fromSectionMenu(const char* item, const char* screenName) {
-        x.click(worksheetCell(kSectionLine, 3));
-        x.settle();
-        x.click(worksheetCell(kSectionLine, 3), 3);
-        ASSERT_TRUE(waitUntil([] { return menuOpen(); }, 5000)) << boxText().toStdString();
-        const QString caption = QString::fromLatin1(item);
-        const QPoint at = Look<QPoint>([caption] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            for (QAction* a : menu->actions())
-                if (a->text().remove(u'&') == caption) return menu->mapToGlobal(menu->actionGeometry(a).center());
-            return QPoint(-1, -1);
-        });
-        ASSERT_GE(at.x(), 0) << item;
-        x.click(at);
-        ASSERT_TRUE(waitForWindow(QString::fromLatin1(screenName))) << activeWindow().toStdString() << " "
-                                                                    << boxText().toStdString();
-    }
     static QString cell(const char* screenName, const char* gridName, int row, const char* heading) {
         return Look<QString>([=] {
             auto* grid = qobject_cast<QTableWidget*>(control(QString::fromLatin1(screenName), QString::fromLatin1(gridName)));

@@ -827,6 +827,50 @@ TEST_P(SeedTest, UpgradeGivesTheCertificateRowsTheirRecordAndBringsTheCertificat
     for (const auto& c : counts) EXPECT_EQ(value(run(c[0])), c[1]) << c[0];
 }
 
+// A database from before the limits screen: its limit rows (keyed by the basis and expense flag
+// beside the row) are kept, one a row, now keyed by the row; the deductible tables, the lists and
+// the texts come in.
+TEST_P(SeedTest, UpgradeKeysTheLimitsByTheirRowAndBringsTheDeductibleTablesAndTexts) {
+    const char* const counts[] = {
+        "select count(*) from treftab where table_name in ('LIMIT-TYPE', 'LIMIT-TYPE-AGGREGATE')",
+        "select count(*) from tlabel where label_id between 225000 and 225999 or label_id between 190400 and 190449",
+        "select count(*) from tmessage where message_id between 23000 and 23099 or message_id in (1777, 1826)",
+    };
+    QStringList seeded;
+    for (const char* c : counts) seeded << value(run(c));
+    EXPECT_EQ(seeded, (QStringList{"18", "126", "24"}));
+    for (const char* table : {"tliablimitw", "tdeductdetw", "tdeductremw"})
+        server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("CREATE TABLE tliablimitw (wip_no varchar(10) NOT NULL, wip_iter_no varchar(2) NOT NULL, "
+                               "loc_no int NOT NULL, sect_no int NOT NULL, risk_no int NOT NULL, cov_no int NOT NULL "
+                               "DEFAULT 0, limit_type_cd char(1) NOT NULL, limit_seq_no varchar(3) NOT NULL, "
+                               "per_occ_limit_amt numeric(15,2), agg_limit_amt numeric(15,2), userid_cd varchar(30), "
+                               "PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, limit_type_cd, "
+                               "limit_seq_no))"));
+    ASSERT_TRUE(run("insert into tliablimitw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, limit_type_cd, "
+                    "limit_seq_no, per_occ_limit_amt, agg_limit_amt, userid_cd) values ('W1', '1', 1, 2, 0, 'O', '1', "
+                    "1000000, 2000000, 'tester'), ('W1', '1', 1, 2, 0, 'X', '9', 5, 5, 'tester'), "
+                    "('W1', '1', 1, 3, 1, 'M', '2', 7, 0, 'tester')\n"
+                    "delete from treftab where table_name in ('LIMIT-TYPE', 'LIMIT-TYPE-AGGREGATE')\n"
+                    "delete from tlabel where label_id between 225000 and 225999 or label_id between 190400 and 190449\n"
+                    "delete from tmessage where message_id between 23000 and 23099 or message_id in (1777, 1826)\n"
+                    "update tschema_version set version = 96")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    QStringList upgraded;
+    for (const char* c : counts) upgraded << value(run(c));
+    EXPECT_EQ(upgraded, seeded);
+    EXPECT_EQ(value(run("select count(*) from tliablimitw where wip_no = 'W1' and ((sect_no = 2 and "
+                        "limit_basis_cd = 'O' and expense_cd = '1' and per_occ_limit_amt = 1000000 and agg_limit_amt = "
+                        "2000000) or (sect_no = 3 and risk_no = 1 and limit_basis_cd = 'M' and expense_cd = '2'))")),
+              "2");
+    EXPECT_EQ(value(run("select count(*) from tliablimitw")), "2");
+    EXPECT_TRUE(run("select ded_type_cd, sir_amt, oth_territory_cd from tdeductdetw where 1 = 0\nselect item_no, "
+                    "days_cnt, remark_txt from tdeductremw where 1 = 0")
+                    .ok);
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

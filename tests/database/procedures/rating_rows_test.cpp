@@ -19,7 +19,7 @@ protected:
     }
     QStringList limits() {
         const auto r = server->sql(QStringLiteral("KORU"),
-                                   QStringLiteral("SELECT loc_no, sect_no, risk_no, limit_type_cd, per_occ_limit_amt, "
+                                   QStringLiteral("SELECT loc_no, sect_no, risk_no, limit_basis_cd, per_occ_limit_amt, "
                                                   "agg_limit_amt, userid_cd FROM tliablimitw ORDER BY loc_no, sect_no, "
                                                   "risk_no"));
         QStringList out;
@@ -45,6 +45,7 @@ TEST_P(RatingRowProcedures, ALocationsFactorsGoWithItAndComeBackWithIt) {
 }
 
 TEST_P(RatingRowProcedures, ALimitEditedAgainKeepsOneRow) {
+    putInWork(QStringLiteral("T000000001"), QStringLiteral("01"));
     const char* insert =
         "exec  CL_CHN_TLIABLIMITW_PRI  'T000000001' , '01' , 1,2,'O' , '1' , %1 , '' , %2 , '' , 'tester' , '' , '' , "
         "%3,0";
@@ -62,7 +63,7 @@ TEST_P(RatingRowProcedures, BadCallsAreRefusedAndChangeNothing) {
           "exec CL_CHN_TLIABLIMITW_PRI '', '01', 1, 1, 'O', '1', 10, '', 0, '', 'tester', '', '', 0, 0",
           "exec CL_CHN_TLIABLIMITW_PRI 'T000000001', '01', 0, 1, 'O', '1', 10, '', 0, '', 'tester', '', '', 0, 0",
           "exec CL_CHN_TLIABLIMITW_PRI 'T000000001', '01', 1, 1, 'O', '1', -10, '', 0, '', 'tester', '', '', 0, 0",
-          "exec CL_CHN_TLIABLIMITW_PRI 'T000000001', '01', 1, 1, 'O', '1', 10, '', 0, '', 'tester', '', '', 1, 3",
+          "exec CL_CHN_TLIABLIMITW_PRI 'T000000001', '01', 1, 1, 'O', '1', 10, '', 0, '', 'tester', '', '', 1, -3",
           "exec CL_CHN_TLIABLIMITW_PRI 'T000000001', '01', 1, 1, '', '1', 10, '', 0, '', 'tester', '', '', 0, 0"})
         expectRefused(call);
     EXPECT_TRUE(limits().isEmpty());
