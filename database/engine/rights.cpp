@@ -920,6 +920,13 @@ const Entry kTable[] = {
     {"cl_cr_tpsvschdw_prs", office},
     {"cl_cr_tpssrvcw_priu", wip},
     {"cl_cr_tpsvschdw_prd", wip},
+    // vehicles
+    {"cl_cr_tvehschdw_prs", office},
+    {"cl_cr_enq_tvehschd_prs", office},
+    {"cl_cr_nf_tpautow_prs", office},
+    {"cl_cr_nf_tpauto_enq_prs", office},
+    {"cl_cr_tvehschdw_pri", wip},
+    {"cl_cr_tvehschdw_prd", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

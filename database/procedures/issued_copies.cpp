@@ -79,6 +79,7 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tliabdetw", "tliabdet", "wip_iteration_no", 'S'},
         {"tpolinfgw", "tpolinfg", "wip_iter_no"},
         {"tpmarcvyw", "tpmarcvy", "wip_iter_no", 'R'},
+        {"tvehschdw", "tvehschd", "wip_iter_no", 'R'},
     };
     return copies;
 }

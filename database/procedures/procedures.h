@@ -392,5 +392,8 @@ void registerRenewalLetterProcedures(koru::engine::Catalogue& catalogue);
 void registerLiabilityTermsProcedures(koru::engine::Catalogue& catalogue);
 // The specialty-lines rows of a section by kind, and the country schedule of two of its kinds.
 void registerSpecialtyProcedures(koru::engine::Catalogue& catalogue);
+// The vehicle schedule of an automobile section or risk, and the reads of a non-fleet section's
+// one vehicle.
+void registerVehicleProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures
