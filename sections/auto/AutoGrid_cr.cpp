@@ -52,8 +52,6 @@ constexpr int kColExpiry = 9, kColAdded = 10, kColLast = 16;
 // Blank rows below the vehicles, for new ones (Insert adds more).
 constexpr int kSpareRows = 20;
 
-// Index in the kit's control array.
-constexpr qint16 kTextLine = 2, kDateLine = 7;
 
 struct ColumnLayout {
     const char* title;
@@ -179,7 +177,8 @@ void SwitchEditLine(frmAutoGrid& s) {
     if (col <= kColNumber) return;
     s.mGridState.TextBoxIndex = dateColumn ? kDateLine : kTextLine;
     s.txtDateEntry->setVisible(dateColumn);
-    s.txtEntry->setVisible(!dateColumn);
+    // The body type is picked from its list, never typed.
+    s.txtEntry->setVisible(!dateColumn && col != kColType);
 }
 
 QString WriteCommand(frmAutoGrid& s, int row) {
@@ -214,11 +213,15 @@ bool Form_Load_Core(frmAutoGrid& s) {
     grid(s)->setFixedCols(0);
     grid(s)->setCols(kColLast + 1);
     grid(s)->setRows(1 + kSpareRows);
+    // A body type cell holds the whole padded entry: it shows its description, no ellipsis.
+    grid(s)->setTextElideMode(Qt::ElideNone);
     grid(s)->setCellHAlign(-1, 15, forms::Grid::HAlignRight);
     grid(s)->setCellHAlign(-1, 16, forms::Grid::HAlignRight);
     WriteTraceLine(s.windowTitle());
     forms::HourglassPointer hourglass;
     CenterForm(&s);
+    // The grid's first typed digit is already in the box: its focus must not select it away.
+    s.txtDateEntry->setFocusSelect(false);
     hideEditButtons(s);
     s.txtEntry->setVisible(false);
     s.cmbMakeModel->setVisible(false);
@@ -270,7 +273,8 @@ bool DisplayGridLabels_Core(frmAutoGrid& s) {
     for (int col = 0; col <= kColLast; ++col) {
         const QString title = QString::fromLatin1(kColumns[col].title);
         g->setTextMatrix(0, col, col == kColDeleted ? title : TranslateLabel(title));
-        g->setColWidth(col, kColumns[col].width == 1 ? 0 : kColumns[col].width);
+        // A title longer in this font or language than the designed width is not cut.
+        g->setColWidth(col, kColumns[col].width == 1 ? 0 : qMax(kColumns[col].width, g->CellTextWidth(g->TextMatrix(0, col))));
     }
     return true;
 }

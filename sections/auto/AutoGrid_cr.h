@@ -13,6 +13,9 @@ class frmAutoGrid;
 
 namespace AutoGrid_cr {
 
+// Where the kit's control array holds the text box and the date box, the two edit lines.
+constexpr qint16 kTextLine = 2, kDateLine = 7;
+
 // The transaction type is an enquiry: the issued vehicles, nothing edited.
 bool Enquiry();
 // Enquiry, cancellation, or an endorsement with change code 80 or 81: nothing saved.

@@ -204,6 +204,8 @@ bool Form_Load_Core(frmNfAuto& s) {
         for (QPushButton* b : {s.cmdCancel, s.cmdOK, s.cmdAddInt}) b->setEnabled(true);
     }
     s.DispAutoDetails();
+    // The vehicle comes first; the reference fields close the tab order.
+    s.cboVehType->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

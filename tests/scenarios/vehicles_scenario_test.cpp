@@ -1,6 +1,6 @@
 // The underwriter at the rating screen of the demo WIP W900000267 opens its Vehicle Schedule
 // section by the row's double-click: on a schedule without vehicles two are entered row after row
-// (the body type from the list the double-click opens, the other cells typed), OK; opened again,
+// (the body types from the list a double-click opens, then the other cells typed), OK; opened again,
 // Modify is chosen and both are there. Then the Non-Fleet Vehicle section: its vehicle entered,
 // OK, and shown on reopening. The store holds the vehicles and both worksheet rows are marked for
 // rating.
@@ -35,14 +35,16 @@ protected:
     // The body type list opened on the row's cell by a double-click, dropped with F4, the type
     // reached with the arrow keys, Enter.
     void pickBodyType(int row, const QString& type) {
-        const QPoint at = cellAt(kGrid, kGridTable, row, "Body Type");
-        x.click(at);
+        const QPoint where = cellAt(kGrid, kGridTable, row, "Body Type");
+        x.click(where);
         x.settle();
-        x.doubleClick(at);
-        ASSERT_TRUE(waitUntil([] { return Look<bool>([] { return control(kGrid, "cmbVehicleType")->isVisible(); }); }, 5000))
-            << boxText().toStdString();
-        ASSERT_TRUE(waitUntil([] { return Look<bool>([] { return control(kGrid, "cmbVehicleType")->hasFocus(); }); }, 5000));
-        x.key("F4");
+        x.doubleClick(where);
+        const auto listShown = [] { return Look<bool>([] { return control(kGrid, "cmbVehicleType")->isVisible(); }); };
+        // A double-click the window manager took as two clicks is given again.
+        if (!waitUntil(listShown, 2500)) x.doubleClick(where);
+        ASSERT_TRUE(waitUntil(listShown, 5000)) << boxText().toStdString();
+        // The list lies over the cell: a click drops it.
+        x.click(at(kGrid, "cmbVehicleType"));
         ASSERT_TRUE(waitUntil([] { return popupOpen(); }, 5000));
         const auto highlighted = [] {
             return Look<QString>([] {
@@ -65,8 +67,8 @@ protected:
         ASSERT_TRUE(waitUntil([=] { return cell(row, heading) == shown; }, 5000))
             << boxText().toStdString() << " " << cell(row, heading).toStdString();
     }
-    void enterVehicle(int row, const QString& type, const QString& make, const QString& year, const QString& vin) {
-        ASSERT_NO_FATAL_FAILURE(pickBodyType(row, type));
+    // The row's typed cells, its body type picked already.
+    void enterVehicle(int row, const QString& make, const QString& year, const QString& vin) {
         ASSERT_NO_FATAL_FAILURE(typeCell(row, "Make/ Model", make, make));
         ASSERT_NO_FATAL_FAILURE(typeCell(row, "Year", year, year));
         ASSERT_NO_FATAL_FAILURE(typeCell(row, "VIN No.", vin, vin));
@@ -98,9 +100,12 @@ TEST_F(VehiclesScenario, VehiclesAddedOnTheScheduleAndTheNonFleetVehicleAreSaved
 
     ASSERT_NO_FATAL_FAILURE(openSection("Vehicle Schedule", kGrid));
     EXPECT_TRUE(Look<bool>([] { return qobject_cast<QRadioButton*>(control(kGrid, "optAddModDel_0"))->isChecked(); }));
-    ASSERT_NO_FATAL_FAILURE(enterVehicle(0, "Heavy Truck", "Foton Auman GTL", "2024", "LVBV4JBB1PE"));
+    // The body types first, row after row, then each row's other cells.
+    ASSERT_NO_FATAL_FAILURE(pickBodyType(0, "Heavy Truck"));
+    ASSERT_NO_FATAL_FAILURE(pickBodyType(1, "Van"));
+    ASSERT_NO_FATAL_FAILURE(enterVehicle(0, "Foton Auman GTL", "2024", "LVBV4JBB1PE"));
     EXPECT_EQ(cell(0, "Vehicle No."), "1");
-    ASSERT_NO_FATAL_FAILURE(enterVehicle(1, "Van", "JAC Sunray", "2021", "LJ166A2C7M"));
+    ASSERT_NO_FATAL_FAILURE(enterVehicle(1, "JAC Sunray", "2021", "LJ166A2C7M"));
     EXPECT_EQ(cell(1, "Vehicle No."), "2");
     shoot("schedule-entered");
     ASSERT_NO_FATAL_FAILURE(ok(kGrid));

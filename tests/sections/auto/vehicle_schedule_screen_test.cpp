@@ -158,6 +158,13 @@ TEST_F(AutoGridTest, TheDateColumnsUseTheDateBoxWhichRefusesANonDate) {
     QTest::keyClicks(s()->txtDateEntry, "02012027");
     QTest::keyClick(s()->txtDateEntry, Qt::Key_Return);
     EXPECT_EQ(cell(1, 10), DateToText(QDate(2027, 2, 1)));
+    // Typed on the grid, the first digit starts the date in the box.
+    click(1, 9);
+    grid()->setFocus();
+    QTest::keyClicks(grid(), "0");
+    QTest::keyClicks(s()->txtDateEntry, "2012028");
+    QTest::keyClick(s()->txtDateEntry, Qt::Key_Return);
+    EXPECT_EQ(cell(1, 9), DateToText(QDate(2028, 2, 1)));
     EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
 }
 
