@@ -1195,6 +1195,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                      addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
                                         QString::fromLatin1(c[1]));
              runSqlFile(store, QStringLiteral(":/database/seed/automobile.sql"));
+             runSqlFile(store, kListsInChinesePath);
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 226000, 226999, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190450, 190499, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
