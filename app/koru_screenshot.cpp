@@ -468,6 +468,30 @@ void prepareSpecialtyCodes(const QString& screenName) {
     gGridRow.SectCd = sabotage ? 3 : 4;
 }
 
+// The vehicle schedule (section 1) or the non-fleet vehicle (section 2) of the demo WIP W900000267
+// over its rating screen: two vehicles on the schedule, one of them deleted in an endorsement; a
+// private car on the non-fleet section.
+void prepareVehicles(const QString& screenName) {
+    const bool schedule = screenName.compare("frmAutoGrid", Qt::CaseInsensitive) == 0;
+    if (!schedule && screenName.compare("frmNfAuto", Qt::CaseInsensitive) != 0) return;
+    openDemoWip(QStringLiteral("W900000267"));
+    forms::createScreen(QStringLiteral("frmNewRate"));
+    gGridRow = GridRow{};
+    gGridRow.Level = QStringLiteral("S");
+    gGridRow.LocNo = 1;
+    gGridRow.SectCd = gGridRow.SectNo = schedule ? 1 : 2;
+    ExecuteSQLCommand(QStringLiteral(
+        "insert into tvehschdw (wip_no, wip_iter_no, sect_no, risk_no, vehicle_no, vehicle_type_cd, make_model_txt, "
+        "model_year_no, vin_no, license_tag_no, cov_expiry_dt, cov_added_dt, premium_amt, status_cd) values "
+        "('W900000267', '1', 1, 0, 1, '05', 'Foton Auman GTL', 2024, 'LVBV4JBB1PE0001', 'JIN-A 8812', "
+        "'2028-02-01', '2027-02-01', 12800, NULL), ('W900000267', '1', 1, 0, 2, '07', 'JAC Sunray', 2021, "
+        "'LJ166A2C7M0002', 'JIN-B 3307', '2028-02-01', '2027-02-01', 4200, 'E')"));
+    ExecuteSQLCommand(QStringLiteral(
+        "update tpautow set vehicle_type_cd = 'PC', purchase_dt = '2026-05-20', model_year_no = 2025, "
+        "horse_power_no = 180.5, license_no = 'JIN-C 6621', make_model_txt = 'Haval H6', serial_no = 'LGWEF6A5', "
+        "usage_txt = 'Sales visits', vehicle_amt = 168000 where wip_no = 'W900000267' and sect_no = 2"));
+}
+
 // The marine screens over the worksheet of the demo's marine WIP (W900000772), each on its row: the
 // liability and cargo details of the sections (stored values shown), the cargo risk's commodities
 // and the All Risks coverage's tax code.
@@ -1225,6 +1249,7 @@ int main(int argc, char** argv) {
     prepareMarine(screenName);
     prepareMarineCertificates(screenName);
     prepareTermsDetails(screenName);
+    prepareVehicles(screenName);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);

@@ -942,6 +942,13 @@ const Entry kTable[] = {
     {"CL_CHN_INSERT_TDEDUCTDETW_CHN", wip},
     {"CL_CHN_UPDATE_TDEDUCTDETW_CHN", wip},
     {"CL_CHN_DELETE_TDEDUCTDETW_CHN", wip},
+    // vehicles
+    {"cl_cr_tvehschdw_prs", office},
+    {"cl_cr_enq_tvehschd_prs", office},
+    {"cl_cr_nf_tpautow_prs", office},
+    {"cl_cr_nf_tpauto_enq_prs", office},
+    {"cl_cr_tvehschdw_pri", wip},
+    {"cl_cr_tvehschdw_prd", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

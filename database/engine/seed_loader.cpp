@@ -1231,6 +1231,27 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23000, 23099,
                           {1777, 1778, 1779, 1780, 1781, 1782, 1824, 1825, 1826});
          }},
+        // The automobile sections' vehicles: the vehicle schedules (tvehschdw and its issued copy,
+        // made by vehicles.sql), a non-fleet section's vehicle on its motor row, the body and local
+        // vehicle types, the two screens' captions and messages.
+        {98, [](Store& store) {
+             const char* const vehicle[][2] = {
+                 {"vehicle_type_cd", "varchar(10)"}, {"purchase_dt", "datetime"},      {"model_year_no", "int"},
+                 {"horse_power_no", "numeric(10,2)"}, {"registration_dt", "datetime"}, {"license_no", "varchar(20)"},
+                 {"make_model_txt", "varchar(30)"},  {"serial_no", "varchar(20)"},     {"chassis_no", "varchar(15)"},
+                 {"units_txt", "varchar(12)"},       {"usage_txt", "varchar(45)"},     {"trade_no", "varchar(4)"},
+                 {"tariff_year_txt", "varchar(4)"},  {"vehicle_amt", "money"}};
+             for (const char* table : {"tpautow", "tpauto"})
+                 for (const auto& c : vehicle)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
+                                        QString::fromLatin1(c[1]));
+             runSqlFile(store, QStringLiteral(":/database/seed/automobile.sql"));
+             runSqlFile(store, kListsInChinesePath);
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 226000, 226999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190450, 190499, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
+                          {421, 422, 423, 424, 425, 427, 1301});
+         }},
         // The marine certificates: the certificate record on the WIP's tcertificate_chl row with
         // the master's counters, the master's rates (tpmarratew and its issued copy, made by
         // marine.sql), the certificate lists, the two screens' captions and messages.

@@ -87,6 +87,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerLiabilityTermsProcedures(catalogue);
     registerSpecialtyProcedures(catalogue);
     registerDeductibleProcedures(catalogue);
+    registerVehicleProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -81,6 +81,7 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tpolinfgw", "tpolinfg", "wip_iter_no"},
         {"tpmarcvyw", "tpmarcvy", "wip_iter_no", 'R'},
         {"tpmarratew", "tpmarrate", "wip_iter_no", 'S'},
+        {"tvehschdw", "tvehschd", "wip_iter_no", 'R'},
     };
     return copies;
 }

@@ -330,6 +330,82 @@ void aviationSchedule(ProcContext& ctx, const Layout& layout, bool deleted) {
                      params);
 }
 
+// The non-fleet vehicle's 14 values after the motor row's 16 (purchase date, model year, horse
+// power, registration date, licence, make and model, serial, chassis, units, usage, trade number,
+// tariff year, amount, type code), in the columns of their order.
+const char* const kNonFleetColumns[] = {"purchase_dt", "model_year_no", "horse_power_no", "registration_dt",
+                                        "license_no",  "make_model_txt", "serial_no",     "chassis_no",
+                                        "units_txt",   "usage_txt",      "trade_no",      "tariff_year_txt",
+                                        "vehicle_amt", "vehicle_type_cd"};
+constexpr qint32 kNonFleetEntryMissing = 23110;
+constexpr qint32 kNonFleetYearOutOfRange = 23111;
+
+// The motor row as the worksheet writes it (16 values); with the non-fleet screen's 14 more, its
+// vehicle too, on the same row. The worksheet's shorter call leaves the vehicle as it is. The
+// vehicle's required entries are those the screen requires, its years real ones.
+void writeMotorRow(ProcContext& ctx, const Layout& layout) {
+    const int base = int(layout.size());
+    const bool vehicle = ctx.args().size() > base;
+    if (vehicle) {
+        for (int at : {base + 13, base + 1, base + 5, base + 6, base + 4}) {
+            if (at == base + 1 ? ctx.integer(at).value_or(0) != 0 : !ctx.trimmed(at).isEmpty()) continue;
+            refuseCall(ctx, kNonFleetEntryMissing,
+                       QStringLiteral("The vehicle's %1 is required.").arg(QLatin1String(kNonFleetColumns[at - base])));
+            return;
+        }
+        if (ctx.date(base).isEmpty()) {
+            refuseCall(ctx, kNonFleetEntryMissing, QStringLiteral("The vehicle's purchase date is required."));
+            return;
+        }
+        for (int at : {base + 1, base + 11}) {
+            const QString year = at == base + 1 ? QString::number(ctx.integer(at).value_or(0)) : ctx.trimmed(at);
+            if (at == base + 11 && year.isEmpty()) continue;
+            const qint64 y = year.toLongLong();
+            if (y >= 1900 && y <= 2050) continue;
+            refuseCall(ctx, kNonFleetYearOutOfRange, QStringLiteral("The vehicle's year %1 is not from 1900 to 2050.").arg(year));
+            return;
+        }
+    }
+    const Call call(ctx, layout);
+    if (!call.valid(QStringLiteral("The tpautow row"))) return;
+    run(ctx, layout, Op::Write, {QStringLiteral("tpautow")}, kLineKey);
+    if (!vehicle) return;
+    QStringList sets;
+    QVariantList values;
+    for (int i = 0; i < int(std::size(kNonFleetColumns)); ++i) {
+        const int at = base + i;
+        sets << QLatin1String(kNonFleetColumns[i]) + QStringLiteral(" = ?");
+        if (i == 0 || i == 3) {
+            const QString d = ctx.date(at);
+            values << (d.isEmpty() ? QVariant() : QVariant(d));
+        } else if (i == 1) {
+            values << ctx.integer(at).value_or(0);
+        } else if (i == 2 || i == 12) {
+            values << amountOrZero(ctx, at);
+        } else {
+            values << ctx.trimmed(at);
+        }
+    }
+    const Pick row = exactRow(call, kLineKey);
+    ctx.store().exec(QStringLiteral("UPDATE tpautow SET %1 WHERE ").arg(sets.join(u',')) + row.where, values + row.params);
+}
+
+void registerMotorRowWrite(engine::Catalogue& catalogue, const Layout& layout) {
+    engine::Signature base = signatureOf(layout);
+    std::vector<engine::Param> params = base.params();
+    const auto text = [](const char* name) { return engine::Param(name, Arg::Text, ""); };
+    params.insert(params.end(),
+                  {engine::Param("@purchase_dt", Arg::Date, ""), engine::Param("@model_year_no", Arg::Integer, 0),
+                   engine::Param("@horse_power_no", Arg::Number, 0).within("0", "99999"),
+                   engine::Param("@registration_dt", Arg::Date, ""), text("@license_no"), text("@make_model_txt"),
+                   text("@serial_no"), text("@chassis_no"), text("@units_txt"), text("@usage_txt"),
+                   text("@trade_no"), text("@tariff_year_txt"),
+                   engine::Param("@vehicle_amt", Arg::Number, 0).within("0", "999999999999.99"),
+                   text("@vehicle_type_cd").codeOf("LOCAL-VEHICLE-TYPE-CODE")});
+    catalogue.add(QStringLiteral("cl_cr_tpautow_pri"), [=](ProcContext& ctx) { writeMotorRow(ctx, layout); },
+                  engine::Signature(std::move(params)));
+}
+
 }  // namespace
 
 void registerLineOfBusinessProcedures(engine::Catalogue& catalogue) {
@@ -366,7 +442,8 @@ void registerLineOfBusinessProcedures(engine::Catalogue& catalogue) {
     line("tpcasltyw", "cl_chn_sect_tpcasltyw_pri", a1, "cl_cr_tpcasltyw_prd", b1, "cl_cr_tpcasltyw_undel", c1);
     line("tppersnlw", "cl_cr_tppersnlw_pri", a1, nullptr, {}, nullptr, {});
     line("tpacchltw", "cl_cr_tpacchltw_pru", a2, "cl_cr_tpacchltw_prd", b1, nullptr, {});
-    line("tpautow", "cl_cr_tpautow_pri", a3, "cl_cr_tpautow_prd", b3, "cl_cr_tpautow_undel", c1);
+    line("tpautow", nullptr, {}, "cl_cr_tpautow_prd", b3, "cl_cr_tpautow_undel", c1);
+    registerMotorRowWrite(catalogue, a3);
     line("tpmarcgow", "cl_cr_mr_twrkgrid_pri", a4, "cl_cr_mr_twrkgrid_prd", b1, "cl_cr_mr_twrkgrid_undel", c1);
     line("tflliabw", "cl_cr_tflliabw_pri", a5, nullptr, {}, "cl_cr_tflliabw_undel", c2);
     line("tflcrimw", "cl_cr_tflcrimw_pri", a6, "cl_cr_tflcrimw_prd", b1, "cl_cr_tflcrimw_undel", c1);

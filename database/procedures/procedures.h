@@ -395,5 +395,8 @@ void registerLiabilityTermsProcedures(koru::engine::Catalogue& catalogue);
 void registerSpecialtyProcedures(koru::engine::Catalogue& catalogue);
 // The deductible details of a worksheet row and their remarks (tdeductdetw, tdeductremw).
 void registerDeductibleProcedures(koru::engine::Catalogue& catalogue);
+// The vehicle schedule of an automobile section or risk, and the reads of a non-fleet section's
+// one vehicle.
+void registerVehicleProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures

@@ -314,10 +314,25 @@ void selectWipRows(ProcContext& ctx, const QString& select, const QString& condi
 }
 
 // (WIP, iteration, office) -> the WIP's vehicles without a registration number: number and
-// description, one a row.
+// description, one a row; those of the cover-note vehicle list, then the vehicle schedules'
+// (by make and model) still on them.
 void vehiclesWithoutRegistration(ProcContext& ctx) {
-    selectWipRows(ctx, QStringLiteral("SELECT vehicle_no, vehicle_desc FROM tvehiclew"),
-                  QStringLiteral(" AND COALESCE(TRIM(registration_no), '') = ''"), QStringLiteral("vehicle_no"));
+    QVariantList params = QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1));
+    QString office;
+    if (!ctx.trimmed(2).isEmpty()) {
+        office = QStringLiteral(" AND (policy_iss_off_cd IS NULL OR policy_iss_off_cd = ?)");
+        params << ctx.trimmed(2);
+    }
+    params += QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1));
+    if (!office.isEmpty()) params << ctx.trimmed(2);
+    ctx.selectResult(QStringLiteral("SELECT vehicle_no, vehicle_desc FROM tvehiclew WHERE wip_no = ? AND "
+                                    "wip_iteration_no IN (?, ?) AND COALESCE(TRIM(registration_no), '') = ''") +
+                         office +
+                         QStringLiteral(" UNION ALL SELECT vehicle_no, make_model_txt FROM tvehschdw WHERE wip_no = ? "
+                                        "AND wip_iter_no IN (?, ?) AND COALESCE(TRIM(license_tag_no), '') = '' AND "
+                                        "COALESCE(status_cd, '') <> 'E'") +
+                         office + QStringLiteral(" ORDER BY 1"),
+                     params);
 }
 
 // (office, WIP, iteration, group, product, product effective date) -> one row: "Y" when the

@@ -447,6 +447,21 @@ CREATE TABLE IF NOT EXISTS tpautow (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the one vehicle of a non-fleet section
+    vehicle_type_cd    varchar(10),
+    purchase_dt        datetime,
+    model_year_no      int,
+    horse_power_no     numeric(10,2),
+    registration_dt    datetime,
+    license_no         varchar(20),
+    make_model_txt     varchar(30),
+    serial_no          varchar(20),
+    chassis_no         varchar(15),
+    units_txt          varchar(12),
+    usage_txt          varchar(45),
+    trade_no           varchar(4),
+    tariff_year_txt    varchar(4),
+    vehicle_amt        money,
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -475,6 +490,21 @@ CREATE TABLE IF NOT EXISTS tpauto (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the one vehicle of a non-fleet section
+    vehicle_type_cd    varchar(10),
+    purchase_dt        datetime,
+    model_year_no      int,
+    horse_power_no     numeric(10,2),
+    registration_dt    datetime,
+    license_no         varchar(20),
+    make_model_txt     varchar(30),
+    serial_no          varchar(20),
+    chassis_no         varchar(15),
+    units_txt          varchar(12),
+    usage_txt          varchar(45),
+    trade_no           varchar(4),
+    tariff_year_txt    varchar(4),
+    vehicle_amt        money,
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 

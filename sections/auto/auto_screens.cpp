@@ -2,13 +2,17 @@
 
 #include "platform/forms/registry.h"
 #include "sections/auto/frmAddressLocationDetail.h"
+#include "sections/auto/frmAutoGrid.h"
 #include "sections/auto/frmFleetDetail.h"
+#include "sections/auto/frmNfAuto.h"
 
 namespace koru {
 
 void registerAutoScreens() {
     forms::registerScreen(QStringLiteral("frmAddressLocationDetail"), [] { return new frmAddressLocationDetail; });
     forms::registerScreen(QStringLiteral("frmFleetDetail"), [] { return new frmFleetDetail; });
+    forms::registerScreen(QStringLiteral("frmAutoGrid"), [] { return new frmAutoGrid; });
+    forms::registerScreen(QStringLiteral("frmNfAuto"), [] { return new frmNfAuto; });
 }
 
 }  // namespace koru

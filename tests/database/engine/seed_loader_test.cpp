@@ -871,6 +871,38 @@ TEST_P(SeedTest, UpgradeKeysTheLimitsByTheirRowAndBringsTheDeductibleTablesAndTe
                     .ok);
 }
 
+// A database from before the vehicle screens gets the body and local vehicle types in both
+// languages, the screens' captions and messages, and keeps an entry of its own; its motor rows
+// take a vehicle.
+TEST_P(SeedTest, UpgradeBringsTheVehicleTypesAndTheVehicleScreensTexts) {
+    const char* const counts[] = {
+        "select count(*) from treftab where table_name in ('VEHICLE-TYPE', 'LOCAL-VEHICLE-TYPE-CODE')",
+        "select count(*) from tlabel where label_id between 226000 and 226999 or label_id between 190450 and 190499",
+        "select count(*) from tmessage where message_id in (421, 422, 423, 424, 425, 427, 1301)",
+    };
+    QStringList seeded;
+    for (const char* c : counts) seeded << value(run(c));
+    EXPECT_EQ(seeded, (QStringList{"24", "90", "14"}));
+    ASSERT_TRUE(run("delete from treftab where table_name in ('VEHICLE-TYPE', 'LOCAL-VEHICLE-TYPE-CODE') and code <> 'PC'\n"
+                    "update treftab set description = 'Our Car' where table_name = 'LOCAL-VEHICLE-TYPE-CODE' and "
+                    "language_id = 1\n"
+                    "delete from tlabel where label_id between 226000 and 226999\n"
+                    "delete from tmessage where message_id in (421, 1301)\n"
+                    "update tschema_version set version = 96")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    QStringList upgraded;
+    for (const char* c : counts) upgraded << value(run(c));
+    EXPECT_EQ(upgraded, seeded);
+    EXPECT_EQ(value(run("select description from treftab where table_name = 'LOCAL-VEHICLE-TYPE-CODE' and code = 'PC' "
+                        "and language_id = 1")),
+              "Our Car");
+    EXPECT_EQ(value(run("select description from treftab where table_name = 'VEHICLE-TYPE' and code = '05' and "
+                        "language_id = 2")),
+              QString::fromUtf8("重型卡车"));
+    EXPECT_TRUE(run("update tpauto set vehicle_type_cd = 'PC', vehicle_amt = 1 where 1 = 0").ok);
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace
