@@ -21,7 +21,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 96;
+constexpr int kSchemaVersion = 99;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1179,6 +1179,30 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190350, 190399, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
                           {412, 413, 417, 418, 461, 462, 463, 464, 465});
+         }},
+        // The additional liability cover: a coverage extension's tariff, commercial branch and
+        // class, the combination list of classes by tariff (made by reference.sql) and the three
+        // lists; the loss information's claim details (the payments made by claims.sql); the
+        // screens' captions and messages.
+        {99, [](Store& store) {
+             for (const char* table : {"tcovextnw", "tcovextn"})
+                 for (const auto& [column, type] : {std::pair{"tariff_cd", "varchar(2)"}, {"com_branch_cd", "varchar(1)"},
+                                                    {"class_cd", "varchar(4)"}})
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(column),
+                                        QString::fromLatin1(type));
+             const char* const claim[][2] = {
+                 {"fault_cd", "varchar(2)"},          {"recovery_amt", "money"},          {"driver_first_nm", "varchar(40)"},
+                 {"driver_last_nm", "varchar(40)"},   {"item_no", "varchar(10)"},         {"veh_make_nm", "varchar(30)"},
+                 {"veh_model_nm", "varchar(30)"},     {"veh_year_no", "varchar(4)"},      {"engine_no", "varchar(30)"},
+                 {"chassis_no", "varchar(30)"},       {"license_no", "varchar(20)"},      {"ctpl_no", "varchar(20)"},
+                 {"coverage_desc_txt", "varchar(60)"}, {"third_party_fg", "char(1)"},     {"tp_insured_fg", "char(1)"},
+                 {"benefit_cd", "char(1)"}};
+             for (const auto& c : claim)
+                 addColumnIfMissing(store, QStringLiteral("tclaim"), QString::fromLatin1(c[0]), QString::fromLatin1(c[1]));
+             runSqlFile(store, QStringLiteral(":/database/seed/liability_cover.sql"));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 227000, 227999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190500, 190549, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1, {1322, 1323, 23250});
          }},
     };
     return steps;
