@@ -304,7 +304,11 @@ bool FrmLossInfo_PartialPayment_Core(FrmLossInfo& s, const QString& claimNo) {
                          &rows))
         return true;
     int n = 0;
-    for (const QStringList& r : rows) s.LstPayment->addItem(PaymentLine(++n, TrimBlanks(r.value(0)), r.value(1)));
+    for (const QStringList& r : rows) {
+        const QString line = PaymentLine(++n, TrimBlanks(r.value(0)), r.value(1));
+        // The amount after the date's padding is shown too: the line is read whole.
+        forms::setShownWidth(s.LstPayment, forms::AddItem(s.LstPayment, line), int(line.size()));
+    }
     s.LstPayment->show();
     s.Lbl_Payment->show();
     return true;
