@@ -116,6 +116,7 @@ QString PaymentLine(int n, const QString& date, const QString& amount) {
 bool FrmLossInfo_Form_Load_Core(FrmLossInfo& s) {
     forms::HourglassPointer hourglass;
     WriteTraceLine(s.windowTitle());
+    TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     s.grdcoverage->setFixedCols(0);
     s.grdcoverage->setRows(2);
     s.grdcoverage->setFixedRows(1);

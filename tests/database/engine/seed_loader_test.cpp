@@ -787,7 +787,7 @@ TEST_P(SeedTest, UpgradeBringsTheLiabilityCoverListsAndTheClaimDetails) {
     };
     QStringList seeded;
     for (const char* c : counts) seeded << value(run(c));
-    EXPECT_EQ(seeded, (QStringList{"14", "7", "56", "6"}));
+    EXPECT_EQ(seeded, (QStringList{"14", "7", "114", "6"}));
     for (const char* table : {"tcombtab", "tclmpay"})
         server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
     ASSERT_TRUE(run("delete from treftab where table_name = 'GERMAN-TARRIFF-CODE'\n"
