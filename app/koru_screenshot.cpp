@@ -537,6 +537,35 @@ void prepareMarineCertificates(const QString& screenName) {
         if (gaGridRows[size_t(n)].Level == u"S") gGridRow = gaGridRows[size_t(n)];
 }
 
+// The liability cover screens over the worksheet of the demo's cash-in-transit WIP (W900000269),
+// each on its row with stored values; the loss information over its general information with the
+// key of the fleet's issued policy P000000269, state "health" its claims as accident and health.
+void prepareLiabilityCover(const QString& screenName, const QString& state) {
+    const auto is = [&screenName](const char* name) { return screenName.compare(name, Qt::CaseInsensitive) == 0; };
+    const char* row = is("frmliabcov") ? "Third Party Liability" : is("frmMoneyLiabGuardDetail") ? "Money and Guards"
+                                                                                              : nullptr;
+    if (!row && !is("FrmLossInfo")) return;
+    openDemoWip(QStringLiteral("W900000269"));
+    if (is("FrmLossInfo")) {
+        if (state == u"health") {
+            ExecuteSQLCommand(QStringLiteral("update tproduct set line_of_business_cd = 'ACCIDENT' where product_cd = "
+                                             "'LIA03'"));
+            ExecuteSQLCommand(QStringLiteral("update tclaim set benefit_cd = 'M' where policy_no = 'P000000269'"));
+        }
+        gstrPolicyNo = QStringLiteral("P000000269");
+        if (QWidget* ginfo = forms::loadedScreen(QStringLiteral("frmGInfoML")))
+            if (auto* policy = ginfo->findChild<QLineEdit*>(QStringLiteral("txtPolicy"))) policy->setText(gstrPolicyNo);
+        return;
+    }
+    ExecuteSQLCommand(QStringLiteral("update tcovextnw set tariff_cd = '01', com_branch_cd = 'S', class_cd = '1300' "
+                                     "where wip_no = 'W900000269'"));
+    ExecuteSQLCommand(QStringLiteral("update tpcasltyw set contract_val_amt = 3500000 where wip_no = 'W900000269' and "
+                                     "risk_no = 1"));
+    forms::createScreen(QStringLiteral("frmNewRate"));
+    for (qint16 n = 0; n < giGridRowsInUse; ++n)
+        if (gaGridRows[size_t(n)].Name == QLatin1String(row)) gGridRow = gaGridRows[size_t(n)];
+}
+
 // The printed jobs of the demo's first policy in enquiry: its declaration page and a copy printed.
 void preparePrintedJobs(const QString& screenName) {
     if (screenName.compare("frmPrintedJobs", Qt::CaseInsensitive) != 0) return;
@@ -936,6 +965,16 @@ void prepareFor(const QString& screenName, const QString& state) {
 
 // Screens shown with something chosen on them, as a user would have left them.
 void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
+    if (screenName.compare("FrmLossInfo", Qt::CaseInsensitive) == 0) {
+        // The first claim picked, and its payments asked for.
+        if (auto* claims = screen->findChild<QComboBox*>(QStringLiteral("CboClaims")); claims && claims->count()) {
+            claims->setCurrentIndex(0);
+            Q_EMIT claims->activated(0);
+        }
+        if (auto* payments = screen->findChild<QPushButton*>(QStringLiteral("CmdPayment")); payments && payments->isVisible())
+            payments->click();
+        return;
+    }
     if (screenName.compare("frmLiabRatingDet", Qt::CaseInsensitive) == 0 && state == u"adjustments") {
         if (auto* tabs = screen->findChild<QTabWidget*>(QStringLiteral("SSTabLiabDet"))) tabs->setCurrentIndex(1);
         return;
@@ -1250,6 +1289,7 @@ int main(int argc, char** argv) {
     prepareMarineCertificates(screenName);
     prepareTermsDetails(screenName);
     prepareVehicles(screenName);
+    prepareLiabilityCover(screenName, screenState);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);

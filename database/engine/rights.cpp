@@ -644,6 +644,16 @@ const Entry kTable[] = {
     {"cl_cr_update_tpcasltyw_priu", wip},
     {"cl_cr_clmade_fin_priu", wip},
     {"cl_cr_clmade_pru", wip},
+    {"cl_cr_tpcasltyw_prs", office},
+    {"cl_cr_tpcasltyw_pru", wip},
+    // loss information
+    {"cl_cr_lossinfo_getlob_prs", office},
+    {"cl_cr_get_currency_codes", office},
+    {"cl_cr_select_currate", office},
+    {"cl_cr_lossinfo_policy_prs", office},
+    {"cl_cr_lossinfo_claim_prs", office},
+    {"cl_cr_lossinfo_feature_prs", office},
+    {"cl_cr_lossinfo_payment_prs", office},
     // rating adjustments
     {"cl_chn_adjfact_prs", office},
     {"cl_cr_adjfact_enq", office},

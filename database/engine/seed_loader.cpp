@@ -1252,6 +1252,30 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
                           {421, 422, 423, 424, 425, 427, 1301});
          }},
+        // The additional liability cover: a coverage extension's tariff, commercial branch and
+        // class, the combination list of classes by tariff (made by reference.sql) and the three
+        // lists; the loss information's claim details (the payments made by claims.sql); the
+        // screens' captions and messages.
+        {99, [](Store& store) {
+             for (const char* table : {"tcovextnw", "tcovextn"})
+                 for (const auto& [column, type] : {std::pair{"tariff_cd", "varchar(2)"}, {"com_branch_cd", "varchar(1)"},
+                                                    {"class_cd", "varchar(4)"}})
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(column),
+                                        QString::fromLatin1(type));
+             const char* const claim[][2] = {
+                 {"fault_cd", "varchar(2)"},          {"recovery_amt", "money"},          {"driver_first_nm", "varchar(40)"},
+                 {"driver_last_nm", "varchar(40)"},   {"item_no", "varchar(10)"},         {"veh_make_nm", "varchar(30)"},
+                 {"veh_model_nm", "varchar(30)"},     {"veh_year_no", "varchar(4)"},      {"engine_no", "varchar(30)"},
+                 {"chassis_no", "varchar(30)"},       {"license_no", "varchar(20)"},      {"ctpl_no", "varchar(20)"},
+                 {"coverage_desc_txt", "varchar(60)"}, {"third_party_fg", "char(1)"},     {"tp_insured_fg", "char(1)"},
+                 {"benefit_cd", "char(1)"}};
+             for (const auto& c : claim)
+                 addColumnIfMissing(store, QStringLiteral("tclaim"), QString::fromLatin1(c[0]), QString::fromLatin1(c[1]));
+             runSqlFile(store, QStringLiteral(":/database/seed/liability_cover.sql"));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 227000, 227999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190500, 190549, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1, {1322, 1323, 23250});
+         }},
         // The marine certificates: the certificate record on the WIP's tcertificate_chl row with
         // the master's counters, the master's rates (tpmarratew and its issued copy, made by
         // marine.sql), the certificate lists, the two screens' captions and messages.

@@ -88,6 +88,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerSpecialtyProcedures(catalogue);
     registerDeductibleProcedures(catalogue);
     registerVehicleProcedures(catalogue);
+    registerLossInformationProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -26,6 +26,7 @@ constexpr qint32 kPeriodIncomplete = 22912;
 constexpr qint32 kPeriodReversed = 22913;
 constexpr qint32 kDateBefore1970 = 22914;
 constexpr qint32 kNoDates = 22915;
+constexpr qint32 kGuardRowNotRisk = 23210;
 
 // The earliest claims-made date a policy may carry.
 const QString kFirstClaimsMadeDay = QStringLiteral("1970-01-01");
@@ -306,6 +307,40 @@ void riskDatesIssued(ProcContext& ctx) {
                                                             ctx.integer(7).value_or(0)});
 }
 
+// --- Money and guard liability --------------------------------------------------------------------
+
+// (WIP, iteration, location, section, risk or 0) -> the row's total contract value and hazard
+// marker; risk 0 reads the section's own row.
+void guardValuesOfWip(ProcContext& ctx) {
+    if (!wipGiven(ctx, 0)) return;
+    const CasualtyKey k{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(3).value_or(0), ctx.integer(4).value_or(0)};
+    ctx.selectResult(QStringLiteral("SELECT contract_val_amt, haz_marker_cd FROM tpcasltyw") + casualtyWhere(),
+                     casualtyParams(k));
+}
+
+// (WIP, iteration, location, section code, risk, risk code, office, section, coverage, coverage
+// code, source system, user, policy, certificate, renewal, endorsement, transaction, reference group,
+// product date, total contract value, a blank, guards, a flag): the risk's total contract value,
+// nothing else of its row (the guards and the hazard marker are other screens'); the row is made
+// when missing.
+void writeGuardValues(ProcContext& ctx) {
+    if (!wipGiven(ctx, 0)) return;
+    const CasualtyKey k{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(7).value_or(0), ctx.integer(4).value_or(0)};
+    if (k.section <= 0 || k.risk <= 0) {
+        refuseCall(ctx, kGuardRowNotRisk, QStringLiteral("The total contract value belongs to a risk of a section."));
+        return;
+    }
+    writeCasualtyRow(ctx, k, {QStringLiteral("contract_val_amt")}, {amountOrZero(ctx, 19)},
+                     {"loc_no", "sect_cd", "risk_cd", "policy_iss_off_cd", "policy_no", "certificate_no",
+                      "renewal_cert_no", "endorsement_no", "src_sys_id", "userid_cd", "app_mode", "ref_group_cd",
+                      "product_eff_dt"},
+                     {ctx.integer(2).value_or(0), ctx.integer(3).value_or(0), ctx.integer(5).value_or(0),
+                      textOrNull(ctx, 6), textOrNull(ctx, 12), ctx.integer(13).value_or(0), renewalCertArg(ctx, 14),
+                      ctx.integer(15).value_or(0), textOrNull(ctx, 10), textOrNull(ctx, 11), textOrNull(ctx, 16),
+                      textOrNull(ctx, 17), dateOrNull(ctx, 18)});
+    ctx.setReturnStatus(0);
+}
+
 }  // namespace
 
 void registerLiabilityProcedures(engine::Catalogue& catalogue) {
@@ -392,6 +427,14 @@ void registerLiabilityProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_clmade_pru", writeRiskDates,
                   {wip, iteration, location, section, risk, date("@prior_acts_dt"), date("@pend_lit_dt"),
                    date("@warranty_dt"), date("@ext_rpt_dt"), date("@retro_cov_dt"), text("@app_mode")});
+    catalogue.add("cl_cr_tpcasltyw_prs", guardValuesOfWip, {"@wip_no", iteration, location, section, risk}, reads);
+    catalogue.add("cl_cr_tpcasltyw_pru", writeGuardValues,
+                  {wip, iteration, location, {"@sect_cd", Arg::Integer, 0}, risk, {"@risk_cd", Arg::Integer, 0},
+                   text("@policy_iss_off_cd"), section, {"@cov_no", Arg::Integer, 0}, {"@cov_cd", Arg::Integer, 0},
+                   text("@src_sys_id"), text("@userid_cd"), text("@policy_no"), certificate, renewal, endorsement,
+                   text("@app_mode"), text("@ref_group_cd"), date("@product_eff_dt"),
+                   number("@contract_val_amt").within("0", "99999999999"), text("@filler1"),
+                   {"@guard_cnt", Arg::Integer, 0}, text("@filler2")});
     catalogue.add("cl_cr_clmadepol_enq_prs", policyDatesIssued,
                   {"@policy_no", "@policy_iss_off_cd", certificate, renewal, endorsement}, reads);
     catalogue.add("cl_cr_clmadersk_enq_prs", riskDatesIssued,

@@ -22,11 +22,13 @@ using engine::ProcContext;
 namespace {
 
 constexpr qint32 kLineOfBusinessRefused = 20540;
+constexpr qint32 kLiabilityCodesIncomplete = 23200;
+constexpr qint32 kClassNotOfTariff = 23201;
 
 // What an argument position carries.
 enum class F {
     Wip, Iter, Loc, SectCd, SectNo, RiskCd, RiskNo, CovCd, CovNo, Office, Policy, Cert, Renewal, Endorse,
-    Source, User, Mode, Group, Status, Date, Amount, TaxCode, Flag, Skip
+    Source, User, Mode, Group, Status, Date, Amount, TaxCode, Tariff, Branch, Class, Flag, Skip
 };
 using Layout = std::vector<F>;
 
@@ -34,6 +36,7 @@ struct FieldInfo {
     const char* param;
     Arg kind;
     const char* column;  // nullptr: not stored
+    const char* list = nullptr;  // the code list a code given must be of
 };
 
 const FieldInfo& info(F f) {
@@ -60,6 +63,9 @@ const FieldInfo& info(F f) {
         {F::Date, {"@product_dt", Arg::Date, "product_eff_dt"}},
         {F::Amount, {"@extn_amt", Arg::Number, "extn_amt"}},
         {F::TaxCode, {"@tax_pct_cd", Arg::Text, "tax_pct_cd"}},
+        {F::Tariff, {"@tariff_cd", Arg::Text, "tariff_cd", "GERMAN-TARRIFF-CODE"}},
+        {F::Branch, {"@com_branch_cd", Arg::Text, "com_branch_cd", "CASUALTY-PROFESSION-STAT-CODE"}},
+        {F::Class, {"@class_cd", Arg::Text, "class_cd"}},
         {F::Flag, {"@action_fg", Arg::Text, nullptr}},
         {F::Skip, {"@filler", Arg::Text, nullptr}},
     };
@@ -73,7 +79,8 @@ engine::Signature signatureOf(const Layout& layout) {
     for (F f : layout) {
         const FieldInfo& i = info(f);
         const QByteArray name = f == F::Skip ? QByteArray(i.param) + QByteArray::number(++filler) : QByteArray(i.param);
-        params.emplace_back(name.constData(), i.kind, nullptr);
+        engine::Param p(name.constData(), i.kind, nullptr);
+        params.push_back(i.list ? p.codeOf(i.list) : p);
     }
     return engine::Signature(std::move(params));
 }
@@ -111,16 +118,47 @@ public:
             *values << value(f);
         }
     }
-    // The stored columns this call fills: a blank text, a 0 or a missing date carries nothing.
+    // The stored columns this call fills: a blank text, a 0 or a missing date carries nothing;
+    // but the liability codes go together, blanks too, once the call gives any of them.
     void filledColumns(QStringList* names, QVariantList* values) const {
+        const bool liabilityCodes = givesLiabilityCodes();
         for (const auto& [f, i] : at_) {
             if (!info(f).column || f == F::Wip || f == F::Iter) continue;
             const QVariant v = value(f);
+            if (liabilityCodes && isLiabilityCode(f)) {
+                *names << QLatin1String(info(f).column);
+                *values << v;
+                continue;
+            }
             if (v.isNull() || (f == F::Amount ? amountOf(i).isZero() : v.toString().trimmed().isEmpty())) continue;
             if (info(f).kind == Arg::Integer && v.toLongLong() == 0) continue;
             *names << QLatin1String(info(f).column);
             *values << v;
         }
+    }
+    static bool isLiabilityCode(F f) { return f == F::Tariff || f == F::Branch || f == F::Class; }
+    bool givesLiabilityCodes() const {
+        return !text(F::Tariff).isEmpty() || !text(F::Branch).isEmpty() || !text(F::Class).isEmpty();
+    }
+    // A tariff or class needs the branch, a class its tariff, and the class must be listed under it.
+    bool liabilityCodesValid() const {
+        if (!givesLiabilityCodes()) return true;
+        const QString tariff = text(F::Tariff), branch = text(F::Branch), cls = text(F::Class);
+        if (branch.isEmpty() || (!cls.isEmpty() && tariff.isEmpty())) {
+            refuseCall(ctx_, kLiabilityCodesIncomplete,
+                       branch.isEmpty() ? QStringLiteral("A tariff or class needs the commercial branch.")
+                                        : QStringLiteral("A class needs its tariff."));
+            return false;
+        }
+        if (cls.isEmpty()) return true;
+        const bool listed = !ctx_.store()
+                                 .query(QStringLiteral("SELECT 1 FROM tcombtab WHERE table_name = 'CAS-WAGNIS-CODE' "
+                                                       "AND ref_group_cd = ? AND parent_cd = ? AND code = ?"),
+                                        {ctx_.caller().refGroup, tariff, cls + tariff})
+                                 .rows.isEmpty();
+        if (listed) return true;
+        refuseCall(ctx_, kClassNotOfTariff, QStringLiteral("Class %1 is not a class of tariff %2.").arg(cls, tariff));
+        return false;
     }
     // The WIP given and no negative number: else refused.
     bool valid(const QString& what) const {
@@ -278,6 +316,7 @@ void run(ProcContext& ctx, const Layout& layout, Op op, const QStringList& table
         markDeleted(call, tables, false);
         break;
     case Op::Merge:
+        if (!call.liabilityCodesValid()) return;
         mergeRow(call, tables.first(), key);
         break;
     case Op::WriteOrDelete:
@@ -470,16 +509,16 @@ void registerLineOfBusinessProcedures(engine::Catalogue& catalogue) {
         {Wip, Iter, Office, Policy, Cert, Renewal, Endorse, SectNo, RiskNo, Loc, Group, Source, Flag, User},
         {QStringLiteral("sect_no"), QStringLiteral("risk_no")});
     Layout extension{Wip, Iter, Office, Policy, Cert, Renewal, Endorse, Loc, SectNo, RiskNo, CovNo};
-    extension.insert(extension.end(), 4, Skip);
+    extension.insert(extension.end(), {Skip, Skip, Tariff, Skip});
     extension.push_back(Amount);
-    extension.insert(extension.end(), 10, Skip);
+    extension.insert(extension.end(), {Skip, Skip, Skip, Branch, Skip, Skip, Skip, Skip, Skip, Class});
     extension.push_back(TaxCode);
     extension.insert(extension.end(), 3, Skip);
     extension.push_back(User);
     extension.push_back(Mode);
     extension.insert(extension.end(), 5, Skip);
-    // The default row of the worksheet and the marine coverage's tax code share the row: neither
-    // blanks what the other wrote.
+    // The default row of the worksheet, the marine coverage's tax code and the liability coverage's
+    // codes share the row: none blanks what another wrote.
     add(catalogue, "cl_cr_tcovextnw_pru", Op::Merge, {QStringLiteral("tcovextnw")}, extension);
     add(catalogue, "cl_cr_tcovextnw_prd", Op::Delete, {QStringLiteral("tcovextnw")}, p1);
     add(catalogue, "cl_cr_tcovextnw_undel", Op::Restore, {QStringLiteral("tcovextnw")}, p2);

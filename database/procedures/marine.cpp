@@ -218,11 +218,12 @@ void insertVoyage(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
-// The extension read's columns: each write position from 12 on is read at position - 11, the
-// amount at 5 and the tax percentage code at 16; the others are not kept.
+// The extension read's columns: each write position from 12 on is read at position - 11: the
+// tariff at 3, the amount at 5, the commercial branch at 9, the class at 15 and the tax percentage
+// code at 16; the others are not kept.
 const QString kExtensionColumns = QStringLiteral(
-    "SELECT NULL, NULL, NULL, NULL, extn_amt, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-    "tax_pct_cd FROM ");
+    "SELECT NULL, NULL, tariff_cd, NULL, extn_amt, NULL, NULL, NULL, com_branch_cd, NULL, NULL, NULL, NULL, NULL, "
+    "class_cd, tax_pct_cd FROM ");
 
 // (WIP, iteration, section, risk, coverage) -> the coverage's extension (kExtensionColumns).
 void extensionOfWip(ProcContext& ctx) {

@@ -193,7 +193,7 @@ void registerRatingTermProcedures(koru::engine::Catalogue& catalogue);
 // The coinsurance of a policy: its terms, its coinsurers and the insurers offered.
 void registerTermsProcedures(koru::engine::Catalogue& catalogue);
 // The liability details of a section or risk, the claims-made dates of a risk or a policy, a
-// location's nature of business and an exposure basis's code.
+// location's nature of business, an exposure basis's code and a money and guard risk's contract value.
 void registerLiabilityProcedures(koru::engine::Catalogue& catalogue);
 // The adjustment factors of a worksheet element with the package discount, and the inflation
 // guard percentages of a policy's elements.
@@ -398,5 +398,8 @@ void registerDeductibleProcedures(koru::engine::Catalogue& catalogue);
 // The vehicle schedule of an automobile section or risk, and the reads of a non-fleet section's
 // one vehicle.
 void registerVehicleProcedures(koru::engine::Catalogue& catalogue);
+// The loss information of an issued policy: claims, their features and payments, and the rate
+// their amounts are shown at.
+void registerLossInformationProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures

@@ -52,8 +52,16 @@ void selectPropertyTreftab(ProcContext& ctx) {
                      {ctx.trimmed(0), ctx.trimmed(1), typed, typed.size(), typed, typed.size(), typed});
 }
 
-// (list name, reference group) -> code, description; these lists have one language.
+// (list name, reference group[, parent code]) -> code, description; these lists have one
+// language. With a parent code, the entries of the combination list under it (none under a
+// blank one).
 void selectTcmbtab(ProcContext& ctx) {
+    if (!ctx.arg(2).isNull()) {
+        ctx.selectResult(QStringLiteral("SELECT code, description FROM tcombtab WHERE table_name = ? "
+                                        "AND ref_group_cd = ? AND parent_cd = ? ORDER BY code"),
+                         {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2)});
+        return;
+    }
     ctx.selectResult(QStringLiteral("SELECT code, description FROM treftab WHERE table_name = ? "
                                     "AND ref_group_cd = ? AND language_id = 1 ORDER BY code"),
                      {ctx.trimmed(0), ctx.trimmed(1)});
@@ -428,7 +436,8 @@ void registerReferenceProcedures(engine::Catalogue& catalogue) {
     const Param language{"@language_id", Arg::Integer};
     catalogue.add("cl_cr_select_treftab", selectTreftab,
                   {"@table_name", "@ref_group_cd", {"@code", Arg::Text, ""}, {"@language_id", Arg::Integer, 1}}, engine::Access::ReadsOnly);
-    catalogue.add("cl_cr_select_tcmbtab", selectTcmbtab, {"@table_name", "@ref_group_cd"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_select_tcmbtab", selectTcmbtab,
+                  {"@table_name", "@ref_group_cd", {"@parent_cd", Arg::Text, nullptr}}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_selprop_treftab", selectPropertyTreftab,
                   {"@table_name", "@ref_group_cd", {"@code", Arg::Text, ""}, {"@major_line_cd", Arg::Text, ""}},
                   engine::Access::ReadsOnly);

@@ -1111,6 +1111,10 @@ CREATE TABLE IF NOT EXISTS tcovextnw (
     fire_prem_amt      money,
     -- the marine coverage's tax percentage code
     tax_pct_cd         varchar(3),
+    -- a liability coverage's tariff, commercial branch and class
+    tariff_cd          varchar(2),
+    com_branch_cd      varchar(1),
+    class_cd           varchar(4),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -1136,6 +1140,10 @@ CREATE TABLE IF NOT EXISTS tcovextn (
     fire_prem_amt      money,
     -- the marine coverage's tax percentage code
     tax_pct_cd         varchar(3),
+    -- a liability coverage's tariff, commercial branch and class
+    tariff_cd          varchar(2),
+    com_branch_cd      varchar(1),
+    class_cd           varchar(4),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 

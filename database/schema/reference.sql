@@ -12,6 +12,16 @@ CREATE TABLE IF NOT EXISTS treftab (
     PRIMARY KEY (ref_group_cd, table_name, code, language_id)
 );
 
+-- Combination lists: the entries of a list under a parent code (the classes of each tariff).
+CREATE TABLE IF NOT EXISTS tcombtab (
+    ref_group_cd  varchar(6)  NOT NULL,
+    table_name    varchar(40) NOT NULL,
+    parent_cd     varchar(10) NOT NULL,
+    code          varchar(10) NOT NULL,
+    description   varchar(60) NOT NULL,
+    PRIMARY KEY (ref_group_cd, table_name, parent_cd, code)
+);
+
 CREATE TABLE IF NOT EXISTS tpropcode (
     ref_group_cd  varchar(6)  NOT NULL,
     -- "L" local occupancy, "S" SIC detail

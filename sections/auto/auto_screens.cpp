@@ -1,6 +1,7 @@
 #include "sections/auto/auto_screens.h"
 
 #include "platform/forms/registry.h"
+#include "sections/auto/FrmLossInfo.h"
 #include "sections/auto/frmAddressLocationDetail.h"
 #include "sections/auto/frmAutoGrid.h"
 #include "sections/auto/frmFleetDetail.h"
@@ -13,6 +14,7 @@ void registerAutoScreens() {
     forms::registerScreen(QStringLiteral("frmFleetDetail"), [] { return new frmFleetDetail; });
     forms::registerScreen(QStringLiteral("frmAutoGrid"), [] { return new frmAutoGrid; });
     forms::registerScreen(QStringLiteral("frmNfAuto"), [] { return new frmNfAuto; });
+    forms::registerScreen(QStringLiteral("FrmLossInfo"), [] { return new FrmLossInfo; });
 }
 
 }  // namespace koru

@@ -272,7 +272,8 @@ QStringList checkScreenCores(const QString& root, const QStringList& folders,
     QHash<QString, QStringList> forms;
     for (const QString& ui : sourcesOf(root, folders, {QStringLiteral(".ui")})) {
         const QString base = baseOf(ui);
-        if (!base.startsWith(QLatin1String("frm"))) continue;
+        // A few screens keep their capital: FrmLossInfo.
+        if (!base.startsWith(QLatin1String("frm"), Qt::CaseInsensitive)) continue;
         const QString stem = ui.left(ui.size() - 3);
         forms.insert(base.mid(3), {stem + QStringLiteral(".h"), stem + QStringLiteral(".cpp")});
     }

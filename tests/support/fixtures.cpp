@@ -213,6 +213,8 @@ void ResetSessionState() {
     glSavedRemarksId = 0;
     gstrAppMode.clear();
     gstrProductCd.clear();
+    gstrMajorlineCd.clear();
+    gstrEndtTypeCd.clear();
     gvProdEffDt.clear();
     gstrPrevProductCd.clear();
     gstrEndEffDt.clear();

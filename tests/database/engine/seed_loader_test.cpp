@@ -903,6 +903,36 @@ TEST_P(SeedTest, UpgradeBringsTheVehicleTypesAndTheVehicleScreensTexts) {
     EXPECT_TRUE(run("update tpauto set vehicle_type_cd = 'PC', vehicle_amt = 1 where 1 = 0").ok);
 }
 
+// A database from before the liability cover and the loss information: the extension and the
+// claims gain their columns, the combination list and payments their tables, the lists and texts
+// come in again.
+TEST_P(SeedTest, UpgradeBringsTheLiabilityCoverListsAndTheClaimDetails) {
+    const char* const counts[] = {
+        "select count(*) from treftab where table_name in ('CASUALTY-PROFESSION-STAT-CODE', 'GERMAN-TARRIFF-CODE')",
+        "select count(*) from tcombtab where table_name = 'CAS-WAGNIS-CODE'",
+        "select count(*) from tlabel where label_id between 227000 and 227999 or label_id between 190500 and 190549",
+        "select count(*) from tmessage where message_id in (1322, 1323, 23250)",
+    };
+    QStringList seeded;
+    for (const char* c : counts) seeded << value(run(c));
+    EXPECT_EQ(seeded, (QStringList{"14", "7", "114", "6"}));
+    for (const char* table : {"tcombtab", "tclmpay"})
+        server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
+    ASSERT_TRUE(run("delete from treftab where table_name = 'GERMAN-TARRIFF-CODE'\n"
+                    "delete from tlabel where label_id between 227001 and 227999\n"
+                    "delete from tmessage where message_id = 1323\n"
+                    "update tschema_version set version = 96")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    QStringList upgraded;
+    for (const char* c : counts) upgraded << value(run(c));
+    EXPECT_EQ(upgraded, seeded);
+    EXPECT_TRUE(run("select tariff_cd, com_branch_cd, class_cd from tcovextnw where 1 = 0\n"
+                    "select fault_cd, benefit_cd, license_no from tclaim where 1 = 0\n"
+                    "select payment_amt from tclmpay where 1 = 0")
+                    .ok);
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace
