@@ -85,6 +85,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerMasterLinkProcedures(catalogue);
     registerLiabilityTermsProcedures(catalogue);
     registerSpecialtyProcedures(catalogue);
+    registerSpecialtyDetailProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

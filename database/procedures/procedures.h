@@ -392,5 +392,7 @@ void registerRenewalLetterProcedures(koru::engine::Catalogue& catalogue);
 void registerLiabilityTermsProcedures(koru::engine::Catalogue& catalogue);
 // The specialty-lines rows of a section by kind, and the country schedule of two of its kinds.
 void registerSpecialtyProcedures(koru::engine::Catalogue& catalogue);
+// The aviation schedule, the environmental survey and the entertainment detail of a section.
+void registerSpecialtyDetailProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures

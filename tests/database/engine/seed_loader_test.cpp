@@ -176,6 +176,8 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {83, "tpprpty_chn", "policy_no"},    {83, "tpprpty_adtnl", "endorsement_no"},
         {84, "tpolprtq", "copies_done"},
         {89, "tpolicyw", "lead_coinsurer_no"}, {89, "tpolicy", "coin_level_cd"},
+        {101, "tpeilsurvw", "fee_payer_cd"},   {101, "tpeilsurv", "description_txt"},
+        {101, "tpentdetw", "ent_kind_cd"},     {101, "tpentdet", "games_type_cd"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
@@ -773,6 +775,32 @@ TEST_P(SeedTest, UpgradeKeysTheCommoditiesAndBringsTheMarineListsAndTexts) {
     EXPECT_TRUE(run("select liability_cd, sail_dt from tpmarcgow where 1 = 0\nselect tax_pct_cd from tcovextnw "
                     "where 1 = 0")
                     .ok);
+}
+
+// A database from before the aviation, survey and entertainment screens gets their lists and
+// messages in both languages, and the unsaved-changes question that no longer names commodities.
+TEST_P(SeedTest, UpgradeBringsTheAviationAndEntertainmentListsAndTexts) {
+    const char* const counts[] = {
+        "select count(*) from treftab where table_name in ('Aircraft_type', 'Airframe_type', 'GAMES-TYPE')",
+        "select count(*) from tmessage where message_id between 2612 and 2617 or message_id in (2632, 2633, 2635, "
+        "23550)",
+    };
+    QStringList seeded;
+    for (const char* c : counts) seeded << value(run(c));
+    EXPECT_EQ(seeded, (QStringList{"24", "20"}));
+    ASSERT_TRUE(run("delete from treftab where table_name in ('Aircraft_type', 'Airframe_type', 'GAMES-TYPE')\n"
+                    "delete from tmessage where message_id between 2612 and 2617 or message_id in (2632, 2633, 2635, "
+                    "23550)\n"
+                    "update tmessage set message_text = 'The commodity changes are not saved. Close anyway?' where "
+                    "message_id = 2618 and language_id = 1\n"
+                    "update tschema_version set version = 101")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    QStringList upgraded;
+    for (const char* c : counts) upgraded << value(run(c));
+    EXPECT_EQ(upgraded, seeded);
+    EXPECT_EQ(value(run("select message_text from tmessage where message_id = 2618 and language_id = 1")),
+              "The changes are not saved. Close anyway?");
 }
 
 KORU_INSTANTIATE_STORES(SeedTest);
