@@ -366,11 +366,11 @@ void avschdwRenewalDelete(ProcContext& ctx) {
                                  .arg(key.wip, other.rows[0].value(0).toString().trimmed()));
     const QVariantList both = QVariantList{key.wip} + iterationSpellings(key.iteration);
     if (!ctx.store()
-             .query(QStringLiteral("SELECT 1 FROM tavschdrnw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"), both)
+             .query(QStringLiteral("SELECT 1 FROM tavschdclear WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"), both)
              .rows.isEmpty())
         return;
     ctx.store().exec(QStringLiteral("DELETE FROM tpavschdw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"), both);
-    ctx.store().exec(QStringLiteral("INSERT INTO tavschdrnw (wip_no, wip_iteration_no, cleared_dt) VALUES (?, ?, ?)"),
+    ctx.store().exec(QStringLiteral("INSERT INTO tavschdclear (wip_no, wip_iteration_no, cleared_dt) VALUES (?, ?, ?)"),
                      {key.wip, key.iteration, engine::isoText(QDateTime::currentDateTime())});
 }
 

@@ -255,9 +255,12 @@ void deleteEntertainment(ProcContext& ctx) {
 void registerSpecialtyDetailProcedures(engine::Catalogue& catalogue) {
     const auto reads = engine::Access::ReadsOnly;
     const Param wip = Param("@wip_no").naming(ArgKey::Wip);
-    const Param mode{"@app_mode", Arg::Text, ""};
+    // The transaction and the key's leading parts are sent by every caller; the rest may be left off.
+    const Param mode{"@app_mode"};
     const Param office{"@policy_iss_off_cd", Arg::Text, ""};
     const Param policy{"@policy_no", Arg::Text, ""};
+    const Param givenOffice{"@policy_iss_off_cd"};
+    const Param givenPolicy{"@policy_no"};
     const Param certificate{"@certificate_no", Arg::Integer, 0};
     const Param renewal{"@renewal_cert_no", Arg::Text, ""};
     const Param endorsement{"@endorsement_no", Arg::Integer, 0};
@@ -302,13 +305,15 @@ void registerSpecialtyDetailProcedures(engine::Catalogue& catalogue) {
                   {wip, "@wip_iteration_no", office, policy, certificate, renewal, endorsement, sect});
 
     catalogue.add("cl_cr_tpEntDetW_sel", readEntertainment,
-                  {mode, office, policy, "@wip_no", "@wip_iteration_no", certificate, renewal, endorsement, sect}, reads);
+                  {mode, givenOffice, givenPolicy, "@wip_no", "@wip_iteration_no", certificate, renewal, endorsement,
+                   sect},
+                  reads);
     catalogue.add("cl_cr_tpEntDetW_upd", saveEntertainment,
-                  {mode, office, policy, wip, "@wip_iteration_no", certificate, renewal, endorsement, sect,
+                  {mode, givenOffice, givenPolicy, wip, "@wip_iteration_no", certificate, renewal, endorsement, sect,
                    Param("@games_type_cd", Arg::Text, "").codeOf("GAMES-TYPE"), {"@event_nm", Arg::Text, ""},
                    {"@band_nm", Arg::Text, ""}, source, user, {"@ent_kind_cd", Arg::Text, ""}});
     catalogue.add("cl_cr_tpEntDetW_del", deleteEntertainment,
-                  {office, policy, wip, "@wip_iteration_no", certificate, renewal, endorsement, sect,
+                  {givenOffice, givenPolicy, wip, "@wip_iteration_no", certificate, renewal, endorsement, sect,
                    {"@ent_kind_cd", Arg::Text, ""}});
 }
 

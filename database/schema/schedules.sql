@@ -55,7 +55,7 @@ CREATE TABLE IF NOT EXISTS tpavschd (
 
 -- The renewal WIPs whose expiring aviation schedule was cleared: the clearing runs once per WIP
 -- and iteration, so the lines entered on the renewal afterwards stay.
-CREATE TABLE IF NOT EXISTS tavschdrnw (
+CREATE TABLE IF NOT EXISTS tavschdclear (
     wip_no             varchar(10) NOT NULL,
     wip_iteration_no   varchar(2)  NOT NULL,
     cleared_dt         datetime,
