@@ -338,6 +338,25 @@ void prepareLiabilityTerms(const QString& screenName) {
                                    QStringLiteral("T00:00:00.000")));
 }
 
+// A loaded stand-in of the general information for the term 12/01/2026 to 12/01/2027, with the
+// product list's chosen item when one is given.
+void generalInformationOfTerm(const QString& productItem) {
+    auto* ginfo = new QWidget;
+    ginfo->setObjectName(QStringLiteral("frmGInfoML"));
+    if (!productItem.isEmpty()) {
+        auto* products = new QComboBox(ginfo);
+        products->setObjectName(QStringLiteral("cmbProdList"));
+        products->addItem(productItem);
+    }
+    for (const auto& [name, date] : {std::pair{"txtInceptDt", QDate(2026, 12, 1)}, {"txtExpDt", QDate(2027, 12, 1)}}) {
+        auto* box = new QLineEdit(ginfo);
+        box->setObjectName(QLatin1String(name));
+        box->setText(DateToText(date));
+    }
+    forms::markLoaded(ginfo);
+    gfrmGInfo.set(QStringLiteral("frmGInfoML"));
+}
+
 // The liability details of the demo claims-made WIP's risk (W900000163) with a construction period
 // and an exposure stored, and its claims-made dates over a general information of that term.
 void prepareLiability(const QString& screenName) {
@@ -354,15 +373,7 @@ void prepareLiability(const QString& screenName) {
         "update tpcasltyw set bus_desc = 'Logistics park construction', exposure_basis_cd = '01', "
         "exposure_amt = 25000000, constr_incept_dt = '2026-12-01', constr_exp_dt = '2027-06-30', "
         "retro_cov_dt = '2024-01-01', ext_rpt_dt = '2028-01-30' where wip_no = 'W900000163' and risk_no = 1"));
-    auto* ginfo = new QWidget;
-    ginfo->setObjectName(QStringLiteral("frmGInfoML"));
-    for (const auto& [name, date] : {std::pair{"txtInceptDt", QDate(2026, 12, 1)}, {"txtExpDt", QDate(2027, 12, 1)}}) {
-        auto* box = new QLineEdit(ginfo);
-        box->setObjectName(QLatin1String(name));
-        box->setText(DateToText(date));
-    }
-    forms::markLoaded(ginfo);
-    gfrmGInfo.set(QStringLiteral("frmGInfoML"));
+    generalInformationOfTerm(QString());
     if (!details) {
         // The claims-made dates of the risk: the liability details are open beneath.
         auto* beneath = new QWidget;
@@ -490,6 +501,31 @@ void prepareVehicles(const QString& screenName) {
         "update tpautow set vehicle_type_cd = 'PC', purchase_dt = '2026-05-20', model_year_no = 2025, "
         "horse_power_no = 180.5, license_no = 'JIN-C 6621', make_model_txt = 'Haval H6', serial_no = 'LGWEF6A5', "
         "usage_txt = 'Sales visits', vehicle_amt = 168000 where wip_no = 'W900000267' and sect_no = 2"));
+}
+
+// The aviation schedule, the survey, the event and the prize indemnity of the demo WIP W900000277,
+// each on its section's row of the rating screen (the worksheet's active line), over a general
+// information of its product and term: two aircraft, a survey paid by the insured, a concert and a
+// hole-in-one prize stored.
+void prepareSpecialtyDetails(const QString& screenName) {
+    const struct { const char* screen; const char* row; } rows[] = {
+        {"frmAviationSchedule", "Aviation"}, {"frmEILSurv", "Environmental Impairment"},
+        {"frmEvntDet", "Entertainment Event"}, {"frmPrzIndm", "Prize Indemnity"}};
+    const auto* wanted = std::find_if(std::begin(rows), std::end(rows), [&](const auto& r) {
+        return screenName.compare(QLatin1String(r.screen), Qt::CaseInsensitive) == 0;
+    });
+    if (wanted == std::end(rows)) return;
+    openDemoWip(QStringLiteral("W900000277"));
+    generalInformationOfTerm(QStringLiteral("Specialty Aviation and Events\t01/01/2024\tSPC03\tY\t12:00AM"));
+    forms::createScreen(QStringLiteral("frmNewRate"));
+    for (size_t line = 0; gobjGridSpread && line < gaGridLines.size(); ++line) {
+        const qint16 n = gaGridLines[line].Row;
+        if (n >= 0 && n < giGridRowsInUse && gaGridRows[size_t(n)].Name == QLatin1String(wanted->row)) {
+            gGridRow = gaGridRows[size_t(n)];
+            gobjGridSpread->SetActiveCell(1, int(line) + 1);
+            break;
+        }
+    }
 }
 
 // The marine screens over the worksheet of the demo's marine WIP (W900000772), each on its row: the
@@ -1290,6 +1326,7 @@ int main(int argc, char** argv) {
     prepareTermsDetails(screenName);
     prepareVehicles(screenName);
     prepareLiabilityCover(screenName, screenState);
+    prepareSpecialtyDetails(screenName);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);

@@ -959,6 +959,16 @@ const Entry kTable[] = {
     {"cl_cr_nf_tpauto_enq_prs", office},
     {"cl_cr_tvehschdw_pri", wip},
     {"cl_cr_tvehschdw_prd", wip},
+    // specialty details
+    {"cl_cr_tpAvSchdW_SEL", office},
+    {"cl_cr_TPEILSURVW_sel", office},
+    {"cl_cr_tpEntDetW_sel", office},
+    {"cl_cr_tpAvSchdW_UPD", wip},
+    {"cl_cr_tpAvSchdW_DEL", wip},
+    {"cl_cr_TPEILSURVW_upd", wip},
+    {"cl_cr_TPEILSURVW_del", wip},
+    {"cl_cr_tpEntDetW_upd", wip},
+    {"cl_cr_tpEntDetW_del", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

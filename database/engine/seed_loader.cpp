@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 101;
+constexpr int kSchemaVersion = 102;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1311,6 +1311,37 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 229000, 229999, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
                           {414, 415, 416, 419, 420, 442, 450});
+         }},
+        // The aviation, environmental survey and entertainment screens: the survey's and the
+        // entertainment detail's columns on their work tables and issued copies, the record of the
+        // renewals whose aviation schedule was cleared (made by schedules.sql), the aircraft,
+        // airframe and games lists, the captions and messages; 2618 asks of any changes, not only
+        // a commodity's.
+        {102, [](Store& store) {
+             const char* const survey[][2] = {
+                 {"fee_amt", "money"}, {"fee_payer_cd", "char(1)"}, {"description_txt", "varchar(255)"}};
+             for (const char* table : {"tpeilsurvw", "tpeilsurv"})
+                 for (const auto& c : survey)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
+                                        QString::fromLatin1(c[1]));
+             const char* const entertainment[][2] = {{"ent_kind_cd", "char(1)"},
+                                                     {"games_type_cd", "varchar(10)"},
+                                                     {"event_nm", "varchar(50)"},
+                                                     {"band_nm", "varchar(255)"}};
+             for (const char* table : {"tpentdetw", "tpentdet"})
+                 for (const auto& c : entertainment)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
+                                        QString::fromLatin1(c[1]));
+             runSqlFile(store, QStringLiteral(":/database/seed/specialty_details.sql"));
+             runSqlFile(store, kListsInChinesePath);
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 230000, 230999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190650, 190699, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23500, 23599,
+                          {2612, 2613, 2614, 2615, 2616, 2617, 2632, 2633, 2635});
+             mendMessageText(store, 2618, QStringLiteral("The commodity changes are not saved. Close anyway?"),
+                             QStringLiteral("The changes are not saved. Close anyway?"));
+             mendSeedText(store, "tmessage", "message_id", "message_text", 2, 2618,
+                          QStringLiteral("货物的变更尚未保存。仍要关闭吗？"), QStringLiteral("更改尚未保存。仍要关闭吗？"));
          }},
     };
     return steps;

@@ -89,6 +89,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerDeductibleProcedures(catalogue);
     registerVehicleProcedures(catalogue);
     registerLossInformationProcedures(catalogue);
+    registerSpecialtyDetailProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

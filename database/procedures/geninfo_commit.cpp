@@ -350,7 +350,9 @@ void updateUwCd(ProcContext& ctx) {
 }
 
 // (WIP, iteration) -> nothing; a renewal starts without the expiring term's aviation schedule:
-// the WIP's schedule rows go. A WIP recorded as in work for another transaction is refused.
+// the WIP's schedule rows go, once per WIP and iteration (the commit and each opening of the
+// schedule send it; the lines entered after the first stay). A WIP recorded as in work for
+// another transaction is refused.
 void avschdwRenewalDelete(ProcContext& ctx) {
     WipKey key;
     if (!wipKey(ctx, 0, &key)) return;
@@ -362,8 +364,14 @@ void avschdwRenewalDelete(ProcContext& ctx) {
         return (void)refused(ctx, kNotARenewal,
                              QStringLiteral("WIP %1 is in work for %2, not a renewal: its aviation schedule stays.")
                                  .arg(key.wip, other.rows[0].value(0).toString().trimmed()));
-    ctx.store().exec(QStringLiteral("DELETE FROM tpavschdw WHERE wip_no = ? AND wip_iteration_no = ?"),
-                     {key.wip, key.iteration});
+    const QVariantList both = QVariantList{key.wip} + iterationSpellings(key.iteration);
+    if (!ctx.store()
+             .query(QStringLiteral("SELECT 1 FROM tavschdclear WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"), both)
+             .rows.isEmpty())
+        return;
+    ctx.store().exec(QStringLiteral("DELETE FROM tpavschdw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"), both);
+    ctx.store().exec(QStringLiteral("INSERT INTO tavschdclear (wip_no, wip_iteration_no, cleared_dt) VALUES (?, ?, ?)"),
+                     {key.wip, key.iteration, engine::isoText(QDateTime::currentDateTime())});
 }
 
 // (WIP, iteration) -> nothing; the WIP's loss-history request master is marked in work (written

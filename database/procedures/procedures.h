@@ -401,5 +401,7 @@ void registerVehicleProcedures(koru::engine::Catalogue& catalogue);
 // The loss information of an issued policy: claims, their features and payments, and the rate
 // their amounts are shown at.
 void registerLossInformationProcedures(koru::engine::Catalogue& catalogue);
+// The aviation schedule, the environmental survey and the entertainment detail of a section.
+void registerSpecialtyDetailProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures

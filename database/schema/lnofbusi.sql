@@ -966,6 +966,11 @@ CREATE TABLE IF NOT EXISTS tpentdetw (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the entertainment detail: 'E' event (its name and artist), 'P' prize indemnity (its games type)
+    ent_kind_cd        char(1),
+    games_type_cd      varchar(10),
+    event_nm           varchar(50),
+    band_nm            varchar(255),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -994,6 +999,11 @@ CREATE TABLE IF NOT EXISTS tpentdet (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the entertainment detail: 'E' event (its name and artist), 'P' prize indemnity (its games type)
+    ent_kind_cd        char(1),
+    games_type_cd      varchar(10),
+    event_nm           varchar(50),
+    band_nm            varchar(255),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -1022,6 +1032,10 @@ CREATE TABLE IF NOT EXISTS tpeilsurvw (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the environmental survey: its fee, who pays it (A, B, C or D) and what it is
+    fee_amt            money,
+    fee_payer_cd       char(1),
+    description_txt    varchar(255),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -1050,6 +1064,10 @@ CREATE TABLE IF NOT EXISTS tpeilsurv (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the environmental survey: its fee, who pays it (A, B, C or D) and what it is
+    fee_amt            money,
+    fee_payer_cd       char(1),
+    description_txt    varchar(255),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 

@@ -52,3 +52,12 @@ CREATE TABLE IF NOT EXISTS tpavschd (
     deleted_fg         char(1),
     PRIMARY KEY (wip_no, wip_iteration_no, section_cd, seq_no)
 );
+
+-- The renewal WIPs whose expiring aviation schedule was cleared: the clearing runs once per WIP
+-- and iteration, so the lines entered on the renewal afterwards stay.
+CREATE TABLE IF NOT EXISTS tavschdclear (
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    cleared_dt         datetime,
+    PRIMARY KEY (wip_no, wip_iteration_no)
+);

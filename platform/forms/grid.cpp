@@ -202,6 +202,7 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent) {
     });
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (settingByCode_ || !item || item->tableWidget() != this || item->row() < 0) return;
+        changeMade_ = true;
         Q_EMIT Change(item->column() + fixedCols_, item->row() + fixedRows_);
     });
     setRows(2);
@@ -1192,7 +1193,13 @@ bool Grid::tabLeaves(bool forward) {
 }
 
 bool Grid::focusNextPrevChild(bool next) {
-    if (style_ == Spreadsheet && tabKeyNavigation() && tabLeaves(next)) return QAbstractScrollArea::focusNextPrevChild(next);
+    if (style_ == Spreadsheet && tabKeyNavigation() && tabLeaves(next)) {
+        if (advanceAtEdge_) {
+            Q_EMIT Advance(next);
+            return true;
+        }
+        return QAbstractScrollArea::focusNextPrevChild(next);
+    }
     return QTableWidget::focusNextPrevChild(next);
 }
 
@@ -1210,7 +1217,8 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
         // The typed value is already committed; the edit ends here and the focus moves on.
         QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
         setFocus(Qt::OtherFocusReason);
-        QAbstractScrollArea::focusNextPrevChild(forward);
+        if (advanceAtEdge_) Q_EMIT Advance(forward);
+        else QAbstractScrollArea::focusNextPrevChild(forward);
         return;
     }
     // The keys were the editor's, also where a box its commit raised took them for a while: they

@@ -223,6 +223,15 @@ public:
     // False when no cell was being edited.
     bool CancelEdit();
 
+    // Whether the user changed a cell by an in-place edit since the indicator was last reset.
+    bool ChangeMade() const { return changeMade_; }
+    void setChangeMade(bool made) { changeMade_ = made; }
+
+    // Whether Tab past the last cell (Shift+Tab before the first) of a spreadsheet raises Advance
+    // and keeps the focus in the grid, rather than going on to the next control (default: not).
+    bool AdvanceAtEdge() const { return advanceAtEdge_; }
+    void setAdvanceAtEdge(bool on) { advanceAtEdge_ = on; }
+
     // True while the user's keys, or the keyboard's entry into a list grid, move the cursor or
     // the selection: a SelChange or RowColChange handler tells them from a click and from code.
     bool MovedByKeys() const { return movedByKeys_; }
@@ -250,6 +259,8 @@ Q_SIGNALS:
     void KeyPress(qint16& keyAscii);
     // A spreadsheet cell was changed by the user's in-place edit.
     void Change(int col, int row);
+    // Tab moved past the grid's last cell (forward) or before its first (AdvanceAtEdge).
+    void Advance(bool forward);
     // The user resized the columns col1 to col2 (widths set by code raise nothing).
     void ColWidthChange(int col1, int col2);
 
@@ -326,6 +337,8 @@ private:
     bool snapping_ = false;
     bool leaving_ = false;
     bool keyPressWhileEditing_ = false;
+    bool changeMade_ = false;
+    bool advanceAtEdge_ = false;
     bool openingByKey_ = false;  // the grid's key is opening the editor with itself
 };
 

@@ -88,6 +88,21 @@ protected:
         x.settle();
         x.doubleClick(at);
     }
+    // A section line's detail screen opened by its double-click.
+    void openSection(const char* rowName, const char* screenName) {
+        drillInto(rowName, 3);
+        ASSERT_TRUE(waitForWindow(screenName)) << activeWindow().toStdString() << " " << boxText().toStdString();
+    }
+    // OK on a detail screen, until the screen is gone.
+    void ok(const char* screenName) {
+        clickToLeave(screenName, "cmdOK");
+        ASSERT_TRUE(waitUntil([screenName] { return screen(screenName) == nullptr; }, 10000)) << boxText().toStdString();
+    }
+    // Escape on a detail screen, until the screen is gone.
+    void leave(const char* screenName) {
+        x.key("Escape");
+        ASSERT_TRUE(waitUntil([screenName] { return screen(screenName) == nullptr; }, 10000)) << boxText().toStdString();
+    }
 };
 
 }  // namespace koru::test

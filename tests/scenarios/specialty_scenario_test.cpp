@@ -67,18 +67,6 @@ protected:
     static bool focusIs(const char* name) {
         return Look<bool>([name] { return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QLatin1String(name); });
     }
-    void openSection(const char* rowName, const char* screenName) {
-        drillInto(rowName, 3);
-        ASSERT_TRUE(waitForWindow(screenName)) << activeWindow().toStdString() << " " << boxText().toStdString();
-    }
-    void ok(const char* screenName) {
-        clickToLeave(screenName, "cmdOK");
-        ASSERT_TRUE(waitUntil([screenName] { return screen(screenName) == nullptr; }, 10000)) << boxText().toStdString();
-    }
-    void leave(const char* screenName) {
-        x.key("Escape");
-        ASSERT_TRUE(waitUntil([screenName] { return screen(screenName) == nullptr; }, 10000)) << boxText().toStdString();
-    }
 };
 
 TEST_F(SpecialtyScenario, CountriesAddedOnBothSchedulesAreSavedAndShownAgain) {

@@ -933,6 +933,32 @@ TEST_P(SeedTest, UpgradeBringsTheLiabilityCoverListsAndTheClaimDetails) {
                     .ok);
 }
 
+// A database from before the aviation, survey and entertainment screens gets their lists and
+// messages in both languages, and the unsaved-changes question that no longer names commodities.
+TEST_P(SeedTest, UpgradeBringsTheAviationAndEntertainmentListsAndTexts) {
+    const char* const counts[] = {
+        "select count(*) from treftab where table_name in ('Aircraft_type', 'Airframe_type', 'GAMES-TYPE')",
+        "select count(*) from tmessage where message_id between 2612 and 2617 or message_id in (2632, 2633, 2635, "
+        "23550)",
+    };
+    QStringList seeded;
+    for (const char* c : counts) seeded << value(run(c));
+    EXPECT_EQ(seeded, (QStringList{"24", "20"}));
+    ASSERT_TRUE(run("delete from treftab where table_name in ('Aircraft_type', 'Airframe_type', 'GAMES-TYPE')\n"
+                    "delete from tmessage where message_id between 2612 and 2617 or message_id in (2632, 2633, 2635, "
+                    "23550)\n"
+                    "update tmessage set message_text = 'The commodity changes are not saved. Close anyway?' where "
+                    "message_id = 2618 and language_id = 1\n"
+                    "update tschema_version set version = 101")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    QStringList upgraded;
+    for (const char* c : counts) upgraded << value(run(c));
+    EXPECT_EQ(upgraded, seeded);
+    EXPECT_EQ(value(run("select message_text from tmessage where message_id = 2618 and language_id = 1")),
+              "The changes are not saved. Close anyway?");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

@@ -281,7 +281,7 @@ TEST_P(GenInfoCommitProcedures, LastStepsInTheirOwnTexts) {
         ok("insert into tpavschdw (wip_no, wip_iteration_no, section_cd, seq_no) values "
            "('W900000016', '1', 1, 1), ('W900000016', '1', 1, 2), ('W900000016', '2', 1, 1)"));
     ASSERT_TRUE(ok("cl_cr_tpAvschdW_renewal_delete 'W900000016' , '1'"));
-    EXPECT_EQ(col("select wip_iteration_no from tpavschdw"), QStringList{"2"});
+    EXPECT_EQ(col("select wip_iteration_no from tpavschdw where wip_no = 'W900000016'"), QStringList{"2"});
 
     for (int n = 0; n < 2; ++n) ASSERT_TRUE(ok("Execute cl_cr_durl_update_master 'W900000016', '1 '"));
     const auto master = rows("select in_work_fg, userid_cd from tdurlmastw where wip_no = 'W900000016'");
