@@ -136,7 +136,7 @@ void frmTrigReferral::Form_Load() {
     g->setCellType(-1, colSentTo, forms::Grid::CellTypeComboBox);
     g->setCellHAlign(-1, colDefault, forms::Grid::HAlignRight);
     g->setCellHAlign(-1, colChanged, forms::Grid::HAlignRight);
-    g->LockBlock(-1, -1, -1, -1, true);
+    for (int c = colApproved; c <= colEventType; ++c) g->setCellLocked(-1, c, true);
     g->setProtect(true);
 
     const bool enquiry = gstrAppMode == u"QS";
