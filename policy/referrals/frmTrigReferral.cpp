@@ -69,6 +69,10 @@ frmTrigReferral::frmTrigReferral(QWidget* parent) : QDialog(parent) {
                     return true;
                 });
             });
+    // A tick changed in the grid is what the Approve button then offers to undo.
+    connect(grdTrigReferral, &forms::Grid::Change, this, [this](int col, int row) {
+        if (col == colApproved && row == lRow_) cmdApprove->setText(Ticked(row) ? kWithdrawCaption : kApproveCaption);
+    });
     const auto on = [this](QPushButton* b, void (frmTrigReferral::*handler)()) {
         connect(b, &QPushButton::clicked, this, [this, handler] {
             forms::RunEvent({}, [&] {
@@ -193,6 +197,8 @@ void frmTrigReferral::Form_Load() {
         g->setReDraw(true);
     }
     SQL_FlushResults(giDBConn);
+    // The widths are the least a column takes: a date or reason in the screen's font is not cut.
+    for (int c = colApproved; c < colEventType; ++c) g->setColWidthToFit(c, columns[c].width);
 
     if (g->MaxRows() == 0) {
         cmdSend->setEnabled(false);
