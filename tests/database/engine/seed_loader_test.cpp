@@ -785,7 +785,7 @@ TEST_P(SeedTest, UpgradeBringsTheReferralApprovalTexts) {
     };
     QStringList seeded;
     for (const char* c : counts) seeded << value(run(c));
-    EXPECT_EQ(seeded, (QStringList{"26", "8"}));
+    EXPECT_EQ(seeded, (QStringList{"28", "8"}));
     ASSERT_TRUE(run("delete from tlabel where label_id between 190750 and 190799 or label_id = 118003\n"
                     "update tlabel set label_text = 'Our Referrals' where label_id = 232000 and language_id = 1\n"
                     "delete from tmessage where message_id in (1406, 23706)\n"
