@@ -602,6 +602,13 @@ void prepareLiabilityCover(const QString& screenName, const QString& state) {
         if (gaGridRows[size_t(n)].Name == QLatin1String(row)) gGridRow = gaGridRows[size_t(n)];
 }
 
+// The referral approval of the demo WIP W900000281: its unsent commission exception in red and the
+// reinsurance referral the manager approved.
+void prepareReferrals(const QString& screenName) {
+    if (screenName.compare("frmTrigReferral", Qt::CaseInsensitive) != 0) return;
+    chooseDemoKey(QStringLiteral("W900000281"), false, 0, QString());
+}
+
 // The printed jobs of the demo's first policy in enquiry: its declaration page and a copy printed.
 void preparePrintedJobs(const QString& screenName) {
     if (screenName.compare("frmPrintedJobs", Qt::CaseInsensitive) != 0) return;
@@ -1336,6 +1343,7 @@ int main(int argc, char** argv) {
     preparePolicyDetail(screenName);
     prepareAdditionalInfo(screenName);
     prepareDocViewer(screenName);
+    prepareReferrals(screenName);
     QPointer<QWidget> screen =
         isSubmissionImport(screenName, screenState) ? importDemoSubmission()
         : isAddressList(screenName)                 ? openDemoAddressList()

@@ -61,7 +61,7 @@ LetterKind UnderwritingAnalysisLetter() {
 }
 
 LetterKind ReferralLetter() {
-    return {QStringLiteral("RF"), QStringLiteral("CH_REFERRAL.docx"), QStringLiteral("REFERENCIA")};
+    return {QStringLiteral("RF"), QStringLiteral("CH_REFERRAL.docx"), QStringLiteral("REFERENCIA"), true};
 }
 
 QString LetterFolder() {
@@ -73,7 +73,11 @@ QString LetterFolder() {
 }
 
 QString LetterFileName(const LetterKind& kind) {
-    if (gstrAppMode == u"NS") return QStringLiteral("NB") + kind.code + u'-' + gstrRefNo.trimmed() + QStringLiteral(".docx");
+    if (gstrAppMode == u"NS") {
+        const QString number =
+            kind.namedByPolicy && !gstrPolicyNo.trimmed().isEmpty() ? gstrPolicyNo.trimmed() : gstrRefNo.trimmed();
+        return QStringLiteral("NB") + kind.code + u'-' + number + QStringLiteral(".docx");
+    }
     if (gstrAppMode == u"RS")
         return QStringLiteral("RE") + QString::number(gstrRenewalCertNo.trimmed().toLongLong()) + kind.code + u'-' +
                gstrPolicyNo.trimmed() + QStringLiteral(".docx");

@@ -29,6 +29,8 @@ struct LetterKind {
     QString code;          // in the letter file's name, so that two letters never share a file
     QString templateName;  // in gstrLetterTemplatePath
     QString description;   // in the recreate question
+    // A new business letter of a numbered policy carries its policy number rather than its WIP's.
+    bool namedByPolicy = false;
 };
 // By the major line: "FL_Undranal.docx" for major line 23, else "CA_Undranal.docx".
 LetterKind UnderwritingAnalysisLetter();

@@ -23,6 +23,7 @@
 #include "policy/maintenance/frmMasterPolicyGrid.h"
 #include "policy/maintenance/frmMasterPolicyInitiate.h"
 #include "policy/maintenance/frmMasterPolicyLink.h"
+#include "policy/referrals/frmTrigReferral.h"
 
 namespace koru {
 
@@ -49,6 +50,7 @@ void registerPolicyScreens() {
     forms::registerScreen(QStringLiteral("frmMasterPolicyLink"), [] { return new frmMasterPolicyLink; });
     forms::registerScreen(QStringLiteral("frmMasterPolicyInitiate"), [] { return new frmMasterPolicyInitiate; });
     forms::registerScreen(QStringLiteral("frmMasterPolicyGrid"), [] { return new frmMasterPolicyGrid; });
+    forms::registerScreen(QStringLiteral("frmTrigReferral"), [] { return new frmTrigReferral; });
 }
 
 }  // namespace koru

@@ -34,7 +34,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmCHNEngrSurveyDetail", "KORU - Engineering Survey", true},
     {"frmCHNUpdMktgExpiredQCN", "Update Marketing Module of Expired Quotes/Cover Notes", true},
     {"frmImpBankCertif", "The bank certificate import", false},
-    {"frmTrigReferral", "Referral Triggers", true},
     {"IssueDurlRequest", "The DURL request", false},
     // The submission import's selection, in a program without it.
     {"pickSubmission", "Orvane Submission Select", true},

@@ -204,6 +204,8 @@ const Exception kExceptions[] = {
     {"CL_CHN_INS_TPOLCOMMW_BC", "@share_pct", Waive::Own},
     {"CL_CHN_INS_TPOLCOMMW_BC", "@comm_src_cd", Waive::Own},
     {"CL_CHN_INS_TPOLCOMMW_BC", "@endorsement_no", Waive::Own},
+    // The recipient must be another user of the WIP's office, which the procedure looks up.
+    {"lad_TTrigRef_LAD_Send", "@sent_to_userid", Waive::Own},
 };
 
 // A procedure's exceptions by case-folded parameter; Own where the table has both.

@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 102;
+constexpr int kSchemaVersion = 104;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1342,6 +1342,13 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                              QStringLiteral("The changes are not saved. Close anyway?"));
              mendSeedText(store, "tmessage", "message_id", "message_text", 2, 2618,
                           QStringLiteral("货物的变更尚未保存。仍要关闭吗？"), QStringLiteral("更改尚未保存。仍要关闭吗？"));
+         }},
+        // The manager's approval of referrals: its caption, buttons and grid titles, and its messages.
+        {104, [](Store& store) {
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 232000, 232999,
+                          {118002, 118003, 118004, 118005});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190750, 190799, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23700, 23799, {1406});
          }},
     };
     return steps;

@@ -3,6 +3,7 @@
 
 #include "database/procedures/procedures.h"
 
+#include "database/engine/arg_checks.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 
@@ -62,9 +63,64 @@ void trigRefPrd(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
-// (WIP, iteration, office, trigger, recipient): the referral goes to that user today.
+constexpr qint32 kReferralUnknownTrigger = 23700;
+constexpr qint32 kReferralToSender = 23701;
+constexpr qint32 kReferralUnknownRecipient = 23702;
+constexpr qint32 kReferralNotSent = 23703;
+constexpr qint32 kReferralSentToOther = 23704;
+
+// The trigger's recipient and day sent; false (refused) when the WIP has no such trigger. A
+// referral goes one trigger at a time: "%" names none.
+bool findTrigger(ProcContext& ctx, QString* recipient, bool* sent) {
+    const QString code = ctx.trimmed(3);
+    const engine::StoreResult r =
+        code == u"%" ? engine::StoreResult{}
+                     : ctx.store().query(QStringLiteral("SELECT sent_to_userid, sent_dt FROM ttrigref WHERE ") +
+                                             triggerWhere(code),
+                                         triggerParams(ctx));
+    if (r.rows.isEmpty()) {
+        refuseCall(ctx, kReferralUnknownTrigger,
+                   QStringLiteral("The WIP %1 has no referral trigger %2.").arg(ctx.trimmed(0), code));
+        return false;
+    }
+    *recipient = r.rows[0].value(0).toString().trimmed();
+    *sent = !r.rows[0].value(1).isNull() && !r.rows[0].value(1).toString().trimmed().isEmpty();
+    return true;
+}
+
+// Whether the user works, not suspended, in the office: its own office, else the office profile's.
+bool userOfOffice(ProcContext& ctx, const QString& user, const QString& office) {
+    const engine::StoreResult rows = ctx.store().query(
+        QStringLiteral("SELECT pol_iss_off_cd FROM tuserid WHERE UPPER(userid_cd) = UPPER(?) AND "
+                       "(user_suspend_fg IS NULL OR user_suspend_fg <> 'Y')"),
+        {user});
+    const engine::StoreResult profile = ctx.store().query(QStringLiteral("SELECT MIN(pol_iss_off_cd) FROM toffprof"));
+    const QString byDefault = profile.rows.value(0).value(0).toString().trimmed();
+    for (const QVariantList& row : rows.rows) {
+        const QString own = row.value(0).toString().trimmed();
+        if ((own.isEmpty() ? byDefault : own).compare(office, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
+// (WIP, iteration, office, trigger, recipient): the referral goes to that user today. It goes to
+// another user of the WIP's office, never back to the sender.
 void trigRefSend(ProcContext& ctx) {
-    QVariantList p{ctx.trimmed(4)};
+    QString recipient;
+    bool sent = false;
+    if (!findTrigger(ctx, &recipient, &sent)) return;
+    const QString to = ctx.trimmed(4);
+    if (to.compare(ctx.caller().userId.trimmed(), Qt::CaseInsensitive) == 0 ||
+        to.compare(ctx.loginName().trimmed(), Qt::CaseInsensitive) == 0) {
+        refuseCall(ctx, kReferralToSender, QStringLiteral("A referral is not sent to its own sender."));
+        return;
+    }
+    if (to.isEmpty() || !userOfOffice(ctx, to, ctx.trimmed(2))) {
+        refuseCall(ctx, kReferralUnknownRecipient,
+                   QStringLiteral("\"%1\" is not a user of the office %2.").arg(to, ctx.trimmed(2)));
+        return;
+    }
+    QVariantList p{to};
     p << triggerParams(ctx);
     ctx.store().exec(QStringLiteral("UPDATE ttrigref SET sent_to_userid = ?, sent_dt = CURRENT_TIMESTAMP WHERE ") +
                          triggerWhere(ctx.trimmed(3)),
@@ -72,8 +128,21 @@ void trigRefSend(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
-// (WIP, iteration, office, trigger, "Y" or "N").
+// (WIP, iteration, office, trigger, "Y" or "N"): only the user the referral was sent to decides it.
 void trigRefApprove(ProcContext& ctx) {
+    QString recipient;
+    bool sent = false;
+    if (!findTrigger(ctx, &recipient, &sent)) return;
+    if (!sent) {
+        refuseCall(ctx, kReferralNotSent, QStringLiteral("The referral must be sent before it is approved."));
+        return;
+    }
+    const QString me = ctx.caller().profile ? ctx.caller().userId.trimmed() : ctx.loginName().trimmed();
+    if (recipient.compare(me, Qt::CaseInsensitive) != 0) {
+        refuseCall(ctx, kReferralSentToOther,
+                   QStringLiteral("The referral was sent to %1: only that user approves it.").arg(recipient));
+        return;
+    }
     const bool yes = ctx.trimmed(4).toUpper() == u"Y";
     QVariantList p{yes ? QStringLiteral("Y") : QStringLiteral("N")};
     p << triggerParams(ctx);
@@ -245,10 +314,11 @@ void registerPolicyServiceProcedures(engine::Catalogue& catalogue) {
                   {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorsement}, engine::Access::ReadsOnly);
     catalogue.add("lad_TTrigRef_LAD_prs", trigRefPrs, {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", trigger}, engine::Access::ReadsOnly);
     catalogue.add("lad_TTrigRef_LAD_prd", trigRefPrd, {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", trigger});
+    const Param wip = Param("@wip_no").naming(engine::ArgKey::Wip);
     catalogue.add("lad_TTrigRef_LAD_Send", trigRefSend,
-                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", trigger, "@sent_to_userid"});
+                  {wip, "@wip_iteration_no", "@policy_iss_off_cd", trigger, "@sent_to_userid"});
     catalogue.add("lad_TTrigRef_LAD_Approve", trigRefApprove,
-                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", trigger, "@approved_fg"});
+                  {wip, "@wip_iteration_no", "@policy_iss_off_cd", trigger, "@approved_fg"});
     catalogue.add("cl_cr_check_pol_maint_wip", checkPolMaintWip, {"@wip_no", "@wip_iteration_no"}, engine::Access::ReadsOnly);
     catalogue.add("cl_chl_Insert_Prdr_Particip", insertPrdrParticip,
                   {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",

@@ -78,9 +78,9 @@ TEST_F(SubmissionScenario, TrimoOpensTheGeneralInformationFilledFromTheSubmissio
                 }).contains("PRP01"));
     while (!boxText().isEmpty()) answerBox();
     ASSERT_TRUE(waitUntil([] { return control("frmGInfoML", "cmdPolicyDetail")->isEnabled(); }));
-    // The office's underwriters still at work are offered.
+    // The office's underwriters still at work are offered, its manager among them.
     EXPECT_EQ(Look<int>([] { return qobject_cast<QComboBox*>(control("frmGInfoML", "cmbUnderWriterID"))->count(); }),
-              2);
+              3);
     clickGInfoMenu("mnuPol", "mnuPolicyDetails");
     ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmPolicyDetail" || !boxText().isEmpty(); }))
         << activeWindow().toStdString();

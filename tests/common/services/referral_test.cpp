@@ -32,17 +32,24 @@ TEST_F(SvcPolicy, ReferralCheckThatCannotRunCountsAsUnapproved) {
 }
 
 TEST_F(SvcPolicy, ReferralSendApproveAndDelete) {
+    ASSERT_TRUE(run("insert into tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, trans_type_cd, product_cd) "
+                    "values ('001', '4711', '1', 'NS', 'PRP01')"));
+    ASSERT_TRUE(run("insert into tuserid (ref_group_cd, userid_cd, user_suspend_fg, pol_iss_off_cd, user_type_cd) "
+                    "values ('CHN001', 'O''Neil', 'N', '001', 'UW')"));
     trigger("COMM", "NULL");
     trigger("REIN", "'Y'");
     ASSERT_TRUE(run("insert into ttrigref (wip_no, wip_iteration_no, policy_iss_off_cd, trigger_cd) "
                     "values ('9999', '1', '001', 'COMM')"));
     EXPECT_TRUE(SendReferralTrigger("COMM", "O'Neil"));
+    EXPECT_EQ(rows("select sent_to_userid from ttrigref where wip_no = '4711' and trigger_cd = 'COMM'")[0][0],
+              "O'Neil");
+    // The addressee decides: here the session's own user.
+    ASSERT_TRUE(run("update ttrigref set sent_to_userid = '" + gstrEnsureUserID.trimmed() +
+                    "', sent_dt = '2026-12-01T00:00:00.000' where wip_no = '4711'"));
     EXPECT_TRUE(ApproveReferralTrigger("COMM", true));
     EXPECT_FALSE(HasUnapprovedReferrals());
     EXPECT_TRUE(ApproveReferralTrigger("REIN", false));  // withdrawn
     EXPECT_TRUE(HasUnapprovedReferrals());
-    EXPECT_EQ(rows("select sent_to_userid from ttrigref where wip_no = '4711' and trigger_cd = 'COMM'")[0][0],
-              "O'Neil");
     EXPECT_TRUE(DeleteReferralTriggers("%"));
     EXPECT_EQ(rows("select wip_no from ttrigref"), (QVector<QStringList>{{"9999"}}));
 }

@@ -959,6 +959,29 @@ TEST_P(SeedTest, UpgradeBringsTheAviationAndEntertainmentListsAndTexts) {
               "The changes are not saved. Close anyway?");
 }
 
+// A database from before the referral approval screen gets its captions, titles and messages, and
+// keeps a caption of its own.
+TEST_P(SeedTest, UpgradeBringsTheReferralApprovalTexts) {
+    const char* const counts[] = {
+        "select count(*) from tlabel where label_id between 232000 and 232999 or label_id between 118002 and 118005 "
+        "or label_id between 190750 and 190799",
+        "select count(*) from tmessage where message_id = 1406 or message_id between 23700 and 23799",
+    };
+    QStringList seeded;
+    for (const char* c : counts) seeded << value(run(c));
+    EXPECT_EQ(seeded, (QStringList{"28", "8"}));
+    ASSERT_TRUE(run("delete from tlabel where label_id between 190750 and 190799 or label_id = 118003\n"
+                    "update tlabel set label_text = 'Our Referrals' where label_id = 232000 and language_id = 1\n"
+                    "delete from tmessage where message_id in (1406, 23706)\n"
+                    "update tschema_version set version = 96")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    QStringList upgraded;
+    for (const char* c : counts) upgraded << value(run(c));
+    EXPECT_EQ(upgraded, seeded);
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 232000 and language_id = 1")), "Our Referrals");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

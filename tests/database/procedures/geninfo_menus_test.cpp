@@ -12,17 +12,17 @@ protected:
 };
 
 TEST_P(GenInfoMenuProcedures, UnderwritersStillWorkingOrAll) {
-    // The demo's Zhao Min has left; DEMO is no underwriter.
-    EXPECT_EQ(columnOf("exec cl_cr_select_uw_user 'N'", 0), QStringList({"UWCHEN", "UWLIN"}));
-    EXPECT_EQ(columnOf("exec cl_cr_select_uw_user 'N'", 1), QStringList({"Chen Wei", "Lin Na"}));
-    EXPECT_EQ(columnOf("exec cl_cr_select_uw_user 'Y'", 0), QStringList({"UWCHEN", "UWLIN", "UWZHAO"}));
-    EXPECT_EQ(columnOf("exec cl_cr_select_uw_user ' y '", 0).size(), 3);
-    EXPECT_EQ(columnOf("exec cl_cr_select_uw_user", 0).size(), 2);  // a caller without the flag
+    // The demo's Zhao Min has left; DEMO is no underwriter; the manager Wang Fang is one.
+    EXPECT_EQ(columnOf("exec cl_cr_select_uw_user 'N'", 0), QStringList({"MGRWANG", "UWCHEN", "UWLIN"}));
+    EXPECT_EQ(columnOf("exec cl_cr_select_uw_user 'N'", 1), QStringList({"Wang Fang", "Chen Wei", "Lin Na"}));
+    EXPECT_EQ(columnOf("exec cl_cr_select_uw_user 'Y'", 0), QStringList({"MGRWANG", "UWCHEN", "UWLIN", "UWZHAO"}));
+    EXPECT_EQ(columnOf("exec cl_cr_select_uw_user ' y '", 0).size(), 4);
+    EXPECT_EQ(columnOf("exec cl_cr_select_uw_user", 0).size(), 3);  // a caller without the flag
     // The same user in a second reference group is one underwriter.
     ASSERT_TRUE(run("insert into tuserid (ref_group_cd, userid_cd, user_type_cd, user_nm) "
                     "values ('HKG001', 'UWLIN', 'UW', 'Lin Na')")
                     .ok);
-    EXPECT_EQ(columnOf("exec cl_cr_select_uw_user 'N'", 0), QStringList({"UWCHEN", "UWLIN"}));
+    EXPECT_EQ(columnOf("exec cl_cr_select_uw_user 'N'", 0), QStringList({"MGRWANG", "UWCHEN", "UWLIN"}));
 }
 
 TEST_P(GenInfoMenuProcedures, EndorsementsOfTheTermUpToTheOneGiven) {
