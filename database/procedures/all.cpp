@@ -85,6 +85,9 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerMasterLinkProcedures(catalogue);
     registerLiabilityTermsProcedures(catalogue);
     registerSpecialtyProcedures(catalogue);
+    // After the line-of-business writers: the crime write extends the worksheet's own.
+    registerCrimeProcedures(catalogue);
+    registerEngineeringSurveyProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

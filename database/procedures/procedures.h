@@ -392,5 +392,12 @@ void registerRenewalLetterProcedures(koru::engine::Catalogue& catalogue);
 void registerLiabilityTermsProcedures(koru::engine::Catalogue& catalogue);
 // The specialty-lines rows of a section by kind, and the country schedule of two of its kinds.
 void registerSpecialtyProcedures(koru::engine::Catalogue& catalogue);
+// (reference group, list name, ... the language at argument languageArg) -> description, code of the
+// policy's list in that language, entry by entry English where it has none, in code order.
+void selectPolicyList(koru::engine::ProcContext& ctx, int languageArg);
+// The crime details of a crime section: its reads and the crime screen's write of the row.
+void registerCrimeProcedures(koru::engine::Catalogue& catalogue);
+// A location's engineering survey, its risks' liability amounts and the policy's survey lists.
+void registerEngineeringSurveyProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures
