@@ -16,11 +16,13 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
+#include "sections/locations/LocationPVN_cr.h"
 #include "sections/locations/frmLocationPVN.h"
 #include "sections/specialty/frmEngineeringSurveyDetail.h"
 #include "sections/specialty/specialty_lines.h"
 #include "worksheet/gridedit.h"
 
+#include <QHeaderView>
 #include <QMetaObject>
 #include <QTextCursor>
 #include <QVector>
@@ -152,10 +154,14 @@ bool frmEngineeringSurveyDetail_Form_Load_Core(frmEngineeringSurveyDetail& s) {
     TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     s.adjustSize();
     CenterForm(&s);
-    const int width = grid->viewport()->width() / 2;
-    for (int c = 0; c < 2; ++c) grid->setColumnWidth(c, width);
-    // The location screens name the current location; without one there is nothing to survey.
+    // The two columns share the grid's width equally.
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The location screens name the current location; the loaded one, opened on a location line,
+    // names it by its chosen line. Without one there is nothing to survey.
     s.mstrLocationNo = gstrCurLocNo.right(4).trimmed();
+    if (frmLocationPVN* location = locationScreen(); s.mstrLocationNo.isEmpty() && location &&
+                                                     location->lstLocation->currentRow() >= 0)
+        s.mstrLocationNo = LocationPVN_cr::ListItemLocationNo(forms::ListText(location->lstLocation)).trimmed();
     if (s.mstrLocationNo.isEmpty() || s.mstrLocationNo.toLongLong() <= 0) {
         s.cmdOK->setEnabled(false);
         forms::MsgBox(GetMessageText(kMsgNoLocationToSurvey), forms::vbOKOnly | forms::vbExclamation);

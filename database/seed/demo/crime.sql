@@ -4,7 +4,7 @@
 -- for the engineering survey's liability amounts.
 INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, line_of_business_cd, loc_detail_form_cd, product_nm,
                       product_type_cd, term_days_off, effective_dt, expiry_dt, product_fg, effective_tm, market_segment_cd)
-VALUES ('CHN001', 'SPC04', '05', 'FINANCIAL', 'FRMLOCNGER', 'Crime and Fidelity', 'FIN', 1,
+VALUES ('CHN001', 'SPC04', '02', 'FINANCIAL', 'FRMLOCNGER', 'Crime and Fidelity', 'FIN', 1,
         '2024-01-01T00:00:00.000', NULL, 'Y', '12:00AM', 'MA');
 INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
                        mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)

@@ -42,7 +42,7 @@ protected:
         gstrPolicyNo = "MP1";
         gstrRenewalCertNo = "000000";
         gstrSrcSysID = "CL";
-        gstrEnsureUserID = gstrMainUser = "tester";
+        gstrEnsureUserID = "tester";
         gstrDecimalSep = ".";
         gstrThousandSep = ",";
         keepInWork("W7", "1");

@@ -75,6 +75,7 @@ protected:
 };
 
 TEST_F(SurveyScreenTest, WithoutACurrentLocationTheSurveyIsRefusedAndNothingIsWritten) {
+    location->lstLocation->setCurrentRow(-1);
     for (const char* current : {"", "   ", "0"}) {
         SCOPED_TRACE(current);
         gstrCurLocNo = current;
@@ -85,6 +86,12 @@ TEST_F(SurveyScreenTest, WithoutACurrentLocationTheSurveyIsRefusedAndNothingIsWr
         EXPECT_TRUE(closed());
     }
     EXPECT_EQ(sql("SELECT COUNT(*) FROM tpsurveyw WHERE wip_no = 'W900000018'"), "0");
+    // Opened over the location screen on a location line, the survey takes that screen's location.
+    gstrCurLocNo.clear();
+    location->lstLocation->addItem(locationItem(2, "20 Queen's Road Central"));
+    location->lstLocation->setCurrentRow(location->lstLocation->count() - 1);
+    EXPECT_EQ(survey()->mstrLocationNo, "2");
+    EXPECT_TRUE(boxes->texts().isEmpty());
 }
 
 // The location's number is the last four characters of the current location; its address is
@@ -234,6 +241,32 @@ TEST_F(SurveyScreenTest, ConvertedAmountsTurnOkOffAndAFailureSaysWhy) {
     EXPECT_EQ(boxes->texts()[0], GetConversionReturnMessage(gateways::CurrencyConversion::kUnknownTargetCurrency));
     EXPECT_EQ(cell(failed, 2, 1), "7,975.00");
     EXPECT_TRUE(failed->cmdOK->isEnabled());
+}
+
+// Every transaction beginning with Q reads the issued copies (the survey, its lists and the risks
+// alike); the others read the work copies.
+TEST_F(SurveyScreenTest, EnquiryReadsTheIssuedCopiesWhateverItsSecondLetter) {
+    const struct {
+        const char* mode;
+        const char* survey;
+        const char* risks;
+        const char* list;
+    } cases[] = {
+        {"NS", "cl_cr_tpsurveyw_prs", "EXEC cl_cr_get_location_risks", "cl_cr_get_policy_end"},
+        {"XS", "cl_cr_tpsurveyw_prs", "EXEC cl_cr_get_location_risks", "cl_cr_get_policy_end"},
+        {"QS", "cl_cr_enq_tpsurveyw_prs", "cl_cr_enq_get_location_risks", "cl_cr_enq_policy_end"},
+        {"QN", "cl_cr_enq_tpsurveyw_prs", "cl_cr_enq_get_location_risks", "cl_cr_enq_policy_end"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        gstrAppMode = c.mode;
+        QStringList sentNow;
+        delete survey();
+        sentNow = sent();
+        EXPECT_EQ(sentNow.filter(c.survey).size(), 1) << sentNow.join("\n").toStdString();
+        EXPECT_EQ(sentNow.filter(c.risks).size(), 1);
+        EXPECT_EQ(sentNow.filter(c.list).size(), 2);
+    }
 }
 
 }  // namespace KORU_FILE_NS
