@@ -16,7 +16,6 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
-#include "sections/locations/LocationPVN_cr.h"
 #include "sections/locations/frmLocationPVN.h"
 #include "sections/specialty/frmEngineeringSurveyDetail.h"
 #include "sections/specialty/specialty_lines.h"
@@ -159,9 +158,8 @@ bool frmEngineeringSurveyDetail_Form_Load_Core(frmEngineeringSurveyDetail& s) {
     // The location screens name the current location; the loaded one, opened on a location line,
     // names it by its chosen line. Without one there is nothing to survey.
     s.mstrLocationNo = gstrCurLocNo.right(4).trimmed();
-    if (frmLocationPVN* location = locationScreen(); s.mstrLocationNo.isEmpty() && location &&
-                                                     location->lstLocation->currentRow() >= 0)
-        s.mstrLocationNo = LocationPVN_cr::ListItemLocationNo(forms::ListText(location->lstLocation)).trimmed();
+    if (frmLocationPVN* location = locationScreen(); s.mstrLocationNo.isEmpty() && location)
+        s.mstrLocationNo = location->m_strLocNo.trimmed();
     if (s.mstrLocationNo.isEmpty() || s.mstrLocationNo.toLongLong() <= 0) {
         s.cmdOK->setEnabled(false);
         forms::MsgBox(GetMessageText(kMsgNoLocationToSurvey), forms::vbOKOnly | forms::vbExclamation);

@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(SurveyScreenTest, WithoutACurrentLocationTheSurveyIsRefusedAndNothingIsWritten) {
-    location->lstLocation->setCurrentRow(-1);
+    location->m_strLocNo.clear();
     for (const char* current : {"", "   ", "0"}) {
         SCOPED_TRACE(current);
         gstrCurLocNo = current;
@@ -88,8 +88,7 @@ TEST_F(SurveyScreenTest, WithoutACurrentLocationTheSurveyIsRefusedAndNothingIsWr
     EXPECT_EQ(sql("SELECT COUNT(*) FROM tpsurveyw WHERE wip_no = 'W900000018'"), "0");
     // Opened over the location screen on a location line, the survey takes that screen's location.
     gstrCurLocNo.clear();
-    location->lstLocation->addItem(locationItem(2, "20 Queen's Road Central"));
-    location->lstLocation->setCurrentRow(location->lstLocation->count() - 1);
+    location->m_strLocNo = "2";
     EXPECT_EQ(survey()->mstrLocationNo, "2");
     EXPECT_TRUE(boxes->texts().isEmpty());
 }
