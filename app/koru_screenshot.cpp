@@ -528,6 +528,39 @@ void prepareSpecialtyDetails(const QString& screenName) {
     }
 }
 
+// The crime and engineering survey screens over the demo's crime WIP (W900000280): the crime
+// section with its classification and figures, its premises as the crime screen hands them over,
+// the survey of its location over the loaded location screen with both risks and their total, and
+// the group-company pop-up with the producer chosen last.
+void prepareCrimeAndSurvey(const QString& screenName) {
+    const auto is = [&](const char* name) { return screenName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (is("frmVOQInfo")) {
+        SetProducerContext(QStringLiteral("1"), QStringLiteral("Zhang"), QStringLiteral("Wei"), QStringLiteral("01"),
+                           QStringLiteral("A"), QStringLiteral("Active"), QStringLiteral("001"));
+        return;
+    }
+    if (!is("frmCrimeFidelityDetail") && !is("frmCrimePremisesDetail") && !is("frmEngineeringSurveyDetail")) return;
+    openDemoWip(QStringLiteral("W900000280"));
+    if (is("frmEngineeringSurveyDetail")) {
+        gstrCountryCd = QStringLiteral("CN");
+        gstrLocDetailFormCd = QStringLiteral("FRMLOCNGER");
+        if (QWidget* location = forms::createScreen(QStringLiteral("frmLocationPVN")))
+            if (auto* line1 = location->findChild<QLineEdit*>(QStringLiteral("txtAddr1")))
+                line1->setText(QStringLiteral("18 Chunxi Road"));
+        gstrCurLocNo = QStringLiteral("1");
+        return;
+    }
+    forms::createScreen(QStringLiteral("frmNewRate"));
+    gGridRow = GridRow{};
+    gGridRow.Level = QStringLiteral("S");
+    gGridRow.LocNo = 1;
+    gGridRow.SectCd = gGridRow.SectNo = 1;
+    gstrPremClassCd = QStringLiteral("205");
+    gstrPremRate = QStringLiteral("0.35");
+    gstrPremStockValue = QStringLiteral("1800.00");
+    gstrPremRateFactor = QStringLiteral("0.90");
+}
+
 // The marine screens over the worksheet of the demo's marine WIP (W900000772), each on its row: the
 // liability and cargo details of the sections (stored values shown), the cargo risk's commodities
 // and the All Risks coverage's tax code.
@@ -1334,6 +1367,7 @@ int main(int argc, char** argv) {
     prepareVehicles(screenName);
     prepareLiabilityCover(screenName, screenState);
     prepareSpecialtyDetails(screenName);
+    prepareCrimeAndSurvey(screenName);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);

@@ -135,6 +135,15 @@ inline bool gbExtendPolPeriod = false;  // extend-policy-period endorsement chos
 inline bool gbNoPeriodExtension = false;  // the endorsement in work does not extend the policy period
 inline QDate gdtExtendPolExpDt;           // the new expiry of a policy-period extension in work
 inline QString gstrCurLocNo;        // current location number of the worksheet
+// The section and risk numbers of the worksheet row a section screen reads and saves (decimal text).
+inline QString gstrSectNo;
+inline QString gstrRiskNo;
+// The crime section's premises values, from the crime screen's read through its premises
+// sub-screen to the crime screen's save.
+inline QString gstrPremClassCd;
+inline QString gstrPremRate;
+inline QString gstrPremStockValue;
+inline QString gstrPremRateFactor;
 // The policy's claims-made dates waiting for their write, in this order; a null date is none.
 struct ClaimsMadeDates {
     QDate PriActs, PenPriLit, WarDt, ExtRepDt, RetCovDt, PollutionDt;

@@ -969,6 +969,16 @@ const Entry kTable[] = {
     {"cl_cr_TPEILSURVW_del", wip},
     {"cl_cr_tpEntDetW_upd", wip},
     {"cl_cr_tpEntDetW_del", wip},
+    // crime and the engineering survey
+    {"cl_cr_tflcrimw_prs", office},
+    {"cl_cr_enq_tflcrime_prs", office},
+    {"cl_cr_tpsurveyw_prs", office},
+    {"cl_cr_enq_tpsurveyw_prs", office},
+    {"cl_cr_get_location_risks", office},
+    {"cl_cr_enq_get_location_risks", office},
+    {"cl_cr_get_policy_end", office},
+    {"cl_cr_enq_policy_end", office},
+    {"cl_cr_tpsurveyw_pri", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

@@ -79,6 +79,7 @@ void mendMessageText(Store& store, qint32 id, const QString& oldText, const QStr
 }
 
 void runSqlFile(Store& store, const QString& path);
+QString readResource(const QString& path);
 
 // Steps run in order on a database older than kSchemaVersion, after the CREATE files, so a
 // step only alters tables that already existed (addColumnIfMissing keeps that safe when the
@@ -1342,6 +1343,40 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                              QStringLiteral("The changes are not saved. Close anyway?"));
              mendSeedText(store, "tmessage", "message_id", "message_text", 2, 2618,
                           QStringLiteral("货物的变更尚未保存。仍要关闭吗？"), QStringLiteral("更改尚未保存。仍要关闭吗？"));
+         }},
+        // Crime and the engineering survey: the crime row's details on tflcrimw and its issued copy,
+        // the survey request on the location's survey rows, the lists, captions and messages.
+        {103, [](Store& store) {
+             const char* const crime[][2] = {
+                 {"class_cd", "varchar(10)"},         {"rate_modifier", "numeric(9,4)"},
+                 {"locn_charge_fg", "char(1)"},       {"employee_cnt", "int"},
+                 {"class_pct", "numeric(9,4)"},       {"locn_charge_amt", "numeric(9,4)"},
+                 {"judgement_factor", "numeric(9,4)"}, {"prem_class_cd", "varchar(10)"},
+                 {"prem_rate", "numeric(9,4)"},       {"prem_stock_value", "numeric(15,4)"},
+                 {"prem_rate_factor", "numeric(9,4)"}, {"deductible_amt", "numeric(15,4)"}};
+             for (const char* table : {"tflcrimw", "tflcrim"})
+                 for (const auto& c : crime)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
+                                        QString::fromLatin1(c[1]));
+             const char* const survey[][2] = {
+                 {"survey_type_cd", "varchar(10)"},     {"due_dt", "datetime"},
+                 {"lob_survey_type_cd", "varchar(10)"}, {"risk_contact_nm", "varchar(45)"},
+                 {"contact_phone_no", "varchar(15)"},   {"bi_period_no", "int"},
+                 {"bi_type_cd", "varchar(10)"},         {"special_instruct_txt", "varchar(255)"},
+                 {"ref_group_cd", "varchar(10)"},       {"app_mode", "varchar(2)"}};
+             for (const char* table : {"tpsurveyw", "tpsurvey"})
+                 for (const auto& c : survey)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
+                                        QString::fromLatin1(c[1]));
+             runSqlFile(store, QStringLiteral(":/database/seed/specialty.sql"));
+             // Only the business-interruption types of the reference lists are new.
+             for (const QString& line : readResource(QStringLiteral(":/database/seed/reflists.sql")).split(u'\n'))
+                 if (line.contains(QLatin1String("'BI-TYPE'")) && line.trimmed().endsWith(u';'))
+                     store.exec(line.trimmed().chopped(1));
+             runSqlFile(store, kListsInChinesePath);
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 231000, 231999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190700, 190749, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23650, 23650, {1423});
          }},
         // The manager's approval of referrals: its caption, buttons and grid titles, and its messages.
         {104, [](Store& store) {

@@ -90,6 +90,9 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerVehicleProcedures(catalogue);
     registerLossInformationProcedures(catalogue);
     registerSpecialtyDetailProcedures(catalogue);
+    // After the line-of-business writers: the crime write extends the worksheet's own.
+    registerCrimeProcedures(catalogue);
+    registerEngineeringSurveyProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

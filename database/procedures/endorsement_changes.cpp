@@ -37,14 +37,20 @@ void endorsementType(ProcContext& ctx) {
 
 // (group, list name, WIP or blanks, iteration, language) -> description, code of every code of the
 // list in the language (English where the language has none), in code order.
-void changeCodesOffered(ProcContext& ctx) {
-    const qint64 language = ctx.integer(4).value_or(1);
+void changeCodesOffered(ProcContext& ctx) { selectPolicyList(ctx, 4); }
+
+}  // namespace
+
+void selectPolicyList(ProcContext& ctx, int languageArg) {
+    const qint64 language = ctx.integer(languageArg).value_or(1);
     ctx.selectResult(QStringLiteral("SELECT t.description, t.code FROM treftab t WHERE t.ref_group_cd = ? AND "
                                     "t.table_name = ? AND ") +
                          inLanguage("treftab", "t", {"ref_group_cd", "table_name", "code"}) +
                          QStringLiteral(" ORDER BY t.code"),
                      {ctx.trimmed(0), ctx.trimmed(1), language, language});
 }
+
+namespace {
 
 // (policy, certificate, renewal, office, WIP, iteration) -> one row: the key as sent, the WIP's
 // premium method ("1" pro rata, "0" short rate, " " agreed; "1" while none is stored) and "Y" when

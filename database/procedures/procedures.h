@@ -403,5 +403,12 @@ void registerVehicleProcedures(koru::engine::Catalogue& catalogue);
 void registerLossInformationProcedures(koru::engine::Catalogue& catalogue);
 // The aviation schedule, the environmental survey and the entertainment detail of a section.
 void registerSpecialtyDetailProcedures(koru::engine::Catalogue& catalogue);
+// (reference group, list name, ... the language at argument languageArg) -> description, code of the
+// policy's list in that language, entry by entry English where it has none, in code order.
+void selectPolicyList(koru::engine::ProcContext& ctx, int languageArg);
+// The crime details of a crime section: its reads and the crime screen's write of the row.
+void registerCrimeProcedures(koru::engine::Catalogue& catalogue);
+// A location's engineering survey, its risks' liability amounts and the policy's survey lists.
+void registerEngineeringSurveyProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures

@@ -667,6 +667,19 @@ CREATE TABLE IF NOT EXISTS tflcrimw (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the crime screen's details: classification, rating figures, the premises values
+    class_cd           varchar(10),
+    rate_modifier      numeric(9,4),
+    locn_charge_fg     char(1),
+    employee_cnt       int,
+    class_pct          numeric(9,4),
+    locn_charge_amt    numeric(9,4),
+    judgement_factor   numeric(9,4),
+    prem_class_cd      varchar(10),
+    prem_rate          numeric(9,4),
+    prem_stock_value   numeric(15,4),
+    prem_rate_factor   numeric(9,4),
+    deductible_amt     numeric(15,4),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -695,6 +708,19 @@ CREATE TABLE IF NOT EXISTS tflcrim (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the crime screen's details: classification, rating figures, the premises values
+    class_cd           varchar(10),
+    rate_modifier      numeric(9,4),
+    locn_charge_fg     char(1),
+    employee_cnt       int,
+    class_pct          numeric(9,4),
+    locn_charge_amt    numeric(9,4),
+    judgement_factor   numeric(9,4),
+    prem_class_cd      varchar(10),
+    prem_rate          numeric(9,4),
+    prem_stock_value   numeric(15,4),
+    prem_rate_factor   numeric(9,4),
+    deductible_amt     numeric(15,4),
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 

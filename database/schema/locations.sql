@@ -166,6 +166,17 @@ CREATE TABLE IF NOT EXISTS tpsurveyw (
     surveyed_by        varchar(45),
     src_sys_id         varchar(10),
     userid_cd          varchar(30),
+    -- the engineering survey's request (survey 1 of the location)
+    survey_type_cd     varchar(10),
+    due_dt             datetime,
+    lob_survey_type_cd varchar(10),
+    risk_contact_nm    varchar(45),
+    contact_phone_no   varchar(15),
+    bi_period_no       int,
+    bi_type_cd         varchar(10),
+    special_instruct_txt varchar(255),
+    ref_group_cd       varchar(10),
+    app_mode           varchar(2),
     PRIMARY KEY (wip_no, wip_iteration_no, loc_no, survey_seq_no)
 );
 
@@ -183,6 +194,17 @@ CREATE TABLE IF NOT EXISTS tpsurvey (
     wip_iteration_no   varchar(2),
     src_sys_id         varchar(10),
     userid_cd          varchar(30),
+    -- the engineering survey's request (survey 1 of the location)
+    survey_type_cd     varchar(10),
+    due_dt             datetime,
+    lob_survey_type_cd varchar(10),
+    risk_contact_nm    varchar(45),
+    contact_phone_no   varchar(15),
+    bi_period_no       int,
+    bi_type_cd         varchar(10),
+    special_instruct_txt varchar(255),
+    ref_group_cd       varchar(10),
+    app_mode           varchar(2),
     PRIMARY KEY (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, loc_no, survey_seq_no)
 );
 

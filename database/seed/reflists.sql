@@ -234,3 +234,7 @@ INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) V
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COVERNOTE-REASON-CD', 'SP', 1, 'Spoiled');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COVERNOTE-REASON-CD', 'ST', 1, 'Stolen');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'COVERNOTE-REASON-CD', 'U', 1, 'Used');
+-- The kinds of business interruption an engineering survey records.
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'BI-TYPE', 'G', 1, 'Gross Profit' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'BI-TYPE' AND code = 'G' AND language_id = 1);
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'BI-TYPE', 'R', 1, 'Gross Revenue' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'BI-TYPE' AND code = 'R' AND language_id = 1);
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'BI-TYPE', 'W', 1, 'Wages' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'BI-TYPE' AND code = 'W' AND language_id = 1);

@@ -245,6 +245,8 @@ void ResetSessionState() {
     gstrProdRangeTypeCd.clear();
     gstrProdRangeSubCd.clear();
     gstrCurLocNo.clear();
+    for (QString* s : {&gstrSectNo, &gstrRiskNo, &gstrPremClassCd, &gstrPremRate, &gstrPremStockValue, &gstrPremRateFactor})
+        s->clear();
     gPolClmadeDates = {};
     gstrCrestaCd.clear();
     gstrCrestaSubZoneCd.clear();

@@ -982,6 +982,47 @@ TEST_P(SeedTest, UpgradeBringsTheReferralApprovalTexts) {
     EXPECT_EQ(value(run("select label_text from tlabel where label_id = 232000 and language_id = 1")), "Our Referrals");
 }
 
+// A database from before the crime and engineering survey screens: the crime and survey rows it
+// keeps gain the screens' columns; the lists, captions and messages come in both languages.
+TEST_P(SeedTest, UpgradeGivesTheCrimeAndSurveyRowsTheirColumnsAndBringsTheirTexts) {
+    server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE tflcrimw"));
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("CREATE TABLE tflcrimw (wip_no varchar(10) NOT NULL, wip_iter_no varchar(2) NOT NULL, "
+                               "sect_no int NOT NULL DEFAULT 0, risk_no int NOT NULL DEFAULT 0, cov_no int NOT NULL "
+                               "DEFAULT 0, deleted_fg char(1), PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, "
+                               "cov_no))"));
+    server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE tpsurveyw"));
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("CREATE TABLE tpsurveyw (wip_no varchar(10) NOT NULL, wip_iteration_no varchar(2) NOT "
+                               "NULL, loc_no int NOT NULL, survey_seq_no int NOT NULL, survey_dt datetime, surveyed_by "
+                               "varchar(45), PRIMARY KEY (wip_no, wip_iteration_no, loc_no, survey_seq_no))"));
+    const char* const lists = "select count(*) from treftab where table_name in ('CRIME_CLASSIFICATION', "
+                              "'SURVEY-TYPE', 'LOB-SURVEY-TYPE', 'BI-TYPE')";
+    const char* const texts = "select (select count(*) from tlabel where label_id between 231000 and 231999 or "
+                              "label_id between 190700 and 190749) + (select count(*) from tmessage where "
+                              "message_id in (1423, 23650))";
+    const QString seededLists = value(run(lists)), seededTexts = value(run(texts));
+    EXPECT_EQ(seededLists, "30");
+    ASSERT_TRUE(run("insert into tflcrimw (wip_no, wip_iter_no, sect_no) values ('W1', '1', 2)\n"
+                    "insert into tpsurveyw (wip_no, wip_iteration_no, loc_no, survey_seq_no, surveyed_by) values "
+                    "('W1', '1', 1, 1, 'Wang')\n"
+                    "delete from treftab where table_name in ('CRIME_CLASSIFICATION', 'SURVEY-TYPE', "
+                    "'LOB-SURVEY-TYPE', 'BI-TYPE')\n"
+                    "delete from tlabel where label_id between 231000 and 231999 or label_id between 190700 and 190749\n"
+                    "delete from tmessage where message_id in (1423, 23650)\n"
+                    "update tschema_version set version = 102")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(lists)), seededLists);
+    EXPECT_EQ(value(run(texts)), seededTexts);
+    EXPECT_EQ(value(run("select count(*) from tflcrimw where wip_no = 'W1' and class_cd is null and "
+                        "deductible_amt is null")),
+              "1");
+    EXPECT_EQ(value(run("select surveyed_by from tpsurveyw where wip_no = 'W1' and due_dt is null and "
+                        "bi_type_cd is null")),
+              "Wang");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace
