@@ -29,7 +29,6 @@ constexpr qint32 kBadFeeValue = 20926;
 
 Currency money(const QVariant& v) { return storedMoney(v); }
 QString moneyWire(Currency c) { return moneyWireText(c); }
-QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
 QVariantList wipKey(const QString& wip, const QString& iteration) {
     return QVariantList{wip} + iterationSpellings(iteration);
@@ -69,7 +68,7 @@ void taxCharges(ProcContext& ctx) {
         r = ctx.store().query(sql, {ctx.trimmed(0), ctx.trimmed(1), QStringLiteral("00"), ctx.trimmed(3)});
     QVector<QStringList> rows;
     for (const QVariantList& v : r.rows)
-        rows.append({textOf(v[0]), textOf(v[1]), v[2].isNull() ? QStringLiteral("0") : money(v[2]).toText(4)});
+        rows.append({trimmedText(v[0]), trimmedText(v[1]), v[2].isNull() ? QStringLiteral("0") : money(v[2]).toText(4)});
     emitRows(ctx, {{"tax_type_cd", ColumnType::Char}, {"tax_desc", ColumnType::Char}, {"tax_pct", ColumnType::Numeric}},
              rows);
 }
@@ -106,7 +105,7 @@ void insertTaxLine(ProcContext& ctx) {
                    QStringLiteral("@tax_type_cd: '%1' is not a tax type of reference group '%2'.").arg(type, ctx.trimmed(7)));
         return;
     }
-    const QString description = textOf(desc.rows[0][0]);
+    const QString description = trimmedText(desc.rows[0][0]);
     const Currency base = levelPremium(ctx, wip, iteration, 0, 0, 0, 0).value_or(Currency());
     const Currency amount = PercentOf(base, pct, 2, Rounding::HalfAwayFromZero);
     ctx.store().exec(QStringLiteral("DELETE FROM tpolchgw WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND location_no = 0 "
@@ -156,8 +155,8 @@ void populateInstalments(ProcContext& ctx) {
 void emitInstalments(ProcContext& ctx, const engine::StoreResult& r) {
     QVector<QStringList> rows;
     for (const QVariantList& v : r.rows)
-        rows.append({v[0].toString(), dateWireText(v[1]), textOf(v[2]), v[3].isNull() ? QStringLiteral("NULL") : moneyWire(money(v[3])),
-                     textOf(v[4])});
+        rows.append({v[0].toString(), dateWireText(v[1]), trimmedText(v[2]), v[3].isNull() ? QStringLiteral("NULL") : moneyWire(money(v[3])),
+                     trimmedText(v[4])});
     emitRows(ctx,
              {{"install_no", ColumnType::Int},
               {"install_dt", ColumnType::DateTime},
@@ -281,7 +280,7 @@ void feeDetails(ProcContext& ctx) {
         QMap<QString, QString> nameOf;
         const auto key = [](qint64 l, qint64 s, qint64 r, qint64 c) { return QStringLiteral("%1/%2/%3/%4").arg(l).arg(s).arg(r).arg(c); };
         for (const QVariantList& n : names.rows)
-            nameOf[key(n[0].toLongLong(), n[1].toLongLong(), n[2].toLongLong(), n[3].toLongLong())] = textOf(n[4]);
+            nameOf[key(n[0].toLongLong(), n[1].toLongLong(), n[2].toLongLong(), n[3].toLongLong())] = trimmedText(n[4]);
         const auto fees = ctx.store().query(
             QStringLiteral("SELECT charge_type_cd, fee_desc, fee_pct, fee_amt, location_no, section_no, risk_no, coverage_no "
                            "FROM %1 WHERE wip_no = ? AND wip_iteration_no IN (?, ?) ORDER BY charge_type_cd, location_no, "
@@ -294,7 +293,7 @@ void feeDetails(ProcContext& ctx) {
             const auto name = [&](bool has, qint64 s, qint64 r, qint64 c) {
                 return has ? nameOf.value(key(l.location, s, r, c)) : QString();
             };
-            rows.append({textOf(f[0]), textOf(f[1]), money(f[2]).toText(4), moneyWire(money(f[3])),
+            rows.append({trimmedText(f[0]), trimmedText(f[1]), money(f[2]).toText(4), moneyWire(money(f[3])),
                          QString::number(l.location), QString(), name(l.location != 0, 0, 0, 0),
                          name(l.section != 0, l.section, 0, 0), name(l.risk != 0, l.section, l.risk, 0),
                          name(l.coverage != 0, l.section, l.risk, l.coverage), QString(), QString(), letter,
@@ -357,7 +356,7 @@ void calculateFees(ProcContext& ctx) {
                        "FROM tpolfeew WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
         key);
     for (const QVariantList& f : fees.rows) {
-        const QString type = textOf(f[0]);
+        const QString type = trimmedText(f[0]);
         const Level l{f[4].toLongLong(), f[5].toLongLong(), f[6].toLongLong(), f[7].toLongLong()};
         const Currency amount =
             percentFee(type) ? PercentOf(levelPremium(ctx, wip, iteration, l.location, l.section, l.risk, l.coverage)
@@ -376,7 +375,7 @@ void calculateFees(ProcContext& ctx) {
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'F')"),
             QVariantList{wip, iteration, p[0], p[1], p[2], p[3]} + at +
                 QVariantList{amount.toWire(), percentFee(type) ? QVariant(money(f[2]).toWire()) : QVariant(), p[4],
-                             textOf(f[1]), p[5]});
+                             trimmedText(f[1]), p[5]});
     }
 }
 

@@ -56,7 +56,6 @@ void twrkgridCountwPrs(ProcContext& ctx) {
                      {ctx.trimmed(0), ctx.trimmed(1)});
 }
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
 // The link of a policy in work or an issued policy: its link type, its master (itself for a
 // master policy) and its own expiry; found is false when neither is known.
@@ -73,7 +72,7 @@ QString masterOfWip(ProcContext& ctx, const QVariant& wip, const QVariant& itera
             QStringLiteral("SELECT master_policy_no FROM %1 WHERE wip_no = ? AND wip_iteration_no = ?")
                 .arg(QLatin1String(table)),
             {wip, iteration});
-        if (!r.rows.isEmpty()) return text(r.rows[0].value(0));
+        if (!r.rows.isEmpty()) return trimmedText(r.rows[0].value(0));
     }
     return {};
 }
@@ -87,8 +86,8 @@ PolicyLink linkOf(ProcContext& ctx, const QString& office, const QString& policy
                            "policy_iss_off_cd = ? AND wip_no = ? AND wip_iteration_no = ?"),
             {office, wip, iteration});
         if (!w.rows.isEmpty()) {
-            link = {true, text(w.rows[0].value(0)), masterOfWip(ctx, wip, iteration), w.rows[0].value(2)};
-            if (link.type == u"M") link.master = text(w.rows[0].value(1));
+            link = {true, trimmedText(w.rows[0].value(0)), masterOfWip(ctx, wip, iteration), w.rows[0].value(2)};
+            if (link.type == u"M") link.master = trimmedText(w.rows[0].value(1));
             return link;
         }
     }
@@ -100,7 +99,7 @@ PolicyLink linkOf(ProcContext& ctx, const QString& office, const QString& policy
         {office, policy, certificate});
     if (p.rows.isEmpty()) return link;
     const QVariantList& row = p.rows[0];
-    link = {true, text(row.value(0)), masterOfWip(ctx, row.value(1), row.value(2)), row.value(3)};
+    link = {true, trimmedText(row.value(0)), masterOfWip(ctx, row.value(1), row.value(2)), row.value(3)};
     if (link.type == u"M") link.master = policy;
     return link;
 }
@@ -139,7 +138,7 @@ void checkMasterPolicy(ProcContext& ctx) {
                 expiry = row.value(1);
                 const QDateTime own = link.expiry.toDateTime(), masters = expiry.toDateTime();
                 if (!own.isValid() || (masters.isValid() && masters > own)) renew = QStringLiteral("Y");
-                if (text(row.value(2)).toUpper() != u"XS") reinstate = QStringLiteral("Y");
+                if (trimmedText(row.value(2)).toUpper() != u"XS") reinstate = QStringLiteral("Y");
             }
         }
         rs.rows.append({link.type, link.master, renew, reinstate, engine::wireText(inception, ColumnType::DateTime),

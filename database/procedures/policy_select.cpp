@@ -24,7 +24,6 @@ constexpr qint32 kNoSuchPolicy = 21642;
 constexpr qint32 kNoOpenRenewal = 21643;
 constexpr qint32 kNoWipKeyRow = 21644;
 
-QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
 // The caller's office when it is tied to one (an administrator, or a user of no office, works
 // for any): empty otherwise.
@@ -70,8 +69,8 @@ void ensurePolicyStatus(ProcContext& ctx) {
                             key[0].toString()));
         return;
     }
-    const QString wip = textOf(record.rows[0][0]);
-    const QString iteration = textOf(record.rows[0][1]);
+    const QString wip = trimmedText(record.rows[0][0]);
+    const QString iteration = trimmedText(record.rows[0][1]);
     const QString now = engine::nowIsoText();
     if (ctx.store().exec(QStringLiteral("UPDATE tpolstat SET status_dt = ?, userid_cd = ?, policy_iss_off_cd = ?, "
                                         "policy_no = ?, certificate_no = ?, renewal_cert_no = ?, endorsement_no = ? "
@@ -118,7 +117,7 @@ void policyDates(ProcContext& ctx) {
     const QVariantList policy{ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0)};
     const QString where = QStringLiteral("policy_iss_off_cd = ? AND policy_no = ? AND certificate_no = ?");
     const auto term = ctx.store().query("SELECT MAX(renewal_cert_no) FROM tpolicy WHERE " + where, policy);
-    const QString renewal = textOf(term.rows.value(0).value(0));
+    const QString renewal = trimmedText(term.rows.value(0).value(0));
     const QVector<std::pair<const char*, ColumnType>> columns{{"term_start_dt", ColumnType::DateTime},
                                                               {"last_trans_dt", ColumnType::DateTime},
                                                               {"cancel_start_dt", ColumnType::DateTime},

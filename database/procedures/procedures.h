@@ -176,6 +176,8 @@ std::optional<Currency> levelPremium(koru::engine::ProcContext& ctx, const QStri
 // What the instalments of a WIP in work lay out: its transaction premium with the billed charges;
 // nullopt without a policy row on its worksheet.
 std::optional<Currency> installablePremium(koru::engine::ProcContext& ctx, const QString& wip, const QString& iteration);
+// A stored text without its blanks beyond the value (NULL as empty).
+inline QString trimmedText(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 // A stored amount (NULL as 0), and an amount as the old server's money text.
 Currency storedMoney(const QVariant& v);
 QString moneyWireText(Currency c);

@@ -40,7 +40,6 @@ const QString kSurcharge = QStringLiteral("S");
 constexpr qint64 kPolicyFactorSection = 1;
 const Currency kMostFactor = Currency::fromWhole(10);
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
 // The last moment of the product date, which versions effective that day are in force on.
 QString versionDate(const QString& date) {
@@ -103,7 +102,7 @@ std::map<QString, Offered> offeredFactors(ProcContext& ctx, const QString& group
             "e.risk_cd AND v.cov_cd = e.cov_cd AND v.factor_cd = e.factor_cd AND v.effective_dt <= ?)"),
         {group, product, sect, risk, cov, versionDate(date)});
     std::map<QString, Offered> offered;
-    for (const QVariantList& v : r.rows) offered[text(v[0])] = {text(v[1]), text(v[2]).toUpper(), v[3]};
+    for (const QVariantList& v : r.rows) offered[trimmedText(v[0])] = {trimmedText(v[1]), trimmedText(v[2]).toUpper(), v[3]};
     return offered;
 }
 
@@ -245,9 +244,9 @@ void listInflation(ProcContext& ctx, const QString& grid, const QString& infg, c
                   whole(v[4]),
                   whole(v[5]),
                   whole(v[6]),
-                  text(v[7]).toUpper(),
-                  text(v[8]),
-                  text(v[9]) == u"Y"};
+                  trimmedText(v[7]).toUpper(),
+                  trimmedText(v[8]),
+                  trimmedText(v[9]) == u"Y"};
         names[e.numbers] = e.name;
         elements.push_back(e);
     }
@@ -291,7 +290,7 @@ void listInflation(ProcContext& ctx, const QString& grid, const QString& infg, c
                      percent(kept.rate), percent(kept.prem), QString::number(loc),
                      codeText(level == 'S' || level == 'R' || level == 'C', e.sectCd),
                      codeText(level == 'R' || level == 'C', e.riskCd), codeText(level == 'C', e.covCd),
-                     kept.seq.isNull() ? QString() : QString::number(whole(kept.seq)), text(kept.level),
+                     kept.seq.isNull() ? QString() : QString::number(whole(kept.seq)), trimmedText(kept.level),
                      QString::number(sect), QString::number(risk), QString::number(cov),
                      flagged ? QStringLiteral("Y") : QString(), e.deleted ? QStringLiteral("E") : QString()});
     }

@@ -41,8 +41,6 @@ bool wipGiven(ProcContext& ctx) {
 }
 
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
-
 // The reference group the login works in; NULL for a login without a profile here.
 QVariant callerGroup(ProcContext& ctx) {
     return ctx.caller().profile && !ctx.caller().refGroup.isEmpty() ? QVariant(ctx.caller().refGroup) : QVariant();
@@ -217,7 +215,7 @@ void insertCoinsurer(ProcContext& ctx) {
         key);
     qint64 last = 0;
     for (const QVariantList& v : stored.rows) {
-        if (text(v.value(0)) == coinsurer) {
+        if (trimmedText(v.value(0)) == coinsurer) {
             refuseCall(ctx, kCoinsurerListed, QStringLiteral("Coinsurer %1 is listed already.").arg(coinsurer));
             return;
         }
@@ -287,16 +285,16 @@ void recordLeadCoinsurer(ProcContext& ctx) {
         return;
     }
     const QString level = ctx.trimmed(3), lead = ctx.trimmed(2);
-    if (text(terms.rows[0].value(0)) != level) {
+    if (trimmedText(terms.rows[0].value(0)) != level) {
         refuseCall(ctx, kLevelDiffers, QStringLiteral("The participation level stored is %1, not %2.")
-                                           .arg(text(terms.rows[0].value(0)), level));
+                                           .arg(trimmedText(terms.rows[0].value(0)), level));
         return;
     }
     const engine::StoreResult first = ctx.store().query(
         QStringLiteral("SELECT coinsurer_no FROM tpolcoinw WHERE wip_no = ? AND wip_iteration_no IN (?, ?) ORDER BY "
                        "coin_seq_no, coinsurer_no"),
         key);
-    const QString stored = first.rows.isEmpty() ? QString() : text(first.rows[0].value(0));
+    const QString stored = first.rows.isEmpty() ? QString() : trimmedText(first.rows[0].value(0));
     if (stored != lead) {
         refuseCall(ctx, kLeadNotFirst, QStringLiteral("The lead coinsurer is the first stored (%1), not %2.")
                                            .arg(stored.isEmpty() ? QStringLiteral("none") : stored,

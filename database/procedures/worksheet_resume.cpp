@@ -30,7 +30,6 @@ constexpr qint32 kProductRequired = 20483;
 // The list language whose names the element's local name gives; 1 reads the names as they are.
 constexpr qint64 kListLanguageAsStored = 1;
 
-QString text(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
 Currency amount(const QVariant& v) { return engine::storedAmount(v).value_or(Currency()); }
 
@@ -90,11 +89,11 @@ void readElements(ProcContext& ctx, Product& p) {
     const auto take = [&](const QString& sql, int codes, auto&& fill) {
         const engine::StoreResult r = ctx.store().query(sql, key);
         for (const QVariantList& v : r.rows) {
-            Element& e = p.elements[{text(v[0]), codes > 1 ? v[1].toLongLong() : 0, codes > 2 ? v[2].toLongLong() : 0}];
-            e.name = text(v[codes]);
-            e.localName = text(v[codes + 1]);
-            e.form = text(v[codes + 2]);
-            e.mandatory = text(v[codes + 3]).toUpper();
+            Element& e = p.elements[{trimmedText(v[0]), codes > 1 ? v[1].toLongLong() : 0, codes > 2 ? v[2].toLongLong() : 0}];
+            e.name = trimmedText(v[codes]);
+            e.localName = trimmedText(v[codes + 1]);
+            e.form = trimmedText(v[codes + 2]);
+            e.mandatory = trimmedText(v[codes + 3]).toUpper();
             fill(e, v, codes + 4);
         }
     };
@@ -113,7 +112,7 @@ void readElements(ProcContext& ctx, Product& p) {
              where,
          3, [](Element& e, const QVariantList& v, int i) {
              e.sort = v[i].toLongLong();
-             e.rateModify = text(v[i + 1]);
+             e.rateModify = trimmedText(v[i + 1]);
              e.minPremium = v[i + 2];
              e.baseRateLimit = v[i + 3];
              e.baseRate = v[i + 4];
@@ -136,14 +135,14 @@ Product workProduct(ProcContext& ctx, const QString& wip, const QVariantList& it
     Product p;
     if (r.rows.isEmpty()) return p;
     const QVariantList& v = r.rows.first();
-    p.refGroup = text(v[0]);
-    p.product = text(v[1]).isEmpty() ? text(v[3]) : text(v[1]);
-    p.date = text(v[2]).isEmpty() ? text(v[4]) : text(v[2]);
+    p.refGroup = trimmedText(v[0]);
+    p.product = trimmedText(v[1]).isEmpty() ? trimmedText(v[3]) : trimmedText(v[1]);
+    p.date = trimmedText(v[2]).isEmpty() ? trimmedText(v[4]) : trimmedText(v[2]);
     if (p.refGroup.isEmpty() && !p.product.isEmpty()) {
         // A WIP without its general information yet: the product's group, when only one has it.
         const engine::StoreResult groups =
             ctx.store().query(QStringLiteral("SELECT ref_group_cd FROM tproduct WHERE product_cd = ?"), {p.product});
-        if (groups.rows.size() == 1) p.refGroup = text(groups.rows[0][0]);
+        if (groups.rows.size() == 1) p.refGroup = trimmedText(groups.rows[0][0]);
     }
     return p;
 }
@@ -169,7 +168,7 @@ std::vector<StoredRow> readRows(ProcContext& ctx, const Sheet& sheet, const QStr
         row.sectCd = v[4].toLongLong();
         row.riskCd = v[5].toLongLong();
         row.covCd = v[6].toLongLong();
-        row.name = text(v[7]);
+        row.name = trimmedText(v[7]);
         row.perOcc = v[8];
         row.agg = v[9];
         row.other = v[10];
@@ -178,9 +177,9 @@ std::vector<StoredRow> readRows(ProcContext& ctx, const Sheet& sheet, const QStr
         row.premium = v[13];
         row.endorse = v[14];
         row.addl = v[15];
-        row.deductible = text(v[16]);
-        row.deleted = text(v[17]).toUpper() == u"Y";
-        row.rated = text(v[18]).toUpper() == u"Y";
+        row.deductible = trimmedText(v[16]);
+        row.deleted = trimmedText(v[17]).toUpper() == u"Y";
+        row.rated = trimmedText(v[18]).toUpper() == u"Y";
         // The status text's tenth character: the detail screen was saved.
         row.detailSaved = v[19].toString().mid(9, 1).toUpper() == u"Y";
         row.version = v[20].toLongLong();
@@ -212,8 +211,8 @@ Locations readLocations(ProcContext& ctx, const Sheet& sheet, const QString& wip
     for (const QVariantList& v : r.rows) {
         const qint64 loc = v[0].toLongLong();
         if (out.names.count(loc)) continue;  // the first sub-location names it
-        out.names[loc] = text(v[1]).isEmpty() ? text(v[2]) : text(v[1]);
-        out.removed[loc] = text(v[3]).toUpper() == u"E";
+        out.names[loc] = trimmedText(v[1]).isEmpty() ? trimmedText(v[2]) : trimmedText(v[1]);
+        out.removed[loc] = trimmedText(v[3]).toUpper() == u"E";
     }
     return out;
 }
@@ -318,11 +317,11 @@ void enquiryWorksheet(ProcContext& ctx) {
     Locations locations;
     if (!key.rows.isEmpty()) {
         const QVariantList& k = key.rows.first();
-        const QString wip = text(k[0]);
-        const QVariantList iterations = iterationSpellings(text(k[1]));
-        product.refGroup = text(k[2]).isEmpty() ? ctx.trimmed(0) : text(k[2]);
-        product.product = text(k[3]);
-        product.date = text(k[4]);
+        const QString wip = trimmedText(k[0]);
+        const QVariantList iterations = iterationSpellings(trimmedText(k[1]));
+        product.refGroup = trimmedText(k[2]).isEmpty() ? ctx.trimmed(0) : trimmedText(k[2]);
+        product.product = trimmedText(k[3]);
+        product.date = trimmedText(k[4]);
         readElements(ctx, product);
         rows = readRows(ctx, kIssuedSheet, wip, iterations, product);
         locations = readLocations(ctx, kIssuedSheet, wip, iterations);
@@ -352,7 +351,7 @@ void totalInsuredAmount(ProcContext& ctx) {
         // Summed here, exactly: an overflow is an error, never a wrapped total.
         Currency total;
         for (const QVariantList& v : r.rows) {
-            if (text(v[5]).toUpper() == u"Y") continue;
+            if (trimmedText(v[5]).toUpper() == u"Y") continue;
             const auto [loc, sect, risk, cov] = keyOf(v);
             const Currency own = amount(v[4]);
             if (loc != 0) {
@@ -392,7 +391,7 @@ void liabLimitsExist(ProcContext& ctx) {
     for (const QVariantList& v : r.rows) {
         limit = limit || !amount(v[0]).isZero();
         aggregate = aggregate || !amount(v[1]).isZero();
-        deductible = deductible || !text(v[2]).isEmpty();
+        deductible = deductible || !trimmedText(v[2]).isEmpty();
     }
     const auto yn = [](bool b) { return b ? QStringLiteral("Y") : QStringLiteral("N"); };
     engine::ResultSet rs;
@@ -440,7 +439,7 @@ void producerCommissionAmounts(ProcContext& ctx) {
         {product.refGroup, product.product});
     if (!round.rows.isEmpty()) {
         if (!round.rows[0][0].isNull()) decimals = int(std::clamp<qint64>(round.rows[0][0].toLongLong(), 0, 4));
-        rule = roundingRule(text(round.rows[0][1]).toUpper());
+        rule = roundingRule(trimmedText(round.rows[0][1]).toUpper());
     }
 
     const engine::StoreResult comm = ctx.store().query(
@@ -455,7 +454,7 @@ void producerCommissionAmounts(ProcContext& ctx) {
     for (const QVariantList& v : comm.rows) {
         const auto level = levels.find({v[2].toLongLong(), v[3].toLongLong(), v[4].toLongLong(), v[5].toLongLong()});
         const Currency premium = level == levels.end() ? Currency() : level->second.value();
-        const bool percent = text(v[7]).toUpper() != u"A";
+        const bool percent = trimmedText(v[7]).toUpper() != u"A";
         const QVariant commission =
             percent ? engine::boundAmount(PercentOf(premium, amount(v[6]), decimals, rule)) : QVariant();
         ctx.store().exec(update, {engine::boundAmount(premium), commission, wip, v[0], v[1], v[2], v[3], v[4], v[5]});
@@ -524,7 +523,7 @@ std::map<std::tuple<qint64, qint64, qint64, qint64>, QString> worksheetElementNa
         QVariantList{wip} + iterations);
     for (const QVariantList& v : r.rows) {
         const Element* e = elementOf(product, v[4].toLongLong(), v[5].toLongLong(), v[6].toLongLong());
-        const QString name = e && !e->name.isEmpty() ? e->name : text(v[7]);
+        const QString name = e && !e->name.isEmpty() ? e->name : trimmedText(v[7]);
         if (!name.isEmpty())
             names[{v[0].toLongLong(), v[1].toLongLong(), v[2].toLongLong(), v[3].toLongLong()}] = name;
     }
