@@ -41,7 +41,7 @@ class SpecialtyCodesForm : public QDialog {
 public:
     using QDialog::QDialog;
 
-    // --- Parts, set by the screen --------------------------------------------------------------
+    // --- Controls, set by the screen -----------------------------------------------------------
     QString Kind;
     // In the order of the validation list; the first two are filled by LoadCommon, the others by
     // LoadSpecific.
