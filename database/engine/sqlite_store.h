@@ -103,6 +103,8 @@ private:
     int opened_ = 0;
     std::vector<std::pair<sqlite3_stmt*, sqlite3_stmt*>> levelStatements_;  // SAVEPOINT, RELEASE of each
     void openLevels();
+    // Steps the SAVEPOINT (or RELEASE) of savepoint koru_n, prepared once; throws its failure.
+    void stepLevel(int n, bool release);
     std::chrono::milliseconds lockTimeout_;
     std::function<bool()> hopeless_;
     std::optional<Deadline> deadline_;

@@ -1110,18 +1110,16 @@ void SqliteStore::begin() {
 }
 
 void SqliteStore::openLevels() {
-    while (opened_ < depth_) {
-        const size_t n = size_t(opened_);
-        if (levelStatements_.size() <= n) levelStatements_.resize(n + 1);
-        const QByteArray sql = "SAVEPOINT koru_" + QByteArray::number(opened_);
-        observeStatement(QString::fromLatin1(sql), {});
-        sqlite3_stmt*& st = levelStatements_[n].first;
-        if (!prepareOwn(&st, sql.constData())) fail(sqlite3_errcode(db_), QString(), QString::fromLatin1(sql));
-        const int rc = sqlite3_step(st);
-        sqlite3_reset(st);
-        if (rc != SQLITE_DONE) fail(rc, QString(), QString::fromLatin1(sql));
-        ++opened_;
-    }
+    for (; opened_ < depth_; ++opened_) stepLevel(opened_, false);
+}
+
+void SqliteStore::stepLevel(int n, bool release) {
+    if (levelStatements_.size() <= size_t(n)) levelStatements_.resize(size_t(n) + 1);
+    const QByteArray sql = (release ? "RELEASE koru_" : "SAVEPOINT koru_") + QByteArray::number(n);
+    observeStatement(QString::fromLatin1(sql), {});
+    auto& [savepoint, releaseStatement] = levelStatements_[size_t(n)];
+    if (!stepOwn(release ? &releaseStatement : &savepoint, sql.constData()))
+        fail(sqlite3_extended_errcode(db_), QString(), QString::fromLatin1(sql));
 }
 
 void SqliteStore::commit() {
@@ -1138,20 +1136,11 @@ void SqliteStore::commit() {
         return;
     }
     if (opened_ == depth_) {
-        const size_t n = size_t(depth_ - 1);
-        if (levelStatements_.size() <= n) levelStatements_.resize(n + 1);
-        const QByteArray sql = "RELEASE koru_" + QByteArray::number(depth_ - 1);
-        observeStatement(QString::fromLatin1(sql), {});
-        sqlite3_stmt*& st = levelStatements_[n].second;
-        const int rc = prepareOwn(&st, sql.constData()) ? sqlite3_step(st) : sqlite3_errcode(db_);
-        if (st) sqlite3_reset(st);
-        if (rc != SQLITE_DONE) {
-            try {
-                fail(rc, QString(), QString::fromLatin1(sql));
-            } catch (const StoreError&) {
-                rollback();
-                throw;
-            }
+        try {
+            stepLevel(depth_ - 1, true);
+        } catch (const StoreError&) {
+            rollback();
+            throw;
         }
         --opened_;
     }
