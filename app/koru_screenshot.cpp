@@ -74,6 +74,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -452,17 +453,24 @@ void prepareTermsDetails(const QString& screenName) {
     if (gobjGridSpread) gobjGridSpread->SetText(8, giDetailsMenuRow, QString());
 }
 
+// The rating screen of the WIP in work, its row the section line of location 1 that a section's
+// detail screen opens on (the section's object number and code, the same unless given).
+void rateSectionRow(qint32 sectNo, std::optional<qint32> sectCd = std::nullopt) {
+    forms::createScreen(QStringLiteral("frmNewRate"));
+    gGridRow = GridRow{};
+    gGridRow.Level = QStringLiteral("S");
+    gGridRow.LocNo = 1;
+    gGridRow.SectNo = sectNo;
+    gGridRow.SectCd = sectCd.value_or(sectNo);
+}
+
 // The special services (section 1) or the kidnap and ransom (section 2) of the demo WIP W900000175
 // over its rating screen: employees in China and a locked Hong Kong line; staff residing in Chile.
 void prepareSpecialty(const QString& screenName) {
     const bool services = screenName.compare("frmSpecialSvcsDetails", Qt::CaseInsensitive) == 0;
     if (!services && screenName.compare("frmKidNapRansomDetails", Qt::CaseInsensitive) != 0) return;
     openDemoWip(QStringLiteral("W900000175"));
-    forms::createScreen(QStringLiteral("frmNewRate"));
-    gGridRow = GridRow{};
-    gGridRow.Level = QStringLiteral("S");
-    gGridRow.LocNo = 1;
-    gGridRow.SectCd = gGridRow.SectNo = services ? 1 : 2;
+    rateSectionRow(services ? 1 : 2);
 }
 
 // The sabotage and terrorism (section 1) or the product tampering (section 2) of the demo WIP
@@ -471,12 +479,7 @@ void prepareSpecialtyCodes(const QString& screenName) {
     const bool sabotage = screenName.compare("frmPropertySabotageTerrorismDetail", Qt::CaseInsensitive) == 0;
     if (!sabotage && screenName.compare("frmMaliciousProductTamperingDetail", Qt::CaseInsensitive) != 0) return;
     openDemoWip(QStringLiteral("W900000276"));
-    forms::createScreen(QStringLiteral("frmNewRate"));
-    gGridRow = GridRow{};
-    gGridRow.Level = QStringLiteral("S");
-    gGridRow.LocNo = 1;
-    gGridRow.SectNo = sabotage ? 1 : 2;
-    gGridRow.SectCd = sabotage ? 3 : 4;
+    rateSectionRow(sabotage ? 1 : 2, sabotage ? 3 : 4);
 }
 
 // The vehicle schedule (section 1) or the non-fleet vehicle (section 2) of the demo WIP W900000267
@@ -486,11 +489,7 @@ void prepareVehicles(const QString& screenName) {
     const bool schedule = screenName.compare("frmAutoGrid", Qt::CaseInsensitive) == 0;
     if (!schedule && screenName.compare("frmNfAuto", Qt::CaseInsensitive) != 0) return;
     openDemoWip(QStringLiteral("W900000267"));
-    forms::createScreen(QStringLiteral("frmNewRate"));
-    gGridRow = GridRow{};
-    gGridRow.Level = QStringLiteral("S");
-    gGridRow.LocNo = 1;
-    gGridRow.SectCd = gGridRow.SectNo = schedule ? 1 : 2;
+    rateSectionRow(schedule ? 1 : 2);
     ExecuteSQLCommand(QStringLiteral(
         "insert into tvehschdw (wip_no, wip_iter_no, sect_no, risk_no, vehicle_no, vehicle_type_cd, make_model_txt, "
         "model_year_no, vin_no, license_tag_no, cov_expiry_dt, cov_added_dt, premium_amt, status_cd) values "
@@ -550,11 +549,7 @@ void prepareCrimeAndSurvey(const QString& screenName) {
         gstrCurLocNo = QStringLiteral("1");
         return;
     }
-    forms::createScreen(QStringLiteral("frmNewRate"));
-    gGridRow = GridRow{};
-    gGridRow.Level = QStringLiteral("S");
-    gGridRow.LocNo = 1;
-    gGridRow.SectCd = gGridRow.SectNo = 1;
+    rateSectionRow(1);
     gstrPremClassCd = QStringLiteral("205");
     gstrPremRate = QStringLiteral("0.35");
     gstrPremStockValue = QStringLiteral("1800.00");
