@@ -137,5 +137,38 @@ TEST_F(SpecialtyDetailsScenario, AircraftLinesASurveyAndAGamesTypeAreSavedAndSho
     ASSERT_NO_FATAL_FAILURE(leave(kPrize));
 }
 
+// A wrong date left with a click on another cell is boxed; the box closed with the mouse puts the
+// user back in the date's cell, where what is typed next replaces it.
+TEST_F(SpecialtyDetailsScenario, AWrongDateBoxClosedWithTheMouseLeavesTheCellTakingKeys) {
+    sqlValue("DELETE FROM tpavschdw WHERE wip_no = 'W900000277'");
+    ASSERT_NO_FATAL_FAILURE(openRatingScreen("W900000277", "Aviation"));
+    ASSERT_NO_FATAL_FAILURE(openSection("Aviation", kAviation));
+    x.click(cellAt(kAviation, "grdAviation", 0, "Date on"));
+    x.settle();
+    x.type("31/31/2026");
+    x.click(cellAt(kAviation, "grdAviation", 0, "Frame"));
+    ASSERT_TRUE(waitUntil([this] { return !boxText().isEmpty(); }, 5000));
+    EXPECT_EQ(boxText(), Look<QString>([] { return GetMessageText(2613); }));
+    const QPoint okButton = Look<QPoint>([] {
+        QWidget* box = QApplication::activeModalWidget();
+        auto* button = box ? box->findChild<QAbstractButton*>() : nullptr;
+        return button ? button->mapToGlobal(button->rect().center()) : QPoint(-1, -1);
+    });
+    ASSERT_NE(okButton, QPoint(-1, -1));
+    x.click(okButton);
+    ASSERT_TRUE(waitUntil([this] { return boxText().isEmpty(); }, 5000));
+    x.settle();
+    x.type(day(2026, 12, 1));
+    x.key("Tab");
+    x.settle();
+    shoot("aviation-date-typed-again");
+    EXPECT_EQ(gridText(1, frmAviationSchedule::kColDateOn), day(2026, 12, 1));
+    // Cancel asks whether to leave the line unsaved: Yes leaves it.
+    clickForBox(kAviation, "cmdCancel");
+    answerBox("y");
+    ASSERT_TRUE(waitUntil([] { return screen(kAviation) == nullptr; }, 10000)) << boxText().toStdString();
+    EXPECT_EQ(sqlValue("SELECT COUNT(*) FROM tpavschdw WHERE wip_no = 'W900000277'"), "0");
+}
+
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test
