@@ -877,10 +877,31 @@ void sAddLiabLimit(frmNewRate& s, int col, int row) {
     const Currency perOcc = amountOf(slash < 0 ? text : text.left(slash));
     const Currency aggregate = slash < 0 ? Currency() : amountOf(text.mid(slash + 1));
     const auto number = [](Currency c) { return c.toText(2, u'.', QChar(), false); };
+    const auto literal = [](const QString& v) { return v.isEmpty() ? QStringLiteral("''") : QuotedText(v); };
+    const QString place = QString::number(gGridRow.LocNo) + "," + QString::number(gGridRow.SectNo);
+    // The cell holds only the two amounts: what the limits screen keeps besides them (basis,
+    // expense costs, limit types, comments, sum insured) stays as stored, else the defaults.
+    QString basis = QStringLiteral("O"), expense = QStringLiteral("1"), perOccType, perOccComment, aggType, aggComment;
+    Currency sumInsured;
+    QVector<QStringList> stored;
+    if (ReadCommandRows("exec cl_chn_tliablimitw_prs " + QuotedText(gstrRefNo) + "," + QuotedText(gstrWipIterNo) + "," +
+                            place + "," + QString::number(gGridRow.RiskNo),
+                        &stored) &&
+        !stored.isEmpty()) {
+        const QStringList& row = stored.first();
+        if (const QString b = TrimBlanks(row.value(0)); !b.isEmpty()) basis = b;
+        perOccType = TrimBlanks(row.value(2));
+        perOccComment = row.value(3);
+        aggType = TrimBlanks(row.value(5));
+        aggComment = row.value(6);
+        if (const QString e = TrimBlanks(row.value(7)); !e.isEmpty()) expense = e;
+        sumInsured = ServerAmountOf(row.value(8)).value_or(Currency());
+    }
     const QString command = "exec  CL_CHN_TLIABLIMITW_PRI  " + QuotedText(gstrRefNo) + " , " + QuotedText(gstrWipIterNo) +
-                            " , " + QString::number(gGridRow.LocNo) + "," + QString::number(gGridRow.SectNo) +
-                            ",'O' , '1' , " + number(perOcc) + " , '' , " + number(aggregate) + " , '' , " +
-                            QuotedText(gstrEnsureUserID) + " , '' , '' , " + QString::number(gGridRow.RiskNo) + ",0";
+                            " , " + place + "," + literal(basis) + " , " + literal(expense) + " , " + number(perOcc) +
+                            " , " + literal(perOccType) + " , " + number(aggregate) + " , " + literal(aggType) + " , " +
+                            QuotedText(gstrEnsureUserID) + " , " + literal(perOccComment) + " , " + literal(aggComment) +
+                            " , " + QString::number(gGridRow.RiskNo) + "," + number(sumInsured);
     if (!SendCommandAccepted(command))
         forms::MsgBox(GetMessageText(kMsgLimitRefused), forms::vbExclamation, gstrAppTitle);
 }

@@ -485,6 +485,21 @@ TEST_F(NewRateCommandsTest, ALimitsCellBecomesItsRowsLimitRow) {
         NewRate_cr::sAddLiabLimit(*rate, 6, line);
         EXPECT_EQ(storedLimits(server.get()), QStringList{c.stored}) << "one row, whatever the edits";
     }
+    // What the limits screen keeps besides the amounts stays: the cell changes only them.
+    server->sql(QStringLiteral("UPDATE tliablimitw SET limit_basis_cd = 'M', expense_cd = '2', per_occ_type_cd = 'CSL', "
+                               "per_occ_comment_txt = 'each claim', agg_type_cd = 'GA', agg_comment_txt = 'it''s all', "
+                               "tsi_amt = 2500000.5"));
+    spread->SetText(6, line, QStringLiteral("400,000.00/800,000.00"));
+    NewRate_cr::sAddLiabLimit(*rate, 6, line);
+    EXPECT_EQ(storedLimits(server.get()), QStringList{"1/1/0 400000.00/800000.00"});
+    const auto kept = server->sql(QStringLiteral("SELECT limit_basis_cd, expense_cd, per_occ_type_cd, per_occ_comment_txt, "
+                                                 "agg_type_cd, agg_comment_txt, tsi_amt FROM tliablimitw"));
+    ASSERT_EQ(kept.rows.size(), 1);
+    QStringList keptTexts;
+    for (const QVariant& v : kept.rows[0]) keptTexts << v.toString().trimmed();
+    EXPECT_EQ(keptTexts, (QStringList{"M", "2", "CSL", "each claim", "GA", "it's all", "2500000.5"}));
+    spread->SetText(6, line, QString());
+    NewRate_cr::sAddLiabLimit(*rate, 6, line);
     // Another column, or a coverage row, sends nothing.
     NewRate_cr::sAddLiabLimit(*rate, 7, line);
     gGridRow = at(fire);
