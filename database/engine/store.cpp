@@ -17,6 +17,7 @@
 #include <iterator>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1071,7 +1072,7 @@ StoreResult SqliteStore::read(const QString& statement, const QVariantList& para
         if (asTexts) {
             QStringList row;
             row.reserve(ncols);
-            for (int c = 0; c < ncols; ++c) row.push_back(columnWireText(st, c, result.columns[c]));
+            for (int c = 0; c < ncols; ++c) row.push_back(columnWireText(st, c, std::as_const(result.columns)[c]));
             result.texts.push_back(std::move(row));
             continue;
         }
