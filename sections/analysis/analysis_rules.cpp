@@ -52,6 +52,7 @@ void SelectAnalysisCode(QComboBox* list, const QString& code) {
 }
 
 QString AnalysisPlainAmount(const QString& stored) {
+    if (stored.trimmed().isEmpty()) return QStringLiteral("0.00");
     const std::optional<Currency> v = ServerAmountOf(NormalizeNumberText(stored.trimmed()));
     return v ? FormatNumberPattern(*v, QStringLiteral("#####0.00")) : stored.trimmed();
 }

@@ -38,7 +38,7 @@ QString AnalysisChosenCode(const QComboBox* list);
 void SelectAnalysisCode(QComboBox* list, const QString& code);
 
 // A stored amount as a box shows it: "#####0.00" (plain) or "Standard" (grouped), two decimals;
-// a text that is no number as it is.
+// a text that is no number as it is. A box shows no amount stored as 0.00.
 QString AnalysisPlainAmount(const QString& stored);
 QString AnalysisStandardAmount(const QString& stored);
 // The amount a box or cell shows; 0 for a blank or one that holds no number.
