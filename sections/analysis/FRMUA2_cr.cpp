@@ -33,8 +33,7 @@ constexpr qint16 kKeyBackspace = 8;
 constexpr qint16 kKeyEnter = 13;
 constexpr qint16 kKeyEscape = 27;
 constexpr int kStartRows = 6;
-constexpr int kExchangeWidth = 50;
-constexpr int kCodeRole = Qt::UserRole + 1;
+constexpr qint16 kExchangeWidth = 50;
 
 constexpr qint32 kMsgShareholders = 406, kMsgShares = 407, kMsgExchange = 408, kMsgHigh = 409, kMsgLow = 410,
                  kMsgRatio = 411, kMsgLowAboveHigh = 1688;
@@ -85,18 +84,13 @@ void fillExchanges(frmAnalTwo& s, const QString& code) {
     s.cboExchange->clear();
     QVector<QStringList> rows;
     if (ReadCommandRows("Execute cl_cr_select_treftab 'Exchange', " + text(gstrRefGroupCd), &rows))
-        for (const QStringList& r : rows) {
-            const QString c = AnalysisColumn(r, 1).trimmed();
-            s.cboExchange->addItem(PadToWidth(RTrimBlanks(AnalysisColumn(r, 2)), kExchangeWidth) + " " + c);
-            s.cboExchange->setItemData(s.cboExchange->count() - 1, c, kCodeRole);
-        }
+        for (const QStringList& r : rows)
+            AddAnalysisCodeEntry(s.cboExchange, RTrimBlanks(AnalysisColumn(r, 2)), kExchangeWidth, AnalysisColumn(r, 1));
     ShowCodesAligned(s.cboExchange);
-    s.cboExchange->setCurrentIndex(code.isEmpty() ? -1 : s.cboExchange->findData(code, kCodeRole, Qt::MatchExactly));
+    SelectAnalysisCode(s.cboExchange, code);
 }
 
-QString chosenExchange(const frmAnalTwo& s) {
-    return s.cboExchange->currentIndex() < 0 ? QString() : s.cboExchange->currentData(kCodeRole).toString();
-}
+QString chosenExchange(const frmAnalTwo& s) { return AnalysisChosenCode(s.cboExchange); }
 
 bool cellsEmpty(const forms::Grid* grid, int row) {
     return grid->TextMatrix(row, 0).trimmed().isEmpty() && grid->TextMatrix(row, 1).trimmed().isEmpty();

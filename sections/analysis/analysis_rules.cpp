@@ -13,12 +13,6 @@
 
 namespace koru {
 
-namespace {
-
-constexpr int kCodeRole = Qt::UserRole + 1;
-
-}  // namespace
-
 bool AnalysisViewOnly() {
     const QString letter = gstrAppMode.left(1).toUpper();
     const QString change = gstrEndtTypeCd.trimmed();
@@ -37,18 +31,23 @@ void FillAnalysisCodeList(QComboBox* list, const QString& listName) {
     list->clear();
     FillRefTableList(listName, list, kAnalysisListWidth, QStringLiteral("Y"));
     for (int i = 0; i < list->count(); ++i)
-        list->setItemData(i, ListEntryCode(list->itemText(i), kAnalysisListWidth), kCodeRole);
+        list->setItemData(i, ListEntryCode(list->itemText(i), kAnalysisListWidth), kAnalysisCodeRole);
     ShowCodesAligned(list);
     list->setCurrentIndex(-1);
 }
 
+void AddAnalysisCodeEntry(QComboBox* list, const QString& description, qint16 width, const QString& code) {
+    list->addItem(PadToWidth(description, width) + u' ' + code.trimmed());
+    list->setItemData(list->count() - 1, code.trimmed(), kAnalysisCodeRole);
+}
+
 QString AnalysisChosenCode(const QComboBox* list) {
-    return list->currentIndex() < 0 ? QString() : list->currentData(kCodeRole).toString();
+    return list->currentIndex() < 0 ? QString() : list->currentData(kAnalysisCodeRole).toString();
 }
 
 void SelectAnalysisCode(QComboBox* list, const QString& code) {
     const QString wanted = code.trimmed();
-    list->setCurrentIndex(wanted.isEmpty() ? -1 : list->findData(wanted, kCodeRole, Qt::MatchExactly));
+    list->setCurrentIndex(wanted.isEmpty() ? -1 : list->findData(wanted, kAnalysisCodeRole, Qt::MatchExactly));
 }
 
 QString AnalysisPlainAmount(const QString& stored) {

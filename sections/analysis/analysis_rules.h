@@ -6,6 +6,7 @@
 #include "money/currency.h"
 
 #include <QString>
+#include <Qt>
 #include <QStringList>
 
 class QComboBox;
@@ -29,9 +30,15 @@ QString AnalysisRisk();
 // The client of the policy in work, trimmed.
 QString AnalysisClient();
 
-// Fills the list from the code list, each entry carrying its whole code as item data; nothing is
-// chosen.
+// The role of a list entry's code: the forms kit keeps the item data and the shown width below it.
+inline constexpr int kAnalysisCodeRole = Qt::UserRole + 32;
+
+// Fills the list from the code list, each entry (the description padded to the width, a blank and
+// the code) carrying its whole code under kAnalysisCodeRole; nothing is chosen.
 void FillAnalysisCodeList(QComboBox* list, const QString& listName);
+// One entry of such a list: the description padded to the width, a blank and the code, which it
+// carries under kAnalysisCodeRole.
+void AddAnalysisCodeEntry(QComboBox* list, const QString& description, qint16 width, const QString& code);
 // The chosen entry's code, whole; empty when nothing is chosen.
 QString AnalysisChosenCode(const QComboBox* list);
 // Chooses the entry of the code (trimmed, exact); none when no entry carries it.

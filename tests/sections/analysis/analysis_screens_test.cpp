@@ -15,6 +15,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/registry.h"
 #include "platform/gateways/gateways.h"
+#include "sections/analysis/analysis_rules.h"
 #include "sections/analysis/analysis_screens.h"
 #include "sections/analysis/frmAnalTwo.h"
 #include "sections/analysis/frmUa1.h"
@@ -190,6 +191,7 @@ TEST_F(AnalysisScreenTest, ScreenOneSavesItsThirtyNineValuesAndOnlyTheSaveMarksT
     EXPECT_EQ(s->txtTotAssts->text(), "1500.50");
     EXPECT_TRUE(s->chkTemp->isChecked());
     EXPECT_EQ(s->cboJurisdiction->currentIndex(), -1);
+    EXPECT_EQ(forms::ShownItemText(s->cboCompanyType, s->cboCompanyType->currentIndex()), "Public Listed Company");
     EXPECT_EQ(glPolicyRemarksId, 31);
     EXPECT_EQ(s->txtPct->text(), "0.00");
     const QStringList cancelled = sentDuring([&] { s->cmdCancel->click(); }, "polriflag");
@@ -284,7 +286,7 @@ TEST_F(AnalysisScreenTest, ScreenTwoChecksEverythingBeforeItWrites) {
     QTest::keyClicks(s->txtSharehold, "4x82");
     EXPECT_EQ(s->txtSharehold->text(), "482");
     s->txtShares->setText("900");
-    s->cboExchange->setCurrentIndex(s->cboExchange->findData("HKEX", Qt::UserRole + 1));
+    s->cboExchange->setCurrentIndex(s->cboExchange->findData("HKEX", kAnalysisCodeRole));
     s->txtLow->setText("8.00");
     s->txtRatio->setText("14.00");
     s->grdMajorShare->setTextMatrix(2, 1, "50.00");
@@ -303,7 +305,7 @@ TEST_F(AnalysisScreenTest, ScreenTwoListsAreTypedNumberedAndSavedAsOneUnit) {
     auto* s = open<frmAnalTwo>();
     s->txtSharehold->setText("482");
     s->txtShares->setText("900");
-    s->cboExchange->setCurrentIndex(s->cboExchange->findData("SSE", Qt::UserRole + 1));
+    s->cboExchange->setCurrentIndex(s->cboExchange->findData("SSE", kAnalysisCodeRole));
     s->txtHigh->setText("12.00");
     s->txtLow->setText("12.00");
     s->txtRatio->setText("14.00");
