@@ -439,8 +439,11 @@ bool frmua3_SubUa3XQ5Conv_Core(frmua3& s) {
     if (gridDone) {
         s.dUa3FromAmt = {AnalysisShownAmount(s.txtPremium->text()), AnalysisShownAmount(s.txtLimit->text()), Currency()};
         s.dUa3ToAmt.assign(3, Currency());
-        // Refused, the box amounts stay as they are, without a box of their own.
-        if (ConvertToDisplayCurrency(3, s.dUa3FromAmt, s.dUa3ToAmt) == 0) {
+        // Refused, the amounts stay as they are and the user is told why.
+        const qint32 rc = ConvertToDisplayCurrency(3, s.dUa3FromAmt, s.dUa3ToAmt);
+        if (rc != 0) {
+            forms::MsgBox(GetConversionReturnMessage(rc), forms::vbOKOnly);
+        } else {
             const auto show = [](QLineEdit* box, Currency v) {
                 if (!box->text().trimmed().isEmpty()) box->setText(FormatNumberPattern(v, QStringLiteral("#####0.00")));
             };

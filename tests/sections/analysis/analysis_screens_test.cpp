@@ -452,6 +452,27 @@ TEST_F(AnalysisScreenTest, ScreenThreeCompetitorsAreNumberedAtSaveAndReplaceTheS
     EXPECT_EQ(sql("SELECT insurer_nm FROM tflliabw WHERE wip_no = 'W7' AND sect_no = 2"), "Orient");
 }
 
+// A competitor the server refuses: the analysis row and the stored competitors stay as they were,
+// and the screen stays open with its entries.
+TEST_F(AnalysisScreenTest, ScreenThreeRefusedCompetitorKeepsTheStoredAnalysis) {
+    server->sql("INSERT INTO tflcmpetw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, serial_no, insurer_nm) VALUES "
+                "('W7', '1', 1, 2, 0, 1, 'Old One')");
+    auto* s = open<frmua3>();
+    for (const auto& [box, typed] : std::initializer_list<std::pair<QLineEdit*, const char*>>{
+             {s->txtInsurer, "Orient"}, {s->txtLimit, "8000000"}, {s->txtDeduct, "5"}, {s->txtPremium, "96000"},
+             {s->txtProducer, "Harbour"}, {s->txtCommision, "15"}})
+        box->setText(QString::fromLatin1(typed));
+    s->grdCompetDtls->setTextMatrix(2, 1, "Jade Mutual");
+    {
+        RefusedProcedure refused(QStringLiteral("cl_cr_tflcmpetw_ua3_pri"), QStringLiteral("Not today."));
+        s->cmdOk->click();
+    }
+    EXPECT_FALSE(closed("frmua3"));
+    EXPECT_EQ(s->grdCompetDtls->TextMatrix(2, 1), "Jade Mutual");
+    EXPECT_EQ(sql("SELECT insurer_nm FROM tflcmpetw WHERE wip_no = 'W7'"), "Old One");
+    EXPECT_EQ(sql("SELECT COUNT(*) FROM tflliabw WHERE wip_no = 'W7'"), "0");
+}
+
 // --- Display currency ------------------------------------------------------------------------------
 
 class AnalysisCurrencyTest : public AnalysisScreenTest {
@@ -515,6 +536,15 @@ TEST_F(AnalysisCurrencyTest, EachScreenShowsItsAmountsConvertedAndCannotSaveThem
     EXPECT_EQ(two->txtHigh->text(), "40.00");
     EXPECT_FALSE(two->cmdOK->isEnabled());
     delete two;
+
+    // The boxes' conversion refused after the grid's: said, and nothing shown converted.
+    answer({0, 0, 145});
+    three = open<frmua3>();
+    EXPECT_EQ(boxes->texts(), QStringList{GetConversionReturnMessage(145)});
+    EXPECT_EQ(three->txtLimit->text(), "8000000.00");
+    EXPECT_EQ(three->grdCompetDtls->TextMatrix(16, 3), "1,000.00");
+    EXPECT_FALSE(three->cmdOk->isEnabled());
+    delete three;
 
     answer({145});
     one = open<frmUa1>();
