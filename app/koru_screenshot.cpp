@@ -556,6 +556,23 @@ void prepareCrimeAndSurvey(const QString& screenName) {
     gstrPremRateFactor = QStringLiteral("0.90");
 }
 
+// The three underwriter analysis screens over the Directors and Officers section of the demo's
+// management liability WIP (W900000288); ":display" shows them in US dollars.
+void prepareAnalysis(const QString& screenName, const QString& state) {
+    const auto is = [&](const char* name) { return screenName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (!is("frmUa1") && !is("frmAnalTwo") && !is("frmua3")) return;
+    openDemoWip(QStringLiteral("W900000288"));
+    rateSectionRow(1);
+    gClientRecord.ClientId = QStringLiteral("8000002");
+    gClientRecord.LastName = QStringLiteral("Great Wall Logistics Ltd");
+    if (state != u"display") return;
+    gstrPolCurCd = gstrPrevDispCurCd = QStringLiteral("CNY");
+    gstrDispCurCd = QStringLiteral("USD");
+    gstrDispCurDesc = QStringLiteral("US Dollar");
+    gstrConvProposalDt = QStringLiteral("12/01/2026");
+    gbConvertDispCur = true;
+}
+
 // The marine screens over the worksheet of the demo's marine WIP (W900000772), each on its row: the
 // liability and cargo details of the sections (stored values shown), the cargo risk's commodities
 // and the All Risks coverage's tax code.
@@ -1363,6 +1380,7 @@ int main(int argc, char** argv) {
     prepareLiabilityCover(screenName, screenState);
     prepareSpecialtyDetails(screenName);
     prepareCrimeAndSurvey(screenName);
+    prepareAnalysis(screenName, screenState);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);

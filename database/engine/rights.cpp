@@ -979,6 +979,26 @@ const Entry kTable[] = {
     {"cl_cr_get_policy_end", office},
     {"cl_cr_enq_policy_end", office},
     {"cl_cr_tpsurveyw_pri", wip},
+    // the management liability underwriter analysis
+    {"cl_cr_tcliento_ua1_prs", office},
+    {"cl_cr_tcliento_enq_ua1", office},
+    {"cl_cr_tcliento_ua1_pri", wip},
+    {"cl_cr_tcliento_ua2_prs", office},
+    {"cl_cr_tpolua_enq_ua2", office},
+    {"cl_cr_torgshar_ua2_prs", office},
+    {"cl_cr_torgshar_enq_ua2", office},
+    {"cl_cr_torgoffr_ua2_prs", office},
+    {"cl_cr_torgoffr_ua2_enq", office},
+    {"cl_cr_tcliento_ua2_pri", wip},
+    {"cl_cr_torgsharoffr_prd", wip},
+    {"cl_cr_torgshar_ua2_pri", wip},
+    {"cl_cr_torgoffr_ua2_pri", wip},
+    {"cl_cr_tflliabw_ua3_prs", office},
+    {"cl_cr_tflcmpetw_ua3_prs", office},
+    {"cl_cr_tflliab_enq_ua3", office},
+    {"cl_cr_tflcmpet_enq_ua3", office},
+    {"cl_cr_tflliabw_ua3_pri", wip},
+    {"cl_cr_tflcmpetw_ua3_pri", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 104;
+constexpr int kSchemaVersion = 111;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1384,6 +1384,29 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                           {118002, 118003, 118004, 118005});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190750, 190799, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23700, 23799, {1406});
+         }},
+        // The management liability underwriter analysis: the expiring cover on the section's row, its
+        // code lists, captions, headings and messages.
+        {111, [](Store& store) {
+             const char* const cover[][2] = {
+                 {"insurer_nm", "varchar(45)"},          {"lloyds_lead_fg", "char(1)"},
+                 {"claims_history_fg", "char(1)"},       {"expiring_limit_amt", "money"},
+                 {"expiring_deduct_pct", "numeric(9,4)"}, {"expiring_premium_amt", "money"},
+                 {"producer_nm", "varchar(45)"},         {"commission_pct", "numeric(9,4)"},
+                 {"remark_id", "int"}};
+             for (const char* table : {"tflliabw", "tflliab"})
+                 for (const auto& c : cover)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
+                                        QString::fromLatin1(c[1]));
+             runSqlFile(store, QStringLiteral(":/database/seed/analysis.sql"));
+             runSqlFile(store, kListsInChinesePath);
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 239000, 239999, {808, 814});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 6000, 6012, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 120000, 120014, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 191100, 191149, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 24400, 24499,
+                          {406, 407, 408, 409, 410, 411, 466, 467, 468, 469, 470, 471, 566, 1684, 1685, 1686, 1687,
+                           1688, 1690});
          }},
     };
     return steps;

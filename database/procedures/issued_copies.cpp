@@ -82,6 +82,9 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tpmarcvyw", "tpmarcvy", "wip_iter_no", 'R'},
         {"tpmarratew", "tpmarrate", "wip_iter_no", 'S'},
         {"tvehschdw", "tvehschd", "wip_iter_no", 'R'},
+        {"tclientow", "tcliento", "wip_iter_no", 'S'},  {"tpoluaw", "tpolua", "wip_iter_no", 'S'},
+        {"torgsharw", "torgshar", "wip_iter_no", 'S'},  {"torgoffrw", "torgoffr", "wip_iter_no", 'S'},
+        {"tflcmpetw", "tflcmpet", "wip_iter_no", 'R'},
     };
     return copies;
 }

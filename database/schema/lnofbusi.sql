@@ -611,6 +611,16 @@ CREATE TABLE IF NOT EXISTS tflliabw (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the expiring cover a management liability section's underwriter analysis records
+    insurer_nm         varchar(45),
+    lloyds_lead_fg     char(1),
+    claims_history_fg  char(1),
+    expiring_limit_amt money,
+    expiring_deduct_pct numeric(9,4),
+    expiring_premium_amt money,
+    producer_nm        varchar(45),
+    commission_pct     numeric(9,4),
+    remark_id          int,
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 
@@ -639,6 +649,16 @@ CREATE TABLE IF NOT EXISTS tflliab (
     product_eff_dt     datetime,
     -- 'Y': the section or risk is deleted from the worksheet, kept until it is restored
     deleted_fg         char(1),
+    -- the expiring cover a management liability section's underwriter analysis records
+    insurer_nm         varchar(45),
+    lloyds_lead_fg     char(1),
+    claims_history_fg  char(1),
+    expiring_limit_amt money,
+    expiring_deduct_pct numeric(9,4),
+    expiring_premium_amt money,
+    producer_nm        varchar(45),
+    commission_pct     numeric(9,4),
+    remark_id          int,
     PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, cov_no)
 );
 

@@ -1023,6 +1023,49 @@ TEST_P(SeedTest, UpgradeGivesTheCrimeAndSurveyRowsTheirColumnsAndBringsTheirText
               "Wang");
 }
 
+// A database from before the underwriter analysis: the section rows it keeps gain the expiring
+// cover's columns; the lists (a code of six characters among them), captions, headings and messages
+// come in both languages, and a caption of its own is kept.
+TEST_P(SeedTest, UpgradeGivesTheLiabilityRowsTheAnalysisColumnsAndBringsItsTexts) {
+    server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE tflliabw"));
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("CREATE TABLE tflliabw (wip_no varchar(10) NOT NULL, wip_iter_no varchar(2) NOT NULL, "
+                               "sect_no int NOT NULL DEFAULT 0, risk_no int NOT NULL DEFAULT 0, cov_no int NOT NULL "
+                               "DEFAULT 0, deleted_fg char(1), PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, "
+                               "cov_no))"));
+    const char* const lists = "select count(*) from treftab where table_name in ('Company Type', 'JURISDICTION', "
+                              "'INDEMNIFICATION', 'SEC TYPE', 'EXCHANGE', 'Exchange')";
+    const char* const texts =
+        "select (select count(*) from tlabel where label_id between 239000 and 239999 or label_id between 6000 and "
+        "6012 or label_id between 120000 and 120014 or label_id between 191100 and 191149 or label_id in (808, 814)) "
+        "+ (select count(*) from tmessage where message_id between 24400 and 24499 or message_id between 406 and 411 "
+        "or message_id between 466 and 471 or message_id between 1684 and 1688 or message_id in (566, 1690))";
+    const QString seededLists = value(run(lists)), seededTexts = value(run(texts));
+    EXPECT_EQ(seededLists, "60");
+    ASSERT_TRUE(run("insert into tflliabw (wip_no, wip_iter_no, sect_no) values ('W1', '1', 2)\n"
+                    "delete from treftab where table_name in ('Company Type', 'JURISDICTION', 'INDEMNIFICATION', "
+                    "'SEC TYPE', 'EXCHANGE', 'Exchange')\n"
+                    "delete from tlabel where label_id between 239001 and 239999 or label_id between 6000 and 6012 "
+                    "or label_id between 120000 and 120014 or label_id between 191100 and 191149 or label_id in "
+                    "(808, 814)\n"
+                    "update tlabel set label_text = 'Our Analysis' where label_id = 239000 and language_id = 1\n"
+                    "delete from tmessage where message_id between 24400 and 24499 or message_id between 406 and 411 "
+                    "or message_id between 466 and 471 or message_id between 1684 and 1688 or message_id in (566, "
+                    "1690)\n"
+                    "update tschema_version set version = 110")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(lists)), seededLists);
+    EXPECT_EQ(value(run(texts)), seededTexts);
+    EXPECT_EQ(value(run("select description from treftab where table_name = 'JURISDICTION' and code = 'WWXUSA' and "
+                        "language_id = 2")),
+              "全球（美国及加拿大除外）");
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 239000 and language_id = 1")), "Our Analysis");
+    EXPECT_EQ(value(run("select count(*) from tflliabw where wip_no = 'W1' and insurer_nm is null and "
+                        "commission_pct is null")),
+              "1");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

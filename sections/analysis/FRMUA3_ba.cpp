@@ -1,0 +1,18 @@
+#include "sections/analysis/FRMUA3_ba.h"
+
+#include "platform/forms/controls.h"
+#include "sections/analysis/frmua3.h"
+
+namespace koru::FRMUA3_ba {
+
+namespace {
+constexpr qint32 kYellow = 0x00FFFF;  // blue, green, red
+}  // namespace
+
+bool frmua3_Form_Load_Before(frmua3& s) {
+    forms::setBackColor(s.txtInsurer, kYellow);
+    forms::setBackColor(s.txtProducer, kYellow);
+    return true;
+}
+
+}  // namespace koru::FRMUA3_ba
