@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 104;
+constexpr int kSchemaVersion = 110;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1384,6 +1384,17 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                           {118002, 118003, 118004, 118005});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190750, 190799, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23700, 23799, {1406});
+         }},
+        // The CBU further details: the relationship and package type lists (the CBU tables are made by
+        // cbu.sql), the captions, the grid titles and the messages.
+        {110, [](Store& store) {
+             runSqlFile(store, QStringLiteral(":/database/seed/cbu.sql"));
+             runSqlFile(store, kListsInChinesePath);
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 238000, 238999,
+                          {143001, 143002, 143011, 143012, 143013, 143014, 143015, 143016, 143017, 143018});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 24300, 24399,
+                          {12077, 12088, 12114, 12136, 12137, 12138, 12139, 12140, 12141, 12142, 12143, 12168, 12169,
+                           12170});
          }},
     };
     return steps;

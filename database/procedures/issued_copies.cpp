@@ -82,6 +82,8 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tpmarcvyw", "tpmarcvy", "wip_iter_no", 'R'},
         {"tpmarratew", "tpmarrate", "wip_iter_no", 'S'},
         {"tvehschdw", "tvehschd", "wip_iter_no", 'R'},
+        {"tpcbupkgw", "tpcbupkg", "wip_iter_no", 'S'},  {"tpcbusectw", "tpcbusect", "wip_iter_no", 'S'},
+        {"tpcbuperw", "tpcbuper", "wip_iter_no", 'S'},
     };
     return copies;
 }

@@ -412,5 +412,8 @@ void selectPolicyList(koru::engine::ProcContext& ctx, int languageArg);
 void registerCrimeProcedures(koru::engine::Catalogue& catalogue);
 // A location's engineering survey, its risks' liability amounts and the policy's survey lists.
 void registerEngineeringSurveyProcedures(koru::engine::Catalogue& catalogue);
+// The CBU further details of a section (packages, section values, insured persons) and the limits
+// of a product's CBU sections.
+void registerCbuProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures
