@@ -359,7 +359,9 @@ bool cmdSect6DtlAdd_Click_Core(F& s) {
     g->setTypeMaxEditLen(row, F::kColAge, 3);
     g->setCellHAlign(row, F::kColAge, forms::Grid::HAlignRight);
     g->setCellType(row, F::kColRelationship, forms::Grid::CellTypeComboBox);
-    g->setTypeComboBoxList(row, F::kColRelationship, u'\t' + descriptionsJoined(s.colConstructionOrRelationship));
+    // The first entry, no relationship, is a blank: the grid's lists keep no empty entry.
+    g->setTypeComboBoxList(row, F::kColRelationship,
+                           QStringLiteral(" \t") + descriptionsJoined(s.colConstructionOrRelationship));
     const int preset = FindRefTabPosition(s.colConstructionOrRelationship, kDefaultRelationship);
     if (preset > 0) per->relationshipCd = kDefaultRelationship;
     g->setTypeComboBoxCurSel(row, F::kColRelationship, preset);
