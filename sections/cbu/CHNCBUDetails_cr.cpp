@@ -492,7 +492,8 @@ bool ValidateForm_Core(F& s) {
             const qint16 units = wholeNumber(g->TextMatrix(row, F::kColUnits));
             total += sect == 3 ? perUnit * units * months : perUnit * units;
         }
-        if (TrimBlanks(g->TextMatrix(row, F::kColUnits)).isEmpty()) AddValidationMessage(rowLine(kMsgNoUnits, row));
+        // No units is no package, typed as 0 or left empty; the server refuses it too.
+        if (wholeNumber(g->TextMatrix(row, F::kColUnits)) <= 0) AddValidationMessage(rowLine(kMsgNoUnits, row));
     }
     if (g->MaxRows() == 0) AddValidationMessage(GetMessageText(kMsgNoPackage));
     if (limits.first.lol_amt_limit > Currency() && total > limits.first.lol_amt_limit)

@@ -255,6 +255,12 @@ TEST_F(CbuScreenTest, OkListsEveryMissingEntryAndLimitPassedAndWritesNothing) {
              type(s->sprdGenDtls, 2, F::kColUnits, "1");
          },
          {row(12140, 1), row(12139, 2)}},
+        {"0 units typed", 2,
+         [](F* s) {
+             choose(s->sprdGenDtls, 1, F::kColPkgType, kStd);
+             type(s->sprdGenDtls, 1, F::kColUnits, "0");
+         },
+         {row(12140, 1)}},
         {"3 months of 2 units at 1,000: 6,000 over 5,000", 3,
          [](F* s) {
              choose(s->sprdGenDtls, 1, F::kColPkgType, kStd);
