@@ -1,9 +1,10 @@
 -- The CBU further details' lists: the relationship of a beneficiary with the insured person
--- ("001" the insured, the default of a new person) and the package types of a CBU section.
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'RELATIONSHIP-INSURED', '001', 1, 'Self');
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'RELATIONSHIP-INSURED', '002', 1, 'Spouse');
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'RELATIONSHIP-INSURED', '003', 1, 'Child');
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'RELATIONSHIP-INSURED', '004', 1, 'Parent');
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'RELATIONSHIP-INSURED', '005', 1, 'Employee');
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CBU-PACKAGE-TYPE-CODE', 'DLX', 1, 'Deluxe package');
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES ('CHN001', 'CBU-PACKAGE-TYPE-CODE', 'STD', 1, 'Standard package');
+-- ("001" the insured, the default of a new person) and the package types of a CBU section; an
+-- office that has an entry keeps it.
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'RELATIONSHIP-INSURED', '001', 1, 'Self' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'RELATIONSHIP-INSURED' AND code = '001' AND language_id = 1);
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'RELATIONSHIP-INSURED', '002', 1, 'Spouse' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'RELATIONSHIP-INSURED' AND code = '002' AND language_id = 1);
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'RELATIONSHIP-INSURED', '003', 1, 'Child' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'RELATIONSHIP-INSURED' AND code = '003' AND language_id = 1);
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'RELATIONSHIP-INSURED', '004', 1, 'Parent' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'RELATIONSHIP-INSURED' AND code = '004' AND language_id = 1);
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'RELATIONSHIP-INSURED', '005', 1, 'Employee' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'RELATIONSHIP-INSURED' AND code = '005' AND language_id = 1);
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'CBU-PACKAGE-TYPE-CODE', 'DLX', 1, 'Deluxe package' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'CBU-PACKAGE-TYPE-CODE' AND code = 'DLX' AND language_id = 1);
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT 'CHN001', 'CBU-PACKAGE-TYPE-CODE', 'STD', 1, 'Standard package' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = 'CHN001' AND table_name = 'CBU-PACKAGE-TYPE-CODE' AND code = 'STD' AND language_id = 1);

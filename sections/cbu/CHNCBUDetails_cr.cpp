@@ -16,10 +16,9 @@
 #include "platform/forms/pointer.h"
 #include "platform/forms/runtime_error.h"
 #include "sections/cbu/frmCHNCBUDetails.h"
-#include "worksheet/NewRate_cr.h"
-#include "worksheet/frmNewRate.h"
 #include "worksheet/gridedit.h"
 #include "worksheet/gridstore.h"
+#include "worksheet/ratingscreen.h"
 
 #include <QHash>
 
@@ -149,8 +148,7 @@ void limitsIntoWorksheet(F& s) {
     spread->setCol(kLimitsCol);
     spread->setRow(active);
     spread->setText(total.toShortText());
-    if (auto* rate = qobject_cast<frmNewRate*>(forms::loadedScreen(QStringLiteral("frmNewRate"))))
-        NewRate_cr::sAddLiabLimit(*rate, kLimitsCol, active);
+    if (RatingScreen* rate = ratingScreen()) rate->sAddLiabLimit(kLimitsCol, active);
     gGridRow.PerOccLimit = total;
     GridChangeHandler(active, kLimitsCol);
     const GridRow section = gGridRow;
