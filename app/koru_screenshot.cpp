@@ -527,6 +527,16 @@ void prepareSpecialtyDetails(const QString& screenName) {
     }
 }
 
+// The CBU further details of the demo WIP W900000287 over its rating screen, by the state's
+// section code: "1" (the default) material damage with its stored package, "3" rental income,
+// "6" personal accident, the sections' objects 1, 2 and 3.
+void prepareCbu(const QString& screenName, const QString& state) {
+    if (screenName.compare("frmCHNCBUDetails", Qt::CaseInsensitive) != 0) return;
+    openDemoWip(QStringLiteral("W900000287"));
+    const qint32 code = state == u"3" ? 3 : state == u"6" ? 6 : 1;
+    rateSectionRow(code == 1 ? 1 : code == 3 ? 2 : 3, code);
+}
+
 // The crime and engineering survey screens over the demo's crime WIP (W900000280): the crime
 // section with its classification and figures, its premises as the crime screen hands them over,
 // the survey of its location over the loaded location screen with both risks and their total, and
@@ -1381,6 +1391,7 @@ int main(int argc, char** argv) {
     prepareSpecialtyDetails(screenName);
     prepareCrimeAndSurvey(screenName);
     prepareAnalysis(screenName, screenState);
+    prepareCbu(screenName, screenState);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);

@@ -16,6 +16,7 @@
 #include "sections/liability/liability_screens.h"
 #include "sections/terms/terms_screens.h"
 #include "sections/specialty/specialty_screens.h"
+#include "sections/cbu/cbu_screens.h"
 #include "sections/marine/marine_screens.h"
 #include "sections/analysis/analysis_screens.h"
 #include "shell/shell_screens.h"
@@ -44,6 +45,7 @@ void registerAllScreens() {
     registerReportsScreens();
     registerSpecialtyScreens();
     registerAnalysisScreens();
+    registerCbuScreens();
 }
 
 }  // namespace koru

@@ -191,7 +191,8 @@ bool cmdCommission_Click(frmNewRate& s) { return rowScreen(s, "frmProducerCommDe
 bool cmdDisSurch_Click(frmNewRate& s) {
     if (gbConvertDispCur) return rowScreen(s, "frmDiscSurchgWarranty");
     fetchRow();
-    const bool sectionOne = GridLevelLetter(gGridRow.Level) == 'S' && gGridRow.SectNo == 1;
+    // The product's section 1, whatever its object number on this location.
+    const bool sectionOne = GridLevelLetter(gGridRow.Level) == 'S' && gGridRow.SectCd == 1;
     if (sectionOne && isCBUProductType()) {
         if (allFiveSections(gGridRow)) ShowModalScreen(QStringLiteral("frmDiscSurchgWarranty"));
         else forms::MsgBox(GetMessageText(kMsgNotOnThisRow), forms::vbInformation);
@@ -347,7 +348,7 @@ int CountPackageSections(const GridRow& location, GridRow* lastChild) {
         GridRow row;
         if (GridGetRow(at, row) != 0) continue;
         if (lastChild) *lastChild = row;
-        if (row.SectNo >= 1 && row.SectNo <= 5) ++sections;
+        if (row.SectCd >= 1 && row.SectCd <= 5) ++sections;
     }
     return sections;
 }

@@ -187,6 +187,7 @@ void frmNewRate::Form_Load() {
 }
 
 void frmNewRate::UpdateButtons(const GridRow& row) { NewRate_cr::UpdateButtons(*this, row); }
+void frmNewRate::sAddLiabLimit(int col, int row) { NewRate_cr::sAddLiabLimit(*this, col, row); }
 
 bool frmNewRate::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::EnabledChange) {

@@ -59,6 +59,7 @@ public:
     forms::Grid* sprRating() override { return Ui::frmNewRate::sprRating; }
     QPixmap imgFail() const override { return imgFail_; }
     QString strTransTypeDurl() const override { return strTransTypeDurl_; }
+    void sAddLiabLimit(int col, int row) override;
 
     // A tool by its tool number (0 to 16); null otherwise.
     QAction* tool(int number) const;

@@ -37,6 +37,10 @@ public:
     virtual QPixmap imgFail() const = 0;
     // The source-system id of the work, taken from gstrSrcSysID when the screen loads.
     virtual QString strTransTypeDurl() const = 0;
+    // Stores the limits of the worksheet cell (column 6 of that spread row) as the row in hand's
+    // liability limit; a detail screen that puts limits into the worksheet calls it. A stand-in
+    // keeps nothing.
+    virtual void sAddLiabLimit(int col, int row) { (void)col, (void)row; }
 };
 
 // The buttons the toolbar mirrors, by tool index 1 to 8 (index 0 is empty).

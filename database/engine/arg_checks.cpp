@@ -206,6 +206,11 @@ const Exception kExceptions[] = {
     {"CL_CHN_INS_TPOLCOMMW_BC", "@endorsement_no", Waive::Own},
     // The recipient must be another user of the WIP's office, which the procedure looks up.
     {"lad_TTrigRef_LAD_Send", "@sent_to_userid", Waive::Own},
+    // -1 is a CBU package or person not stored yet: the write numbers it, the delete has nothing to do.
+    {"CL_CHN_TPCBUPKGW_PRI", "@pkg_no", Waive::Own},
+    {"CL_CHN_TPCBUPKGW_PRD", "@pkg_no", Waive::Own},
+    {"CL_CHN_TPCBUPERW_PRI", "@breakdown_no", Waive::Own},
+    {"CL_CHN_TPCBUPERW_PRD", "@breakdown_no", Waive::Own},
 };
 
 // A procedure's exceptions by case-folded parameter; Own where the table has both.

@@ -999,6 +999,16 @@ const Entry kTable[] = {
     {"cl_cr_tflcmpet_enq_ua3", office},
     {"cl_cr_tflliabw_ua3_pri", wip},
     {"cl_cr_tflcmpetw_ua3_pri", wip},
+    // CBU further details
+    {"CL_CHN_TPCBUPKGW_PRS", office},
+    {"CL_CHN_TPCBUSECTW_PRS", office},
+    {"CL_CHN_TPCBUPERW_PRS", office},
+    {"CL_CHN_CBULOL_PRS", office},
+    {"CL_CHN_TPCBUPKGW_PRI", wip},
+    {"CL_CHN_TPCBUPKGW_PRD", wip},
+    {"CL_CHN_TPCBUSECTW_PRI", wip},
+    {"CL_CHN_TPCBUPERW_PRI", wip},
+    {"CL_CHN_TPCBUPERW_PRD", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

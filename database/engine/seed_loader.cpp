@@ -1385,6 +1385,17 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190750, 190799, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23700, 23799, {1406});
          }},
+        // The CBU further details: the relationship and package type lists (the CBU tables are made by
+        // cbu.sql), the captions, the grid titles and the messages.
+        {110, [](Store& store) {
+             runSqlFile(store, QStringLiteral(":/database/seed/cbu.sql"));
+             runSqlFile(store, kListsInChinesePath);
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 238000, 238999,
+                          {143001, 143002, 143011, 143012, 143013, 143014, 143015, 143016, 143017, 143018});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 24300, 24399,
+                          {12077, 12088, 12114, 12136, 12137, 12138, 12139, 12140, 12141, 12142, 12143, 12168, 12169,
+                           12170});
+         }},
         // The management liability underwriter analysis: the expiring cover on the section's row, its
         // code lists, captions, headings and messages.
         {111, [](Store& store) {

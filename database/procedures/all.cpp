@@ -94,6 +94,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerCrimeProcedures(catalogue);
     registerEngineeringSurveyProcedures(catalogue);
     registerAnalysisProcedures(catalogue);
+    registerCbuProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -85,6 +85,8 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tclientow", "tcliento", "wip_iter_no", 'S'},  {"tpoluaw", "tpolua", "wip_iter_no", 'S'},
         {"torgsharw", "torgshar", "wip_iter_no", 'S'},  {"torgoffrw", "torgoffr", "wip_iter_no", 'S'},
         {"tflcmpetw", "tflcmpet", "wip_iter_no", 'R'},
+        {"tpcbupkgw", "tpcbupkg", "wip_iter_no", 'S'},  {"tpcbusectw", "tpcbusect", "wip_iter_no", 'S'},
+        {"tpcbuperw", "tpcbuper", "wip_iter_no", 'S'},
     };
     return copies;
 }

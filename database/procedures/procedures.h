@@ -414,5 +414,8 @@ void registerCrimeProcedures(koru::engine::Catalogue& catalogue);
 void registerEngineeringSurveyProcedures(koru::engine::Catalogue& catalogue);
 // The underwriter analysis of a management liability section: its three screens' reads and writes.
 void registerAnalysisProcedures(koru::engine::Catalogue& catalogue);
+// The CBU further details of a section (packages, section values, insured persons) and the limits
+// of a product's CBU sections.
+void registerCbuProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures

@@ -571,6 +571,10 @@ void Grid::setColWidthToFit(int col, int twips, int mostTwips) {
     setColWidth(col, qMax(twips, needed));
 }
 
+void Grid::setColWidthInChars(int col, int chars) {
+    setColWidth(col, chars > 0 ? CellTextWidth(QString(chars, u'n')) : 0);
+}
+
 int Grid::CellTextWidth(const QString& text) const {
     QStyleOptionViewItem option;
     initViewItemOption(&option);

@@ -143,6 +143,8 @@ public:
     void setColWidthToFit(int col, int twips, int mostTwips = 0);
     // The width a cell needs to show the text whole, its margins with it, in twips.
     int CellTextWidth(const QString& text) const;
+    // As wide as a cell showing that many average characters of the grid's font.
+    void setColWidthInChars(int col, int chars);
     int RowHeight(int row) const;
     void setRowHeight(int row, int twips);  // 0 hides the row
     bool RowHidden(int row) const;

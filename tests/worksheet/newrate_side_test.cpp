@@ -111,13 +111,25 @@ TEST_F(SideScreensTest, EachSideScreenIsPreparedAsItNeeds) {
     }
 }
 
-// The adjustment factors open only on section 1 of a package location with sections 1 to 5.
+// The adjustment factors open only on section 1 of a package location with sections 1 to 5, by
+// the product's section codes: on a second location the sections are objects 11 to 15.
 TEST_F(SideScreensTest, AdjustmentFactorsOnlyOnTheFirstOfFiveSectionsOfAPackage) {
+    for (int code = 3; code <= 5; ++code) {
+        server->sql(QStringLiteral("INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, section_nm) "
+                                   "SELECT ref_group_cd, product_cd, '0%1', effective_dt, section_nm FROM tprodsect "
+                                   "WHERE product_cd = 'PRP01' AND section_cd = '01'")
+                        .arg(code));
+        server->sql(QStringLiteral("INSERT INTO tprodlink (ref_group_cd, product_cd, parent_level_cd, parent_no, "
+                                   "child_level_cd, child_no, link_type_cd, effective_dt, expiry_dt) VALUES ('CHN001', "
+                                   "'PRP01', 'P', 0, 'S', %1, 'O', '2000-01-01T00:00:00.000', '2099-12-31T00:00:00.000')")
+                        .arg(code));
+    }
+    ProdResetCaches();
+    ASSERT_EQ(ProdGetAllLinks(gstrRefGroupCd, gstrProductCd, gvProdEffDt), 0);
     const qint16 location = addRow("L", 0, 2, 0, 0, 0);
     qint16 first = -1, second = -1;
     for (int s = 1; s <= 5; ++s) {
-        // Numbered 1 to 5, all of the product's first section.
-        const qint16 n = addRow("S", location, 2, s, 0, 0, [](GridRow& row) { row.SectCd = 1; });
+        const qint16 n = addRow("S", location, 2, s, 0, 0, [s](GridRow& row) { row.SectNo = 10 + s; });
         if (s == 1) first = n;
         if (s == 2) second = n;
     }

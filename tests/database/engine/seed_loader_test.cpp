@@ -1066,6 +1066,33 @@ TEST_P(SeedTest, UpgradeGivesTheLiabilityRowsTheAnalysisColumnsAndBringsItsTexts
               "1");
 }
 
+// A database from before the CBU further details: its CBU tables are made, the relationship and
+// package type lists come in both languages, and the captions and messages with them.
+TEST_P(SeedTest, UpgradeMakesTheCbuTablesAndBringsTheirListsAndTexts) {
+    const char* const lists = "select count(*) from treftab where table_name in ('RELATIONSHIP-INSURED', "
+                              "'CBU-PACKAGE-TYPE-CODE')";
+    const char* const texts = "select (select count(*) from tlabel where label_id between 238000 and 238999 or "
+                              "label_id between 143001 and 143018) + (select count(*) from tmessage where "
+                              "message_id between 24300 and 24399 or message_id in (12077, 12088, 12114, 12168, "
+                              "12169, 12170) or message_id between 12136 and 12143)";
+    const QString seededLists = value(run(lists)), seededTexts = value(run(texts));
+    EXPECT_EQ(seededLists, "14");
+    EXPECT_EQ(seededTexts, "92");
+    for (const char* table : {"tpcbupkgw", "tpcbupkg", "tpcbusectw", "tpcbusect", "tpcbuperw", "tpcbuper", "tcbulol"})
+        server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
+    ASSERT_TRUE(run("delete from treftab where table_name in ('RELATIONSHIP-INSURED', 'CBU-PACKAGE-TYPE-CODE')\n"
+                    "delete from tlabel where label_id between 238000 and 238999 or label_id between 143001 and 143018\n"
+                    "delete from tmessage where message_id between 24300 and 24399 or message_id in (12077, 12088, "
+                    "12114, 12168, 12169, 12170) or message_id between 12136 and 12143\n"
+                    "update tschema_version set version = 104")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(lists)), seededLists);
+    EXPECT_EQ(value(run(texts)), seededTexts);
+    EXPECT_EQ(value(run("select count(*) from tpcbupkgw")), "0");
+    EXPECT_EQ(value(run("select count(*) from tcbulol")), "0");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

@@ -57,7 +57,12 @@ const QSet<QString> kAnsweredWithoutRefusal{
     "cl_cr_tlink_prd @client_no -1",
     "cl_cr_tlink_prd @client_no unknown",
     "cl_chn_delete_submission_no @client_no unknown",
+    "cl_chn_tpcbupkgw_prd @pkg_no -1",
+    "cl_chn_tpcbuperw_prd @breakdown_no -1",
 };
+
+// A number of -1 is a row not stored yet, which the write numbers and stores.
+const QSet<QString> kNewRowNumbers{"cl_chn_tpcbupkgw_pri @pkg_no", "cl_chn_tpcbuperw_pri @breakdown_no"};
 
 class ArgumentRefusals : public ProcedureTest {
 protected:
@@ -114,7 +119,9 @@ TEST_P(ArgumentRefusals, EveryWriteRefusesABadArgumentAndWritesNothing) {
             QStringList bad;
             if (p.kind == engine::Arg::Text) bad << longText;
             if (p.kind != engine::Arg::Text && p.kind != engine::Arg::Date) bad << QStringLiteral("1e300");
-            if (isCounter(p) && p.kind != engine::Arg::Date) bad << QStringLiteral("-1");
+            if (isCounter(p) && p.kind != engine::Arg::Date &&
+                !kNewRowNumbers.contains(name.toLower() + u' ' + p.name.toLower()))
+                bad << QStringLiteral("-1");
             if (isKey(p)) bad << QStringLiteral("'NOSUCH9'");
             for (const QString& value : bad) {
                 QStringList args = good;

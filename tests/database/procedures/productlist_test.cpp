@@ -12,7 +12,7 @@ QStringList codes(const engine::ResultSet& rs) {
 }
 
 // The demo products: PRP01 from 2020, LIA01 from 07/2021, ENG01 from 2022 for major accounts,
-// CGO01 from 2020, PRP90 2010 to 2019, 0601 from 2024 for every segment and CBP01 and BPK01 for major accounts, the packages
+// CGO01 from 2020, PRP90 2010 to 2019, 0601 from 2024 for every segment and CBP01, BPK01 and SPC05 for major accounts, the packages
 // PAM01, PAC01 and PAA01 and the motor products AUT01 and AUT02 from 06/2024, FIN01 from 2024, the
 // withdrawn PSB01 and 23CGL of 2024 only, MAR01 and MAR02 from 06/2026.
 TEST_P(ProductListProcedures, OffersTheProductsOfTheDateAndSegment) {
@@ -28,7 +28,7 @@ TEST_P(ProductListProcedures, OffersTheProductsOfTheDateAndSegment) {
         {"exec cl_chl_select_tproduct 'P1','U1','CHN001','01/15/2015','ES','PRP01','01/01/2020','N',' '",
          {"PRP01", "PRP90"}},  // the loaded product stays offered
         {"exec cl_chl_select_tproduct 'P1','U1','CHN001',' ','NS',' ',' ','Y',' '",
-         {"BPK01", "PAM01", "CGO01", "LIA03", "PAC01", "23CGL", "CBP01", "FIN01", "AUT02", "ENG01", "SPC04", "AUT03", "FIN02", "MAR02", "MAR01", "PAA01", "AUT01", "PRP01", "PRP90", "0601",
+         {"BPK01", "PAM01", "SPC05", "CGO01", "LIA03", "PAC01", "23CGL", "CBP01", "FIN01", "AUT02", "ENG01", "SPC04", "AUT03", "FIN02", "MAR02", "MAR01", "PAA01", "AUT01", "PRP01", "PRP90", "0601",
           "PSB01", "LIA01", "SPC03", "SPC01"}},  // no date: all
         {"exec cl_chl_select_tproduct 'P1','U1','OTHER','01/15/2023','NS',' ',' ','N',' '", {}},
     };

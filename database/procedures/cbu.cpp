@@ -1,0 +1,264 @@
+// The CBU further details of a section in work (tpcbupkgw packages, tpcbusectw section values,
+// tpcbuperw insured persons), keyed by WIP, iteration, location and the section's object number;
+// the enquiry reads take the issued copies by the policy key. The limits of a product's section
+// (tcbulol) work out a package's limit of liability.
+
+#include "database/procedures/procedures.h"
+
+#include "database/engine/procedure.h"
+#include "database/engine/store.h"
+
+namespace koru::procedures {
+
+using engine::Arg;
+using engine::ArgKey;
+using engine::Param;
+using engine::ProcContext;
+
+namespace {
+
+constexpr qint32 kWipRequired = 24300;
+constexpr qint32 kSectionRequired = 24301;
+constexpr qint32 kTypeRequired = 24302;
+constexpr qint32 kUnitsRequired = 24303;
+constexpr qint32 kTypeTwice = 24304;
+constexpr qint32 kPersonEmpty = 24305;
+constexpr qint32 kBadNumber = 24306;
+
+// The key's first four arguments from `first` on: WIP, iteration (both spellings), location,
+// section.
+const QString kWhere = QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND sect_no = ?");
+const QString kIssuedWhere = QStringLiteral(" WHERE policy_iss_off_cd = ? AND policy_no = ? AND certificate_no = ? AND "
+                                            "renewal_cert_no = ? AND endorsement_no = ? AND loc_no = ? AND sect_no = ?");
+const QString kKeyColumns = QStringLiteral("wip_no, wip_iter_no, policy_iss_off_cd, policy_no, certificate_no, "
+                                           "renewal_cert_no, endorsement_no, loc_no, sect_no");
+
+// The read's ten arguments: WIP key, policy key, location, section, enquiry flag.
+void readDetail(ProcContext& ctx, const QString& table, const QString& columns, const QString& order) {
+    const QVariantList place{ctx.integer(7).value_or(0), ctx.integer(8).value_or(0)};
+    const QString select = QStringLiteral("SELECT ") + kKeyColumns + QStringLiteral(", ") + columns;
+    if (ctx.integer(9).value_or(0) == 1) {
+        ctx.selectResult(select + QStringLiteral(" FROM ") + table + kIssuedWhere + order,
+                         QVariantList{ctx.trimmed(2), ctx.trimmed(3), ctx.integer(4).value_or(0),
+                                      renewalCertArg(ctx, 5), ctx.integer(6).value_or(0)} +
+                             place);
+        return;
+    }
+    ctx.selectResult(select + QStringLiteral(" FROM ") + table + QStringLiteral("w") + kWhere + order,
+                     wipAndIterations(ctx, 0) + place);
+}
+
+// (WIP key, policy key, location, section, enquiry) -> key columns, package number, type, units.
+void readPackages(ProcContext& ctx) {
+    readDetail(ctx, QStringLiteral("tpcbupkg"), QStringLiteral("pkg_no, pkg_type_cd, unit_cnt"),
+               QStringLiteral(" ORDER BY pkg_no"));
+}
+
+// (as readPackages) -> key columns, construction, hazard grade, weekly and rental indemnity
+// periods, units.
+void readSection(ProcContext& ctx) {
+    readDetail(ctx, QStringLiteral("tpcbusect"),
+               QStringLiteral("construction_cd, hazard_grade_cd, wkly_indemnity_pd, rental_indemnity_pd, cbu_unit_cnt"),
+               QString());
+}
+
+// (as readPackages) -> key columns, breakdown number, insured, its ID, age, job, beneficiary, its
+// ID, relationship, note.
+void readPersons(ProcContext& ctx) {
+    readDetail(ctx, QStringLiteral("tpcbuper"),
+               QStringLiteral("breakdown_no, insured_nm, insured_id, assured_age_cnt, job_txt, beneficiary_nm, "
+                              "beneficiary_id, relationship_cd, notes_txt"),
+               QStringLiteral(" ORDER BY breakdown_no"));
+}
+
+bool keyGiven(ProcContext& ctx, int sectArg) {
+    if (!requireWipKey(ctx, 0, kWipRequired, QStringLiteral("A WIP number and its iteration are required.")))
+        return false;
+    if (ctx.integer(sectArg).value_or(0) > 0) return true;
+    refuseCall(ctx, kSectionRequired, QStringLiteral("The CBU details need their section's number."));
+    return false;
+}
+
+QVariantList keyOf(ProcContext& ctx, int locArg) {
+    return wipAndIterations(ctx, 0) + QVariantList{ctx.integer(locArg).value_or(0), ctx.integer(locArg + 1).value_or(0)};
+}
+
+// The number a row is written under: its own, or the next of its section for -1; 0 and other
+// negatives are no number.
+std::optional<qint64> rowNumber(ProcContext& ctx, int arg, const QString& table, const QString& column,
+                                const QVariantList& key) {
+    const qint64 n = ctx.integer(arg).value_or(0);
+    if (n > 0) return n;
+    if (n != -1) {
+        refuseCall(ctx, kBadNumber, QStringLiteral("%1 is not a %2 to write (-1 for a new one).").arg(n).arg(column));
+        return std::nullopt;
+    }
+    const engine::StoreResult top =
+        ctx.store().query(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(column, table) + kWhere, key);
+    return top.rows.value(0).value(0).toLongLong() + 1;
+}
+
+// Writes the row of that number: the stored row's columns replaced, or a new row with the key.
+void replaceRow(ProcContext& ctx, const QString& table, const QString& numberColumn, qint64 number,
+                const QStringList& columns, const QVariantList& values) {
+    const QVariantList key = keyOf(ctx, 7);
+    QStringList sets;
+    for (const QString& c : columns) sets << c + QStringLiteral(" = ?");
+    QString where = kWhere;
+    QVariantList whereValues = key;
+    if (!numberColumn.isEmpty()) {
+        where += QStringLiteral(" AND %1 = ?").arg(numberColumn);
+        whereValues << number;
+    }
+    if (ctx.store().exec(QStringLiteral("UPDATE %1 SET %2").arg(table, sets.join(u", ")) + where, values + whereValues) > 0)
+        return;
+    QStringList all = columns + QStringList{QStringLiteral("wip_no"), QStringLiteral("wip_iter_no"),
+                                            QStringLiteral("loc_no"), QStringLiteral("sect_no")};
+    QVariantList allValues = values + QVariantList{ctx.trimmed(0), ctx.trimmed(1), key.value(3), key.value(4)};
+    if (!numberColumn.isEmpty()) {
+        all << numberColumn;
+        allValues << number;
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < all.size(); ++i) marks << QStringLiteral("?");
+    ctx.store().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, all.join(u", "), marks.join(u", ")),
+                     allValues);
+}
+
+// The policy key and audit columns every write keeps, from arguments 2 to 6 and the source.
+const QStringList kPolicyColumns{QStringLiteral("policy_iss_off_cd"), QStringLiteral("policy_no"),
+                                 QStringLiteral("certificate_no"), QStringLiteral("renewal_cert_no"),
+                                 QStringLiteral("endorsement_no"), QStringLiteral("src_sys_id"),
+                                 QStringLiteral("userid_cd")};
+QVariantList policyValues(ProcContext& ctx, int sourceArg) {
+    return {ctx.trimmed(2), ctx.trimmed(3), ctx.integer(4).value_or(0), renewalCertArg(ctx, 5),
+            ctx.integer(6).value_or(0), ctx.trimmed(sourceArg), ctx.loginName()};
+}
+
+// (WIP key, policy key, location, section, package number (-1: new), type, units, source, user)
+// -> the package's number. A package has its type, once in its section, and at least one unit.
+void savePackage(ProcContext& ctx) {
+    if (!keyGiven(ctx, 8)) return;
+    const QString type = ctx.trimmed(10);
+    if (type.isEmpty()) return refuseCall(ctx, kTypeRequired, QStringLiteral("A CBU package needs its type."));
+    if (ctx.integer(11).value_or(0) < 1)
+        return refuseCall(ctx, kUnitsRequired, QStringLiteral("A CBU package needs at least one unit."));
+    const QVariantList key = keyOf(ctx, 7);
+    const auto number = rowNumber(ctx, 9, QStringLiteral("tpcbupkgw"), QStringLiteral("pkg_no"), key);
+    if (!number) return;
+    if (!ctx.store()
+             .query(QStringLiteral("SELECT 1 FROM tpcbupkgw") + kWhere + QStringLiteral(" AND pkg_type_cd = ? AND pkg_no <> ?"),
+                    key + QVariantList{type, *number})
+             .rows.isEmpty())
+        return refuseCall(ctx, kTypeTwice, QStringLiteral("The section already has a package of type %1.").arg(type));
+    replaceRow(ctx, QStringLiteral("tpcbupkgw"), QStringLiteral("pkg_no"), *number,
+               kPolicyColumns + QStringList{QStringLiteral("pkg_type_cd"), QStringLiteral("unit_cnt")},
+               policyValues(ctx, 12) + QVariantList{type, ctx.integer(11).value_or(0)});
+    ctx.selectResult(QStringLiteral("SELECT CAST(? AS int) AS pkg_no"), {*number});
+}
+
+// (WIP, iteration, location, section, number, transaction): the row of that number goes; a row
+// never stored (-1) or already gone leaves nothing to do.
+void deleteNumbered(ProcContext& ctx, const QString& table, const QString& column) {
+    if (!requireWipKey(ctx, 0, kWipRequired, QStringLiteral("A WIP number and its iteration are required."))) return;
+    const qint64 n = ctx.integer(4).value_or(0);
+    if (n <= 0) return;
+    ctx.store().exec(QStringLiteral("DELETE FROM %1").arg(table) + kWhere + QStringLiteral(" AND %1 = ?").arg(column),
+                     keyOf(ctx, 2) + QVariantList{n});
+}
+void deletePackage(ProcContext& ctx) { deleteNumbered(ctx, QStringLiteral("tpcbupkgw"), QStringLiteral("pkg_no")); }
+void deletePerson(ProcContext& ctx) { deleteNumbered(ctx, QStringLiteral("tpcbuperw"), QStringLiteral("breakdown_no")); }
+
+// (WIP key, policy key, location, section, construction, hazard grade, weekly and rental periods,
+// source, user): the section's values; its units stay as the units pop-up wrote them.
+void saveSection(ProcContext& ctx) {
+    if (!keyGiven(ctx, 8)) return;
+    replaceRow(ctx, QStringLiteral("tpcbusectw"), QString(), 0,
+               kPolicyColumns + QStringList{QStringLiteral("construction_cd"), QStringLiteral("hazard_grade_cd"),
+                                            QStringLiteral("wkly_indemnity_pd"), QStringLiteral("rental_indemnity_pd")},
+               policyValues(ctx, 13) + QVariantList{ctx.trimmed(9), ctx.trimmed(10), ctx.integer(11).value_or(0),
+                                                    ctx.integer(12).value_or(0)});
+}
+
+// (WIP key, policy key, location, section, breakdown number (-1: new), insured, its ID, age, job,
+// beneficiary, its ID, relationship, note, source, user) -> the person's number. A person with no
+// entry at all is refused.
+void savePerson(ProcContext& ctx) {
+    if (!keyGiven(ctx, 8)) return;
+    bool any = ctx.integer(12).value_or(0) != 0;
+    for (int i : {10, 11, 13, 14, 15, 16, 17}) any = any || !ctx.trimmed(i).isEmpty();
+    if (!any) return refuseCall(ctx, kPersonEmpty, QStringLiteral("An insured person needs at least one entry."));
+    const auto number = rowNumber(ctx, 9, QStringLiteral("tpcbuperw"), QStringLiteral("breakdown_no"), keyOf(ctx, 7));
+    if (!number) return;
+    replaceRow(ctx, QStringLiteral("tpcbuperw"), QStringLiteral("breakdown_no"), *number,
+               kPolicyColumns + QStringList{QStringLiteral("insured_nm"), QStringLiteral("insured_id"),
+                                            QStringLiteral("assured_age_cnt"), QStringLiteral("job_txt"),
+                                            QStringLiteral("beneficiary_nm"), QStringLiteral("beneficiary_id"),
+                                            QStringLiteral("relationship_cd"), QStringLiteral("notes_txt")},
+               policyValues(ctx, 18) + QVariantList{ctx.trimmed(10), ctx.trimmed(11), ctx.integer(12).value_or(0),
+                                                    ctx.trimmed(13), ctx.trimmed(14), ctx.trimmed(15),
+                                                    ctx.trimmed(16), ctx.trimmed(17)});
+    ctx.selectResult(QStringLiteral("SELECT CAST(? AS int) AS breakdown_no"), {*number});
+}
+
+// (WIP, iteration, section code "01", package type ('' all), location) -> the limits of the WIP's
+// product for that section: limit per unit, weekly limit per unit, premium per unit, longest
+// indemnity period, highest total limit, package type; by type.
+void readLimits(ProcContext& ctx) {
+    const QString type = ctx.trimmed(3);
+    ctx.selectResult(QStringLiteral("SELECT l.lol_per_unit_amt, l.wkly_lol_per_unit_amt, l.prem_per_unit_amt, "
+                                    "l.indemnity_limit, l.lol_amt_limit, l.pkg_type_cd FROM tcbulol l "
+                                    "JOIN tpolicyw p ON p.product_cd = l.product_cd AND p.ref_group_cd = l.ref_group_cd "
+                                    "WHERE p.wip_no = ? AND p.wip_iteration_no IN (?, ?) AND l.section_cd = ? "
+                                    "AND (? = '' OR l.pkg_type_cd = ?) ORDER BY l.pkg_type_cd"),
+                     wipAndIterations(ctx, 0) + QVariantList{ctx.trimmed(2), type, type});
+}
+
+}  // namespace
+
+void registerCbuProcedures(engine::Catalogue& catalogue) {
+    const auto reads = engine::Access::ReadsOnly;
+    const Param wip = Param("@wip_no").naming(ArgKey::Wip);
+    const Param office{"@policy_iss_off_cd", Arg::Text, ""};
+    const Param policy{"@policy_no", Arg::Text, ""};
+    const Param certificate{"@certificate_no", Arg::Integer, 0};
+    const Param renewal{"@renewal_cert_no", Arg::Text, ""};
+    const Param endorsement{"@endorsement_no", Arg::Integer, 0};
+    const Param loc{"@loc_no", Arg::Integer, 0};
+    const Param sect{"@sect_no", Arg::Integer, 0};
+    const Param mode{"@app_mode", Arg::Text, ""};
+    const Param source{"@src_sys_id", Arg::Text, ""};
+    const Param user{"@user_id", Arg::Text, ""};
+    const engine::Signature read{"@wip_no", "@wip_iter_no", office, policy, certificate, renewal, endorsement, loc,
+                                 sect, {"@enquiry_fg", Arg::Integer, 0}};
+
+    catalogue.add("CL_CHN_TPCBUPKGW_PRS", readPackages, read, reads);
+    catalogue.add("CL_CHN_TPCBUSECTW_PRS", readSection, read, reads);
+    catalogue.add("CL_CHN_TPCBUPERW_PRS", readPersons, read, reads);
+    catalogue.add("CL_CHN_TPCBUPKGW_PRI", savePackage,
+                  {wip, "@wip_iter_no", office, policy, certificate, renewal, endorsement, loc, sect,
+                   {"@pkg_no", Arg::Integer, -1}, Param("@pkg_type_cd", Arg::Text, "").codeOf("CBU-PACKAGE-TYPE-CODE"),
+                   Param("@unit_cnt", Arg::Integer, 0).within("0", "32767"), source, user});
+    catalogue.add("CL_CHN_TPCBUPKGW_PRD", deletePackage,
+                  {wip, "@wip_iter_no", loc, sect, {"@pkg_no", Arg::Integer, -1}, mode});
+    catalogue.add("CL_CHN_TPCBUSECTW_PRI", saveSection,
+                  {wip, "@wip_iter_no", office, policy, certificate, renewal, endorsement, loc, sect,
+                   Param("@construction_cd", Arg::Text, "").codeOf("BUILDING-CONSTRUCTION-CODE"),
+                   Param("@hazard_grade_cd", Arg::Text, "").codeOf("HAZARD-GRADE-CODE"),
+                   Param("@wkly_indemnity_pd", Arg::Integer, 0).within("0", "32767"),
+                   Param("@rental_indemnity_pd", Arg::Integer, 0).within("0", "32767"), source, user});
+    catalogue.add("CL_CHN_TPCBUPERW_PRI", savePerson,
+                  {wip, "@wip_iter_no", office, policy, certificate, renewal, endorsement, loc, sect,
+                   {"@breakdown_no", Arg::Integer, -1}, {"@insured_nm", Arg::Text, ""}, {"@insured_id", Arg::Text, ""},
+                   Param("@assured_age_cnt", Arg::Integer, 0).within("0", "32767"), {"@job_txt", Arg::Text, ""},
+                   {"@beneficiary_nm", Arg::Text, ""}, {"@beneficiary_id", Arg::Text, ""},
+                   Param("@relationship_cd", Arg::Text, "").codeOf("RELATIONSHIP-INSURED"),
+                   {"@notes_txt", Arg::Text, ""}, source, user});
+    catalogue.add("CL_CHN_TPCBUPERW_PRD", deletePerson,
+                  {wip, "@wip_iter_no", loc, sect, {"@breakdown_no", Arg::Integer, -1}, mode});
+    catalogue.add("CL_CHN_CBULOL_PRS", readLimits,
+                  {"@wip_no", "@wip_iter_no", {"@section_cd", Arg::Text, ""}, {"@pkg_type_cd", Arg::Text, ""}, loc},
+                  reads);
+}
+
+}  // namespace koru::procedures
