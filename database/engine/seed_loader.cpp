@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 104;
+constexpr int kSchemaVersion = 105;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1384,6 +1384,23 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                           {118002, 118003, 118004, 118005});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190750, 190799, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23700, 23799, {1406});
+         }},
+        // The certificate export: the media of transport, its captions and messages; 2663 is the
+        // export's question, the enquiry's row check taking 23802.
+        {105, [](Store& store) {
+             runSqlFile(store, QStringLiteral(":/database/seed/marine_export.sql"));
+             runSqlFile(store, kListsInChinesePath);
+             mendMessageText(store, 2663,
+                             QStringLiteral("The certificate or endorsement number of this row is not a whole number."),
+                             QStringLiteral("More certificates were imported than exported. Take the imported number "
+                                            "as the last exported?"));
+             mendSeedText(store, "tmessage", "message_id", "message_text", 2, 2663,
+                          QStringLiteral("此行的证书号或批单号不是整数。"),
+                          QStringLiteral("导入的证书多于已导出的证书。是否以导入的号码作为最后导出的号码？"));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 233000, 233999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190800, 190849, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23800, 23899,
+                          {2658, 2659, 2660, 2661});
          }},
     };
     return steps;
