@@ -34,6 +34,8 @@ void frmSaveAs::Form_Load() {
     CenterForm(this);
     TranslateFormLabels(this, gstrRefGroupCd, gstrLanguageID, giDBConn);
     forms::setBackColor(txtDirectory, forms::kColorYellow);
+    // Shown, never typed in: its path stays legible on the yellow.
+    forms::setForeColor(txtDirectory, 0x000000);
     // The drives are the mounted volumes; the list starts in the home folder, not yet chosen.
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         if (volume.isValid() && volume.isReady() && Drive1->findData(volume.rootPath()) < 0)
