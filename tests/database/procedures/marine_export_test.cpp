@@ -28,18 +28,18 @@ protected:
 TEST_P(MarineExportProcedures, TheFilesRowsOfTheDemoMaster) {
     const QString five = "'MC0282' , 0 , '000000' , 0 , '001'";
     const QString three = "'MC0282' , 0 , 0";
-    const QString party = "MC0282|76543210|K|Great Ocean Shipping Co|||0532-8888-0400";
+    const QString party = "MC0282|91440101|7|Pearl River Holdings|||";
     const struct {
         QString call;
         QStringList rows;  // columns joined by "|"
     } cases[] = {
         {"Exec cl_chl_Load_TRANWANG_prs " + five,
-         {"MC0282|76543210|K|Great Ocean Shipping Co|20270101|20280101|CNY|2.5000|||NULL|750000.0000"}},
+         {"MC0282|91440101|7|Pearl River Holdings|20270101|20280101|CNY|2.5000|||NULL|750000.0000"}},
         {"Exec cl_chl_Load_ASEGWANG_prs " + three, {party}},
         {"Exec cl_chl_AddInsCnt_prs " + three, {"8000003"}},
         {"Exec cl_chl_AddInsd_ASEGWANG_prs " + three + " , '8000003'", {"MC0282|||Fang Wang|||"}},
         // A client that is not one of the master's additional insureds gives nothing.
-        {"Exec cl_chl_AddInsd_ASEGWANG_prs " + three + " , '8000004'", {}},
+        {"Exec cl_chl_AddInsd_ASEGWANG_prs " + three + " , '8000007'", {}},
         {"Exec cl_chl_Load_EMBAWANG_prs " + five + " , 'CHN001'", {"3|Containers 20 ft", "7|Bulk"}},
         {"Exec cl_chl_Load_MEDIOS_prs 'CHN001'", {"1|By Sea", "2|By Air", "3|By Land", "4|Multimodal"}},
         {"Exec cl_chl_Load_TasaWang_prs " + five, {"2.5000", "0.3500"}},

@@ -304,6 +304,20 @@ TEST_F(CertificateExportTest, ReExportRecordsNothingAndAFailureLeavesNoFile) {
     EXPECT_EQ(exported(), "40");
 }
 
+// All five written but the record refused: the user is told, the files stay and the counter with
+// them is where it was.
+TEST_F(CertificateExportTest, ARefusedRecordIsToldAndTheFilesStay) {
+    auto* s = open();
+    {
+        RefusedProcedure refused(QStringLiteral("cl_chl_export_tcert_chl_update"), QStringLiteral("Not today."));
+        exportNew(s, "3", folder.path());
+    }
+    EXPECT_TRUE(messages().contains("Error in updating certs_exported in tcertificate_chl"))
+        << messages().join(u'|').toStdString();
+    EXPECT_EQ(written().size(), 5) << written().join(u' ').toStdString();
+    EXPECT_EQ(exported(), "40");
+}
+
 // The load asks when more were imported than exported: Yes takes the imported number, and the
 // next export starts after it; No locks the entries.
 TEST_F(CertificateExportTest, ImportedAheadOfExportedAsked) {
