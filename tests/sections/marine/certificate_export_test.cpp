@@ -302,6 +302,11 @@ TEST_F(CertificateExportTest, ReExportRecordsNothingAndAFailureLeavesNoFile) {
     s->cmdExport->click();
     EXPECT_EQ(messages(), QStringList{"<2660> TRANWANG.ASC"});
     EXPECT_EQ(exported(), "40");
+    // The writer itself builds no line for a count of none, nor past the last number, and writes
+    // no file.
+    EXPECT_FALSE(s->fTranWang(0, folder.path(), 41));
+    EXPECT_FALSE(s->fTranWang(2, folder.path(), 9999));
+    EXPECT_TRUE(written().isEmpty());
 }
 
 // All five written but the record refused: the user is told, the files stay and the counter with
