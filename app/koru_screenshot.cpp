@@ -628,6 +628,17 @@ void prepareMarineCertificates(const QString& screenName) {
         if (gaGridRows[size_t(n)].Level == u"S") gGridRow = gaGridRows[size_t(n)];
 }
 
+// The certificate export of the demo's master MC0282 as the enquiry hands it over (its key in
+// the globals), three new certificates asked for; its folder picker as it opens.
+void prepareMarineExport(const QString& screenName) {
+    if (screenName.compare("frmExportCert", Qt::CaseInsensitive) != 0) return;
+    gstrPolicyNo = QStringLiteral("MC0282");
+    glCertNo = 0;
+    glEndorNo = 0;
+    gstrRenewalCertNo = QStringLiteral("000000");
+    gstrPolicyIssOffCd = QStringLiteral("001");
+}
+
 // The liability cover screens over the worksheet of the demo's cash-in-transit WIP (W900000269),
 // each on its row with stored values; the loss information over its general information with the
 // key of the fleet's issued policy P000000269, state "health" its claims as accident and health.
@@ -1063,6 +1074,11 @@ void prepareFor(const QString& screenName, const QString& state) {
 
 // Screens shown with something chosen on them, as a user would have left them.
 void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
+    if (screenName.compare("frmExportCert", Qt::CaseInsensitive) == 0) {
+        if (auto* count = screen->findChild<QLineEdit*>(QStringLiteral("txtCertCount"))) count->setText(QStringLiteral("3"));
+        if (auto* ok = screen->findChild<QPushButton*>(QStringLiteral("cmdExport"))) ok->setEnabled(true);
+        return;
+    }
     if (screenName.compare("FrmLossInfo", Qt::CaseInsensitive) == 0) {
         // The first claim picked, and its payments asked for.
         if (auto* claims = screen->findChild<QComboBox*>(QStringLiteral("CboClaims")); claims && claims->count()) {
@@ -1385,6 +1401,7 @@ int main(int argc, char** argv) {
     prepareSpecialtyCodes(screenName);
     prepareMarine(screenName);
     prepareMarineCertificates(screenName);
+    prepareMarineExport(screenName);
     prepareTermsDetails(screenName);
     prepareVehicles(screenName);
     prepareLiabilityCover(screenName, screenState);

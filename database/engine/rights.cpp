@@ -39,6 +39,8 @@ const Right anyKeeping{Need::Item, kWipWork + kClientWork + kProducerWork};
 // The process status deletes requests; the print queue takes documents of issued policies.
 const Right wipOrProcessing{Need::Item, kWipWork + QStringList{QStringLiteral("DataProcessing")}};
 const Right wipOrPrint{Need::Item, kWipWork + QStringList{QStringLiteral("Print/Export")}};
+// The certificate export hands numbers out from the enquiry, not from a WIP.
+const Right printExport{Need::Item, {QStringLiteral("Print/Export")}};
 const Right cancellation{Need::Item, {QStringLiteral("Cancellation")}};
 const Right rangeDefinition{Need::Item, {QStringLiteral("PolicyRangeDefinition")}};
 const Right generalReport{Need::Item, {QStringLiteral("GeneralReport")}};
@@ -685,6 +687,15 @@ const Entry kTable[] = {
     {"cl_ch_tpMarrateW_prs", office},
     {"cl_ch_tpMarrateW_del", wip},
     {"cl_ch_tpMarrateW_upd", wip},
+    // the certificate export: the files read, the counter written under the right to export
+    {"cl_chl_Load_TRANWANG_prs", office},
+    {"cl_chl_Load_ASEGWANG_prs", office},
+    {"cl_chl_AddInsCnt_prs", office},
+    {"cl_chl_AddInsd_ASEGWANG_prs", office},
+    {"cl_chl_Load_EMBAWANG_prs", office},
+    {"cl_chl_Load_MEDIOS_prs", office},
+    {"cl_chl_Load_TasaWang_prs", office},
+    {"cl_chl_export_tcert_chl_update", printExport},
     // reference
     {"chsp_0054CommunaSelect", office},
     {"chsp_0061RetrieveTState", office},

@@ -1385,6 +1385,23 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190750, 190799, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23700, 23799, {1406});
          }},
+        // The certificate export: the media of transport, its captions and messages; 2663 is the
+        // export's question, the enquiry's row check taking 23802.
+        {105, [](Store& store) {
+             runSqlFile(store, QStringLiteral(":/database/seed/marine_export.sql"));
+             runSqlFile(store, kListsInChinesePath);
+             mendMessageText(store, 2663,
+                             QStringLiteral("The certificate or endorsement number of this row is not a whole number."),
+                             QStringLiteral("More certificates were imported than exported. Take the imported number "
+                                            "as the last exported?"));
+             mendSeedText(store, "tmessage", "message_id", "message_text", 2, 2663,
+                          QStringLiteral("此行的证书号或批单号不是整数。"),
+                          QStringLiteral("导入的证书多于已导出的证书。是否以导入的号码作为最后导出的号码？"));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 233000, 233999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190800, 190849, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23800, 23899,
+                          {2658, 2659, 2660, 2661});
+         }},
         // The CBU further details: the relationship and package type lists (the CBU tables are made by
         // cbu.sql), the captions, the grid titles and the messages.
         {110, [](Store& store) {

@@ -61,6 +61,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerRatingAdjustmentProcedures(catalogue);
     registerMarineProcedures(catalogue);
     registerMarineCertificateProcedures(catalogue);
+    registerMarineExportProcedures(catalogue);
     registerEntityProcedures(catalogue);
     registerLocationLookupProcedures(catalogue);
     registerCancellationProcedures(catalogue);

@@ -136,4 +136,16 @@ QString SaveFileBox(const QString& title, const QString& proposedPath, const QSt
     return dialog.selectedFiles().first();
 }
 
+QString FolderBox(const QString& title, const QString& startFolder) {
+    RecordedBox box{RecordedBox::Kind::File, startFolder, title.isEmpty() ? defaultTitle() : title, 0};
+    if (gResponder) return gResponder->answerInput(box, startFolder);
+    QFileDialog dialog(QApplication::activeWindow(), box.title, startFolder);
+    dialog.setObjectName(QStringLiteral("FolderBox"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().first();
+}
+
 }  // namespace koru::forms

@@ -46,6 +46,10 @@ QString PasswordBox(const QString& prompt, const QString& title = QString());
 // its text).
 QString SaveFileBox(const QString& title, const QString& proposedPath, const QString& filter);
 
+// The folder the user chooses, starting in the one given; an empty text when the user cancelled.
+// A responder answers it as SaveFileBox (a File box, the starting folder its text).
+QString FolderBox(const QString& title, const QString& startFolder);
+
 struct RecordedBox {
     enum class Kind { Message, Input, File };
     Kind kind = Kind::Message;

@@ -38,7 +38,7 @@ constexpr qint32 kMsgReinsFailed = 1896;
 constexpr qint32 kMsgDurlRefused = 2651;
 constexpr qint32 kMsgDurlNotLatest = 2652;
 constexpr qint32 kMsgExportNumberTooLong = 2662;
-constexpr qint32 kMsgRowNotNumber = 2663;
+constexpr qint32 kMsgRowNotNumber = 23802;
 constexpr qint32 kMsgNoWipOfRow = 2664;
 
 constexpr int kColPolicy = 0;

@@ -38,7 +38,7 @@ std::optional<qint32> WholeNumberCell(const QString& text);
 
 namespace EnquiryPolicySelect_cr {
 
-// The selected-policy key from the grid's current row; false (box 2663, key untouched) when its
+// The selected-policy key from the grid's current row; false (box 23802, key untouched) when its
 // certificate or endorsement cell is no whole number.
 bool GetPolicyKey(frmEnquiryPolicySelect& s);
 bool grdPolicySelect_Click_Core(frmEnquiryPolicySelect& s, int col, int row);

@@ -7,6 +7,8 @@
 #include "sections/marine/frmMar_carg_certif.h"
 #include "sections/marine/frmMar_carg_certif_chl.h"
 #include "sections/marine/frmmarcv.h"
+#include "sections/marine/frmExportCert.h"
+#include "sections/marine/frmSaveAs.h"
 
 namespace koru {
 
@@ -17,6 +19,8 @@ void registerMarineScreens() {
     forms::registerScreen(QStringLiteral("frmMarComm"), [] { return new frmMarComm; });
     forms::registerScreen(QStringLiteral("frmMar_carg_certif"), [] { return new frmMar_carg_certif; });
     forms::registerScreen(QStringLiteral("frmMar_carg_certif_chl"), [] { return new frmMar_carg_certif_chl; });
+    forms::registerScreen(QStringLiteral("frmExportCert"), [] { return new frmExportCert; });
+    forms::registerScreen(QStringLiteral("frmSaveAs"), [] { return new frmSaveAs; });
 }
 
 }  // namespace koru

@@ -1093,6 +1093,38 @@ TEST_P(SeedTest, UpgradeMakesTheCbuTablesAndBringsTheirListsAndTexts) {
     EXPECT_EQ(value(run("select count(*) from tcbulol")), "0");
 }
 
+// A database from before the certificate export gets the media of transport, the export's captions
+// and messages; its 2663 becomes the export's question and the enquiry's row check moves to 23802,
+// while a text the office wrote itself stays.
+TEST_P(SeedTest, UpgradeBringsTheCertificateExportTextsAndMovesTheRowCheckOff2663) {
+    const char* const counts[] = {
+        "select count(*) from treftab where table_name = 'MARINE-TRANSPORT-MEDIA'",
+        "select count(*) from tlabel where label_id between 233000 and 233999",
+        "select count(*) from tmessage where message_id between 2658 and 2661 or message_id between 23800 and 23899",
+    };
+    QStringList seeded;
+    for (const char* c : counts) seeded << value(run(c));
+    EXPECT_EQ(seeded, (QStringList{"8", "28", "14"}));
+    ASSERT_TRUE(run("delete from treftab where table_name = 'MARINE-TRANSPORT-MEDIA'\n"
+                    "delete from tlabel where label_id between 233000 and 233999\n"
+                    "delete from tmessage where message_id between 2658 and 2661 or message_id between 23800 and "
+                    "23899\n"
+                    "update tmessage set message_text = 'The certificate or endorsement number of this row is not a "
+                    "whole number.' where message_id = 2663 and language_id = 1\n"
+                    "update tmessage set message_text = 'Own text' where message_id = 2663 and language_id = 2\n"
+                    "update tschema_version set version = 104")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    QStringList upgraded;
+    for (const char* c : counts) upgraded << value(run(c));
+    EXPECT_EQ(upgraded, seeded);
+    EXPECT_EQ(value(run("select message_text from tmessage where message_id = 2663 and language_id = 1")),
+              "More certificates were imported than exported. Take the imported number as the last exported?");
+    EXPECT_EQ(value(run("select message_text from tmessage where message_id = 2663 and language_id = 2")), "Own text");
+    EXPECT_EQ(value(run("select message_text from tmessage where message_id = 23802 and language_id = 1")),
+              "The certificate or endorsement number of this row is not a whole number.");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

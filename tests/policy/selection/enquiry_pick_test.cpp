@@ -54,7 +54,7 @@ protected:
         PolicySession::SetUp();
         if (HasFatalFailure()) return;
         auto texts = testMessages();
-        for (qint32 n : {1609, 1828, 1833, 1837, 1896, 2651, 2652, 2662, 2663, 2664})
+        for (qint32 n : {1609, 1828, 1833, 1837, 1896, 2651, 2652, 2662, 23802, 2664})
             texts.push_back({n, QStringLiteral("<%1>").arg(n)});
         ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
         gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
@@ -261,7 +261,7 @@ TEST_F(EnquiryPickTest, OkRefusesWithoutAClickAndOpensNothingForAWipNotFoundOrAB
     const struct {
         int row;
         const char* box;
-    } cases[] = {{2, "<2664>"}, {3, "<2663>"}};
+    } cases[] = {{2, "<2664>"}, {3, "<23802>"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         gstrRefNo = "EARLIER";
