@@ -82,6 +82,8 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tpmarcvyw", "tpmarcvy", "wip_iter_no", 'R'},
         {"tpmarratew", "tpmarrate", "wip_iter_no", 'S'},
         {"tvehschdw", "tvehschd", "wip_iter_no", 'R'},
+        {"tpolscdw", "tpolscd", "wip_iter_no", 'C'},
+        {"tptrnsitw", "tptrnsit", "wip_iter_no", 'R'},
     };
     return copies;
 }
