@@ -169,8 +169,9 @@ QString wipProductType(ProcContext& ctx, int wipArg) {
 // row when there is none). A CBU product's description is an amount.
 void writeRiskDescription(ProcContext& ctx) {
     if (!wipGiven(ctx, 0) || !riskGiven(ctx, 4)) return;
-    const QString description = ctx.trimmed(5);
-    if (wipProductType(ctx, 0) == u"CBU" && !Currency::parse(description))
+    // Kept as sent: the screen trims it, and sends an empty one as a blank.
+    const QString description = ctx.text(5);
+    if (wipProductType(ctx, 0) == u"CBU" && !Currency::parse(description.trimmed()))
         return refuseCall(ctx, kDescriptionNotAnAmount,
                           QStringLiteral("The description of a CBU product's risk is an amount."));
     const QVariantList row = wipAndIterations(ctx, 0) + QVariantList{ctx.integer(2).value_or(0),
