@@ -95,7 +95,8 @@ bool frmRiskSched1_DisplayGridLabels_Core(frmRiskSched1& s) {
     g->setFixedCols(1);
     g->setCols(kGridColumns);
     g->setRows(kItemRows + 1);
-    const int widths[kGridColumns] = {350, 1605, 1200, 1200, 1, 25};
+    // The item number and status are hidden by their widths (one twip each).
+    const int widths[kGridColumns] = {350, 1605, 1200, 1200, 1, 1};
     for (int col = 0; col < kGridColumns; ++col) g->setColWidth(col, widths[col]);
     g->setTextMatrix(0, kSchedItem, TranslateLabel(QStringLiteral("Item")));
     g->setTextMatrix(0, kSchedValue, TranslateLabel(QStringLiteral("Value")));
