@@ -118,9 +118,10 @@ void writeScheduleItem(ProcContext& ctx) {
                     row + QVariantList{item})
              .rows.isEmpty())
         return refuseCall(ctx, kItemTwice, QStringLiteral("The schedule holds item %1 already.").arg(item));
+    // A new item finds room among ten; items stored before (from elsewhere) go back as they were.
     const engine::StoreResult count =
         ctx.store().query(QStringLiteral("SELECT COUNT(*) FROM tpolscdw") + rowWhere, row);
-    if (count.rows.value(0).value(0).toLongLong() >= kMostItems)
+    if (flag == u"N" && count.rows.value(0).value(0).toLongLong() >= kMostItems)
         return refuseCall(ctx, kTooManyItems, QStringLiteral("A risk's schedule holds at most ten items."));
     ctx.store().exec(
         QStringLiteral("INSERT INTO tpolscdw (wip_no, wip_iter_no, policy_iss_off_cd, policy_no, certificate_no, "

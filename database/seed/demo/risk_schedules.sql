@@ -1,14 +1,15 @@
--- A property product whose contents risks each have their own detail screen: the schedule of a
+-- A property product for major accounts whose contents risks each have their own detail screen: the schedule of a
 -- risk's items, the description of a risk and the transit lines of an inland float. Its demo WIP
 -- (W900000285), of Great Wall Logistics, has two scheduled items, a described risk and one
 -- transit line.
 INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, line_of_business_cd, loc_detail_form_cd, product_nm,
                       product_type_cd, rate_basis_fg, coinsurance_fg, min_premium_amt, policy_form_cd, term_days_off,
                       deduct_type_cd, default_deduct_val, deduct_kind_cd, pol_range_type_cd, pol_range_sub_cd,
-                      blank_liab_fg, effective_dt, expiry_dt, product_fg, effective_tm, product_alt_nm)
+                      blank_liab_fg, effective_dt, expiry_dt, product_fg, effective_tm, product_alt_nm,
+                      market_segment_cd)
 VALUES ('CHN001', 'PRP02', '01', 'PROPERTY', 'FRMPROPLOCN', 'Contents and Inland Float', 'PROP', 'Y', 'N', 500,
         'PAR01', 1, 'A', '1000', '01', 'PR', '01', 'N', '2024-01-01T00:00:00.000', NULL, 'N', '12:00AM',
-        '财产及内陆流动险');
+        '财产及内陆流动险', 'MA');
 INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
                        mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
 VALUES ('CHN001', 'PRP02', '01', '2000-01-01T00:00:00.000', 'TPPRPTY', 'Contents', '', 'N', 'M', 'A', '1000', '01');

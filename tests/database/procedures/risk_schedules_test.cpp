@@ -88,8 +88,9 @@ TEST_P(RiskScheduleProcedures, AnItemTheScreenWouldRefuseWritesNothing) {
     EXPECT_NE(firstError(run(item(1, 2, "Pump", "-5", "0"))), 0);  // a value below 0
     EXPECT_EQ(sql("select count(*) from tpolscdw where wip_no = 'W900000285'"), "1");
 
-    for (int n = 2; n <= 10; ++n) ok(item(1, n, "Box", "1", "0"));
-    EXPECT_EQ(firstError(run(item(1, 11, "Box", "1", "0"))), 24105);
+    for (int n = 2; n <= 10; ++n) ok(item(1, n, "Box", "1", "0", "N"));
+    EXPECT_EQ(firstError(run(item(1, 11, "Box", "1", "0", "N"))), 24105);
+    ok(item(1, 11, "Box stored before", "1", "0"));  // a stored eleventh goes back as it was
 }
 
 TEST_P(RiskScheduleProcedures, TheEnquiryReadsTheIssuedScheduleByPolicyKey) {
