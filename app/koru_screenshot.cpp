@@ -639,6 +639,13 @@ void prepareMarineExport(const QString& screenName) {
     gstrPolicyIssOffCd = QStringLiteral("001");
 }
 
+// The rating screen of the WIP in work, its row the worksheet row of that name.
+void rateRowNamed(const QString& name) {
+    forms::createScreen(QStringLiteral("frmNewRate"));
+    for (qint16 n = 0; n < giGridRowsInUse; ++n)
+        if (gaGridRows[size_t(n)].Name == name) gGridRow = gaGridRows[size_t(n)];
+}
+
 // The liability cover screens over the worksheet of the demo's cash-in-transit WIP (W900000269),
 // each on its row with stored values; the loss information over its general information with the
 // key of the fleet's issued policy P000000269, state "health" its claims as accident and health.
@@ -663,9 +670,20 @@ void prepareLiabilityCover(const QString& screenName, const QString& state) {
                                      "where wip_no = 'W900000269'"));
     ExecuteSQLCommand(QStringLiteral("update tpcasltyw set contract_val_amt = 3500000 where wip_no = 'W900000269' and "
                                      "risk_no = 1"));
-    forms::createScreen(QStringLiteral("frmNewRate"));
-    for (qint16 n = 0; n < giGridRowsInUse; ++n)
-        if (gaGridRows[size_t(n)].Name == QLatin1String(row)) gGridRow = gaGridRows[size_t(n)];
+    rateRowNamed(QLatin1String(row));
+}
+
+// The risk schedule, description and inland float screens over the worksheet of the demo WIP
+// W900000285, each on its risk's row: two scheduled items, a described risk and a transit line.
+void prepareRiskDetails(const QString& screenName) {
+    const struct { const char* screen; const char* row; } rows[] = {
+        {"frmRiskSched1", "Scheduled Equipment"}, {"frmRiskSched3", "Fine Art"}, {"frmFloatRiskDetail", "Inland Float"}};
+    const auto* wanted = std::find_if(std::begin(rows), std::end(rows), [&](const auto& r) {
+        return screenName.compare(QLatin1String(r.screen), Qt::CaseInsensitive) == 0;
+    });
+    if (wanted == std::end(rows)) return;
+    openDemoWip(QStringLiteral("W900000285"));
+    rateRowNamed(QLatin1String(wanted->row));
 }
 
 // The referral approval of the demo WIP W900000281: its unsent commission exception in red and the
@@ -1409,6 +1427,7 @@ int main(int argc, char** argv) {
     prepareCrimeAndSurvey(screenName);
     prepareAnalysis(screenName, screenState);
     prepareCbu(screenName, screenState);
+    prepareRiskDetails(screenName);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);

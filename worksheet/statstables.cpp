@@ -241,6 +241,8 @@ QString StatTableCommand(StatOperation operation, const QString& table, const Gr
                    row);
 }
 
+QString PropertyRowArguments(const GridRow& row) { return a1Dated(row); }
+
 qint16 UpdateStatTables(const GridRow& row) {
     return RunGridRoutine(QStringLiteral("UpdateStatTables"), false, kGridFailed, [&]() -> qint16 {
         const QString text = StatTableCommand(StatOperation::Write, tableOf(row), row);

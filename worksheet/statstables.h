@@ -15,6 +15,9 @@ enum class StatOperation { Write, Delete, Restore };
 // The command the line-of-business table (as the server names it: case and blanks do not
 // matter) takes for the row and operation; empty when the table has none for it.
 QString StatTableCommand(StatOperation operation, const QString& table, const GridRow& row);
+// The values the property line-of-business row's writer takes for the row, "," between them (the
+// risk description screen sends them under the writer's other name).
+QString PropertyRowArguments(const GridRow& row);
 
 // Each answers 0 when done or when there was nothing to do, 1000 after the box.
 qint16 UpdateStatTables(const GridRow& row);

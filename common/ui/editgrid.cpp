@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QTableWidgetItem>
 
 #include <cmath>
 
@@ -170,6 +172,22 @@ QString FormatNumberPattern(Currency value, const QString& pattern) {
     const bool negative = value < Currency() && nonZero;
     if (point >= 0) out += dec + decDigits;
     return (negative ? QStringLiteral("-") : QString()) + prefix + out + suffix;
+}
+
+QPixmap DeletionMarkPicture(int size) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(200, 0, 0), 2));
+    painter.drawLine(2, 2, size - 3, size - 3);
+    painter.drawLine(size - 3, 2, 2, size - 3);
+    return picture;
+}
+
+void SetRowHeadingPicture(forms::Grid* grid, int row, const QPixmap& picture) {
+    if (QTableWidgetItem* item = grid->verticalHeaderItem(row - grid->FixedRows()))
+        item->setData(Qt::DecorationRole, picture);
 }
 
 QString standardNumber(Currency value) { return FormatNumberPattern(value, QStringLiteral("#,##0.00")); }

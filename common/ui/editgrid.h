@@ -8,6 +8,7 @@
 
 #include "money/currency.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -97,6 +98,12 @@ bool EditGridStoreCell(forms::Grid* grid, const QString& text, const EditGridCol
 // with the workstation's decimal and thousands marks. An empty pattern gives the number's plain
 // exact text.
 QString FormatNumberPattern(Currency value, const QString& pattern);
+// The mark of a row to be deleted: a red cross of size by size pixels.
+QPixmap DeletionMarkPicture(int size);
+// Puts the picture on the row's heading, in the fixed first column (the grid's header item holds
+// it); a null picture takes it away.
+void SetRowHeadingPicture(forms::Grid* grid, int row, const QPixmap& picture);
+
 // The runtime's "Standard" number format: grouped thousands and two decimals, with the
 // workstation's marks.
 QString standardNumber(Currency value);

@@ -1020,6 +1020,18 @@ const Entry kTable[] = {
     {"CL_CHN_TPCBUSECTW_PRI", wip},
     {"CL_CHN_TPCBUPERW_PRI", wip},
     {"CL_CHN_TPCBUPERW_PRD", wip},
+    // risk schedules, descriptions and transit lines
+    {"cl_cr_tpolscdw_prs", office},
+    {"cl_cr_enq_tpolscd_prs", office},
+    {"cl_chn_tpprptyw_risk_desc_prs", office},
+    {"cl_chn_enq_tppty_rskdsc_prs", office},
+    {"cl_cr_tptrnsitw_prs", office},
+    {"cl_cr_tptrnsitw_enq_prs", office},
+    {"cl_cr_tpolscdw_prd", wip},
+    {"cl_cr_tpolscdw_pru", wip},
+    {"cl_chn_tpprptyw_prop_desc_pri", wip},
+    {"cl_cr_sect_tpprptyw_pri", wip},
+    {"cl_cr_tptrnsitw_pru", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

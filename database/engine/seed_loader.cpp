@@ -1402,6 +1402,24 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23800, 23899,
                           {2658, 2659, 2660, 2661});
          }},
+        // The risk schedule, risk description and inland float screens: the risk's description on
+        // the property rows and their issued copies (the schedule and transit tables are made by
+        // schedules.sql), the captions and messages; 2632 asks for any amount, not only a fee.
+        {108, [](Store& store) {
+             for (const char* table : {"tpprptyw", "tpprpty"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("risk_desc_txt"),
+                                    QStringLiteral("varchar(255)"));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 236000, 236999,
+                          {107000, 107001, 107002, 107003, 108000, 108001, 108002, 108003, 39000, 39001, 39002, 808,
+                           814});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190950, 190999, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 24100, 24199,
+                          {172, 568, 577, 602, 678, 679, 1752, 2632});
+             mendMessageText(store, 2632, QStringLiteral("Please enter the survey fee as a number."),
+                             QStringLiteral("Please enter the amount as a number."));
+             mendSeedText(store, "tmessage", "message_id", "message_text", 2, 2632,
+                          QStringLiteral("请以数字输入检验费。"), QStringLiteral("请以数字输入金额。"));
+         }},
         // The CBU further details: the relationship and package type lists (the CBU tables are made by
         // cbu.sql), the captions, the grid titles and the messages.
         {110, [](Store& store) {

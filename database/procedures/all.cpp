@@ -96,6 +96,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerEngineeringSurveyProcedures(catalogue);
     registerAnalysisProcedures(catalogue);
     registerCbuProcedures(catalogue);
+    registerRiskScheduleProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

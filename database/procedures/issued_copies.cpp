@@ -87,6 +87,8 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tflcmpetw", "tflcmpet", "wip_iter_no", 'R'},
         {"tpcbupkgw", "tpcbupkg", "wip_iter_no", 'S'},  {"tpcbusectw", "tpcbusect", "wip_iter_no", 'S'},
         {"tpcbuperw", "tpcbuper", "wip_iter_no", 'S'},
+        {"tpolscdw", "tpolscd", "wip_iter_no", 'C'},
+        {"tptrnsitw", "tptrnsit", "wip_iter_no", 'R'},
     };
     return copies;
 }

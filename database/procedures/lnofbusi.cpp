@@ -478,6 +478,8 @@ void registerLineOfBusinessProcedures(engine::Catalogue& catalogue) {
         if (restore) add(catalogue, restore, Op::Restore, tables, restoreLayout);
     };
     line("tpprptyw", "cl_chn_sect_tpprptyw_pri", a1, "cl_cr_tpprptyw_prd", b1, "cl_cr_tpprptyw_undel", c1);
+    // The risk description screen's name for the same writer.
+    add(catalogue, "cl_cr_sect_tpprptyw_pri", Op::Write, {QStringLiteral("tpprptyw")}, a1);
     line("tpcasltyw", "cl_chn_sect_tpcasltyw_pri", a1, "cl_cr_tpcasltyw_prd", b1, "cl_cr_tpcasltyw_undel", c1);
     line("tppersnlw", "cl_cr_tppersnlw_pri", a1, nullptr, {}, nullptr, {});
     line("tpacchltw", "cl_cr_tpacchltw_pru", a2, "cl_cr_tpacchltw_prd", b1, nullptr, {});

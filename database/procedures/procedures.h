@@ -407,6 +407,9 @@ void registerVehicleProcedures(koru::engine::Catalogue& catalogue);
 void registerLossInformationProcedures(koru::engine::Catalogue& catalogue);
 // The aviation schedule, the environmental survey and the entertainment detail of a section.
 void registerSpecialtyDetailProcedures(koru::engine::Catalogue& catalogue);
+// The risk-level details of a worksheet row: a risk's schedule of items, its description and an
+// inland float risk's transit lines.
+void registerRiskScheduleProcedures(koru::engine::Catalogue& catalogue);
 // (reference group, list name, ... the language at argument languageArg) -> description, code of the
 // policy's list in that language, entry by entry English where it has none, in code order.
 void selectPolicyList(koru::engine::ProcContext& ctx, int languageArg);

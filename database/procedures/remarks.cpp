@@ -107,13 +107,18 @@ void updateText(ProcContext& ctx) {
 
 // --- Remark lists (one list per owner type and remark id; a row per remark) ---------------------
 
-// (owner type, office, reference group, remark id) -> the list, newest (highest sequence) first:
+// (owner type, office, reference group, remark id, line) -> the list, newest (highest sequence) first:
 // id, sequence, user id, date, text, type code.
 void selectRemarks(ProcContext& ctx) {
+    QVariantList params{ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), ctx.integer(3).value_or(0)};
+    // A caller that names a line reads that line alone.
+    const std::optional<qint64> line = ctx.integer(4);
+    if (line) params << *line;
     ctx.selectResult(QStringLiteral("SELECT text_id, line_no, user_id, text_dt, text_desc, comment_type_cd FROM ttext "
                                     "WHERE text_type_cd = ? AND policy_iss_off_cd = ? AND ref_group_cd = ? AND "
-                                    "text_id = ? ORDER BY line_no DESC"),
-                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), ctx.integer(3).value_or(0)});
+                                    "text_id = ?") +
+                         (line ? QStringLiteral(" AND line_no = ?") : QString()) + QStringLiteral(" ORDER BY line_no DESC"),
+                     params);
 }
 
 // (office, owner key) -> one row: a new remark id. The id is taken from the counter that every
@@ -187,7 +192,8 @@ void registerRemarkProcedures(engine::Catalogue& catalogue) {
                    {"@line_no", Arg::Integer}, "@user_id", {"@text_dt", Arg::Date}, "@text_desc", "@comment_type_cd",
                    "@src_sys_id"});
     catalogue.add("cl_cr_select_ttext", selectRemarks,
-                  {"@text_type_cd", "@policy_iss_off_cd", "@ref_group_cd", {"@text_id", Arg::Integer}},
+                  {"@text_type_cd", "@policy_iss_off_cd", "@ref_group_cd", {"@text_id", Arg::Integer},
+                   {"@line_no", Arg::Integer, nullptr}},
                   engine::Access::ReadsOnly);
     catalogue.add("cl_cr_get_remarks_id", newRemarksId, {"@policy_iss_off_cd", "@owner_key"});
     catalogue.add("cl_cr_delete_remarks", deleteRemarks, {"@text_type_cd", {"@text_id", Arg::Integer}});

@@ -59,6 +59,8 @@ CREATE TABLE IF NOT EXISTS tpprptyw (
     pml_pct            numeric(12,6),
     mfl_pct            numeric(12,6),
     prop_desc          varchar(255),
+    -- the free-text description of a risk (an amount, "##,##0.00", on a CBU product)
+    risk_desc_txt      varchar(255),
     local_occ_cd       varchar(10),
     year_built         int,
     sprinkler_fg       char(1),
@@ -146,6 +148,8 @@ CREATE TABLE IF NOT EXISTS tpprpty (
     pml_pct            numeric(12,6),
     mfl_pct            numeric(12,6),
     prop_desc          varchar(255),
+    -- the free-text description of a risk (an amount, "##,##0.00", on a CBU product)
+    risk_desc_txt      varchar(255),
     local_occ_cd       varchar(10),
     year_built         int,
     sprinkler_fg       char(1),

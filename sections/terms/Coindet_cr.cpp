@@ -29,7 +29,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -249,23 +248,6 @@ void duplicateCheck(frmCoInsureDetail& s, bool messageFirst) {
     g->setRow(std::min(row, filledRows(s) + 1));
 }
 
-// The flag of a marked row: a red cross.
-QPixmap flagPicture() {
-    QPixmap picture(12, 12);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(200, 0, 0), 2));
-    painter.drawLine(2, 2, 9, 9);
-    painter.drawLine(9, 2, 2, 9);
-    return picture;
-}
-
-// The row's flag in its number column (a fixed column: the grid's header item holds it).
-void setRowFlag(forms::Grid* g, int row, const QPixmap& picture) {
-    if (QTableWidgetItem* item = g->verticalHeaderItem(row - g->FixedRows())) item->setData(Qt::DecorationRole, picture);
-}
-
 // The grid takes no click or key, and its figures stay as legible as the view-only cells around it.
 void disableGrid(forms::Grid* g) {
     QPalette palette = g->palette();
@@ -382,7 +364,7 @@ bool frmCoInsureDetail_Form_Load_Core(frmCoInsureDetail& s) {
     s.cmdY->setVisible(false);
     s.txtEntry->setVisible(false);
     s.Clickedincol = s.Clickedinrow = 0;
-    s.imgDelFlag->setPixmap(flagPicture());
+    s.imgDelFlag->setPixmap(DeletionMarkPicture(12));
     s.InitGrid();
     forms::Grid* g = gridOf(s);
     g->setColWidth(kColRowNo, kRowNumberTwips);
@@ -495,7 +477,7 @@ bool frmCoInsureDetail_GetCoinsuranceDetails_Core(frmCoInsureDetail& s, qint16 m
             setCell(s, row, kColMgtFee, standard(num(6)));
             setCell(s, row, kColCommission, standard(num(7)));
             setCell(s, row, kColPremium, standard(num(8)));
-            if (RTrimBlanks(r.value(9)).toUpper() == u"E") setRowFlag(g, row, s.imgDelFlag->pixmap());
+            if (RTrimBlanks(r.value(9)).toUpper() == u"E") SetRowHeadingPicture(g, row, s.imgDelFlag->pixmap());
             s.miCoinsurerRows = qint16(row);
         }
     }
@@ -655,7 +637,7 @@ bool frmCoInsureDetail_cmbPartLevel_LostFocus_Core(frmCoInsureDetail& s) {
         forms::Grid* g = gridOf(s);
         for (int row = 1; row < g->Rows(); ++row) {
             for (int col = kColNumber; col < kGridColumns; ++col) setCell(s, row, col, QString());
-            setRowFlag(g, row, QPixmap());
+            SetRowHeadingPicture(g, row, QPixmap());
         }
         renumber(s);
         s.DisplayTotals();

@@ -42,7 +42,6 @@ const std::vector<StillToCome>& stillToCome() {
         {"No command opens it yet", Claim::NotOpened, {"frmInstalmentDetail"}},
         {"Still to come: the engineering survey screen", Claim::NotBuilt, {"frmCHNEngrSurveyDetail"}},
         {"Engg. Req. says its screen is not available yet", Claim::NotBuilt, {"frmCHNEngrSurveyDetail"}},
-        {"asks for the risk schedule screen, still to come", Claim::NotBuilt, {"frmRiskSched1"}},
         {"the location screen says \"not available yet\" for a product whose screen has not landed", Claim::NoScreen,
          {}},
         {"the other items wait for their screens", Claim::NoScreen, {}},

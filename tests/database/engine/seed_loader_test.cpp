@@ -1125,6 +1125,35 @@ TEST_P(SeedTest, UpgradeBringsTheCertificateExportTextsAndMovesTheRowCheckOff266
               "The certificate or endorsement number of this row is not a whole number.");
 }
 
+// A database from before the risk detail screens: the property rows it keeps gain the risk's
+// description, the captions and messages come, and 2632 asks for any amount.
+TEST_P(SeedTest, UpgradeGivesThePropertyRowsTheRiskDescriptionAndBringsTheScheduleTexts) {
+    const char* const texts = "select (select count(*) from tlabel where label_id between 107000 and 107003 or "
+                              "label_id between 108000 and 108003 or label_id between 39000 and 39002 or label_id in "
+                              "(808, 814, 190950)) + (select count(*) from tmessage where message_id in (172, 568, "
+                              "678, 679) or message_id between 24100 and 24199)";
+    const QString seeded = value(run(texts));
+    EXPECT_EQ(seeded, "58");
+    server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE tpprptyw"));
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("CREATE TABLE tpprptyw (wip_no varchar(10) NOT NULL, wip_iter_no varchar(2) NOT NULL, "
+                               "sect_no int NOT NULL DEFAULT 0, risk_no int NOT NULL DEFAULT 0, cov_no int NOT NULL "
+                               "DEFAULT 0, deleted_fg char(1), PRIMARY KEY (wip_no, wip_iter_no, sect_no, risk_no, "
+                               "cov_no))"));
+    ASSERT_TRUE(run("insert into tpprptyw (wip_no, wip_iter_no, sect_no, risk_no) values ('W1', '1', 1, 2)\n"
+                    "delete from tlabel where label_id between 107000 and 107003 or label_id in (808, 190950)\n"
+                    "delete from tmessage where message_id in (172, 24110)\n"
+                    "update tmessage set message_text = 'Please enter the survey fee as a number.' where message_id = "
+                    "2632 and language_id = 1\n"
+                    "update tschema_version set version = 104")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(texts)), seeded);
+    EXPECT_EQ(value(run("select count(*) from tpprptyw where wip_no = 'W1' and risk_desc_txt is null")), "1");
+    EXPECT_EQ(value(run("select message_text from tmessage where message_id = 2632 and language_id = 1")),
+              "Please enter the amount as a number.");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST_P(GenInfoCommissionProcedures, AmountsAreRoundedByTheProductsRule) {
         EXPECT_EQ(value(run(call)), c.rounded);
     }
     EXPECT_EQ(value(run("exec koru_cr_rounding_amt 'PRP01', 'CHN001', 12.5")), "12.50");
-    EXPECT_EQ(messages(run("exec koru_cr_rounding_amt 'PRP02', 'CHN001', 1")).value(0).number, 20374);
+    EXPECT_EQ(messages(run("exec koru_cr_rounding_amt 'PRX01', 'CHN001', 1")).value(0).number, 20374);
     EXPECT_EQ(messages(run("exec koru_cr_rounding_amt ' ', 'CHN001', 1")).value(0).number, 20193);
 }
 

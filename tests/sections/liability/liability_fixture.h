@@ -12,6 +12,8 @@ namespace koru::test {
 
 class LiabilitySessionTest : public SessionTest {
 protected:
+    // demoData: the server holds the demo office's data as well.
+    explicit LiabilitySessionTest(bool demoData = false) : SessionTest(demoData) {}
     void startSession(std::initializer_list<qint32> messages) {
         auto texts = testMessages();
         for (qint32 n : messages) texts.push_back({n, QStringLiteral("<%1>").arg(n)});
