@@ -154,6 +154,7 @@ const Entry kTable[] = {
     {"cl_cr_sel_least_inst_no", office},
     {"cl_cr_tclntsvr_failed_prs", office},
     {"cl_cr_tclntsvr_prs", office},
+    {"cl_cr_sbind_prs", office},
     {"cl_cr_tpolkeyw_wip_chk", office},
     {"cl_cr_tpolkeyw_wip_prs", office},
     {"cl_cr_populate_endrs", wip},
@@ -979,6 +980,10 @@ const Entry kTable[] = {
     {"cl_cr_get_policy_end", office},
     {"cl_cr_enq_policy_end", office},
     {"cl_cr_tpsurveyw_pri", wip},
+    // the risk status and the payment history
+    {"cl_cr_GetRiskStatusWIPS", office},
+    {"cl_cr_SelectTUWMESSG", office},
+    {"cl_cr_SelectPaymentHistory", office},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

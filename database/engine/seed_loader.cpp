@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 104;
+constexpr int kSchemaVersion = 107;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1384,6 +1384,18 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                           {118002, 118003, 118004, 118005});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190750, 190799, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23700, 23799, {1406});
+         }},
+        // The risk status, the payment history and the post-issue wizard: a payment's reason code
+        // (the underwriting messages' table is new and made by policy.sql), the captions, titles and
+        // messages.
+        {107, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tpolpayno"), QStringLiteral("reason_cd"),
+                                QStringLiteral("varchar(10)"));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 235000, 235999,
+                          {1200, 2824, 2825, 2826, 2831, 2832, 2833, 2834, 2835, 2836, 2837});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190900, 190949, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 24000, 24099,
+                          {1430, 1498, 1509, 1464, 1380, 1416, 1440, 1535});
          }},
     };
     return steps;

@@ -93,6 +93,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     // After the line-of-business writers: the crime write extends the worksheet's own.
     registerCrimeProcedures(catalogue);
     registerEngineeringSurveyProcedures(catalogue);
+    registerPolicyStatusProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -412,5 +412,7 @@ void selectPolicyList(koru::engine::ProcContext& ctx, int languageArg);
 void registerCrimeProcedures(koru::engine::Catalogue& catalogue);
 // A location's engineering survey, its risks' liability amounts and the policy's survey lists.
 void registerEngineeringSurveyProcedures(koru::engine::Catalogue& catalogue);
+// The risk status of the policies in work, a WIP's underwriting messages and its payment history.
+void registerPolicyStatusProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures
