@@ -43,6 +43,12 @@ bool moreRows() {
 
 QString cell(const frmRiskStatus& s, int row, int col) { return s.grdRiskStatus->TextMatrix(row, col).trimmed(); }
 
+// Each column its width, and wider where a title or a text would be cut.
+void fitColumns(frmRiskStatus& s) {
+    for (int c = 1; c <= kColumnCount; ++c)
+        if (kColumns[c - 1].width > 0) s.grdRiskStatus->setColWidthToFit(c, kColumns[c - 1].width);
+}
+
 // The grid as designed: titles in row 0, no row heading, no data row.
 void layOut(frmRiskStatus& s) {
     forms::Grid* g = s.grdRiskStatus;
@@ -51,10 +57,8 @@ void layOut(frmRiskStatus& s) {
     g->setMaxCols(kColumnCount);
     g->setMaxRows(0);
     g->setColWidth(0, 0);
-    for (int c = 1; c <= kColumnCount; ++c) {
-        g->setTextMatrix(0, c, QString::fromLatin1(kColumns[c - 1].title));
-        if (kColumns[c - 1].width > 0) g->setColWidthToFit(c, kColumns[c - 1].width);
-    }
+    for (int c = 1; c <= kColumnCount; ++c) g->setTextMatrix(0, c, QString::fromLatin1(kColumns[c - 1].title));
+    fitColumns(s);
 }
 
 void runTrapped(const char* routine, const std::function<void()>& body) {
@@ -90,6 +94,7 @@ bool frmRiskStatus_Form_Load_Core(frmRiskStatus& s) {
             g->setCellBackColor(row, 1, kGrey);
         }
     });
+    fitColumns(s);
     g->setReDraw(true);
     forms::setMousePointer(forms::vbDefault);
     return true;

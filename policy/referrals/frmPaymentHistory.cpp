@@ -120,11 +120,14 @@ void frmPaymentHistory::PH_InitGrid() {
     g->setMaxCols(5);
     g->setMaxRows(0);
     g->setColWidth(0, 0);
-    const int charTwips = g->fontMetrics().averageCharWidth() * 15;
-    for (int c = 1; c <= 5; ++c) {
-        g->setColWidthToFit(c, kColumns[c - 1].chars * charTwips);
-        g->setTextMatrix(0, c, TranslateLabel(QString::fromLatin1(kColumns[c - 1].heading)));
-    }
+    for (int c = 1; c <= 5; ++c) g->setTextMatrix(0, c, TranslateLabel(QString::fromLatin1(kColumns[c - 1].heading)));
+    fitColumns();
+}
+
+// Each column its number of characters wide, and wider where its heading or a text would be cut.
+void frmPaymentHistory::fitColumns() {
+    const int charTwips = sprPayHist->fontMetrics().averageCharWidth() * 15;
+    for (int c = 1; c <= 5; ++c) sprPayHist->setColWidthToFit(c, kColumns[c - 1].chars * charTwips);
 }
 
 void frmPaymentHistory::PH_LoadPolicyFields() {
@@ -199,6 +202,7 @@ void frmPaymentHistory::PH_FillGrid(const QVector<QStringList>& rows) {
         g->setCellHAlign(row, kAmountCol, forms::Grid::HAlignRight);
         for (int c = 1; c <= 5; ++c) g->setCellType(row, c, forms::Grid::CellTypeStaticText);
     }
+    fitColumns();
     g->setScrollBars(g->MaxRows() < kRowsInView ? 1 : 3);
     g->setOperationMode(forms::Grid::OperationRow);
     g->setReDraw(true);

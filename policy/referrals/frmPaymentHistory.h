@@ -30,6 +30,7 @@ private:
     void ShowPaymentHistory();
     bool LoadPaymentHistory();
     void PH_FillGrid(const QVector<QStringList>& rows);
+    void fitColumns();
 };
 
 }  // namespace koru
