@@ -465,6 +465,15 @@ bool ScenarioTest::waitUntil(const std::function<bool()>& pred, int timeoutMs) {
             answeringPrintSelection_ = false;
             continue;
         }
+        if (answerSuccessfulBinds && !answeringSuccessfulBinds_ && Look<bool>([] {
+                QWidget* w = QApplication::activeWindow();
+                return w && w->objectName() == u"frmSBind" && w->isVisible();
+            })) {
+            answeringSuccessfulBinds_ = true;
+            clickToLeave(QStringLiteral("frmSBind"), QStringLiteral("cmdOK"));
+            answeringSuccessfulBinds_ = false;
+            continue;
+        }
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
@@ -990,10 +999,9 @@ void ScenarioTest::restrictAsDemoUser() {
 void ScenarioTest::pickWipOnSelection(const QString& wip) {
     seeAsDemoUser();
     clickOn("frmMain", "cmdResume");
-    // The look at pending requests tells of the successful binds while their screen is not there.
+    // The successful binds in front of the selection are closed with OK while waiting.
     ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmPolicySelect" || !boxText().isEmpty(); }))
         << activeWindow().toStdString();
-    if (boxText().contains(u"Successful Binds")) answerBox();
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString() << " "
                                                                   << boxText().toStdString();
     // The WIP by its number and Enter; a click on its row takes it.
