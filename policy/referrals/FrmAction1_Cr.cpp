@@ -1,8 +1,10 @@
 #include "policy/referrals/FrmAction1_Cr.h"
 
 #include "common/globals.h"
+#include "common/text/translate.h"
 #include "common/ui/formutil.h"
 #include "platform/forms/loaded.h"
+#include "platform/forms/runtime_error.h"
 #include "policy/referrals/frmAction1.h"
 
 #include <QCheckBox>
@@ -21,6 +23,11 @@ bool closeWith(frmAction1& s, const char* result) {
 
 bool frmAction1_Form_Load_Core(frmAction1& s) {
     CenterForm(&s);
+    try {
+        TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
+    } catch (const RuntimeError&) {
+        // No label file: the step keeps its own captions.
+    }
     gbWizardEnterPayment = false;
     gbWizardIssueCoverNote = false;
     for (int i = 0; i < 2; ++i) s.chkAction(i)->setChecked(false);

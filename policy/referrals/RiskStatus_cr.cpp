@@ -74,6 +74,11 @@ void runTrapped(const char* routine, const std::function<void()>& body) {
 
 bool frmRiskStatus_Form_Load_Core(frmRiskStatus& s) {
     CenterForm(&s);
+    try {
+        TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
+    } catch (const RuntimeError&) {
+        // No label file: the screen keeps its own captions.
+    }
     forms::setMousePointer(forms::vbHourglass);
     forms::Grid* g = s.grdRiskStatus;
     layOut(s);

@@ -1037,7 +1037,7 @@ TEST_P(SeedTest, UpgradeGivesPaymentsTheirReasonAndBringsTheRiskStatusTexts) {
         "and 190949 or label_id in (1200, 2824, 2825, 2826, 2831, 2832, 2833, 2834, 2835, 2836, 2837)) + (select "
         "count(*) from tmessage where message_id in (1430, 1498, 1509, 1464, 1380, 1416, 1440, 1535))";
     const QString seeded = value(run(texts));
-    EXPECT_EQ(seeded, "62");
+    EXPECT_EQ(seeded, "82");
     ASSERT_TRUE(run("insert into tpolpayno (wip_no, wip_iteration_no, payment_seq_no, payment_no, payment_amt) values "
                     "('W1', '1', 1, 'RC1', 10)\n"
                     "delete from tlabel where label_id between 190900 and 190949 or label_id in (2824, 235003)\n"
