@@ -80,7 +80,7 @@ TEST_F(AdminTest, ProcessStatusOpensInAdministrationModeAfterTheSuccessfulBinds)
     QTest::mouseClick(admin->cmdDefault, Qt::LeftButton);
     gone();
     EXPECT_FALSE(admin);
-    EXPECT_EQ(boxes->texts(), QStringList{});  // no box for the successful binds, not built yet
+    EXPECT_EQ(boxes->texts(), QStringList{});  // no box where the successful binds are not part of the program
     auto* process = qobject_cast<frmProcess*>(forms::loadedScreen("frmProcess"));
     ASSERT_TRUE(process);
     EXPECT_TRUE(process->isVisible());
