@@ -693,6 +693,27 @@ void prepareReferrals(const QString& screenName) {
     chooseDemoKey(QStringLiteral("W900000281"), false, 0, QString());
 }
 
+// The successful binds of the signed-on user; the payment history of the demo's referred WIP from
+// its general information; the wizard's print step after an issue.
+void prepareBindsAndStatus(const QString& screenName) {
+    if (screenName.compare("frmSBind", Qt::CaseInsensitive) == 0) {
+        for (int i = 1; i <= 3; ++i)
+            ExecuteSQLCommand(QStringLiteral("insert into tclntsvr (request_id, wip_no, wip_iteration_no, service_cd, "
+                                             "bind_cd, userid_cd, trans_type, policy_no, remarks, posted_dt, start_dt, "
+                                             "end_dt) values (%1, 'W90000090%2', '1', 'B', 'Y', '%3', 'NS', "
+                                             "'P00000090%2', 'Bound and issued', '2026-12-1%2T09:00:00.000', "
+                                             "'2026-12-1%2T09:00:05.000', '2026-12-1%2T09:00:40.000')")
+                                  .arg(9000 + i)
+                                  .arg(i)
+                                  .arg(gstrEnsureUserID.trimmed()));
+    } else if (screenName.compare("frmPaymentHistory", Qt::CaseInsensitive) == 0) {
+        gfrmGInfo.set(QStringLiteral("frmGInfoML"));
+        openDemoWip(QStringLiteral("W900000284"));
+    } else if (screenName.compare("frmAction2", Qt::CaseInsensitive) == 0) {
+        gstrBindActionCd = QStringLiteral("I");
+    }
+}
+
 // The printed jobs of the demo's first policy in enquiry: its declaration page and a copy printed.
 void preparePrintedJobs(const QString& screenName) {
     if (screenName.compare("frmPrintedJobs", Qt::CaseInsensitive) != 0) return;
@@ -1438,6 +1459,7 @@ int main(int argc, char** argv) {
     prepareAdditionalInfo(screenName);
     prepareDocViewer(screenName);
     prepareReferrals(screenName);
+    prepareBindsAndStatus(screenName);
     QPointer<QWidget> screen =
         isSubmissionImport(screenName, screenState) ? importDemoSubmission()
         : isAddressList(screenName)                 ? openDemoAddressList()

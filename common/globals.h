@@ -494,7 +494,14 @@ inline QString gstrProdRangeSubCd;
 inline QString gstrSaveAction;            // the screen's last action: "Suspend", "Quote", "Issue", "Delete", "Cancel"
 inline QString gstrReturnStatus;          // "1" the number or print screen was confirmed, "0" cancelled
 inline QString gstrReviewlist = QStringLiteral("FALSE");  // "TRUE" while the renewal review list is shown
-inline QString gstrBindActionCd;          // "I" when the WIP fails the administration-type check
+// What Save/Quote/Bind last did for a user of no administrative type outside a cancellation: "I"
+// issued, "S" saved; the post-issue wizard's print step offers the issue's documents after an "I".
+inline QString gstrBindActionCd;
+// The post-issue wizard: its last button ("P" back, "N" next, "F" finish, "C" cancel, which ends a
+// later Save early), and the first step's choices as its Next > found them.
+inline QString gstrWizardResult;
+inline bool gbWizardEnterPayment = false;
+inline bool gbWizardIssueCoverNote = false;
 inline QString gstrRenewalReviewCd;       // renewal opened for review from the renewal review list
 inline QString gstrPrevRecordTypeCd;      // record type of the WIP's previous transaction ("N", "Q", "R")
 inline QString gstrUserTypeCd;            // the user's policy-change authority type ("SUW" may override)

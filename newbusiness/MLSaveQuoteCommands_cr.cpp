@@ -246,7 +246,11 @@ bool frmMLSaveQuoteBind_cmdConvert_Click_Core(frmMLSaveQuoteBind& s) {
 }
 
 bool frmMLSaveQuoteBind_cmdSave_Click_Core(frmMLSaveQuoteBind& s) {
-    if (!s.Check_Admin_Type() && gstrAppMode != u"XS") gstrBindActionCd = QStringLiteral("S");
+    if (!s.Check_Admin_Type() && gstrAppMode != u"XS") {
+        gstrBindActionCd = QStringLiteral("S");
+        // The post-issue wizard was cancelled: the save goes no further.
+        if (gstrWizardResult == u"C") return true;
+    }
     showSavedBox("WIP No", " : ", "\r\n\r\n");
     if (!FreeWip()) {
         RefreshMainMenuRights();

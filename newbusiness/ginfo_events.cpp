@@ -227,10 +227,14 @@ QHash<QString, GInfoEvent> programSteps() {
     const auto sideScreen = [&core](const char* event, const char* form, bool modal) {
         core(event, [form, modal](GInfoScreen&, GInfoArgs&) {
             if (QWidget* screen = LoadScreen(QString::fromLatin1(form))) {
-                if (modal)
+                if (modal) {
                     forms::ShowModal(screen);
-                else
+                } else {
+                    // One already open only comes to the front.
                     screen->show();
+                    screen->raise();
+                    screen->activateWindow();
+                }
             }
             return true;
         });

@@ -24,6 +24,11 @@
 #include "policy/maintenance/frmMasterPolicyInitiate.h"
 #include "policy/maintenance/frmMasterPolicyLink.h"
 #include "policy/referrals/frmTrigReferral.h"
+#include "policy/referrals/frmSBind.h"
+#include "policy/referrals/frmRiskStatus.h"
+#include "policy/referrals/frmPaymentHistory.h"
+#include "policy/referrals/frmAction1.h"
+#include "policy/referrals/frmAction2.h"
 
 namespace koru {
 
@@ -51,6 +56,11 @@ void registerPolicyScreens() {
     forms::registerScreen(QStringLiteral("frmMasterPolicyInitiate"), [] { return new frmMasterPolicyInitiate; });
     forms::registerScreen(QStringLiteral("frmMasterPolicyGrid"), [] { return new frmMasterPolicyGrid; });
     forms::registerScreen(QStringLiteral("frmTrigReferral"), [] { return new frmTrigReferral; });
+    forms::registerScreen(QStringLiteral("frmSBind"), [] { return new frmSBind; });
+    forms::registerScreen(QStringLiteral("frmRiskStatus"), [] { return new frmRiskStatus; });
+    forms::registerScreen(QStringLiteral("frmPaymentHistory"), [] { return new frmPaymentHistory; });
+    forms::registerScreen(QStringLiteral("frmAction1"), [] { return new frmAction1; });
+    forms::registerScreen(QStringLiteral("frmAction2"), [] { return new frmAction2; });
 }
 
 }  // namespace koru

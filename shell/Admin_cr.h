@@ -12,6 +12,8 @@ bool frmAdmin_Form_Load_Core(frmAdmin& screen);
 bool frmAdmin_cmdCovNoteBkMaint_Click_Core(frmAdmin& screen);
 bool frmAdmin_cmdDefault_Click_Core(frmAdmin& screen);
 bool frmAdmin_cmdPolicyNoGen_Click_Core(frmAdmin& screen);
+// In the installation 132 and for a senior underwriter (SUW): the risk status of the policies in work.
+bool frmAdmin_cmdReview_Click_Core(frmAdmin& screen);
 bool frmAdmin_cmdImpBankcertif_Click_Core(frmAdmin& screen);
 bool frmAdmin_cmdOQuotes_Click_Core(frmAdmin& screen);
 bool frmAdmin_cmdDocPrinting_Click_Core(frmAdmin& screen);

@@ -12,6 +12,7 @@
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
 #include "common/ui/open_screen.h"
+#include "common/ui/queue_grid.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
@@ -28,30 +29,19 @@ namespace koru::Process_cr {
 namespace {
 
 constexpr qint32 kMsgStillRunning = 306;
-constexpr int kColumns = 14;
+constexpr int kColumns = kQueueGridColumns;
 // Columns of the grid.
 enum Col {
-    kWip = 0,
-    kIteration = 1,
-    kPolicy = 2,
-    kEndorsement = 4,
-    kRenewal = 5,
-    kTransType = 6,
-    kBind = 7,
-    kCertificate = 8,
-    kService = 13
+    kWip = kQueueWip,
+    kIteration = kQueueIteration,
+    kPolicy = kQueuePolicy,
+    kEndorsement = kQueueEndorsement,
+    kRenewal = kQueueRenewal,
+    kTransType = kQueueTransType,
+    kBind = kQueueBind,
+    kCertificate = kQueueCertificate,
+    kService = kQueueService
 };
-
-struct Heading {
-    const char* text;
-    int ws;        // width: the width of this many capital W's
-    int resultCol; // column of the queue listing, from 1
-};
-constexpr Heading kHeadings[kColumns] = {
-    {"WIP No.", 7, 1},          {"Iterat No.", 4, 2},     {"Policy No.", 7, 12},     {"Remarks", 30, 19},
-    {"Endors No.", 7, 14},      {"Renew No.", 7, 15},     {"Stat Cd.", 4, 11},       {"Bind Cd.", 4, 5},
-    {"Cert No.", 7, 13},        {"User Id", 7, 10},       {"Req Posted", 10, 20},    {"Process Starts", 10, 21},
-    {"Process Ends", 10, 22},   {"Serv Cd.", 5, 3}};
 
 QString cell(const frmProcess& s, int row, int col) { return s.grdClntSrvr->TextMatrix(row, col).trimmed(); }
 
@@ -242,14 +232,6 @@ void openQuote(frmProcess& s, int row) {
     continueIn(s, row, gfrmGInfo.formName());
 }
 
-// Each column at least its width of capital W's, and wider where its heading or a text of its
-// rows would be cut.
-void fitColumns(frmProcess& s) {
-    forms::Grid* g = s.grdClntSrvr;
-    const QFontMetrics fm = g->fontMetrics();
-    for (int c = 0; c < kColumns; ++c) g->setColWidthToFit(c, fm.horizontalAdvance(QString(kHeadings[c].ws, u'W')) * 15);
-}
-
 }  // namespace
 
 QString ListingCommand(const frmProcess& s) {
@@ -272,31 +254,19 @@ void BuildGrid(frmProcess& s, const QString& commandText) {
     forms::Grid* g = s.grdClntSrvr;
     g->setUpdatesEnabled(false);
     g->setRows(qMax(2, int(rows.size()) + 1));
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < kColumns; ++c) {
-            const QString v = rows[r].value(kHeadings[c].resultCol - 1);
-            g->setTextMatrix(r + 1, c, c == kService ? v.trimmed() : v);
-        }
+    for (int r = 0; r < rows.size(); ++r) FillQueueGridRow(g, r + 1, rows[r]);
     g->setRow(1);
-    fitColumns(s);
+    FitQueueGridColumns(g);
     g->setUpdatesEnabled(true);
 }
 
-void ProcessLabel(frmProcess& s) {
-    forms::Grid* g = s.grdClntSrvr;
-    g->setCols(kColumns);
-    for (int c = 0; c < kColumns; ++c) {
-        const QString english = QString::fromLatin1(kHeadings[c].text);
-        g->setTextMatrix(0, c, TranslateLabel(english));
-    }
-    fitColumns(s);
-}
+void ProcessLabel(frmProcess& s) { LayOutQueueGrid(s.grdClntSrvr); }
 
 bool frmProcess_Form_Load_Core(frmProcess& s) {
     TraceRoutine("frmProcess:Form_Load", 0);
     CenterForm(&s);
-    // Opened by the dispatcher or the administration: the successful binds first, once that screen
-    // is part of the program (no box about it before).
+    // Opened by the dispatcher or the administration: the successful binds first (a program built
+    // without that screen goes straight on).
     if (!gfrmProcessCaller && forms::isScreenRegistered(QStringLiteral("frmSBind")))
         if (QWidget* binds = LoadScreen(QStringLiteral("frmSBind"))) forms::ShowModal(binds);
     s.grdClntSrvr->setFixedCols(0);

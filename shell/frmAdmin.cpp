@@ -20,6 +20,7 @@ frmAdmin::frmAdmin(QWidget* parent) : QDialog(parent) {
     forms::bind(cmdOQuotes, &QPushButton::clicked, [this] { return frmAdmin_cmdOQuotes_Click_Core(*this); });
     forms::bind(cmdDocPrinting, &QPushButton::clicked,
                 [this] { return frmAdmin_cmdDocPrinting_Click_Core(*this); });
+    forms::bind(cmdReview, &QPushButton::clicked, [this] { return frmAdmin_cmdReview_Click_Core(*this); });
     forms::bind(cmdExit, &QPushButton::clicked, [this] { return frmAdmin_cmdExit_Click_Core(*this); });
     forms::RunEvent({}, [this] { return frmAdmin_Form_Load_Core(*this); });
 }

@@ -30,7 +30,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"VireoModeStart", "The Vireo link", false},
     {"CreateWIPFromDurlRequest", "The DURL request selection", false},
     {"frmClmHistoryAndMovments", "Claims Experience", true},
-    {"frmPaymentHistory", "Payment History", true},
     {"frmCHNEngrSurveyDetail", "KORU - Engineering Survey", true},
     {"frmCHNUpdMktgExpiredQCN", "Update Marketing Module of Expired Quotes/Cover Notes", true},
     {"frmImpBankCertif", "The bank certificate import", false},

@@ -156,6 +156,7 @@ const Entry kTable[] = {
     {"cl_cr_sel_least_inst_no", office},
     {"cl_cr_tclntsvr_failed_prs", office},
     {"cl_cr_tclntsvr_prs", office},
+    {"cl_cr_sbind_prs", office},
     {"cl_cr_tpolkeyw_wip_chk", office},
     {"cl_cr_tpolkeyw_wip_prs", office},
     {"cl_cr_populate_endrs", wip},
@@ -1032,6 +1033,10 @@ const Entry kTable[] = {
     {"cl_chn_tpprptyw_prop_desc_pri", wip},
     {"cl_cr_sect_tpprptyw_pri", wip},
     {"cl_cr_tptrnsitw_pru", wip},
+    // the risk status and the payment history
+    {"cl_cr_GetRiskStatusWIPS", office},
+    {"cl_cr_SelectTUWMESSG", office},
+    {"cl_cr_SelectPaymentHistory", office},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

@@ -1402,6 +1402,18 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23800, 23899,
                           {2658, 2659, 2660, 2661});
          }},
+        // The risk status, the payment history and the post-issue wizard: a payment's reason code
+        // (the underwriting messages' table is new and made by policy.sql), the captions, titles and
+        // messages.
+        {107, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tpolpayno"), QStringLiteral("reason_cd"),
+                                QStringLiteral("varchar(10)"));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 235000, 235999,
+                          {1200, 2824, 2825, 2826, 2831, 2832, 2833, 2834, 2835, 2836, 2837});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190900, 190949, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 24000, 24099,
+                          {1430, 1498, 1509, 1464, 1380, 1416, 1440, 1535});
+         }},
         // The risk schedule, risk description and inland float screens: the risk's description on
         // the property rows and their issued copies (the schedule and transit tables are made by
         // schedules.sql), the captions and messages; 2632 asks for any amount, not only a fee.

@@ -97,6 +97,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerAnalysisProcedures(catalogue);
     registerCbuProcedures(catalogue);
     registerRiskScheduleProcedures(catalogue);
+    registerPolicyStatusProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

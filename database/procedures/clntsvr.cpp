@@ -308,6 +308,30 @@ void listQueue(ProcContext& ctx, bool failedOnly) {
     ctx.selectResult(sql, {all ? 1 : 0, user});
 }
 void tclntsvrPrs(ProcContext& ctx) { listQueue(ctx, false); }
+
+constexpr qint32 kOthersBinds = 24001;
+
+// (4 blanks, user, view-all flag) -> the successful binds (bind code "Y") in the queue's layout:
+// the user's own, or every user's with a flag other than 0, which only a login holding the right
+// ViewBindSuccess may ask for.
+void sbindPrs(ProcContext& ctx) {
+    const QString user = ctx.trimmed(4);
+    const bool all = ctx.integer(5).value_or(0) != 0;
+    if (all && !loginHoldsRight(ctx, QStringLiteral("ViewBindSuccess"))) {
+        refuseCall(ctx, kOthersBinds,
+                   QStringLiteral("Only a user with the right ViewBindSuccess may list every user's binds."));
+        return;
+    }
+    if (!all && !ownLogin(ctx, user) && !loginHoldsRight(ctx, QStringLiteral("ViewAllPolicy"))) {
+        refuseCall(ctx, kOthersRequests,
+                   QStringLiteral("Only a user with the right ViewAllPolicy may list other users' requests."));
+        return;
+    }
+    ctx.selectResult("SELECT " + kQueueColumns +
+                         QStringLiteral(" FROM tclntsvr WHERE bind_cd = 'Y' AND (? = 1 OR UPPER(userid_cd) = UPPER(?)) "
+                                        "ORDER BY posted_dt, request_id"),
+                     {all ? 1 : 0, user});
+}
 void tclntsvrFailedPrs(ProcContext& ctx) { listQueue(ctx, true); }
 
 // (WIP) -> status, failure text and in-hand mark of the WIP's newest request; no row when it has
@@ -585,6 +609,9 @@ void registerRequestQueueProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_tclntsvr_failed_prs", tclntsvrFailedPrs,
                   {"@ref_group_cd", "@wip_no", "@wip_iteration_no", "@service_cd", "@userid_cd",
                    {"@view_bind_success", Arg::Integer}, {"@exit_check_fg", Arg::Text, "N"}}, engine::Access::ReadsOnly);
+    catalogue.add("cl_cr_sbind_prs", sbindPrs,
+                  {"@ref_group_cd", "@wip_no", "@wip_iteration_no", "@service_cd", "@userid_cd",
+                   {"@view_all", Arg::Integer, 0}}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_chk_tclntsvr_status", chkTclntsvrStatus, {"@wip_no"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_sel_least_inst_no", selLeastInstNo, {"@service_cd", {"@bind_instances", Arg::SmallInt}}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tpolkeyw_wip_chk", tpolkeywWipChk, {"@policy_no", cert, "@trans_mode"}, engine::Access::ReadsOnly);

@@ -422,5 +422,7 @@ void registerAnalysisProcedures(koru::engine::Catalogue& catalogue);
 // The CBU further details of a section (packages, section values, insured persons) and the limits
 // of a product's CBU sections.
 void registerCbuProcedures(koru::engine::Catalogue& catalogue);
+// The risk status of the policies in work, a WIP's underwriting messages and its payment history.
+void registerPolicyStatusProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures

@@ -50,6 +50,8 @@ CREATE TABLE IF NOT EXISTS tpolpayno (
     payment_dt         datetime,
     payment_no         varchar(20) NOT NULL,
     payment_amt        money,
+    -- why the payment was made (the payment history shows it)
+    reason_cd          varchar(10),
     PRIMARY KEY (wip_no, wip_iteration_no, payment_seq_no)
 );
 

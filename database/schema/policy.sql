@@ -289,6 +289,18 @@ CREATE TABLE IF NOT EXISTS tpolstatw (
     PRIMARY KEY (wip_no, wip_iteration_no)
 );
 
+-- The messages the underwriting rules of an office recorded for a policy in work, in their order;
+-- the risk status list previews them.
+CREATE TABLE IF NOT EXISTS tuwmessg (
+    policy_iss_off_cd  varchar(10) NOT NULL,
+    wip_no             varchar(10) NOT NULL,
+    wip_iteration_no   varchar(2)  NOT NULL,
+    message_seq_no     int         NOT NULL,
+    rule_cd            varchar(10),
+    message_txt        varchar(255),
+    PRIMARY KEY (policy_iss_off_cd, wip_no, wip_iteration_no, message_seq_no)
+);
+
 -- The status of each bound WIP as its bind found it (see tpolkey).
 CREATE TABLE IF NOT EXISTS tpolstat (
     wip_no             varchar(10) NOT NULL,

@@ -58,11 +58,10 @@ const std::vector<StillToCome>& stillToCome() {
         {"The sibling-system gateways are not there yet", Claim::NoScreen, {}},
         {"(`frmCovNoteRpt`, opened by no command yet)", Claim::NotOpened, {"frmCovNoteRpt"}},
         {"Still to come, and saying so when opened: the expiry of quotes and cover notes, the bank certificate import "
-         "and the outstanding cover notes and quotes; the process status opens without the successful binds, which "
-         "are not built",
-         Claim::NotBuilt, {"frmCHNUpdMktgExpiredQCN", "frmImpBankCertif", "frmCHNCovrNotesQuotes", "frmSBind"}},
-        {"Its side screens still to come (claims experience, payment history) say so", Claim::NotBuilt,
-         {"frmClmHistoryAndMovments", "frmPaymentHistory"}},
+         "and the outstanding cover notes and quotes.",
+         Claim::NotBuilt, {"frmCHNUpdMktgExpiredQCN", "frmImpBankCertif", "frmCHNCovrNotesQuotes"}},
+        {"Its side screen still to come (claims experience) says so", Claim::NotBuilt, {"frmClmHistoryAndMovments"}},
+        {"no command opens them yet", Claim::NotOpened, {"frmAction1", "frmAction2"}},
         {"Still to come: Lost (its lost-business screen), which says \"not available yet\"", Claim::NotBuilt,
          {"frmCHNLostInfo"}},
         {"Claims opens the claims experience (not available yet)", Claim::NotBuilt, {"frmClmHistoryAndMovments"}},

@@ -7,10 +7,13 @@
 #include "newbusiness/GInfoRecords_cr.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/edits.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
 #include "tests/newbusiness/ginfo_fixture.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -250,7 +253,6 @@ TEST_F(GInfoTest, SideCommandsNotBuiltYetSaySo) {
         const char* box;
     } cases[] = {
         {"cmdpolexperience", "The screen \"Claims Experience\" is not available yet."},
-        {"PaymentHistory", "The screen \"Payment History\" is not available yet."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -268,6 +270,40 @@ TEST_F(GInfoTest, SideCommandsNotBuiltYetSaySo) {
         ASSERT_TRUE(s);
         EXPECT_EQ(boxes->texts(), QStringList{QString::fromLatin1(c.box)});
     }
+}
+
+// Inquiry > Payment History opens its screen beside the general information; pressed again while
+// it is open, it brings that one to the front.
+TEST_F(GInfoTest, PaymentHistoryOpensWithoutModalityAndOnce) {
+    startNewBusiness();
+    QPointer<frmGInfoML> s = openScreen();
+    s->show();
+    int made = 0;
+    forms::registerScreen(QStringLiteral("frmPaymentHistory"), [&made] {
+        ++made;
+        auto* w = new QDialog;
+        w->setObjectName(QStringLiteral("frmPaymentHistory"));
+        forms::markLoaded(w);
+        return w;
+    });
+    int modal = 0;
+    forms::setModalHandler([&modal](QWidget*) { return ++modal, 0; });
+    auto* item = s->findChild<QAction*>("PaymentHistory");
+    ASSERT_TRUE(item);
+    item->setEnabled(true);
+    item->trigger();
+    settle();
+    item->trigger();
+    settle();
+    QPointer<QWidget> history = forms::loadedScreen(QStringLiteral("frmPaymentHistory"));
+    ASSERT_TRUE(history);
+    EXPECT_TRUE(history->isVisible());
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(modal, 0);
+    EXPECT_TRUE(boxes->texts().isEmpty());
+    forms::setModalHandler({});
+    delete history.data();
+    forms::unregisterScreen(QStringLiteral("frmPaymentHistory"));
 }
 
 // Comments and the Policy Remarks menu both show the policy's remarks, modally.

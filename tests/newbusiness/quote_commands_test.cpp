@@ -344,6 +344,35 @@ TEST_F(QuoteCommandsTest, SuspendKeepsTheQuickQuoteState) {
     EXPECT_EQ(value("SELECT record_type_cd FROM tpolkeyw"), "L");
 }
 
+// Save records "S" for the post-issue wizard's print step when the WIP is of no administrative
+// type; a wizard cancelled before ends that Save there, the WIP still held.
+TEST_F(QuoteCommandsTest, ACancelledPostIssueWizardEndsTheSaveOfAWipOfNoAdministrativeType) {
+    const struct {
+        const char* adminInd;
+        const char* wizard;
+        const char* kind;  // what the Save records
+        bool saved;
+    } cases[] = {
+        {nullptr, "C", "S", false},
+        {nullptr, "F", "S", true},
+        {"Y", "C", "", true},  // an administrative WIP: nothing recorded, nothing ended
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.adminInd ? c.adminInd : "-") + c.wizard);
+        reset("NS");
+        server->sql(QStringLiteral("UPDATE tpolicyw SET admin_ind = ?"),
+                    {c.adminInd ? QVariant(QString::fromLatin1(c.adminInd)) : QVariant()});
+        gstrBindActionCd.clear();
+        gstrWizardResult = QString::fromLatin1(c.wizard);
+        boxes->queueAnswer(forms::vbYes);
+        EXPECT_EQ(click(&frmMLSaveQuoteBind::cmdSave), c.saved);
+        EXPECT_EQ(gstrBindActionCd, c.kind);
+        EXPECT_EQ(gstrSaveAction, c.saved ? "Suspend" : "");
+        EXPECT_EQ(holder() == u"NULL", c.saved);
+    }
+    gstrWizardResult.clear();
+}
+
 TEST_F(QuoteCommandsWithoutDbaTest, ASuspendNotReleasedKeepsTheScreen) {
     reset("NS", "W000000036", "ANNA");
     boxes->queueAnswer(forms::vbYes);

@@ -60,11 +60,11 @@ TEST_F(AdministrationScenario, TheProcessStatusOfTheAdministrationTasks) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     clickOn("frmMain", "cmdDataProc");
     ASSERT_TRUE(waitForWindow("frmAdmin")) << activeWindow().toStdString();
-    // The demo office's rights open its tasks, but for the two no task can start from here; the
-    // main menu waits.
+    // The demo office's rights open its tasks, but for the one no task can start from here; the
+    // review asks for its own authority when pressed; the main menu waits.
     EXPECT_TRUE(enabled("frmAdmin", "cmdDefault"));
     EXPECT_TRUE(enabled("frmAdmin", "cmdPolicyNoGen"));
-    EXPECT_FALSE(enabled("frmAdmin", "cmdReview"));
+    EXPECT_TRUE(enabled("frmAdmin", "cmdReview"));
     EXPECT_FALSE(enabled("frmAdmin", "cmdDocPrinting"));
     EXPECT_FALSE(enabled("frmMain", "cmdNewBusiness"));
     shoot("admin");

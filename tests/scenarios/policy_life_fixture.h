@@ -28,7 +28,6 @@ protected:
             const QString w = activeWindow();
             return w == u"frmPolicySelect" || w == u"frmProcess" || !boxText().isEmpty();
         }));
-        if (boxText().contains(u"Successful Binds")) answerBox();
         // The user's requests come first; OK goes on to the selection.
         if (activeWindow() == u"frmProcess") {
             shoot(QStringLiteral("process-status"));
@@ -195,7 +194,6 @@ protected:
             const QString w = activeWindow();
             return w == u"frmReinstatement" || w == u"frmProcess" || !boxText().isEmpty();
         }));
-        if (boxText().contains(u"Successful Binds")) answerBox();
         if (activeWindow() == u"frmProcess") clickOn("frmProcess", "cmdOK");
         ASSERT_TRUE(waitForWindow(QStringLiteral("frmReinstatement"))) << activeWindow().toStdString() << " " << boxText().toStdString();
         clickInto("frmReinstatement", "txtPolicyNo");

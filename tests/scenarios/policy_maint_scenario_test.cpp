@@ -58,7 +58,6 @@ TEST_F(PolicyMaintScenario, TheMAgentIsChangedMidTermAndTheWipReachesSaveQuoteBi
     clickOn("frmPolMaint", "cmdMTCOP");
     ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmPolicySelect" || !boxText().isEmpty(); }))
         << activeWindow().toStdString();
-    if (boxText().contains(u"Successful Binds")) answerBox();
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString() << " "
                                                                   << boxText().toStdString();
     EXPECT_TRUE(waitUntil([this] { return focusName() == u"txtPolicyNo"; })) << focusName().toStdString();

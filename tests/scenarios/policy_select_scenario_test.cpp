@@ -38,9 +38,8 @@ protected:
 TEST_F(PolicySelectScenario, EndorsementFindsAPolicyByNumberAndTheClientsPoliciesByName) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     clickOn("frmMain", "cmdEndorsement");
-    // The look at pending requests tells of the successful binds while their screen is not there.
+    // The successful binds in front of the selection are closed with OK while waiting.
     ASSERT_TRUE(waitUntil([this] { return activeWindow() == "frmPolicySelect" || !boxText().isEmpty(); }));
-    if (boxText().contains("Successful Binds")) answerBox();
     ASSERT_TRUE(waitForWindow("frmPolicySelect")) << activeWindow().toStdString() << " " << boxText().toStdString();
     EXPECT_EQ(Look<QString>([] { return screen("frmPolicySelect")->windowTitle(); }), "Policy Selection");
     EXPECT_EQ(focusName(), "txtPolicyNo");

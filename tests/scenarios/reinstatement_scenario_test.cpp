@@ -30,9 +30,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
         seeAsDemoUser();
         clickOn("frmMain", "cmdReinstatement");
-        // The look at pending requests tells of the successful binds while their screen is not there.
+        // The successful binds in front of the selection are closed with OK while waiting.
         ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmReinstatement" || !boxText().isEmpty(); }));
-        if (boxText().contains(u"Successful Binds")) answerBox();
         ASSERT_TRUE(waitForWindow("frmReinstatement")) << activeWindow().toStdString() << " " << boxText().toStdString();
     }
     static forms::Grid* grid() { return qobject_cast<forms::Grid*>(control("frmReinstatement", "grdPolicySelect")); }

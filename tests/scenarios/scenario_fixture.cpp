@@ -456,15 +456,21 @@ bool ScenarioTest::waitUntil(const std::function<bool()>& pred, int timeoutMs) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         if (Look<bool>(pred)) return true;
-        if (answerPrintSelection && !answeringPrintSelection_ && Look<bool>([] {
-                QWidget* w = QApplication::activeWindow();
-                return w && w->objectName() == u"frmPrintDocSelect" && w->isVisible();
-            })) {
-            answeringPrintSelection_ = true;
-            clickOn(QStringLiteral("frmPrintDocSelect"), QStringLiteral("cmdOK"));
-            answeringPrintSelection_ = false;
-            continue;
-        }
+        // A screen answered for the test while it waits: OK once it is the active window.
+        const auto answered = [this](bool answer, bool& answering, const char* screenName, bool leaving) {
+            if (!answer || answering || !Look<bool>([screenName] {
+                    QWidget* w = QApplication::activeWindow();
+                    return w && w->objectName() == QLatin1String(screenName) && w->isVisible();
+                }))
+                return false;
+            answering = true;
+            if (leaving) clickToLeave(QString::fromLatin1(screenName), QStringLiteral("cmdOK"));
+            else clickOn(QString::fromLatin1(screenName), QStringLiteral("cmdOK"));
+            answering = false;
+            return true;
+        };
+        if (answered(answerPrintSelection, answeringPrintSelection_, "frmPrintDocSelect", false)) continue;
+        if (answered(answerSuccessfulBinds, answeringSuccessfulBinds_, "frmSBind", true)) continue;
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
@@ -990,10 +996,9 @@ void ScenarioTest::restrictAsDemoUser() {
 void ScenarioTest::pickWipOnSelection(const QString& wip) {
     seeAsDemoUser();
     clickOn("frmMain", "cmdResume");
-    // The look at pending requests tells of the successful binds while their screen is not there.
+    // The successful binds in front of the selection are closed with OK while waiting.
     ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmPolicySelect" || !boxText().isEmpty(); }))
         << activeWindow().toStdString();
-    if (boxText().contains(u"Successful Binds")) answerBox();
     ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString() << " "
                                                                   << boxText().toStdString();
     // The WIP by its number and Enter; a click on its row takes it.

@@ -233,12 +233,17 @@ protected:
     // The document print selection an issue or a quote opens is answered with OK during a wait,
     // as a user who takes the proposed copies would; a test that answers it itself sets this false.
     bool answerPrintSelection = true;
+    // The successful binds that the process status shows first at the start of every transaction
+    // but new business are closed with OK during a wait, as a user who has read them would; a test
+    // that looks at them sets this false.
+    bool answerSuccessfulBinds = true;
 
 private:
     // The one text in the scenario's language the first of the queries (language id as %1, the
     // English text as the parameter) with a single answer gives.
     QString inLanguage(const QString& english, const QStringList& selects);
     bool answeringPrintSelection_ = false;
+    bool answeringSuccessfulBinds_ = false;
 };
 
 }  // namespace koru::test

@@ -19,7 +19,6 @@ protected:
     void endorsementDated(const char* date) {
         clickOn("frmMain", "cmdEndorsement");
         ASSERT_TRUE(waitUntil([this] { return activeWindow() == u"frmPolicySelect" || !boxText().isEmpty(); }));
-        if (boxText().contains(u"Successful Binds")) answerBox();
         ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicySelect"))) << activeWindow().toStdString();
         EXPECT_TRUE(waitUntil([this] { return focusName() == u"txtPolicyNo"; })) << focusName().toStdString();
         x.type("P000000001");

@@ -62,7 +62,7 @@ TEST_F(TransactionStartScenario, AnEndorsementShowsThePendingRequestsFirst) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     standInForPolicySelection();
     clickOn("frmMain", "cmdEndorsement");
-    // No box in front of the process status (the successful binds are not built yet).
+    // No box in front of the process status (the successful binds before it are closed with OK).
     ASSERT_TRUE(waitForWindow("frmProcess")) << activeWindow().toStdString() << " " << boxText().toStdString();
     EXPECT_TRUE(boxText().isEmpty()) << boxText().toStdString();
     EXPECT_EQ(requestWips(), QStringList{"W900000201"});

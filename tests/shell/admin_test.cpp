@@ -3,7 +3,9 @@
 #include "shell/frmAdmin.h"
 
 #include "common/globals.h"
+#include "common/text/messages.h"
 #include "platform/forms/loaded.h"
+#include "platform/forms/registry.h"
 #include "shell/frmProcess.h"
 #include "tests/shell/menu_fixture.h"
 
@@ -33,11 +35,12 @@ TEST_F(AdminTest, TasksAreOpenByRight) {
         QStringList enabled;
     };
     const std::vector<Case> cases = {
-        {{}, {"cmdDefault", "cmdExit"}},
-        {{"PolicyRangeDefinition"}, {"cmdDefault", "cmdExit", "cmdPolicyNoGen"}},
+        // The review asks for its own authority when pressed.
+        {{}, {"cmdDefault", "cmdExit", "cmdReview"}},
+        {{"PolicyRangeDefinition"}, {"cmdDefault", "cmdExit", "cmdReview", "cmdPolicyNoGen"}},
         {{"CoverNoteMaintenance", "ImportBankCertificates"},
-         {"cmdDefault", "cmdExit", "cmdCovNoteBKMaint", "cmdImpBankcertif"}},
-        {{"NewBusiness"}, {"cmdDefault", "cmdExit", "cmdOQuotes"}},
+         {"cmdDefault", "cmdExit", "cmdReview", "cmdCovNoteBKMaint", "cmdImpBankcertif"}},
+        {{"NewBusiness"}, {"cmdDefault", "cmdExit", "cmdReview", "cmdOQuotes"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rights.join(",").toStdString());
@@ -77,7 +80,7 @@ TEST_F(AdminTest, ProcessStatusOpensInAdministrationModeAfterTheSuccessfulBinds)
     QTest::mouseClick(admin->cmdDefault, Qt::LeftButton);
     gone();
     EXPECT_FALSE(admin);
-    EXPECT_EQ(boxes->texts(), QStringList{});  // no box for the successful binds, not built yet
+    EXPECT_EQ(boxes->texts(), QStringList{});  // no box where the successful binds are not part of the program
     auto* process = qobject_cast<frmProcess*>(forms::loadedScreen("frmProcess"));
     ASSERT_TRUE(process);
     EXPECT_TRUE(process->isVisible());
@@ -126,6 +129,59 @@ TEST_F(AdminTest, DocumentPrintingStaysDisabledAndOpensItsScreenByName) {
     forms::setModalHandler({});
     forms::unregisterScreen(QStringLiteral("frmDocPrinting"));
     EXPECT_EQ(shown, "frmDocPrinting");
+}
+
+// The review of referred and declined policies: only in the installation 132, only for a senior
+// underwriter, who gets the risk status without modality over the administration.
+TEST_F(AdminTest, ReviewOpensTheRiskStatusForASeniorUnderwriterOfInstallation132) {
+    const struct {
+        const char* country;
+        const char* userType;
+        qint32 box;  // the message the box opens with; 0: the risk status opened
+        const char* authority;
+        qint32 title;
+    } cases[] = {
+        {"CN", "SUW", 1464, nullptr, 1380},
+        {"132", "UW", 1416, "UW", 1535},
+        {"132", nullptr, 1416, "", 1535},
+        {"132", "suw", 0, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.country) + "/" + (c.userType ? c.userType : "none"));
+        TearDown();
+        SetUp();
+        forms::registerScreen(QStringLiteral("frmRiskStatus"), [] {
+            auto* w = new QDialog;
+            w->setObjectName(QStringLiteral("frmRiskStatus"));
+            forms::markLoaded(w);
+            return w;
+        });
+        if (c.userType) sql(QStringLiteral("UPDATE tuserid SET user_type_cd = '%1' WHERE userid_cd = ").arg(c.userType) +
+                            userLiteral());
+        start(allRights());
+        gstrCountryCd = QString::fromLatin1(c.country);
+        ASSERT_TRUE(openAdmin());
+        QTest::mouseClick(admin->cmdReview, Qt::LeftButton);
+        QWidget* review = forms::loadedScreen(QStringLiteral("frmRiskStatus"));
+        if (c.box == 0) {
+            EXPECT_TRUE(boxes->boxes().isEmpty()) << boxes->texts().join("|").toStdString();
+            ASSERT_TRUE(review);
+            EXPECT_TRUE(review->isVisible());
+            EXPECT_FALSE(review->isModal());
+            EXPECT_EQ(gstrPolChangeAuthority, "SUW");
+            forms::Unload(review);
+        } else {
+            ASSERT_EQ(boxes->boxes().size(), 1);
+            const QString text = c.authority ? GetMessageText(c.box) + " ( " + c.authority + " ). " + GetMessageText(1440)
+                                             : GetMessageText(c.box);
+            EXPECT_EQ(boxes->boxes()[0].text, text);
+            EXPECT_EQ(boxes->boxes()[0].title, GetMessageText(c.title));
+            EXPECT_FALSE(review);
+        }
+        // The administration stays either way.
+        EXPECT_TRUE(admin);
+    }
+    forms::unregisterScreen(QStringLiteral("frmRiskStatus"));
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ TEST_F(MenuTest, ClickingEachEnabledCommandSetsItsTransactionAndOpensItsScreen) 
         QString shown = {};               // the screen shown, when it is not gfrmNext
     };
     const auto no = std::optional<bool>();
-    // The process status would show the successful binds first; until that screen is built, no box.
+    // The process status shows the successful binds first where that screen is part of the program
+    // (not among the shell's own screens here): no box.
     const QString kBinds;
     const std::vector<Case> cases = {
         {"cmdNewBusiness", "NS", "frmGInfoML", no, false, true, "", true},

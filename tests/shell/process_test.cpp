@@ -98,8 +98,8 @@ TEST_F(ProcessTest, TheUsersRequestsByModeAndRight) {
         SCOPED_TRACE(c.adminMode ? (c.deleteRight ? "admin with delete right" : "admin") : "dispatcher");
         if (c.deleteRight) grant({"DPRequestDelete"});
         open(c.adminMode);
-        // Opened without the exit options: the successful binds would come first, but that screen
-        // is not part of the program yet, and no box says so.
+        // Opened without the exit options: the successful binds would come first, but the shell's
+        // own screens do not hold them, and no box says so.
         EXPECT_EQ(boxes->texts(), QStringList{});
         EXPECT_EQ(process->cmdAll->isVisible(), c.allShown);
         EXPECT_EQ(process->cmdDelete->isVisible(), c.deleteShown);

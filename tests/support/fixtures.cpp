@@ -342,6 +342,10 @@ void ResetSessionState() {
     gbExitConfirmed = false;
     gbProcessAdminMode = false;
     gfrmProcessCaller = nullptr;
+    gstrBindActionCd.clear();
+    gstrWizardResult.clear();
+    gbWizardEnterPayment = false;
+    gbWizardIssueCoverNote = false;
     gobjWord.reset();
     gstrLetterRootPath.clear();
     gstrLetterTemplatePath.clear();

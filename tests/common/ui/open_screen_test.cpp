@@ -18,7 +18,7 @@ TEST(OpenScreen, ScreensNotBuiltAreNamedByTheirCaptions) {
     } cases[] = {
         {"frmCHNstockdec", "The screen \"Stock Declaration\" is not available yet."},
         {"frmCHNEngrSurveyDetail", "The screen \"KORU - Engineering Survey\" is not available yet."},
-        {"frmPaymentHistory", "The screen \"Payment History\" is not available yet."},
+        {"frmClmHistoryAndMovments", "The screen \"Claims Experience\" is not available yet."},
         {"frmCHNCovrNotesQuotes", "The screen \"Outstanding Cover Notes/Quotes\" is not available yet."},
         {"VireoModeStart", "The Vireo link is not available yet."},
         {"frmchnstockdec", "The screen \"Stock Declaration\" is not available yet."},

@@ -1154,6 +1154,34 @@ TEST_P(SeedTest, UpgradeGivesThePropertyRowsTheRiskDescriptionAndBringsTheSchedu
               "Please enter the amount as a number.");
 }
 
+// A database from before the risk status and the payment history: its payments keep their rows and
+// gain an empty reason code; the captions, titles and messages come, and a text of its own stays.
+TEST_P(SeedTest, UpgradeGivesPaymentsTheirReasonAndBringsTheRiskStatusTexts) {
+    server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE tpolpayno"));
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("CREATE TABLE tpolpayno (wip_no varchar(10) NOT NULL, wip_iteration_no varchar(2) NOT "
+                               "NULL, policy_iss_off_cd varchar(10), payment_seq_no int NOT NULL, payment_dt datetime, "
+                               "payment_no varchar(20) NOT NULL, payment_amt money, PRIMARY KEY (wip_no, "
+                               "wip_iteration_no, payment_seq_no))"));
+    const char* const texts =
+        "select (select count(*) from tlabel where label_id between 235000 and 235999 or label_id between 190900 "
+        "and 190949 or label_id in (1200, 2824, 2825, 2826, 2831, 2832, 2833, 2834, 2835, 2836, 2837)) + (select "
+        "count(*) from tmessage where message_id in (1430, 1498, 1509, 1464, 1380, 1416, 1440, 1535))";
+    const QString seeded = value(run(texts));
+    EXPECT_EQ(seeded, "82");
+    ASSERT_TRUE(run("insert into tpolpayno (wip_no, wip_iteration_no, payment_seq_no, payment_no, payment_amt) values "
+                    "('W1', '1', 1, 'RC1', 10)\n"
+                    "delete from tlabel where label_id between 190900 and 190949 or label_id in (2824, 235003)\n"
+                    "update tlabel set label_text = 'Our Payments' where label_id = 235000 and language_id = 1\n"
+                    "delete from tmessage where message_id in (1430, 1535)\n"
+                    "update tschema_version set version = 104")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(texts)), seeded);
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 235000 and language_id = 1")), "Our Payments");
+    EXPECT_EQ(value(run("select payment_no from tpolpayno where wip_no = 'W1' and reason_cd is null")), "RC1");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace
