@@ -17,6 +17,7 @@
 #include "sections/terms/terms_screens.h"
 #include "sections/specialty/specialty_screens.h"
 #include "sections/marine/marine_screens.h"
+#include "sections/energy/energy_screens.h"
 #include "shell/shell_screens.h"
 #include "worksheet/worksheet_screens.h"
 
@@ -42,6 +43,7 @@ void registerAllScreens() {
     registerMarineScreens();
     registerReportsScreens();
     registerSpecialtyScreens();
+    registerEnergyScreens();
 }
 
 }  // namespace koru

@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 104;
+constexpr int kSchemaVersion = 109;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -703,7 +703,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("inst_charge_mode_cd"),
                                     QStringLiteral("char(1)"));
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 810, 835, {});
-             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 138000, 138020, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 237000, 237020, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 726, 728, {29, 165, 166});
          }},
         // Messages 21000-21139: the submission number checks of the policy details, where the trace
@@ -1384,6 +1384,28 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                           {118002, 118003, 118004, 118005});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190750, 190799, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23700, 23799, {1406});
+         }},
+        // The energy section screens: their code lists, captions and messages. The instalment
+        // detail's captions leave 138000-138020 for 237000-237020, keeping an office's own text.
+        {109, [](Store& store) {
+             store.exec(QStringLiteral("INSERT INTO tlabel (label_id, language_id, label_text) SELECT l.label_id + 99000, "
+                                       "l.language_id, l.label_text FROM tlabel l WHERE l.label_id BETWEEN 138000 AND "
+                                       "138020 AND NOT EXISTS (SELECT 1 FROM tlabel m WHERE m.label_id = l.label_id + "
+                                       "99000 AND m.language_id = l.language_id)"));
+             store.exec(QStringLiteral("DELETE FROM tlabel WHERE label_id BETWEEN 138000 AND 138020"));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 237000, 237999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 138000, 138031, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 144000, 144026, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 191000, 191049, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 12066, 12069,
+                          {12077, 12079, 12080, 12081, 12082, 12083});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 24200, 24299, {});
+             for (const QString& line : readResource(QStringLiteral(":/database/seed/reflists.sql")).split(u'\n'))
+                 if ((line.contains(QLatin1String("'PROJECT-TYPE-CODE'")) ||
+                      line.contains(QLatin1String("'MAINTENANCE-CODE'"))) &&
+                     line.trimmed().endsWith(u';'))
+                     store.exec(line.trimmed().chopped(1));
+             runSqlFile(store, kListsInChinesePath);
          }},
     };
     return steps;
