@@ -1396,10 +1396,8 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 237000, 237999, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 138000, 138031, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 144000, 144026, {});
-             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 191000, 191049, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 12066, 12069,
                           {12077, 12079, 12080, 12081, 12082, 12083});
-             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 24200, 24299, {});
              for (const QString& line : readResource(QStringLiteral(":/database/seed/reflists.sql")).split(u'\n'))
                  if ((line.contains(QLatin1String("'PROJECT-TYPE-CODE'")) ||
                       line.contains(QLatin1String("'MAINTENANCE-CODE'"))) &&

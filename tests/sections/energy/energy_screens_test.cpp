@@ -295,13 +295,24 @@ TEST_F(EnergyScreenTest, OkListsEveryFailedCheckInItsOrderAndWritesNothing) {
         EXPECT_FALSE(closed(s->objectName().toLatin1().constData()));
         EXPECT_EQ(sql("SELECT COUNT(*) FROM tpprptyw_chn"), "0");
     }
-    // A percentage of exactly 100 passes.
-    std::unique_ptr<frmCHNEnergyMBDtl> mb(openMachinery());
-    for (forms::AmountEdit* box : {mb->pctMAS, mb->pctMFL, mb->pctPML, mb->pctAnnualRate}) box->setText("100");
-    mb->cmdOK->click();
-    EXPECT_TRUE(validLines.isEmpty()) << validLines.join(" | ").toStdString();
-    mb.release();  // unloaded by its save
-    EXPECT_TRUE(closed("frmCHNEnergyMBDtl"));
+    // A percentage of exactly 100 passes; the product's mode is sent as "PD", or as empty text.
+    for (const auto& [product, mode] : {std::pair{"Boiler PD", "'PD'"}, std::pair{"Boiler", "''"}}) {
+        SCOPED_TRACE(product);
+        setProduct(QLatin1String(product));
+        auto* mb = openMachinery();
+        for (forms::AmountEdit* box : {mb->pctMAS, mb->pctMFL, mb->pctPML, mb->pctAnnualRate}) box->setText("100");
+        QStringList sent;
+        dbclient::setBatchObserver([&sent](const QString& batch) { sent << batch; });
+        mb->cmdOK->click();
+        dbclient::setBatchObserver({});
+        EXPECT_TRUE(validLines.isEmpty()) << validLines.join(" | ").toStdString();
+        EXPECT_TRUE(closed("frmCHNEnergyMBDtl"));  // unloaded by its save
+        EXPECT_TRUE(sent.filter("CL_CHN_INSUPD_TPPRPTYW_CHN")
+                        .value(0)
+                        .startsWith(QStringLiteral("exec CL_CHN_INSUPD_TPPRPTYW_CHN 'W286', '1', 1, 3, 'ENG01', %1, ")
+                                        .arg(QLatin1String(mode))))
+            << sent.join(" | ").toStdString();
+    }
 }
 
 TEST_F(EnergyScreenTest, TheStoredRowShowsWithTheWorksheetsTotalOrItsOwn) {
