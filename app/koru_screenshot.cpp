@@ -464,6 +464,19 @@ void rateSectionRow(qint32 sectNo, std::optional<qint32> sectCd = std::nullopt) 
     gGridRow.SectCd = sectCd.value_or(sectNo);
 }
 
+// The rating screen over the WIP opened, its worksheet row of that name in hand on the active line.
+void rateRowNamed(const QString& name) {
+    forms::createScreen(QStringLiteral("frmNewRate"));
+    for (size_t line = 0; gobjGridSpread && line < gaGridLines.size(); ++line) {
+        const qint16 n = gaGridLines[line].Row;
+        if (n >= 0 && n < giGridRowsInUse && gaGridRows[size_t(n)].Name == name) {
+            gGridRow = gaGridRows[size_t(n)];
+            gobjGridSpread->SetActiveCell(1, int(line) + 1);
+            break;
+        }
+    }
+}
+
 // The special services (section 1) or the kidnap and ransom (section 2) of the demo WIP W900000175
 // over its rating screen: employees in China and a locked Hong Kong line; staff residing in Chile.
 void prepareSpecialty(const QString& screenName) {
@@ -516,15 +529,28 @@ void prepareSpecialtyDetails(const QString& screenName) {
     if (wanted == std::end(rows)) return;
     openDemoWip(QStringLiteral("W900000277"));
     generalInformationOfTerm(QStringLiteral("Specialty Aviation and Events\t01/01/2024\tSPC03\tY\t12:00AM"));
-    forms::createScreen(QStringLiteral("frmNewRate"));
-    for (size_t line = 0; gobjGridSpread && line < gaGridLines.size(); ++line) {
-        const qint16 n = gaGridLines[line].Row;
-        if (n >= 0 && n < giGridRowsInUse && gaGridRows[size_t(n)].Name == QLatin1String(wanted->row)) {
-            gGridRow = gaGridRows[size_t(n)];
-            gobjGridSpread->SetActiveCell(1, int(line) + 1);
-            break;
-        }
-    }
+    rateRowNamed(QLatin1String(wanted->row));
+}
+
+// The energy screens over the worksheet of the demo WIP W900000286 (product ENG01, a key location),
+// each on its section's row as the rating screen's active line: ":EAR" the erection kind of the all
+// risks screen, ":PD" or ":BI" a product named so.
+void prepareEnergy(const QString& screenName, const QString& state) {
+    const bool allRisks = screenName.compare("frmCHNEnergyARDtl", Qt::CaseInsensitive) == 0;
+    if (!allRisks && screenName.compare("frmCHNEnergyMBDtl", Qt::CaseInsensitive) != 0) return;
+    openDemoWip(QStringLiteral("W900000286"));
+    // The product entry of the general information in work, its name with the mode asked for.
+    if (state == u"PD" || state == u"BI")
+        if (QWidget* ginfo = forms::loadedScreen(QStringLiteral("frmGInfoML")))
+            if (auto* products = ginfo->findChild<QComboBox*>(QStringLiteral("cmbProdList"));
+                products && products->currentIndex() >= 0)
+                products->setItemText(products->currentIndex(), QStringLiteral("Machinery Breakdown ") + state +
+                                                                    products->currentText().mid(
+                                                                        products->currentText().indexOf(u'\t')));
+    gstrEnergyFormKind = !allRisks ? QStringLiteral("MB") : state == u"EAR" ? QStringLiteral("EAR") : QStringLiteral("CAR");
+    rateRowNamed(!allRisks ? QStringLiteral("Machinery Breakdown")
+                 : state == u"EAR" ? QStringLiteral("Erection All Risks")
+                                   : QStringLiteral("Contractors All Risks"));
 }
 
 // The CBU further details of the demo WIP W900000287 over its rating screen, by the state's
@@ -1449,6 +1475,7 @@ int main(int argc, char** argv) {
     prepareAnalysis(screenName, screenState);
     prepareCbu(screenName, screenState);
     prepareRiskDetails(screenName);
+    prepareEnergy(screenName, screenState);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);

@@ -19,6 +19,7 @@
 #include "sections/cbu/cbu_screens.h"
 #include "sections/marine/marine_screens.h"
 #include "sections/analysis/analysis_screens.h"
+#include "sections/energy/energy_screens.h"
 #include "shell/shell_screens.h"
 #include "worksheet/worksheet_screens.h"
 
@@ -46,6 +47,7 @@ void registerAllScreens() {
     registerSpecialtyScreens();
     registerAnalysisScreens();
     registerCbuScreens();
+    registerEnergyScreens();
 }
 
 }  // namespace koru

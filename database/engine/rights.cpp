@@ -507,6 +507,7 @@ const Entry kTable[] = {
     {"CL_CHN_ENQ_PROPERTY_PRS", office},
     {"CL_CHN_GET_TPPRPTY_ADTNL_CHN", office},
     {"CL_CHN_GET_TPPRPTY_CHN", office},
+    {"CL_CHN_IS_KEY_LOCATION", office},
     {"CL_CHN_PROPERTY_PRS", office},
     {"CL_CHN_SELECT_TSICCODES", office},
     {"CL_CHN_SELECT_TSICCODES_ENQ", office},

@@ -703,7 +703,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("inst_charge_mode_cd"),
                                     QStringLiteral("char(1)"));
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 810, 835, {});
-             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 138000, 138020, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 237000, 237020, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 726, 728, {29, 165, 166});
          }},
         // Messages 21000-21139: the submission number checks of the policy details, where the trace
@@ -1431,6 +1431,26 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                              QStringLiteral("Please enter the amount as a number."));
              mendSeedText(store, "tmessage", "message_id", "message_text", 2, 2632,
                           QStringLiteral("请以数字输入检验费。"), QStringLiteral("请以数字输入金额。"));
+         }},
+        // The energy section screens: their code lists, captions and messages. The instalment
+        // detail's captions leave 138000-138020 for 237000-237020, keeping an office's own text.
+        {109, [](Store& store) {
+             store.exec(QStringLiteral("INSERT INTO tlabel (label_id, language_id, label_text) SELECT l.label_id + 99000, "
+                                       "l.language_id, l.label_text FROM tlabel l WHERE l.label_id BETWEEN 138000 AND "
+                                       "138020 AND NOT EXISTS (SELECT 1 FROM tlabel m WHERE m.label_id = l.label_id + "
+                                       "99000 AND m.language_id = l.language_id)"));
+             store.exec(QStringLiteral("DELETE FROM tlabel WHERE label_id BETWEEN 138000 AND 138020"));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 237000, 237999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 138000, 138031, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 144000, 144026, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 12066, 12069,
+                          {12077, 12079, 12080, 12081, 12082, 12083});
+             for (const QString& line : readResource(QStringLiteral(":/database/seed/reflists.sql")).split(u'\n'))
+                 if ((line.contains(QLatin1String("'PROJECT-TYPE-CODE'")) ||
+                      line.contains(QLatin1String("'MAINTENANCE-CODE'"))) &&
+                     line.trimmed().endsWith(u';'))
+                     store.exec(line.trimmed().chopped(1));
+             runSqlFile(store, kListsInChinesePath);
          }},
         // The CBU further details: the relationship and package type lists (the CBU tables are made by
         // cbu.sql), the captions, the grid titles and the messages.

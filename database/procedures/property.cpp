@@ -122,13 +122,24 @@ void chinaRecord(ProcContext& ctx) {
             "c.total_sum_insured, c.mas_pct, c.mas_amt, c.mfl_pct, c.mfl_amt, c.pml_pct, c.pml_amt, "
             "c.related_policy_no, c.related_location_no, c.annual_rate_pct, c.max_922, c.risk_desc, c.plant_year, "
             "c.fire_brigade_resp_time, NULL, c.maintenance_period_months, NULL, c.earthquake_limit, c.storm_limit, "
-            "(SELECT MAX(l.key_loc_fg) FROM tlocatew l WHERE l.wip_no = c.wip_no AND l.wip_iter_no = c.wip_iter_no "
-            "AND l.loc_no = c.loc_no), "
+            "CASE WHEN (SELECT MAX(l.key_loc_fg) FROM ") +
+            chinaTable(ctx, "tlocatew", "tlocate") +
+            QStringLiteral(" l WHERE l.wip_no = c.wip_no AND l.wip_iter_no = c.wip_iter_no "
+            "AND l.loc_no = c.loc_no) IN ('Y', '1') THEN '1' ELSE '0' END, "
             "CASE WHEN c.local_authority_ind IN ('Y', '1') THEN '1' ELSE '0' END, c.munich_hazard_eq, "
             "c.contract_months, c.tpl_limit, c.testing_period FROM ") +
             chinaTable(ctx, "tpprptyw_chn", "tpprpty_chn") +
             QStringLiteral(" c WHERE c.wip_no = ? AND c.wip_iter_no IN (?, ?) AND c.loc_no = ? AND c.section_cd = ?"),
         wipKey(ctx, 5, 6) << ctx.integer(7).value_or(0) << ctx.integer(8).value_or(0));
+}
+
+// (WIP, iteration, location) -> "1" when the location is a key location, else "0"; no row for a
+// location the WIP does not have.
+void keyLocation(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT CASE WHEN MAX(l.key_loc_fg) IN ('Y', '1') THEN '1' ELSE '0' END "
+                                    "FROM tlocatew l WHERE l.wip_no = ? AND l.wip_iter_no IN (?, ?) AND l.loc_no = ? "
+                                    "HAVING COUNT(*) > 0"),
+                     wipKey(ctx, 0, 1) << ctx.integer(2).value_or(0));
 }
 
 // The same ten values -> the further-detail rows: list name, place, code, in list and place order.
@@ -861,6 +872,11 @@ void writeChinaRecord(ProcContext& ctx) {
     QVariantList key;
     if (!sectionKey(ctx, &key)) return;
     if (!percentArg(ctx, 8, QStringLiteral("sprinklered percentage"), true)) return;
+    // A share of the total sum insured, and the rate on it, is never above the whole.
+    if (!percentArg(ctx, 10, QStringLiteral("MAS %"), true) || !percentArg(ctx, 12, QStringLiteral("MFL %"), true) ||
+        !percentArg(ctx, 14, QStringLiteral("PML %"), true) ||
+        !percentArg(ctx, 18, QStringLiteral("annual rate %"), true))
+        return;
     QStringList names;
     QVariantList values;
     for (const ChinaArg& a : kChinaArgs) {
@@ -872,7 +888,9 @@ void writeChinaRecord(ProcContext& ctx) {
         }
     }
     names << QStringLiteral("local_authority_ind");
-    values << (ctx.trimmed(30) == u"1" ? QStringLiteral("Y") : QStringLiteral("N"));
+    // The property screen sends "1"/"0", the energy screens "Y"/"N".
+    const QString local = ctx.trimmed(30).toUpper();
+    values << (local == u"1" || local == u"Y" ? QStringLiteral("Y") : QStringLiteral("N"));
     const QVariantList where = chinaWhere(key);
     const bool exists =
         !ctx.store().query(QStringLiteral("SELECT 1 FROM tpprptyw_chn") + kChinaKeyWhere, where).rows.isEmpty();
@@ -1116,6 +1134,8 @@ void registerPropertyProcedures(engine::Catalogue& catalogue) {
                                      {"@enquiry_fg", Arg::Text, "N"}};
     catalogue.add("CL_CHN_GET_TPPRPTY_CHN", chinaRecord, chinaKey, engine::Access::ReadsOnly);
     catalogue.add("CL_CHN_GET_TPPRPTY_ADTNL_CHN", chinaFurtherDetails, chinaKey, engine::Access::ReadsOnly);
+    catalogue.add("CL_CHN_IS_KEY_LOCATION", keyLocation, {"@wip_no", "@wip_iter_no", location},
+                  engine::Access::ReadsOnly);
     registerPropertySave(catalogue);
     catalogue.add("cl_cr_tpprptyw_prs", pdBiSplit,
                   {"@wip_no", "@wip_iter_no", {"@sect_no", Arg::Integer}, {"@risk_no", Arg::Integer, 0}},

@@ -25,7 +25,7 @@
 #include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
 #include "sections/locations/location_records.h"
-#include "sections/property/CHNEnergyProducts_cr.h"
+#include "sections/property/china_sections.h"
 #include "sections/property/frmPropertyDetailPVN.h"
 #include "sections/property/property_globals.h"
 #include "worksheet/grid_errors.h"
@@ -56,7 +56,6 @@ constexpr qint32 kMsgKeyMflOver100 = 12074;
 constexpr qint32 kMsgKeyMflZero = 12064;
 constexpr qint32 kMsgKeyPmlOver100 = 12075;
 constexpr qint32 kMsgKeyPmlZero = 12065;
-constexpr qint32 kMsgNotSaved = 20599;
 constexpr long kOverflow = 6;
 constexpr qint32 kLabelFireBrigadeRespTime = 98045;
 constexpr qint32 kLabelFurtherDetails = 98046;
@@ -109,20 +108,6 @@ void setAmount(forms::AmountEdit* box, const Currency& total, const forms::Amoun
 
 QString column(const QStringList& row, int n) { return n >= 1 && n <= row.size() ? row[n - 1] : QString(); }
 
-// The ten values of the China record and its further-detail rows.
-void beginChinaCall(const QString& procedure, qint16 location) {
-    SP_Begin(procedure);
-    SP_AddParam(gstrPolicyNo);
-    SP_AddParam(qint32(glCertNo));
-    SP_AddParam(gstrRenewalCertNo);
-    SP_AddParam(qint32(glEndorNo));
-    SP_AddParam(gstrPolicyIssOffCd);
-    SP_AddParam(gstrRefNo);
-    SP_AddParam(gstrWipIterNo);
-    SP_AddParam(qint32(location));
-    SP_AddParam(qint32(qint16(gGridRow.SectNo)));
-    SP_AddParam(gstrAppMode == u"QS" ? QStringLiteral("Y") : QStringLiteral("N"));
-}
 
 void applyMode(frmPropertyDetailPVN& s, const QString& productName) {
     if (productName.contains(u"PD")) gstrPropDetailMode = QStringLiteral("P");
@@ -340,11 +325,6 @@ void showFurtherDetailRows(frmPropertyDetailPVN& s, const QVector<QStringList>& 
 
 }  // namespace
 
-QString ProductNameInWork() {
-    QWidget* ginfo = gfrmGInfo.isNothing() ? nullptr : forms::loadedScreen(gfrmGInfo.formName());
-    QWidget* products = ginfo ? ginfo->findChild<QWidget*>(QStringLiteral("cmbProdList")) : nullptr;
-    return products ? GetDelimitedField(forms::ListText(products), 1, QStringLiteral("\t")) : QString();
-}
 
 bool frmPropertyDetailPVN_Form_Load_Before(frmPropertyDetailPVN& s) {
     for (QWidget* w :
@@ -475,13 +455,13 @@ bool frmPropertyDetailPVN_DispPropDetails_Core(frmPropertyDetailPVN& s, QString&
 
         s.txtLocnNo->setText(gstrCurLocNo);
         clearChinaFields(s);
-        beginChinaCall(QStringLiteral("CL_CHN_GET_TPPRPTY_CHN"), qint16(gGridRow.LocNo));
+        BeginChinaSectionRead(QStringLiteral("CL_CHN_GET_TPPRPTY_CHN"), qint16(gGridRow.LocNo));
         if (ReadProcedureRows(&rows))
             for (const QStringList& row : rows) showChinaRow(s, row);
 
         for (QWidget* list : std::initializer_list<QWidget*>{s.cmbFireBrig, s.cmbConstr, s.cmbLocnRisk, s.cmbQualGrade})
             forms::setListIndex(list, -1);
-        beginChinaCall(QStringLiteral("CL_CHN_GET_TPPRPTY_ADTNL_CHN"), qint16(gstrCurLocNo.toInt()));
+        BeginChinaSectionRead(QStringLiteral("CL_CHN_GET_TPPRPTY_ADTNL_CHN"), qint16(gstrCurLocNo.toInt()));
         if (!ReadProcedureRows(&rows)) return true;
         showFurtherDetailRows(s, rows);
     } catch (const RuntimeError& e) {
@@ -761,14 +741,6 @@ QStringList furtherDetailCommands(const frmPropertyDetailPVN& s, qint32 sectNo) 
     return commands;
 }
 
-// One step of the save: sent, accepted, and answering 1.
-bool stored(const QString& command) {
-    QVector<QStringList> rows;
-    if (!RunSaveStep(command, &rows)) return false;
-    if (!rows.isEmpty() && rows.first().value(0).trimmed() == u"1") return true;
-    forms::MsgBox(GetMessageText(kMsgNotSaved), forms::vbExclamation);
-    return false;
-}
 
 // The three stores, all or nothing. False (nothing changed) when a step failed; it has been
 // reported.
@@ -788,10 +760,11 @@ bool writeStores(frmPropertyDetailPVN& s, const SaveValues& v, qint32 sectNo, bo
                      &rows))
         return false;
     recordExists = !rows.isEmpty();
-    if (!stored(legacyCommand(s, v, recordExists, sectNo)) || !stored(chinaRecord) || !stored(deleteDetails))
+    if (!RunChinaSaveStep(legacyCommand(s, v, recordExists, sectNo)) || !RunChinaSaveStep(chinaRecord) ||
+        !RunChinaSaveStep(deleteDetails))
         return false;
     for (const QString& insert : insertDetails)
-        if (!stored(insert)) return false;
+        if (!RunChinaSaveStep(insert)) return false;
     return unit.commit();
 }
 

@@ -50,9 +50,5 @@ bool frmPropertyDetailPVN_chkSprinkler_Click_Core(frmPropertyDetailPVN& s);
 bool frmPropertyDetailPVN_cmdBusInterrupt_Click_Core(frmPropertyDetailPVN& s);
 bool frmPropertyDetailPVN_cmdCatastrophe_Click_Core(frmPropertyDetailPVN& s);
 
-// The product name of the policy in work: the first field of the general information screen's
-// product entry; empty when that screen is not loaded.
-QString ProductNameInWork();
-
 }  // namespace PropertyDetail_cr
 }  // namespace koru

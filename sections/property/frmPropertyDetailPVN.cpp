@@ -4,7 +4,7 @@
 #include "platform/forms/control_events.h"
 #include "platform/forms/event.h"
 #include "platform/forms/loaded.h"
-#include "sections/property/CHNEnergyProducts_cr.h"
+#include "sections/property/china_sections.h"
 #include "sections/property/PropertyDetail_cr.h"
 
 namespace koru {

@@ -1,7 +1,7 @@
 #include "sections/property/property_screens.h"
 
 #include "platform/forms/registry.h"
-#include "sections/property/CHNEnergyProducts_cr.h"
+#include "sections/property/china_sections.h"
 #include "sections/property/frmBI.h"
 #include "sections/property/frmCatastropheDetail.h"
 #include "sections/property/frmExtCvrg.h"

@@ -1182,6 +1182,41 @@ TEST_P(SeedTest, UpgradeGivesPaymentsTheirReasonAndBringsTheRiskStatusTexts) {
     EXPECT_EQ(value(run("select payment_no from tpolpayno where wip_no = 'W1' and reason_cd is null")), "RC1");
 }
 
+// A database from before the energy screens gets their code lists, captions and messages; the
+// instalment detail's captions, which held 138000-138020 there, move to 237000-237020 with an
+// office's own wording, and the energy captions take their numbers.
+TEST_P(SeedTest, UpgradeBringsTheEnergyTextsAndMovesTheInstalmentCaptions) {
+    const char* const counts[] = {
+        "select count(*) from treftab where table_name in ('PROJECT-TYPE-CODE', 'MAINTENANCE-CODE')",
+        "select count(*) from tlabel where label_id between 138000 and 138031 or label_id between 144000 and 144026 "
+        "or label_id between 237000 and 237020",
+        "select count(*) from tmessage where message_id between 12066 and 12069 or message_id between 12077 and "
+        "12083",
+    };
+    QStringList seeded;
+    for (const char* c : counts) seeded << value(run(c));
+    EXPECT_EQ(seeded, (QStringList{"16", "146", "20"}));
+    ASSERT_TRUE(run("delete from treftab where table_name in ('PROJECT-TYPE-CODE', 'MAINTENANCE-CODE')\n"
+                    "delete from tlabel where label_id between 138000 and 138031 or label_id between 144000 and "
+                    "144026\n"
+                    "update tlabel set label_id = label_id - 99000 where label_id between 237000 and 237020\n"
+                    "update tlabel set label_text = 'Our Instalments' where label_id = 138000 and language_id = 1\n"
+                    "delete from tmessage where message_id between 12066 and 12069 or message_id between 12077 and "
+                    "12083\n"
+                    "update tschema_version set version = 104")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    QStringList upgraded;
+    for (const char* c : counts) upgraded << value(run(c));
+    EXPECT_EQ(upgraded, seeded);
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 237000 and language_id = 1")),
+              "Our Instalments");
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 237014 and language_id = 1")), "&Save");
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 138000 and language_id = 1")),
+              "Contractor All Risks (Non Energy) Details");
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 138014 and language_id = 2")), "PML %");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

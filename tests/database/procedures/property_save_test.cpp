@@ -141,6 +141,50 @@ TEST_P(PropertySaveProcedures, TheChinaRecordIsWrittenThenRewrittenAndFurtherDet
     EXPECT_EQ(server->sql("KORU", "SELECT section_cd FROM tpprptyw_adtnl WHERE wip_no = 'W59'").rows.size(), 1);
 }
 
+// The energy screens send the local authority as "Y"/"N", the property screen as "1"/"0": both are
+// kept; the read gives it and the key location as "1"/"0", and the key location has its own read.
+TEST_P(PropertySaveProcedures, LocalAuthorityInEitherSpellingAndTheKeyLocationAsACheckBoxState) {
+    for (const auto& [loc, key] : {std::pair{1, "Y"}, std::pair{2, "N"}})
+        ASSERT_TRUE(run(QStringLiteral("insert into tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, key_loc_fg) "
+                                       "values ('W59', '1', %1, 1, '%2')")
+                            .arg(loc)
+                            .arg(QLatin1String(key)))
+                        .ok);
+    const struct {
+        const char* sent;
+        int location;
+        const char* local;  // column 26
+        const char* keyLocation;  // column 25
+    } cases[] = {{"'Y'", 1, "1", "1"}, {"'1'", 1, "1", "1"}, {"'N'", 2, "0", "0"}, {"'0'", 2, "0", "0"},
+                 {"'y'", 2, "1", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        ASSERT_EQ(value(run(chinaCall({{3, QString::number(c.location)}, {31, QLatin1String(c.sent)}}))), "1");
+        const auto rs = firstResult(run(QStringLiteral("exec CL_CHN_GET_TPPRPTY_CHN '', 0, '', 0, '001', 'W59', '1', "
+                                                       "%1, 1, 'N'")
+                                            .arg(c.location)));
+        ASSERT_EQ(rs.rows.size(), 1);
+        EXPECT_EQ(rs.rows[0].value(25), QLatin1String(c.local));
+        EXPECT_EQ(rs.rows[0].value(24), QLatin1String(c.keyLocation));
+    }
+    EXPECT_EQ(value(run("exec CL_CHN_IS_KEY_LOCATION 'W59', '01', 1")), "1");
+    EXPECT_EQ(value(run("exec CL_CHN_IS_KEY_LOCATION 'W59', '1', 2")), "0");
+    EXPECT_TRUE(firstResult(run("exec CL_CHN_IS_KEY_LOCATION 'W59', '1', 3")).rows.isEmpty());
+}
+
+// A share of the total sum insured above the whole, or the rate on it, is refused as the screens
+// refuse it, and nothing is written.
+TEST_P(PropertySaveProcedures, SharesAndTheRateAbove100AreRefused) {
+    for (const auto& [at, what] : {std::pair{11, "MAS"}, std::pair{13, "MFL"}, std::pair{15, "PML"},
+                                   std::pair{19, "annual rate"}}) {
+        SCOPED_TRACE(what);
+        const QString text = expectRefused(chinaCall({{at, "100.01"}}).toUtf8().constData());
+        EXPECT_TRUE(text.contains(QLatin1String(what))) << text.toStdString();
+    }
+    EXPECT_EQ(server->sql("KORU", "SELECT COUNT(*) FROM tpprptyw_chn WHERE wip_no = 'W59'").rows[0][0].toInt(), 0);
+    EXPECT_EQ(value(run(chinaCall({{11, "100"}, {13, "100"}, {15, "100"}, {19, "100"}}))), "1");
+}
+
 KORU_INSTANTIATE_STORES(PropertySaveProcedures);
 
 }  // namespace KORU_FILE_NS

@@ -9,7 +9,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
-#include "sections/property/CHNEnergyProducts_cr.h"
+#include "sections/property/china_sections.h"
 #include "sections/property/frmPropertyDetailPVN.h"
 #include "sections/property/property_globals.h"
 #include "sections/property/property_screens.h"
@@ -381,7 +381,10 @@ TEST_F(PropertyDetailTest, LeavingABoxChecksSprinklerYearAndResponseTime) {
                  {"9:05 AM", "09:05 AM", false},
                  {"10:30", "10:30", true},
                  {"", "", false},
-                 {"25:00 PM", "25:00 PM", true}};
+                 {"25:00 PM", "25:00 PM", true},
+                 {"1030", "1030", true},
+                 {"22:30", "22:30", true},
+                 {"10:30 XM", "10:30 XM", true}};
     for (const auto& c : times) {
         SCOPED_TRACE(c.typed);
         boxes->clear();

@@ -1,8 +1,13 @@
-#include "sections/property/CHNEnergyProducts_cr.h"
+#include "sections/property/china_sections.h"
 
+#include "common/db/save_transaction.h"
+#include "common/db/spcall.h"
 #include "common/dialogs/validlist.h"
 #include "common/globals.h"
 #include "common/text/messages.h"
+#include "common/text/textutil.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
 #include "platform/winapi/locale.h"
 #include "worksheet/gridrow.h"
@@ -17,8 +22,15 @@ namespace {
 
 constexpr qint32 kMsgNoSectionTSI = 12070;
 constexpr qint32 kMsgBadResponseTime = 12076;
+constexpr qint32 kMsgNotSaved = 20599;
 
 }  // namespace
+
+QString ProductNameInWork() {
+    QWidget* ginfo = gfrmGInfo.isNothing() ? nullptr : forms::loadedScreen(gfrmGInfo.formName());
+    QWidget* products = ginfo ? ginfo->findChild<QWidget*>(QStringLiteral("cmbProdList")) : nullptr;
+    return products ? GetDelimitedField(forms::ListText(products), 1, QStringLiteral("\t")) : QString();
+}
 
 void CheckEnergySectionTSI() {
     if (gstrAppMode == u"QS") return;
@@ -48,6 +60,28 @@ Currency GetSectionTSI() {
         }
     }
     return total;
+}
+
+void BeginChinaSectionRead(const QString& procedure, qint16 location) {
+    SP_Begin(procedure);
+    SP_AddParam(gstrPolicyNo);
+    SP_AddParam(qint32(glCertNo));
+    SP_AddParam(gstrRenewalCertNo);
+    SP_AddParam(qint32(glEndorNo));
+    SP_AddParam(gstrPolicyIssOffCd);
+    SP_AddParam(gstrRefNo);
+    SP_AddParam(gstrWipIterNo);
+    SP_AddParam(qint32(location));
+    SP_AddParam(qint32(qint16(gGridRow.SectNo)));
+    SP_AddParam(gstrAppMode == u"QS" ? QStringLiteral("Y") : QStringLiteral("N"));
+}
+
+bool RunChinaSaveStep(const QString& command) {
+    QVector<QStringList> rows;
+    if (!RunSaveStep(command, &rows)) return false;
+    if (!rows.isEmpty() && rows.first().value(0).trimmed() == u"1") return true;
+    forms::MsgBox(GetMessageText(kMsgNotSaved), forms::vbExclamation);
+    return false;
 }
 
 int CheckFireBrigadeRespTime(QLineEdit* box) {
