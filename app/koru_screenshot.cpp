@@ -665,13 +665,6 @@ void prepareMarineExport(const QString& screenName) {
     gstrPolicyIssOffCd = QStringLiteral("001");
 }
 
-// The rating screen of the WIP in work, its row the worksheet row of that name.
-void rateRowNamed(const QString& name) {
-    forms::createScreen(QStringLiteral("frmNewRate"));
-    for (qint16 n = 0; n < giGridRowsInUse; ++n)
-        if (gaGridRows[size_t(n)].Name == name) gGridRow = gaGridRows[size_t(n)];
-}
-
 // The liability cover screens over the worksheet of the demo's cash-in-transit WIP (W900000269),
 // each on its row with stored values; the loss information over its general information with the
 // key of the fleet's issued policy P000000269, state "health" its claims as accident and health.
