@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 104;
+constexpr int kSchemaVersion = 106;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1384,6 +1384,23 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                           {118002, 118003, 118004, 118005});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190750, 190799, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23700, 23799, {1406});
+         }},
+        // The bank certificate import: the certificates' recorded values and their process, the
+        // import processes, and the messages of the import and its WIPs.
+        {106, [](Store& store) {
+             const char* const columns[][2] = {
+                 {"ProcessNo", "int"},                {"RecordNo", "int"},
+                 {"ref_group_cd", "varchar(10)"},     {"policy_iss_off_cd", "varchar(10)"},
+                 {"certificate_no", "int NOT NULL DEFAULT 0"}, {"renewal_cert_no", "varchar(6)"},
+                 {"endorsement_no", "int NOT NULL DEFAULT 0"}, {"insured_nm", "varchar(36)"},
+                 {"street_txt", "varchar(30)"},       {"comuna_txt", "varchar(15)"},
+                 {"city_txt", "varchar(15)"},         {"currency_cd", "varchar(2)"},
+                 {"insured_amt", "numeric(19,4)"},    {"gross_premium_amt", "numeric(19,4)"},
+                 {"Importable", "varchar(3)"},        {"import_dt", "datetime"}};
+             for (const auto& c : columns)
+                 addColumnIfMissing(store, QStringLiteral("timpcert_chl"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23900, 23999, {});
          }},
     };
     return steps;

@@ -1,6 +1,7 @@
 #include "sections/marine/marine_screens.h"
 
 #include "platform/forms/registry.h"
+#include "sections/marine/frmImpBankCertif.h"
 #include "sections/marine/frmMarComm.h"
 #include "sections/marine/frmMar_Liab.h"
 #include "sections/marine/frmMar_carg.h"
@@ -17,6 +18,7 @@ void registerMarineScreens() {
     forms::registerScreen(QStringLiteral("frmMarComm"), [] { return new frmMarComm; });
     forms::registerScreen(QStringLiteral("frmMar_carg_certif"), [] { return new frmMar_carg_certif; });
     forms::registerScreen(QStringLiteral("frmMar_carg_certif_chl"), [] { return new frmMar_carg_certif_chl; });
+    forms::registerScreen(QStringLiteral("frmImpBankCertif"), [] { return new frmImpBankCertif; });
 }
 
 }  // namespace koru

@@ -58,10 +58,9 @@ const std::vector<StillToCome>& stillToCome() {
         {"for the documents and letters to come", Claim::NoScreen, {}},
         {"The sibling-system gateways are not there yet", Claim::NoScreen, {}},
         {"(`frmCovNoteRpt`, opened by no command yet)", Claim::NotOpened, {"frmCovNoteRpt"}},
-        {"Still to come, and saying so when opened: the expiry of quotes and cover notes, the bank certificate import "
-         "and the outstanding cover notes and quotes; the process status opens without the successful binds, which "
-         "are not built",
-         Claim::NotBuilt, {"frmCHNUpdMktgExpiredQCN", "frmImpBankCertif", "frmCHNCovrNotesQuotes", "frmSBind"}},
+        {"Still to come, and saying so when opened: the expiry of quotes and cover notes and the outstanding cover "
+         "notes and quotes; the process status opens without the successful binds, which are not built",
+         Claim::NotBuilt, {"frmCHNUpdMktgExpiredQCN", "frmCHNCovrNotesQuotes", "frmSBind"}},
         {"Its side screens still to come (claims experience, payment history) say so", Claim::NotBuilt,
          {"frmClmHistoryAndMovments", "frmPaymentHistory"}},
         {"Still to come: Lost (its lost-business screen), which says \"not available yet\"", Claim::NotBuilt,
