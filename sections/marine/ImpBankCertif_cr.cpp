@@ -477,6 +477,8 @@ bool frmImpBankCertif_Form_Load_Core(frmImpBankCertif& s) {
     certs->setFixedRows(1);
     certs->setFixedCols(0);
     certs->setRows(1);
+    // Cells keep their padded widths: the blanks are cut by the column, not shown as "...".
+    certs->setTextElideMode(Qt::ElideNone);
     for (int c = 0; c < kCertColumns; ++c) {
         certs->setTextMatrix(0, c, u8(kCertColumnsSpec[c].header));
         if (kCertColumnsSpec[c].twips > 0) certs->setColWidth(c, kCertColumnsSpec[c].twips);
