@@ -5,6 +5,7 @@
 #include "sections/marine/ImpBankCertif_cr.h"
 
 #include "common/globals.h"
+#include "money/currency.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
@@ -244,6 +245,40 @@ TEST_F(ImpBankCertifTest, AMasterWithoutKeyOrARefusedRequestLeavesTheCertificate
     s->cmdImport->click();
     EXPECT_EQ(status(s, 2), QString::fromUtf8("En proceso de importación"));
     EXPECT_EQ(requests(), 1);
+}
+
+TEST_F(ImpBankCertifTest, AListedProcessReloadsItsCertificatesAsRecorded) {
+    frmImpBankCertif* s = readA({recordA("987654321", "Great Wall", "1", "1207500", "MC0283"),
+                                 recordA("111111111", "Pena", "1", "0455000", "MC0283")});
+    click(s, 1);
+    s->cmdImport->click();
+    const QString process = s->txtProcessNo->text();
+    s->cboOriginType->setCurrentIndex(1);  // a new choice forgets the process
+
+    s->cmdLog->click();
+    EXPECT_FALSE(s->fraInput->isVisibleTo(s));
+    EXPECT_TRUE(s->MSFlexGrid2->isVisibleTo(s));
+    ASSERT_EQ(s->MSFlexGrid2->Rows(), 2);
+    EXPECT_EQ(s->MSFlexGrid2->TextMatrix(1, 0).trimmed(), process);
+    // The header row loads nothing.
+    s->MSFlexGrid2->setRow(0);
+    frmImpBankCertif_MSFlexGrid2_DblClick_Core(*s);
+    EXPECT_TRUE(s->txtProcessNo->text().isEmpty());
+    s->MSFlexGrid2->setRow(1);
+    qint16 enter = 13;
+    frmImpBankCertif_MSFlexGrid2_KeyPress_Core(*s, enter);
+    EXPECT_EQ(s->txtProcessNo->text(), process);
+    EXPECT_EQ(s->cboOriginType->currentIndex(), 0);  // the process's origin
+    EXPECT_TRUE(s->fraInput->isVisibleTo(s));
+    EXPECT_FALSE(s->cmdRead->isEnabled());
+    EXPECT_TRUE(s->cmdImport->isEnabled());
+    ASSERT_EQ(s->MSFlexGrid1->Rows(), 3);
+    EXPECT_EQ(status(s, 1), QString::fromUtf8("En proceso de importación"));
+    EXPECT_EQ(s->MSFlexGrid1->TextMatrix(1, kColImportable).trimmed(), "NOT");
+    EXPECT_EQ(status(s, 2), QString::fromUtf8("Error de Datos: RUT de cliente no existe"));
+    EXPECT_EQ(Currency::fromWire(s->MSFlexGrid1->TextMatrix(2, kColPremium).trimmed()), Currency::fromWire("45.5"));
+    EXPECT_EQ(s->MSFlexGrid1->TextMatrix(2, kColDate).trimmed().size(), 10);  // mm/dd/yyyy
+    EXPECT_FALSE(RowMarked(s->MSFlexGrid1, 1) || RowMarked(s->MSFlexGrid1, 2));
 }
 
 TEST_F(ImpBankCertifTest, TheReportPrintsTheHeaderAndTwoLinesACertificate) {
