@@ -1386,7 +1386,8 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23700, 23799, {1406});
          }},
         // The bank certificate import: the certificates' recorded values and their process, the
-        // import processes, and the messages of the import and its WIPs.
+        // import processes, the screen's fixed Spanish captions and the messages of the import and
+        // its WIPs.
         {106, [](Store& store) {
              const char* const columns[][2] = {
                  {"ProcessNo", "int"},                {"RecordNo", "int"},
@@ -1400,6 +1401,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              for (const auto& c : columns)
                  addColumnIfMissing(store, QStringLiteral("timpcert_chl"), QString::fromLatin1(c[0]),
                                     QString::fromLatin1(c[1]));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 234000, 234999, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23900, 23999, {});
          }},
     };

@@ -502,8 +502,8 @@ bool frmImpBankCertif_Form_Load_Core(frmImpBankCertif& s) {
         s.txtFileName->clear();
         s.cboOriginType->clear();
         s.cboOriginType->addItems({kOriginTypeA, kOriginTypeB});
-        // The master list is of every product: the policy in work's product is not this screen's.
-        gstrProductCd.clear();
+        // The master list is of every product; the policy in work keeps its product.
+        const QScopedValueRollback<QString> anyProduct(gstrProductCd, QString());
         if (!FillMasterPolicyCombo(s.cboMPNumbers))
             forms::MsgBox(u8("No hay Master Póliza disponible"), forms::vbInformation, u8("Master Póliza"));
         s.cboMPNumbers->setCurrentIndex(-1);

@@ -1024,7 +1024,8 @@ TEST_P(SeedTest, UpgradeGivesTheCrimeAndSurveyRowsTheirColumnsAndBringsTheirText
 }
 
 // A database from before the bank certificate import: its import rows keep what they held and gain
-// the certificate's recorded columns; the process table and the import's messages come in.
+// the certificate's recorded columns; the process table, the screen's captions and the import's
+// messages come in.
 TEST_P(SeedTest, UpgradeGivesTheImportRowsTheCertificatesColumnsAndBringsTheImportsMessages) {
     server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE timpcert_chl"));
     server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE timpcertproc_chl"));
@@ -1034,12 +1035,14 @@ TEST_P(SeedTest, UpgradeGivesTheImportRowsTheCertificatesColumnsAndBringsTheImpo
                                "ExceptionStatus varchar(60), currency_ind int NOT NULL DEFAULT 0, premium_amt "
                                "numeric(15,2), premium_applied_fg char(1) NOT NULL DEFAULT 'N', applied_premium "
                                "numeric(15,2))"));
-    const char* const texts = "select count(*) from tmessage where message_id between 23900 and 23999";
+    const char* const texts = "select (select count(*) from tmessage where message_id between 23900 and 23999) + "
+                              "(select count(*) from tlabel where label_id between 234000 and 234999)";
     const QString seeded = value(run(texts));
-    EXPECT_EQ(seeded, "16");
+    EXPECT_EQ(seeded, "52");
     ASSERT_TRUE(run("insert into timpcert_chl (import_no, wip_no, import_status, premium_amt) values "
                     "(901, 'W1', 'Importado con éxito a un WIP', 150)\n"
                     "delete from tmessage where message_id between 23900 and 23999\n"
+                    "delete from tlabel where label_id between 234000 and 234999\n"
                     "update tschema_version set version = 104")
                     .ok);
     ASSERT_NO_FATAL_FAILURE(initAgain());

@@ -177,11 +177,13 @@ TEST_F(ImpBankCertifTest, ReadIsRefusedWithoutAFileOrForLayoutBWithoutAMasterPol
 }
 
 TEST_F(ImpBankCertifTest, AnImportRunRecordsEveryRowAndHandsOverOnlyTheMarkedOnesOnce) {
+    // A policy in work's key and product: the master list takes every product without them.
+    const QString policy = gstrPolicyNo = "P1", ref = gstrRefNo = "W1", eff = gstrTransEffDt = "01/01/2026";
+    gstrProductCd = "PRP01";
     frmImpBankCertif* s = readA({recordA("987654321", "Great Wall", "1", "1207500", "MC0283"),
                                  recordA(" 12345678", "Li Wang", "1", "0455000", "MC0283"),
                                  recordA("", "Nobody", "1", "0100000", "MC0283")});
-    const QString policy = gstrPolicyNo = "P1", ref = gstrRefNo = "W1", eff = gstrTransEffDt = "01/01/2026";
-    gstrProductCd = "X";  // the screen's load cleared it for the master list
+    EXPECT_EQ(status(s, 1), "");  // MAR02's master is listed
     s->cmdImport->click();  // nothing marked: records only
     const QString process = s->txtProcessNo->text();
     ASSERT_FALSE(process.isEmpty());
@@ -217,7 +219,7 @@ TEST_F(ImpBankCertifTest, AnImportRunRecordsEveryRowAndHandsOverOnlyTheMarkedOne
     EXPECT_EQ(gstrRefNo, ref);
     EXPECT_EQ(gstrTransEffDt, eff);
     EXPECT_EQ(glCertNo, 0);
-    EXPECT_EQ(gstrProductCd, "X");
+    EXPECT_EQ(gstrProductCd, "PRP01");
 }
 
 TEST_F(ImpBankCertifTest, AMasterWithoutKeyOrARefusedRequestLeavesTheCertificateWithoutAWip) {
