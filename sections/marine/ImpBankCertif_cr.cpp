@@ -210,12 +210,14 @@ QString number(const QString& v) { return SQL_FormatValue(v, 2); }
 
 bool takeProcessNumber(frmImpBankCertif& s) {
     QVector<QStringList> rows;
-    ReadAcceptedCommandRows("exec cl_chl_TImpCertProc_GetProcNo " +
-                                QStringList{text(gstrPolicyIssOffCd), text(gstrRefGroupCd),
-                                            text(s.txtFileName->text().right(100)), text(s.cboOriginType->currentText()),
-                                            text(gstrSrcSysID), text(gstrEnsureUserID)}
-                                    .join(u','),
-                            &rows);
+    if (!ReadAcceptedCommandRows("exec cl_chl_TImpCertProc_GetProcNo " +
+                                     QStringList{text(gstrPolicyIssOffCd), text(gstrRefGroupCd),
+                                                 text(s.txtFileName->text().right(100)),
+                                                 text(s.cboOriginType->currentText()), text(gstrSrcSysID),
+                                                 text(gstrEnsureUserID)}
+                                         .join(u','),
+                                 &rows))
+        return false;
     for (const QStringList& r : rows) {
         s.txtProcessNo->setText(TrimBlanks(r.value(2)));
         s.txtProcessDate->setText(dateCell(r.value(8)));
@@ -239,13 +241,12 @@ bool recordCertificate(frmImpBankCertif& s, int row) {
     return SendCommandAccepted("exec cl_chl_TImpCert_pru " + values.join(u','));
 }
 
-// Where the certificate's hand-over stands, recorded by the server's own procedure.
-QString handOverCommand(const frmImpBankCertif& s, int row, const QString& wip, const QString& status,
-                        const QString& importable) {
-    return "exec koru_cr_timpcert_chl_handover_pru " +
-           QStringList{number(s.txtProcessNo->text()), number(cell(s.MSFlexGrid1, row, kColRecord)), text(wip),
+// The arguments of koru_cr_timpcert_chl_handover_pru: where the certificate's hand-over stands.
+QString handOverArgs(const frmImpBankCertif& s, int row, const QString& wip, const QString& status,
+                     const QString& importable) {
+    return QStringList{number(s.txtProcessNo->text()), number(cell(s.MSFlexGrid1, row, kColRecord)), text(wip),
                        text(status), text(importable)}
-               .join(u',');
+        .join(u',');
 }
 
 struct MasterKey {
@@ -273,7 +274,8 @@ enum class HandOver { Done, WipNotRecorded, RequestNotPosted };
 // The WIP number recorded and the request posted: both, or neither.
 HandOver handOver(frmImpBankCertif& s, int row, const QString& wip, const QString& master, const MasterKey& key) {
     SaveTransaction unit;
-    if (!unit.begun() || !SendCommandAccepted(handOverCommand(s, row, wip, kInProcess, kNotImportable)))
+    if (!unit.begun() || !SendCommandAccepted("exec koru_cr_timpcert_chl_handover_pru " +
+                                              handOverArgs(s, row, wip, kInProcess, kNotImportable)))
         return HandOver::WipNotRecorded;
     // The request carries the master's effective date; the policy in work's stays as it was.
     const QScopedValueRollback<QString> effective(gstrTransEffDt, TrimBlanks(key.effectiveDate));
@@ -292,9 +294,11 @@ void handOverRow(frmImpBankCertif& s, int row) {
     const QString master = trimmedCell(g, row, kColPolicy);
     const MasterKey key = masterKey(master);
     if (TrimBlanks(key.effectiveDate).isEmpty()) {
+        // Unmarked once its status is recorded; a refused write leaves it to be tried again.
         setStatus(g, row, kNoMasterKey);
-        SendCommandAccepted(handOverCommand(s, row, QString(), kNoMasterKey, cell(g, row, kColImportable)));
-        markRow(g, row, false);
+        if (SendCommandAccepted("exec koru_cr_timpcert_chl_handover_pru " +
+                                handOverArgs(s, row, QString(), kNoMasterKey, cell(g, row, kColImportable))))
+            markRow(g, row, false);
         return;
     }
     const QString wip = TrimBlanks(GenerateNumber(QStringLiteral("WIP")));
@@ -313,8 +317,10 @@ void handOverRow(frmImpBankCertif& s, int row) {
         setStatus(g, row, kWipNotCreated);
         setCell(g, row, kColImportable, QString());
     }
-    SendCommandAccepted(handOverCommand(s, row, QString(), TrimBlanks(cell(g, row, kColStatus)),
-                                        cell(g, row, kColImportable)));
+    if (!SendCommandAccepted("exec koru_cr_timpcert_chl_handover_pru " +
+                             handOverArgs(s, row, QString(), TrimBlanks(cell(g, row, kColStatus)),
+                                          cell(g, row, kColImportable))))
+        setStatus(g, row, kPrepareFailed);
 }
 
 void importRun(frmImpBankCertif& s) {
