@@ -1161,6 +1161,16 @@ void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
         if (auto* history = screen->findChild<QPushButton*>(QStringLiteral("cmdHistory"))) history->click();
         return;
     }
+    if (screenName.compare("frmImpBankCertif", Qt::CaseInsensitive) == 0) {
+        // The demo's layout A file (docs/ of the source tree, beside build/bin) read, every
+        // certificate that may go selected.
+        const QString file = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                             QStringLiteral("/../../docs/bank_certificate_files/cartera_origen_a.txt"));
+        if (auto* name = screen->findChild<QLineEdit*>(QStringLiteral("txtFileName"))) name->setText(file);
+        for (const char* button : {"cmdRead", "cmdSelectAll"})
+            if (auto* b = screen->findChild<QPushButton*>(QLatin1String(button))) b->click();
+        return;
+    }
     if (screenName.compare("frmMLRenewalReviewList", Qt::CaseInsensitive) == 0) {
         // Every renewal due of the demo office, of every underwriter, as Search with All lists them.
         if (auto* users = screen->findChild<QComboBox*>(QStringLiteral("cmbUserID"))) users->setCurrentIndex(0);

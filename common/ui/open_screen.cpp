@@ -32,7 +32,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"frmClmHistoryAndMovments", "Claims Experience", true},
     {"frmCHNEngrSurveyDetail", "KORU - Engineering Survey", true},
     {"frmCHNUpdMktgExpiredQCN", "Update Marketing Module of Expired Quotes/Cover Notes", true},
-    {"frmImpBankCertif", "The bank certificate import", false},
     {"IssueDurlRequest", "The DURL request", false},
     // The submission import's selection, in a program without it.
     {"pickSubmission", "Orvane Submission Select", true},

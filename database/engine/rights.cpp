@@ -47,6 +47,8 @@ const Right generalReport{Need::Item, {QStringLiteral("GeneralReport")}};
 // A mid-term change of producer: the maintenance's own writes.
 const Right policyMaint{Need::Item, {QStringLiteral("MTCOP")}};
 const Right coverNotes{Need::Item, {QStringLiteral("CoverNoteMaintenance")}};
+// The administration's import of banks' certificate files.
+const Right importBankCertificates{Need::Item, {QStringLiteral("ImportBankCertificates")}};
 // A new cover-note book queues its print as the policy documents do.
 const Right wipPrintOrCoverNotes{Need::Item, kWipWork + QStringList{QStringLiteral("Print/Export"),
                                                                     QStringLiteral("CoverNoteMaintenance")}};
@@ -402,7 +404,9 @@ const Entry kTable[] = {
     {"koru_cr_timpcert_chl_inwork_pru", wip},
     {"koru_cr_tpolkeyw_endorsement_pru", wip},
     {"cl_chl_TImpCert_prs", office},
+    {"cl_chl_TImpCertProc_prs", office},
     {"cl_chl_tImpCert_Wip_prs", office},
+    {"cl_chl_tpolicy_impcert_prs", office},
     {"cl_cr_check_pol_maint_wip", office},
     {"cl_cr_tprnwrulw_enq_prs", office},
     {"cl_cr_tprnwrulw_prs", office},
@@ -411,6 +415,9 @@ const Entry kTable[] = {
     {"lad_TTrigRef_LAD_prs", office},
     {"cl_chl_Insert_Prdr_Particip", wip},
     {"cl_chl_TImpCert_PremiumUpdate", wip},
+    {"cl_chl_TImpCert_pru", importBankCertificates},
+    {"cl_chl_TImpCertProc_GetProcNo", importBankCertificates},
+    {"koru_cr_timpcert_chl_handover_pru", importBankCertificates},
     {"cl_cr_tprnwrulw_prd", wip},
     {"lad_TPolicyw_LAD_pru", wip},
     {"lad_TTrigRef_LAD_Approve", wip},

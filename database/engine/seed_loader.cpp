@@ -1402,6 +1402,25 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23800, 23899,
                           {2658, 2659, 2660, 2661});
          }},
+        // The bank certificate import: the certificates' recorded values and their process, the
+        // import processes, the screen's fixed Spanish captions and the messages of the import and
+        // its WIPs.
+        {106, [](Store& store) {
+             const char* const columns[][2] = {
+                 {"ProcessNo", "int"},                {"RecordNo", "int"},
+                 {"ref_group_cd", "varchar(10)"},     {"policy_iss_off_cd", "varchar(10)"},
+                 {"certificate_no", "int NOT NULL DEFAULT 0"}, {"renewal_cert_no", "varchar(6)"},
+                 {"endorsement_no", "int NOT NULL DEFAULT 0"}, {"insured_nm", "varchar(36)"},
+                 {"street_txt", "varchar(30)"},       {"comuna_txt", "varchar(15)"},
+                 {"city_txt", "varchar(15)"},         {"currency_cd", "varchar(2)"},
+                 {"insured_amt", "numeric(19,4)"},    {"gross_premium_amt", "numeric(19,4)"},
+                 {"Importable", "varchar(3)"},        {"import_dt", "datetime"}};
+             for (const auto& c : columns)
+                 addColumnIfMissing(store, QStringLiteral("timpcert_chl"), QString::fromLatin1(c[0]),
+                                    QString::fromLatin1(c[1]));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 234000, 234999, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23900, 23999, {});
+         }},
         // The risk status, the payment history and the post-issue wizard: a payment's reason code
         // (the underwriting messages' table is new and made by policy.sql), the captions, titles and
         // messages.

@@ -5,6 +5,7 @@
 #include "database/jobs/bind.h"
 #include "database/jobs/job.h"
 #include "database/jobs/queue.h"
+#include "database/procedures/certificate_numbers.h"
 #include "database/procedures/issued_copies.h"
 #include "database/procedures/procedures.h"
 #include "database/procedures/transaction_dates.h"
@@ -168,6 +169,43 @@ void prepareMidterm(JobContext& job, const QueueRequest& r, const QString& type)
     putInWork(job, r, source, type, recordType, r.key, r.effectiveAt);
 }
 
+// A copy whose WIP an imported bank certificate names is that certificate: a certificate of the
+// master it copies, of the client holding the certificate's RUT. Nothing when none names it.
+void makeImportedCertificate(JobContext& job, const QueueRequest& r) {
+    const engine::StoreResult row = job.query(
+        QStringLiteral("SELECT import_no, client_rut_no, master_policy_no, ref_group_cd FROM timpcert_chl WHERE "
+                       "wip_no = ? ORDER BY import_no LIMIT 1"),
+        {r.wip});
+    if (row.rows.isEmpty()) return;
+    const QVariantList& cert = row.rows[0];
+    const QString rut = queueText(cert.value(1)), master = queueText(cert.value(2));
+    const QString refGroup = queueText(cert.value(3)).isEmpty() ? r.refGroup : queueText(cert.value(3));
+    if (master != r.key.policy)
+        refuse(job, kCertificateOtherMaster,
+               QStringLiteral("WIP %1 is a certificate of %2; the request copies %3.").arg(r.wip, orNone(master),
+                                                                                       orNone(r.key.policy)));
+    const engine::StoreResult client = job.query(
+        QStringLiteral("SELECT client_no, last_name FROM tclient WHERE ref_group_cd = ? AND rut_no IS NOT NULL AND "
+                       "REPLACE(rut_no, ' ', '') = REPLACE(?, ' ', '') AND ? <> '' ORDER BY client_no LIMIT 1"),
+        {refGroup, rut, rut});
+    if (client.rows.isEmpty())
+        refuse(job, kNoCertificateClient,
+               QStringLiteral("No client of reference group %1 holds the tax id %2.").arg(orNone(refGroup), orNone(rut)));
+    const procedures::StoreAccess store{job.asQuery(), job.asExec(),
+                                        [&job](const QString& table) { return job.columns(table); }};
+    const qint64 number = procedures::takeNextCertificateNo(store.query, master);
+    procedures::recordWipCertificate(store, {r.wip, r.iteration, r.key.office, master, number,
+                                             QStringLiteral("000000"), 0, r.user});
+    const QVariantList wip{r.wip, r.iteration};
+    job.exec(QStringLiteral("UPDATE tpolicyw SET policy_no = ?, certificate_no = ?, client_no = ?, insured_name = ? "
+                            "WHERE wip_no = ? AND wip_iteration_no = ?"),
+             QVariantList{master, number, client.rows[0].value(0), client.rows[0].value(1)} + wip);
+    job.exec(QStringLiteral("UPDATE tpolkeyw SET certificate_no = ? WHERE wip_no = ? AND wip_iteration_no = ?"),
+             QVariantList{number} + wip);
+    job.exec(QStringLiteral("UPDATE timpcert_chl SET import_status = ?, certificate_no = ? WHERE import_no = ?"),
+             {procedures::kImportedIntoWipStatus, number, cert.value(0)});
+}
+
 // "17": a new business copied from an issued transaction; the source stays as it is.
 void prepareCopy(JobContext& job, const QueueRequest& r) {
     requireRequesterRight(job, r, QStringLiteral("NS"));
@@ -177,6 +215,7 @@ void prepareCopy(JobContext& job, const QueueRequest& r) {
     blank.office = r.key.office;
     blank.renewal = QStringLiteral("000000");
     putInWork(job, r, source, QStringLiteral("NS"), QStringLiteral("N"), blank, QString());
+    makeImportedCertificate(job, r);
 }
 
 // "13": the quote of a WIP in work is recorded.
@@ -260,7 +299,8 @@ qint32 preparationFailed(JobContext& job) {
     QString reason = job.call().trimmed(1);
     bool own = false;
     for (qint32 n : {kNoIssuedTransaction, kCancellationState, kWipExists, kNoQuoteStatus, kUnknownProcess,
-                     kPrepareStoreFailure, kPolicyInWork, qint32(engine::rights::kNotAllowed)})
+                     kPrepareStoreFailure, kPolicyInWork, kNoCertificateClient, kCertificateOtherMaster,
+                     qint32(engine::rights::kNotAllowed)})
         own = own || reason.startsWith(QStringLiteral("Msg %1: ").arg(n));
     for (qint32 n : procedures::transactionDateMessages())
         own = own || reason.startsWith(QStringLiteral("Msg %1: ").arg(n));
@@ -272,6 +312,12 @@ qint32 preparationFailed(JobContext& job) {
     if (!markQueueRequestFailed(job, kPreparations, id, reason, worker))
         job.refuse(kPrepareNotDone, kBindRefused,
                    QStringLiteral("Request %1 is not a preparation in progress of worker %2.").arg(id).arg(worker));
+    // The import screen shows why its certificate did not become a WIP.
+    QueueRequest r;
+    if (readQueueRequest(job, id, &r) && !r.wip.isEmpty())
+        job.exec(QStringLiteral("UPDATE timpcert_chl SET ExceptionStatus = ? WHERE wip_no = ? AND "
+                                "(import_status IS NULL OR TRIM(import_status) <> ?)"),
+                 {reason.left(60), r.wip, procedures::kImportedIntoWipStatus});
     return kJobDone;
 }
 

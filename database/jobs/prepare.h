@@ -12,7 +12,10 @@
 //   "15" (E, IS) does the same from a policy whose latest bound transaction is a cancellation, for
 //   "IS" dated at the reinstatement;
 //   "17" (M, NS) copies the transaction the request names (else the latest) to a new business's
-//   WIP: no policy key, record type "N", the worksheet with it, the source untouched;
+//   WIP: no policy key, record type "N", the worksheet with it, the source untouched; a WIP that
+//   an imported bank certificate names (timpcert_chl) is that certificate under the master it
+//   copies: the next certificate number, the client holding the certificate's RUT, the import
+//   row marked imported;
 //   "13" (Q, QN) records the quote of a WIP in work: its quote-status row takes the request's
 //   date where the quote left none; no work row changes. The Quote command posts it before it has
 //   written the quote's status: it is claimed once the command freed the WIP.
@@ -22,7 +25,8 @@
 //   numbers below, whose texts the seed holds.
 // - "exec koru_prepare_failed REQUEST, REASON, WORKER" marks a started preparation the worker
 //   holds failed ("X", end time, the reason as remarks); a reason that is not one of the
-//   preparation's own is kept behind kPrepareStoreFailure's text.
+//   preparation's own is kept behind kPrepareStoreFailure's text. An imported certificate's row
+//   takes the reason as its exception status.
 
 #include <QtGlobal>
 
@@ -45,6 +49,9 @@ inline constexpr qint32 kWipExists = 20393;
 inline constexpr qint32 kNoQuoteStatus = 20394;
 inline constexpr qint32 kUnknownProcess = 20395;
 inline constexpr qint32 kPrepareStoreFailure = 20396;
+// Why the WIP of an imported bank certificate was not made.
+inline constexpr qint32 kNoCertificateClient = 23906;
+inline constexpr qint32 kCertificateOtherMaster = 23907;
 
 void registerPrepareJobs(engine::Catalogue& catalogue);
 

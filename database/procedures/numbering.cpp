@@ -5,6 +5,7 @@
 
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
+#include "database/procedures/certificate_numbers.h"
 
 #include <optional>
 #include <stdexcept>
@@ -353,22 +354,14 @@ void tpolicyCertPrs(ProcContext& ctx) {
 }
 
 // (master policy) -> the next certificate number, taken for the caller; the first certificate
-// of a master policy is 1. No row for a blank master policy; one that is not a master policy is refused. The counter starts (and catches
-// up) past the certificates already recorded, so no number in use is given again.
+// of a master policy is 1. No row for a blank master policy; one that is not a master policy is refused.
 void tpolicyCertNext(ProcContext& ctx) {
     const QString master = ctx.trimmed(0);
     engine::ResultSet rs;
     rs.columns = {{QStringLiteral("cert_no"), ColumnType::Char}};
     if (!master.isEmpty()) {
         if (!parentRow(ctx, "tcertctr_chl", "tmastpol_chl", {{"policy_no", master}})) return;
-        const auto r = ctx.store().query(
-            QStringLiteral("INSERT INTO tcertctr_chl (policy_no, last_cert_no) VALUES (?, "
-                           "(SELECT COALESCE(MAX(certificate_no), 0) + 1 FROM tcertificate_chl WHERE policy_no = ?)) "
-                           "ON CONFLICT (policy_no) DO UPDATE SET last_cert_no = CASE "
-                           "WHEN excluded.last_cert_no > tcertctr_chl.last_cert_no THEN excluded.last_cert_no "
-                           "ELSE tcertctr_chl.last_cert_no + 1 END RETURNING last_cert_no"),
-            {master, master});
-        rs.rows.append({QString::number(r.rows.value(0).value(0).toLongLong())});
+        rs.rows.append({QString::number(takeNextCertificateNo(storeOf(ctx).query, master))});
     }
     ctx.emitResult(rs);
 }
@@ -383,21 +376,8 @@ void insertCertificate(ProcContext& ctx) {
         !counterKey(ctx, table, "endorsement_no", ctx.integer(6).value_or(0)) ||
         !parentRow(ctx, table, "tmastpol_chl", {{"policy_no", ctx.trimmed(3)}}))
         return;
-    auto& s = ctx.store();
-    const QString row = QStringLiteral(" WHERE wip_no = ? AND wip_iteration_no = ? AND policy_iss_off_cd = ?");
-    if (!s.query(QStringLiteral("SELECT 1 FROM tcertificate_chl") + row, {wip, iteration, office}).rows.isEmpty()) {
-        s.exec(QStringLiteral("UPDATE tcertificate_chl SET policy_no = ?, certificate_no = ?, renewal_cert_no = ?, "
-                              "endorsement_no = ?, row_kind = '1', userid_cd = ?") +
-                   row,
-               {ctx.trimmed(3), ctx.integer(4).value_or(0), ctx.text(5), ctx.integer(6).value_or(0), ctx.trimmed(7),
-                wip, iteration, office});
-        return ctx.setReturnStatus(0);
-    }
-    s.exec(QStringLiteral("INSERT INTO tcertificate_chl (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "
-                          "certificate_no, renewal_cert_no, endorsement_no, row_kind, userid_cd) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?, '1', ?)"),
-           {wip, iteration, office, ctx.trimmed(3), ctx.integer(4).value_or(0), ctx.text(5),
-            ctx.integer(6).value_or(0), ctx.trimmed(7)});
+    recordWipCertificate(storeOf(ctx), {wip, iteration, office, ctx.trimmed(3), ctx.integer(4).value_or(0),
+                                            ctx.text(5), ctx.integer(6).value_or(0), ctx.trimmed(7)});
     ctx.setReturnStatus(0);
 }
 
@@ -410,6 +390,35 @@ void tpolicyPrs(ProcContext& ctx) {
 }
 
 }  // namespace
+
+qint64 takeNextCertificateNo(const StoreQuery& query, const QString& master) {
+    // The counter starts (and catches up) past the certificates already recorded, so no number in
+    // use is given again.
+    const auto r = query(QStringLiteral("INSERT INTO tcertctr_chl (policy_no, last_cert_no) VALUES (?, "
+                                        "(SELECT COALESCE(MAX(certificate_no), 0) + 1 FROM tcertificate_chl WHERE "
+                                        "policy_no = ?)) ON CONFLICT (policy_no) DO UPDATE SET last_cert_no = CASE "
+                                        "WHEN excluded.last_cert_no > tcertctr_chl.last_cert_no THEN "
+                                        "excluded.last_cert_no ELSE tcertctr_chl.last_cert_no + 1 END "
+                                        "RETURNING last_cert_no"),
+                         {master, master});
+    return r.rows.value(0).value(0).toLongLong();
+}
+
+void recordWipCertificate(const StoreAccess& store, const WipCertificate& c) {
+    const QString row = QStringLiteral(" WHERE wip_no = ? AND wip_iteration_no = ? AND policy_iss_off_cd = ?");
+    const QVariantList key{c.wip, c.iteration, c.office};
+    if (!store.query(QStringLiteral("SELECT 1 FROM tcertificate_chl") + row, key).rows.isEmpty()) {
+        store.exec(QStringLiteral("UPDATE tcertificate_chl SET policy_no = ?, certificate_no = ?, renewal_cert_no = ?, "
+                             "endorsement_no = ?, row_kind = '1', userid_cd = ?") +
+                  row,
+              QVariantList{c.policy, c.certificate, c.renewal, c.endorsement, c.user} + key);
+        return;
+    }
+    store.exec(QStringLiteral("INSERT INTO tcertificate_chl (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, "
+                         "certificate_no, renewal_cert_no, endorsement_no, row_kind, userid_cd) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, '1', ?)"),
+          key + QVariantList{c.policy, c.certificate, c.renewal, c.endorsement, c.user});
+}
 
 qint64 takeNextId(ProcContext& ctx, const QString& table, const QString& column) {
     // The names are this program's own constants; only the counter's kind is bound. The kind is the

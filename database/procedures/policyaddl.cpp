@@ -1,11 +1,16 @@
 // Additional data of the policies in work: LAD fields, referral triggers, the maintenance
-// marker and producer participation, and the bank-certificate import rows of a WIP.
+// marker and producer participation, and the bank certificate import: its processes, the
+// certificates recorded under them and the import rows of a WIP made from one.
 
 #include "database/procedures/procedures.h"
 
 #include "database/engine/arg_checks.h"
+#include "database/engine/decimal.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
+#include "database/engine/wire.h"
+
+#include <QDateTime>
 
 namespace koru::procedures {
 
@@ -196,13 +201,27 @@ void insertPrdrParticip(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
-// (0, WIP) -> import rows; column 4 status, 18 currency indicator, 20 premium.
+// The import rows in one layout for both reads: 1 import number, 2 process, 3 record, 4 status
+// (the worker's import status once it made the WIP, else the run's), 5 date, 6 WIP number drawn,
+// 7 reference group, 8 office, 9 master policy, 10-12 certificate, renewal and endorsement, 13
+// RUT, 14 name, 15-17 street, comuna, city, 18 currency, 19 insured amount, 20 premium, 21 the
+// WIP made of it, 22 Importable.
+const QString kImportRowColumns = QStringLiteral(
+    "SELECT import_no, ProcessNo, RecordNo, CASE WHEN TRIM(COALESCE(import_status, '')) <> '' THEN import_status "
+    "ELSE ExceptionStatus END, import_dt, wip_no, ref_group_cd, policy_iss_off_cd, master_policy_no, certificate_no, "
+    "renewal_cert_no, endorsement_no, client_rut_no, insured_nm, street_txt, comuna_txt, city_txt, "
+    "COALESCE(currency_cd, CAST(currency_ind AS varchar(2))), insured_amt, COALESCE(gross_premium_amt, premium_amt), "
+    "CASE WHEN TRIM(import_status) = ? THEN wip_no END, Importable FROM timpcert_chl ");
+
+// (process, WIP) -> the certificates recorded under the process by record number; with process
+// 0, those of the WIP.
 void impCertPrs(ProcContext& ctx) {
-    ctx.selectResult(QStringLiteral("SELECT import_no, wip_no, client_rut_no, import_status, ExceptionStatus, "
-                                    "master_policy_no, premium_applied_fg, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-                                    "NULL, NULL, NULL, currency_ind, applied_premium, premium_amt "
-                                    "FROM timpcert_chl WHERE wip_no = ? ORDER BY import_no"),
-                     {ctx.trimmed(1)});
+    const qint64 process = ctx.integer(0).value_or(0);
+    if (process != 0)
+        return ctx.selectResult(kImportRowColumns + QStringLiteral("WHERE ProcessNo = ? ORDER BY RecordNo, import_no"),
+                                {kImportedIntoWipStatus, process});
+    ctx.selectResult(kImportRowColumns + QStringLiteral("WHERE wip_no = ? ORDER BY import_no"),
+                     {kImportedIntoWipStatus, ctx.trimmed(1)});
 }
 
 // (WIP) -> client tax id, master policy of the certificate the WIP was made from.
@@ -221,9 +240,7 @@ void impCertPremiumUpdate(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
-// The import status of a certificate that became a WIP, and the exception status that says the
-// WIP is being worked on.
-const QString kImportedIntoWip = QStringLiteral("Importado con éxito a un WIP");
+// The exception status that says the WIP of an imported certificate is being worked on.
 const QString kWipInWorkByUser = QStringLiteral("WIP en trabajo por el usuario");
 
 // (WIP, iteration) -> nothing; the import rows of a WIP made from an imported certificate are
@@ -231,8 +248,157 @@ const QString kWipInWorkByUser = QStringLiteral("WIP en trabajo por el usuario")
 void impCertInWork(ProcContext& ctx) {
     ctx.store().exec(QStringLiteral("UPDATE timpcert_chl SET ExceptionStatus = ? WHERE wip_no = ? AND EXISTS "
                                     "(SELECT 1 FROM timpcert_chl i WHERE i.wip_no = ? AND TRIM(i.import_status) = ?)"),
-                     {kWipInWorkByUser, ctx.trimmed(0), ctx.trimmed(0), kImportedIntoWip});
+                     {kWipInWorkByUser, ctx.trimmed(0), ctx.trimmed(0), kImportedIntoWipStatus});
     ctx.setReturnStatus(0);
+}
+
+// Refusals of the bank certificate import.
+constexpr qint32 kImportNoOrigin = 23900;
+constexpr qint32 kImportNoProcess = 23901;
+constexpr qint32 kImportNoRecord = 23902;
+constexpr qint32 kImportBadAmount = 23903;
+constexpr qint32 kImportUnknownRow = 23904;
+constexpr qint32 kImportOtherOffice = 23905;
+
+// The status a process starts with.
+const QString kProcessOpened = QStringLiteral("Proceso abierto");
+
+const QString kProcessColumns = QStringLiteral(
+    "SELECT ref_group_cd, policy_iss_off_cd, process_no, process_status, file_nm, origin_txt, src_sys_id, userid_cd, "
+    "process_dt FROM timpcertproc_chl");
+
+// () -> the import processes of the caller's reference group, by number: 3 number, 4 status, 5
+// file, 6 origin, 9 date.
+void impCertProcPrs(ProcContext& ctx) {
+    const engine::Caller& c = ctx.caller();
+    if (!c.profile) return ctx.selectResult(kProcessColumns + QStringLiteral(" ORDER BY process_no"));
+    ctx.selectResult(kProcessColumns + QStringLiteral(" WHERE UPPER(ref_group_cd) = UPPER(?) ORDER BY process_no"),
+                     {c.refGroup});
+}
+
+// (office, reference group, file, origin, source system, user) -> the new process, its number
+// taken and its row written in one call.
+void impCertProcGetNo(ProcContext& ctx) {
+    if (!requireOwnOffice(ctx, ctx.trimmed(0), kImportOtherOffice)) return;
+    if (ctx.trimmed(3).isEmpty())
+        return refuseCall(ctx, kImportNoOrigin, QStringLiteral("A process needs the origin type of its file."));
+    const qint64 process = takeNextId(ctx, QStringLiteral("timpcertproc_chl"), QStringLiteral("process_no"));
+    ctx.store().exec(QStringLiteral("INSERT INTO timpcertproc_chl (process_no, ref_group_cd, policy_iss_off_cd, "
+                                    "process_status, file_nm, origin_txt, src_sys_id, userid_cd, process_dt) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {process, ctx.trimmed(1), ctx.trimmed(0), kProcessOpened, ctx.trimmed(2), ctx.trimmed(3),
+                      textOrNull(ctx, 4), textOrNull(ctx, 5), engine::isoText(QDateTime::currentDateTime())});
+    ctx.selectResult(kProcessColumns + QStringLiteral(" WHERE process_no = ?"), {process});
+}
+
+// An amount of the file as the screen read it: "." (both parts blank) or blank is none; anything
+// else is an exact number or refused.
+bool fileAmount(ProcContext& ctx, int i, const char* what, QVariant* out) {
+    const QString t = ctx.trimmed(i);
+    if (t.isEmpty() || t == u".") {
+        *out = QVariant();
+        return true;
+    }
+    const std::optional<Currency> c = Currency::fromWire(t);
+    if (!c) {
+        refuseCall(ctx, kImportBadAmount, QStringLiteral("The %1 '%2' is not an amount.").arg(QLatin1String(what), t));
+        return false;
+    }
+    *out = engine::boundAmount(*c);
+    return true;
+}
+
+// The import row of (process, record) and whether it was handed over already.
+struct ImportRow {
+    bool found = false;
+    qint64 importNo = 0;
+    bool closed = false;
+};
+ImportRow importRow(ProcContext& ctx, qint64 process, qint64 record) {
+    const auto r = ctx.store().query(
+        QStringLiteral("SELECT import_no, Importable FROM timpcert_chl WHERE ProcessNo = ? AND RecordNo = ?"),
+        {process, record});
+    if (r.rows.isEmpty()) return {};
+    return {true, r.rows[0].value(0).toLongLong(), trimmedText(r.rows[0].value(1)).toUpper() == u"NOT"};
+}
+
+// The 20 values of a certificate of a process (group, process, record, status, WIP drawn, -,
+// office, master, certificate, renewal, endorsement, RUT, name, street, comuna, city, currency,
+// insured amount, premium, Importable): written under a new import number, or over the row of
+// the same process and record. A row recorded as not importable stays as it is.
+void impCertPru(ProcContext& ctx) {
+    if (!requireOwnOffice(ctx, ctx.trimmed(6), kImportOtherOffice)) return;
+    const qint64 process = ctx.integer(1).value_or(0), record = ctx.integer(2).value_or(0);
+    if (ctx.store()
+            .query(QStringLiteral("SELECT 1 FROM timpcertproc_chl WHERE process_no = ? AND UPPER(ref_group_cd) = "
+                                  "UPPER(?)"),
+                   {process, ctx.trimmed(0)})
+            .rows.isEmpty())
+        return refuseCall(ctx, kImportNoProcess,
+                          QStringLiteral("There is no import process %1 in this reference group.").arg(process));
+    if (record <= 0)
+        return refuseCall(ctx, kImportNoRecord, QStringLiteral("A certificate needs its record number in the file."));
+    QVariant insured, premium;
+    if (!fileAmount(ctx, 17, "insured amount", &insured) || !fileAmount(ctx, 18, "gross premium", &premium)) return;
+    const ImportRow held = importRow(ctx, process, record);
+    if (held.closed) return ctx.setReturnStatus(0);
+    const QStringList columns{
+        QStringLiteral("ref_group_cd"),  QStringLiteral("ProcessNo"),       QStringLiteral("RecordNo"),
+        QStringLiteral("ExceptionStatus"), QStringLiteral("wip_no"),        QStringLiteral("policy_iss_off_cd"),
+        QStringLiteral("master_policy_no"), QStringLiteral("certificate_no"), QStringLiteral("renewal_cert_no"),
+        QStringLiteral("endorsement_no"), QStringLiteral("client_rut_no"),  QStringLiteral("insured_nm"),
+        QStringLiteral("street_txt"),    QStringLiteral("comuna_txt"),      QStringLiteral("city_txt"),
+        QStringLiteral("currency_cd"),   QStringLiteral("insured_amt"),     QStringLiteral("gross_premium_amt"),
+        QStringLiteral("Importable"),    QStringLiteral("import_dt")};
+    const QVariantList values{ctx.trimmed(0),        process,
+                              record,                textOrNull(ctx, 3),
+                              textOrNull(ctx, 4),    ctx.trimmed(6),
+                              textOrNull(ctx, 7),    ctx.integer(8).value_or(0),
+                              textOrNull(ctx, 9),    ctx.integer(10).value_or(0),
+                              textOrNull(ctx, 11),   textOrNull(ctx, 12),
+                              textOrNull(ctx, 13),   textOrNull(ctx, 14),
+                              textOrNull(ctx, 15),   textOrNull(ctx, 16),
+                              insured,               premium,
+                              textOrNull(ctx, 19),   engine::isoText(QDateTime::currentDateTime())};
+    if (held.found) {
+        QStringList sets;
+        for (const QString& c : columns) sets << c + QStringLiteral(" = ?");
+        ctx.store().exec(QStringLiteral("UPDATE timpcert_chl SET %1 WHERE import_no = ?").arg(sets.join(u", ")),
+                         values + QVariantList{held.importNo});
+    } else {
+        const qint64 importNo = takeNextId(ctx, QStringLiteral("timpcert_chl"), QStringLiteral("import_no"));
+        ctx.store().exec(QStringLiteral("INSERT INTO timpcert_chl (import_no, %1) VALUES (?%2)")
+                             .arg(columns.join(u", "), QStringLiteral(", ?").repeated(columns.size())),
+                         QVariantList{importNo} + values);
+    }
+    ctx.setReturnStatus(0);
+}
+
+// (process, record, WIP drawn, status, Importable): where the certificate's hand-over stands.
+void impCertHandOver(ProcContext& ctx) {
+    const qint64 process = ctx.integer(0).value_or(0), record = ctx.integer(1).value_or(0);
+    const auto office = ctx.store().query(
+        QStringLiteral("SELECT policy_iss_off_cd FROM timpcert_chl WHERE ProcessNo = ? AND RecordNo = ?"),
+        {process, record});
+    if (office.rows.isEmpty())
+        return refuseCall(ctx, kImportUnknownRow,
+                          QStringLiteral("Process %1 has no certificate of record %2.").arg(process).arg(record));
+    if (!requireOwnOffice(ctx, trimmedText(office.rows[0].value(0)), kImportOtherOffice)) return;
+    ctx.store().exec(QStringLiteral("UPDATE timpcert_chl SET wip_no = ?, ExceptionStatus = ?, Importable = ? "
+                                    "WHERE ProcessNo = ? AND RecordNo = ?"),
+                     {textOrNull(ctx, 2), textOrNull(ctx, 3), textOrNull(ctx, 4), process, record});
+    ctx.setReturnStatus(0);
+}
+
+// (office, reference group, master policy, 0) -> the master's key for a certificate under it, from
+// its latest issued transaction: 1 renewal certificate, 2 effective date, 3 endorsement. No row
+// for a master not issued.
+void masterImportKey(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT p.renewal_cert_no, p.endors_eff_dt, p.endorsement_no FROM tpolicy p "
+                                    "JOIN tmastpol_chl m ON m.policy_no = p.policy_no WHERE p.policy_iss_off_cd = ? "
+                                    "AND UPPER(p.ref_group_cd) = UPPER(?) AND p.policy_no = ? AND p.certificate_no = ? "
+                                    "ORDER BY p.endorsement_no DESC LIMIT 1"),
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), ctx.integer(3).value_or(0)});
 }
 
 // (office, policy, cert, renewal cert, endorsement, 1, key, "1") -> the issued policy's field
@@ -325,11 +491,31 @@ void registerPolicyServiceProcedures(engine::Catalogue& catalogue) {
                    endorsement, "@rights_ref_group", "@producer_no", "@magt_no", "@addl_producer_no",
                    {"@producer_pct", Arg::Number}, {"@magt_pct", Arg::Number}, {"@addl_producer_pct", Arg::Number},
                    "@userid_cd", "@src_sys_id", {"@option_no", Arg::Integer}});
-    catalogue.add("cl_chl_TImpCert_prs", impCertPrs, {{"@import_no", Arg::Integer}, "@wip_no"}, engine::Access::ReadsOnly);
+    catalogue.add("cl_chl_TImpCert_prs", impCertPrs, {{"@process_no", Arg::Integer}, {"@wip_no", Arg::Text, ""}},
+                  engine::Access::ReadsOnly);
     catalogue.add("cl_chl_tImpCert_Wip_prs", impCertWipPrs, {"@wip_no"}, engine::Access::ReadsOnly);
     catalogue.add("cl_chl_TImpCert_PremiumUpdate", impCertPremiumUpdate, {"@wip_no", {"@premium_amt", Arg::Number}});
     catalogue.add("koru_cr_timpcert_chl_inwork_pru", impCertInWork, {"@wip_no", "@wip_iteration_no"});
     catalogue.add("koru_cr_tpolkeyw_endorsement_pru", resetMaintenanceEndorsement, {"@wip_no", "@wip_iteration_no"});
+
+    // The bank certificate import.
+    const Param process{"@process_no", Arg::Integer}, record{"@record_no", Arg::Integer};
+    catalogue.add("cl_chl_TImpCertProc_prs", impCertProcPrs, {}, engine::Access::ReadsOnly);
+    catalogue.add("cl_chl_TImpCertProc_GetProcNo", impCertProcGetNo,
+                  {"@policy_iss_off_cd", "@ref_group_cd", "@file_nm", "@origin_txt", {"@src_sys_id", Arg::Text, ""},
+                   {"@userid_cd", Arg::Text, ""}});
+    std::vector<Param> importRecord{"@ref_group_cd", process, record, "@exception_status", "@wip_no", "@filler6",
+                                    "@policy_iss_off_cd", "@master_policy_no", cert, "@renewal_cert_no", endorsement,
+                                    "@client_rut_no", "@insured_nm", "@street_txt", "@comuna_txt", "@city_txt",
+                                    "@currency_cd", "@insured_amt", "@gross_premium_amt", "@importable"};
+    importRecord[5] = Param("@filler6").naming(engine::ArgKey::None);
+    importRecord[4] = Param("@wip_no").naming(engine::ArgKey::None);
+    catalogue.add("cl_chl_TImpCert_pru", impCertPru, engine::Signature(std::move(importRecord)));
+    catalogue.add("koru_cr_timpcert_chl_handover_pru", impCertHandOver,
+                  {process, record, Param("@wip_no").naming(engine::ArgKey::None), "@exception_status", "@importable"});
+    catalogue.add("cl_chl_tpolicy_impcert_prs", masterImportKey,
+                  {"@policy_iss_off_cd", "@ref_group_cd", "@master_policy_no", {"@certificate_no", Arg::Integer, 0}},
+                  engine::Access::ReadsOnly);
 }
 
 }  // namespace koru::procedures

@@ -246,6 +246,8 @@ bool requireWipKey(koru::engine::ProcContext& ctx, int i, qint32 number, const Q
 bool requireWipInWork(koru::engine::ProcContext& ctx, int wipArg, int iterationArg, qint32 number);
 // True when the office is the login's own (a login without an office, and an administrator, keep
 // every office); otherwise the call is refused with the number (21145 when none is given) and false.
+// The import status of a bank certificate that the request worker made a WIP of (timpcert_chl).
+inline const QString kImportedIntoWipStatus = QStringLiteral("Importado con éxito a un WIP");
 bool requireOwnOffice(koru::engine::ProcContext& ctx, const QString& office, qint32 number);
 bool requireOwnOffice(koru::engine::ProcContext& ctx, const QString& office);
 // True when the issued policy (every term of it) is of the login's office (requireOwnOffice) and

@@ -73,7 +73,40 @@ CREATE TABLE IF NOT EXISTS timpcert_chl (
     premium_amt        numeric(15,2),
     -- 'Y' once the imported premium was applied to the WIP
     premium_applied_fg char(1)      NOT NULL DEFAULT 'N',
-    applied_premium    numeric(15,2)
+    applied_premium    numeric(15,2),
+    -- A certificate of a bank's file as its import recorded it: the process and the record
+    -- number in the file are its key there; the file's values as read (amounts exact).
+    ProcessNo          int,
+    RecordNo           int,
+    ref_group_cd       varchar(10),
+    policy_iss_off_cd  varchar(10),
+    certificate_no     int          NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int          NOT NULL DEFAULT 0,
+    insured_nm         varchar(36),
+    street_txt         varchar(30),
+    comuna_txt         varchar(15),
+    city_txt           varchar(15),
+    currency_cd        varchar(2),
+    insured_amt        numeric(19,4),
+    gross_premium_amt  numeric(19,4),
+    -- 'NOT': recorded with a failed check, or handed to the request queue already
+    Importable         varchar(3),
+    import_dt          datetime
+);
+
+-- A run of the bank certificate import: one file of one origin, under which its certificates
+-- are recorded (timpcert_chl.ProcessNo).
+CREATE TABLE IF NOT EXISTS timpcertproc_chl (
+    process_no         int          NOT NULL PRIMARY KEY,
+    ref_group_cd       varchar(10),
+    policy_iss_off_cd  varchar(10),
+    process_status     varchar(60),
+    file_nm            varchar(100),
+    origin_txt         varchar(60),
+    src_sys_id         varchar(2),
+    userid_cd          varchar(30),
+    process_dt         datetime
 );
 
 -- Renewal-date rules: of a policy in work, of an issued policy, and a product's defaults that

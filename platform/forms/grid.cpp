@@ -1110,6 +1110,13 @@ void Grid::setCellBackColor(int row, int col, qint32 bgr) {
     });
 }
 
+void Grid::clearCellBackColor(int row, int col) {
+    forCells(row, col, [&](QTableWidgetItem* it, int, int) {
+        it->setData(kBackRole, QVariant());
+        it->setBackground(QBrush());
+    });
+}
+
 qint32 Grid::CellForeColor(int row, int col) const {
     const QTableWidgetItem* it = cellItem(row, col);
     return it && it->data(kForeRole).isValid() ? it->data(kForeRole).toInt() : -1;

@@ -210,6 +210,8 @@ public:
     // Colours as hexadecimal BGR values; -1 when the cell has none of its own.
     qint32 CellBackColor(int row, int col) const;
     void setCellBackColor(int row, int col, qint32 bgr);
+    // The cell back to the grid's own colour (CellBackColor -1 again); row or col -1: all of them.
+    void clearCellBackColor(int row, int col);
     qint32 CellForeColor(int row, int col) const;
     void setCellForeColor(int row, int col, qint32 bgr);
 

@@ -148,4 +148,19 @@ QString FolderBox(const QString& title, const QString& startFolder) {
     return dialog.selectedFiles().first();
 }
 
+QString OpenFileBox(const QString& title, const QString& startPath, const QString& filter) {
+    RecordedBox box{RecordedBox::Kind::File, startPath, title.isEmpty() ? defaultTitle() : title, 0};
+    if (gResponder) return gResponder->answerInput(box, startPath);
+    QFileDialog dialog(QApplication::activeWindow(), box.title);
+    dialog.setObjectName(QStringLiteral("OpenFileBox"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ReadOnly);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(filter);
+    if (!startPath.isEmpty()) dialog.selectFile(startPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().first();
+}
+
 }  // namespace koru::forms

@@ -45,6 +45,9 @@ QString PasswordBox(const QString& prompt, const QString& title = QString());
 // cancelled. A responder answers it as an input box (recorded as a File box, the proposed path
 // its text).
 QString SaveFileBox(const QString& title, const QString& proposedPath, const QString& filter);
+// An existing file the user picks to open, the dialog starting at the path given; an empty text
+// when the user cancelled. A responder answers it as SaveFileBox's.
+QString OpenFileBox(const QString& title, const QString& startPath, const QString& filter);
 
 // The folder the user chooses, starting in the one given; an empty text when the user cancelled.
 // A responder answers it as SaveFileBox (a File box, the starting folder its text).

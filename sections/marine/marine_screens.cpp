@@ -1,6 +1,7 @@
 #include "sections/marine/marine_screens.h"
 
 #include "platform/forms/registry.h"
+#include "sections/marine/frmImpBankCertif.h"
 #include "sections/marine/frmMarComm.h"
 #include "sections/marine/frmMar_Liab.h"
 #include "sections/marine/frmMar_carg.h"
@@ -21,6 +22,7 @@ void registerMarineScreens() {
     forms::registerScreen(QStringLiteral("frmMar_carg_certif_chl"), [] { return new frmMar_carg_certif_chl; });
     forms::registerScreen(QStringLiteral("frmExportCert"), [] { return new frmExportCert; });
     forms::registerScreen(QStringLiteral("frmSaveAs"), [] { return new frmSaveAs; });
+    forms::registerScreen(QStringLiteral("frmImpBankCertif"), [] { return new frmImpBankCertif; });
 }
 
 }  // namespace koru

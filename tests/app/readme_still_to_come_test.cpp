@@ -57,9 +57,9 @@ const std::vector<StillToCome>& stillToCome() {
         {"for the documents and letters to come", Claim::NoScreen, {}},
         {"The sibling-system gateways are not there yet", Claim::NoScreen, {}},
         {"(`frmCovNoteRpt`, opened by no command yet)", Claim::NotOpened, {"frmCovNoteRpt"}},
-        {"Still to come, and saying so when opened: the expiry of quotes and cover notes, the bank certificate import "
-         "and the outstanding cover notes and quotes.",
-         Claim::NotBuilt, {"frmCHNUpdMktgExpiredQCN", "frmImpBankCertif", "frmCHNCovrNotesQuotes"}},
+        {"Still to come, and saying so when opened: the expiry of quotes and cover notes and the outstanding cover "
+         "notes and quotes.",
+         Claim::NotBuilt, {"frmCHNUpdMktgExpiredQCN", "frmCHNCovrNotesQuotes"}},
         {"Its side screen still to come (claims experience) says so", Claim::NotBuilt, {"frmClmHistoryAndMovments"}},
         {"no command opens them yet", Claim::NotOpened, {"frmAction1", "frmAction2"}},
         {"Still to come: Lost (its lost-business screen), which says \"not available yet\"", Claim::NotBuilt,

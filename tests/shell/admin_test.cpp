@@ -93,13 +93,31 @@ TEST_F(AdminTest, ProcessStatusOpensInAdministrationModeAfterTheSuccessfulBinds)
     EXPECT_FALSE(enabledCommands().isEmpty());
 }
 
-TEST_F(AdminTest, ATaskWhoseScreenIsNotBuiltSaysSoAndLeavesNothingDisabled) {
+TEST_F(AdminTest, TheBankCertificateImportOpensModallyOverTheAdministrationByItsName) {
     start(allRights() + QStringList{"ImportBankCertificates"});
     ASSERT_TRUE(openAdmin());
+    QString shown;
+    forms::registerScreen(QStringLiteral("frmImpBankCertif"), [] {
+        auto* w = new QDialog;
+        w->setObjectName(QStringLiteral("frmImpBankCertif"));
+        return w;
+    });
+    forms::setModalHandler([&shown](QWidget* w) {
+        shown = w->objectName();
+        return 0;
+    });
     boxes->clear();
     QTest::mouseClick(admin->cmdImpBankcertif, Qt::LeftButton);
-    EXPECT_EQ(boxes->texts(), QStringList{"The bank certificate import is not available yet."});
+    forms::setModalHandler({});
+    forms::unregisterScreen(QStringLiteral("frmImpBankCertif"));
+    EXPECT_EQ(shown, "frmImpBankCertif");
+    EXPECT_TRUE(boxes->texts().isEmpty());
     EXPECT_TRUE(admin);
+}
+
+TEST_F(AdminTest, ATaskWhoseScreenIsNotBuiltSaysSoAndLeavesNothingDisabled) {
+    start(allRights());
+    ASSERT_TRUE(openAdmin());
     // Outstanding cover notes and quotes close the administration for their own screen.
     boxes->clear();
     QTest::mouseClick(admin->cmdOQuotes, Qt::LeftButton);

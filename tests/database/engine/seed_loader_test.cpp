@@ -1217,6 +1217,39 @@ TEST_P(SeedTest, UpgradeBringsTheEnergyTextsAndMovesTheInstalmentCaptions) {
     EXPECT_EQ(value(run("select label_text from tlabel where label_id = 138014 and language_id = 2")), "PML %");
 }
 
+// A database from before the bank certificate import: its import rows keep what they held and gain
+// the certificate's recorded columns; the process table, the screen's captions and the import's
+// messages come in.
+TEST_P(SeedTest, UpgradeGivesTheImportRowsTheCertificatesColumnsAndBringsTheImportsMessages) {
+    server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE timpcert_chl"));
+    server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE timpcertproc_chl"));
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("CREATE TABLE timpcert_chl (import_no int NOT NULL PRIMARY KEY, wip_no varchar(10), "
+                               "client_rut_no varchar(15), master_policy_no varchar(10), import_status varchar(60), "
+                               "ExceptionStatus varchar(60), currency_ind int NOT NULL DEFAULT 0, premium_amt "
+                               "numeric(15,2), premium_applied_fg char(1) NOT NULL DEFAULT 'N', applied_premium "
+                               "numeric(15,2))"));
+    const char* const texts = "select (select count(*) from tmessage where message_id between 23900 and 23999) + "
+                              "(select count(*) from tlabel where label_id between 234000 and 234999)";
+    const QString seeded = value(run(texts));
+    EXPECT_EQ(seeded, "52");
+    ASSERT_TRUE(run("insert into timpcert_chl (import_no, wip_no, import_status, premium_amt) values "
+                    "(901, 'W1', 'Importado con éxito a un WIP', 150)\n"
+                    "delete from tmessage where message_id between 23900 and 23999\n"
+                    "delete from tlabel where label_id between 234000 and 234999\n"
+                    "update tschema_version set version = 104")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(texts)), seeded);
+    EXPECT_EQ(value(run("select count(*) from timpcert_chl where import_no = 901 and ProcessNo is null and "
+                        "certificate_no = 0 and Importable is null")),
+              "1");
+    EXPECT_EQ(value(run("select count(*) from timpcertproc_chl")), "0");
+    const auto rows = firstResult(run("exec cl_chl_TImpCert_prs 0, 'W1'"));
+    ASSERT_EQ(rows.rows.size(), 1);
+    EXPECT_EQ(rows.rows[0].value(19).trimmed(), "150");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

@@ -136,7 +136,8 @@ TEST(ProcedureSignatures, EveryProcedureHasOne) {
     const QSet<QString> noArguments{QStringLiteral("cl_cr_get_process_date"), QStringLiteral("cl_cr_select_siccode"),
                                     QStringLiteral("koru_cr_tuserid_suspend_pru"), QStringLiteral("cl_cr_select_user"),
                                     QStringLiteral("cl_sea_get_mansends_no"), QStringLiteral("koru_cr_select_user"),
-                                    QStringLiteral("koru_gr_printername_prs"), QStringLiteral("cl_cr_getriskstatuswips")};
+                                    QStringLiteral("koru_gr_printername_prs"), QStringLiteral("cl_cr_getriskstatuswips"),
+                                    QStringLiteral("cl_chl_timpcertproc_prs")};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const engine::Signature* sig = cat.signature(name);
