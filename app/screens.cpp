@@ -17,6 +17,8 @@
 #include "sections/terms/terms_screens.h"
 #include "sections/specialty/specialty_screens.h"
 #include "sections/marine/marine_screens.h"
+#include "sections/energy/energy_screens.h"
+#include "sections/cbu/cbu_screens.h"
 #include "shell/shell_screens.h"
 #include "worksheet/worksheet_screens.h"
 
@@ -40,6 +42,8 @@ void registerAllScreens() {
     registerAutoScreens();
     registerLiabilityScreens();
     registerMarineScreens();
+    registerEnergyScreens();
+    registerCbuScreens();
     registerReportsScreens();
     registerSpecialtyScreens();
 }

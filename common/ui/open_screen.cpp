@@ -23,7 +23,6 @@ struct NotBuilt {
 // screens themselves.
 constexpr NotBuilt kNotBuilt[] = {
     {"frmCHNCovrNotesQuotes", "Outstanding Cover Notes/Quotes", true},
-    {"frmCHNstockdec", "Stock Declaration", true},
     // Role slots are bound at start-up; an unbound one is named by its role.
     {"ClientSearch", "The client search", false},
     {"ProducerSearch", "The producer search", false},
@@ -31,7 +30,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"CreateWIPFromDurlRequest", "The DURL request selection", false},
     {"frmClmHistoryAndMovments", "Claims Experience", true},
     {"frmPaymentHistory", "Payment History", true},
-    {"frmCHNEngrSurveyDetail", "KORU - Engineering Survey", true},
     {"frmCHNUpdMktgExpiredQCN", "Update Marketing Module of Expired Quotes/Cover Notes", true},
     {"frmImpBankCertif", "The bank certificate import", false},
     {"IssueDurlRequest", "The DURL request", false},

@@ -93,6 +93,8 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     // After the line-of-business writers: the crime write extends the worksheet's own.
     registerCrimeProcedures(catalogue);
     registerEngineeringSurveyProcedures(catalogue);
+    registerEnergyProcedures(catalogue);
+    registerStockDeclarationProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

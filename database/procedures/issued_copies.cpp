@@ -82,6 +82,8 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tpmarcvyw", "tpmarcvy", "wip_iter_no", 'R'},
         {"tpmarratew", "tpmarrate", "wip_iter_no", 'S'},
         {"tvehschdw", "tvehschd", "wip_iter_no", 'R'},
+        {"tchnengrsurvw", "tchnengrsurv", "wip_iteration_no", 'L'},
+        {"tstockdecw", "tstockdec", "wip_iteration_no"},
     };
     return copies;
 }

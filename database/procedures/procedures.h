@@ -412,5 +412,9 @@ void selectPolicyList(koru::engine::ProcContext& ctx, int languageArg);
 void registerCrimeProcedures(koru::engine::Catalogue& catalogue);
 // A location's engineering survey, its risks' liability amounts and the policy's survey lists.
 void registerEngineeringSurveyProcedures(koru::engine::Catalogue& catalogue);
+// The engineering survey request of a location (tchnengrsurvw): its read, enquiry and write.
+void registerEnergyProcedures(koru::engine::Catalogue& catalogue);
+// The stock declaration of a WIP: its coverage and risk lists, and the store of its lines.
+void registerStockDeclarationProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures

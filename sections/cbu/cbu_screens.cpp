@@ -1,0 +1,12 @@
+#include "sections/cbu/cbu_screens.h"
+
+#include "platform/forms/registry.h"
+#include "sections/cbu/frmCHNstockdec.h"
+
+namespace koru {
+
+void registerCbuScreens() {
+    forms::registerScreen(QStringLiteral("frmCHNstockdec"), [] { return new frmCHNstockdec; });
+}
+
+}  // namespace koru
