@@ -15,6 +15,7 @@
 #include "platform/forms/named.h"
 #include "platform/forms/pointer.h"
 #include "sections/cbu/frmCHNstockdec.h"
+#include "worksheet/rating_header.h"
 
 #include <QVector>
 
@@ -63,6 +64,11 @@ QString rateText(const QString& stored) {
     return t;
 }
 
+// Rows added after the set-up take the columns' alignment here.
+void alignRow(forms::Grid* g, int row) {
+    for (int c = 4; c < kGridCols; ++c) g->setCellHAlign(row, c, forms::Grid::HAlignRight);
+}
+
 void setUpGrid(forms::Grid* g, const GridColumn (&columns)[kGridCols]) {
     g->setFixedCols(0);
     g->setFixedRows(1);
@@ -76,13 +82,6 @@ void setUpGrid(forms::Grid* g, const GridColumn (&columns)[kGridCols]) {
     }
     g->setRow(1);
     g->setCol(0);
-}
-
-// The ginfo screen's box of that name, as the header shows it.
-QString ginfoText(const char* name) {
-    const QWidget* ginfo = gfrmGInfo.isNothing() ? nullptr : forms::loadedScreen(gfrmGInfo.formName());
-    const auto* box = ginfo ? forms::NamedControl<QLineEdit>(ginfo, QString::fromLatin1(name)) : nullptr;
-    return box ? box->text() : QString();
 }
 
 void fillRows(const char* procedure, QVector<QStringList>* rows) {
@@ -109,14 +108,7 @@ bool Form_Load_Core(frmCHNstockdec& s) {
     CenterForm(&s);
     forms::setMousePointer(forms::vbDefault);
     TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
-    s.txtClientId->setText(ginfoText("txtClientId"));
-    s.txtLastName->setText(ginfoText("txtInsuredName"));
-    s.txtProduct->setText(gstrProductDesc);
-    s.txtWIP->setText(ginfoText("txtRefText"));
-    s.txtPolicy->setText(ginfoText("txtPolicy"));
-    s.txtCertNo->setText(ginfoText("txtCertNo"));
-    s.txtEndorseNo->setText(ginfoText("txtEndorsement"));
-    s.txtRenewal->setText(ginfoText("txtRenewalCertNo"));
+    ShowPolicyHeader(&s);
     for (QLineEdit* box : {s.txtClientId, s.txtLastName, s.txtProduct, s.txtWIP, s.txtPolicy, s.txtCertNo,
                            s.txtEndorseNo, s.txtRenewal})
         SetControlEditable(box, false);
@@ -154,6 +146,7 @@ void grdStockDecFill_Core(frmCHNstockdec& s) {
         for (int c = 0; c < 4; ++c) g->setTextMatrix(n, c, column(r, 13 + c).trimmed());
         g->setTextMatrix(n, 4, rateText(column(r, 17)));
         g->setTextMatrix(n, 5, DepositFactorText(column(r, 18), s.pstrProductType));
+        alignRow(g, n);
         for (int c = 0; c < kCarriedCols; ++c) carried->setTextMatrix(n, c, column(r, c + 1).trimmed());
     }
 }
@@ -177,6 +170,7 @@ void GrdRiskFill_Core(frmCHNstockdec& s) {
         for (int c = 0; c < 3; ++c) g->setTextMatrix(n, c, column(r, c + 1).trimmed());
         g->setTextMatrix(n, 4, column(r, 4));
         g->setTextMatrix(n, 5, DepositFactorText(column(r, 5), s.pstrProductType));
+        alignRow(g, n);
     }
 }
 

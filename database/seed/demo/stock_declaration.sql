@@ -1,12 +1,13 @@
 -- A stock-declaration product of the office: stock in a warehouse and in transit, each with fire,
 -- flood and theft cover, whose policies declare their stock values and the deposit factor per risk
 -- around the rating (tprodstkdec). Its demo WIP is a Suzhou textile wholesaler's warehouse, its
--- worksheet stored and not rated yet.
+-- worksheet stored and not rated yet; its premium is audited semi-annually, so its deposit factors
+-- are the underwriter's to set.
 INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, line_of_business_cd, loc_detail_form_cd, product_nm,
                       product_type_cd, rate_basis_fg, coinsurance_fg, min_premium_amt, policy_form_cd, term_days_off,
                       deduct_type_cd, default_deduct_val, deduct_kind_cd, pol_range_type_cd, pol_range_sub_cd,
                       blank_liab_fg, effective_dt, product_fg, effective_tm)
-VALUES ('CHN001', 'PRP03', '01', 'PROPERTY', 'FRMLOCNGER', 'Stock Declaration', 'PROP', 'Y', 'N', 500, 'PAR01', 1,
+VALUES ('CHN001', 'PRP03', '01', 'PROPERTY', 'FRMPROPLOCN', 'Stock Declaration', 'PROP', 'Y', 'N', 500, 'PAR01', 1,
         'A', '5000', '01', 'PR', '01', 'N', '2026-06-01T00:00:00.000', 'Y', '12:00AM');
 INSERT INTO tprodstkdec (ref_group_cd, product_cd) VALUES ('CHN001', 'PRP03');
 INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
@@ -42,8 +43,8 @@ VALUES ('CHN001', 'PRP03', 'P', 0, 'S', 1, 'M', '2000-01-01T00:00:00.000', '2099
 INSERT INTO tproduqt (ref_group_cd, userid_cd, product_cd, user_permission_cd, autho_limit)
 VALUES ('CHN001', 'DEMO', 'PRP03', 'Y', 50000000);
 
-INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, product_cd, client_no, insured_name, producer_cd, prod_comm_pct, prod_comm_type_cd, inception_dt, expiry_dt, endors_eff_dt, endors_exp_dt, proposal_dt, trans_type_cd, currency_cd, issue_office_cd, installment_opt_cd, product_eff_dt, admin_ind, claim_ind, effective_tm, master_link_type_cd, primary_excess_cd, bordereaux_fg, wip_status_cd)
-VALUES ('001', 'W900000289', '1', 'CHN001', NULL, 0, '000000', 0, 'PRP03', '8000002', 'Great Wall Logistics Ltd', '1', 15, 'P', '2027-02-01T00:00:00.000', '2028-02-01T00:00:00.000', '2027-02-01T00:00:00.000', '2028-02-01T00:00:00.000', '2027-01-15T00:00:00.000', 'NS', 'CNY', '001', 'A ', '2020-01-01T00:00:00.000', 'Y', '', '12:00AM', NULL, 'P', 'Y', NULL);
+INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, product_cd, client_no, insured_name, producer_cd, prod_comm_pct, prod_comm_type_cd, inception_dt, expiry_dt, endors_eff_dt, endors_exp_dt, proposal_dt, trans_type_cd, currency_cd, issue_office_cd, installment_opt_cd, product_eff_dt, admin_ind, claim_ind, effective_tm, master_link_type_cd, primary_excess_cd, bordereaux_fg, wip_status_cd, audit_freq_cd)
+VALUES ('001', 'W900000289', '1', 'CHN001', NULL, 0, '000000', 0, 'PRP03', '8000002', 'Great Wall Logistics Ltd', '1', 15, 'P', '2027-02-01T00:00:00.000', '2028-02-01T00:00:00.000', '2027-02-01T00:00:00.000', '2028-02-01T00:00:00.000', '2027-01-15T00:00:00.000', 'NS', 'CNY', '001', 'A ', '2020-01-01T00:00:00.000', 'Y', '', '12:00AM', NULL, 'P', 'Y', NULL, '2');
 INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, certificate_no, endorsement_no, renewal_cert_no,
                       trans_type_cd, product_cd)
 VALUES ('001', 'W900000289', '1', 0, 0, '000000', 'NS', 'PRP03');
