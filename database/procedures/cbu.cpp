@@ -109,6 +109,8 @@ void writeLine(ProcContext& ctx) {
 
 void registerStockDeclarationProcedures(engine::Catalogue& catalogue) {
     const auto reads = engine::Access::ReadsOnly;
+    // The names, the rate as shown and the factor come with every line; the carried values may be
+    // left out.
     const auto text = [](const char* name) { return Param(name, Arg::Text, ""); };
     const auto count = [](const char* name) { return Param(name, Arg::Integer, 0); };
     const auto number = [](const char* name) { return Param(name, Arg::Number, 0); };
@@ -121,11 +123,11 @@ void registerStockDeclarationProcedures(engine::Catalogue& catalogue) {
                   {Param("@wip_no").naming(ArgKey::Wip),
                    "@wip_iteration_no",
                    {"@line_no", Arg::Integer},
-                   text("@loc_nm"),
-                   text("@sect_nm"),
-                   text("@risk_nm"),
-                   text("@cov_nm"),
-                   text("@rate_txt"),
+                   "@loc_nm",
+                   "@sect_nm",
+                   "@risk_nm",
+                   "@cov_nm",
+                   "@rate_txt",
                    Param("@deposit_factor_pct", Arg::Number).within("0.01", "100"),
                    count("@loc_no"),
                    text("@product_cd"),

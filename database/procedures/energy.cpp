@@ -165,8 +165,8 @@ void registerEnergyProcedures(engine::Catalogue& catalogue) {
 
     catalogue.add("CL_CHN_ENGR_SURVEY_PRS", readWork, {"@wip_no", "@wip_iteration_no", location}, reads);
     catalogue.add("CL_CHN_ENGR_SURVEY_ENQ", readIssued,
-                  {"@policy_no", {"@certificate_no", Arg::Integer, 0}, {"@renewal_cert_no", Arg::Text, ""},
-                   {"@endorsement_no", Arg::Integer, 0}, "@policy_iss_off_cd", location},
+                  {"@policy_no", {"@certificate_no", Arg::Integer}, "@renewal_cert_no",
+                   {"@endorsement_no", Arg::Integer}, "@policy_iss_off_cd", location},
                   reads);
     catalogue.add("CL_CHN_ENGR_SURVEY_PRI", writeSurvey,
                   {Param("@wip_no").naming(ArgKey::Wip),
