@@ -1,14 +1,14 @@
--- A stock-declaration product of the office: stock in a warehouse and in transit, each with fire,
--- flood and theft cover, whose policies declare their stock values and the deposit factor per risk
--- around the rating (tprodstkdec). Its demo WIP is a Suzhou textile wholesaler's warehouse, its
--- worksheet stored and not rated yet; its premium is audited semi-annually, so its deposit factors
--- are the underwriter's to set.
+-- A stock-declaration product of the office's major accounts, from June 2026: stock in a
+-- warehouse and in transit, each with fire, flood and theft cover, whose policies declare their
+-- stock values and the deposit factor per risk around the rating (tprodstkdec). Its demo WIP is the
+-- demo client's warehouse in Suzhou, its worksheet stored and not rated yet; its premium is audited
+-- semi-annually, so its deposit factors are the underwriter's to set.
 INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, line_of_business_cd, loc_detail_form_cd, product_nm,
                       product_type_cd, rate_basis_fg, coinsurance_fg, min_premium_amt, policy_form_cd, term_days_off,
                       deduct_type_cd, default_deduct_val, deduct_kind_cd, pol_range_type_cd, pol_range_sub_cd,
-                      blank_liab_fg, effective_dt, product_fg, effective_tm)
+                      blank_liab_fg, effective_dt, product_fg, effective_tm, market_segment_cd)
 VALUES ('CHN001', 'PRP03', '01', 'PROPERTY', 'FRMPROPLOCN', 'Stock Declaration', 'PROP', 'Y', 'N', 500, 'PAR01', 1,
-        'A', '5000', '01', 'PR', '01', 'N', '2026-06-01T00:00:00.000', 'Y', '12:00AM');
+        'A', '5000', '01', 'PR', '01', 'N', '2026-06-01T00:00:00.000', 'Y', '12:00AM', 'MA');
 INSERT INTO tprodstkdec (ref_group_cd, product_cd) VALUES ('CHN001', 'PRP03');
 INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, stats_table_nm, section_nm, form_cd,
                        mandatory_form_fg, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
