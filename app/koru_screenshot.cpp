@@ -609,6 +609,19 @@ void prepareAnalysis(const QString& screenName, const QString& state) {
     gbConvertDispCur = true;
 }
 
+// The engineering survey request of the crime WIP's location (W900000280, location 1), and the stock
+// declaration of the demo's stock-declaration WIP (W900000289) with its two risks' coverage lines.
+void prepareSurveyRequestAndStockDeclaration(const QString& screenName) {
+    if (screenName.compare("frmCHNEngrSurveyDetail", Qt::CaseInsensitive) == 0) {
+        openDemoWip(QStringLiteral("W900000280"));
+        gstrCurLocNo = QStringLiteral("1");
+    } else if (screenName.compare("frmCHNstockdec", Qt::CaseInsensitive) == 0) {
+        openDemoWip(QStringLiteral("W900000289"));
+        gstrProductDesc = QStringLiteral("Stock Declaration");
+        gstrPolDetAuditFrequencyCd = QStringLiteral("2");
+    }
+}
+
 // The marine screens over the worksheet of the demo's marine WIP (W900000772), each on its row: the
 // liability and cargo details of the sections (stored values shown), the cargo risk's commodities
 // and the All Risks coverage's tax code.
@@ -1147,6 +1160,12 @@ void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
             payments->click();
         return;
     }
+    if (screenName.compare("frmCHNEngrSurveyDetail", Qt::CaseInsensitive) == 0) {
+        // ":values" and ":underwriting" show the survey's second and third tabs.
+        if (auto* tabs = screen->findChild<QTabWidget*>(QStringLiteral("sstSurvey")))
+            tabs->setCurrentIndex(state == u"values" ? 1 : state == u"underwriting" ? 2 : 0);
+        return;
+    }
     if (screenName.compare("frmLiabRatingDet", Qt::CaseInsensitive) == 0 && state == u"adjustments") {
         if (auto* tabs = screen->findChild<QTabWidget*>(QStringLiteral("SSTabLiabDet"))) tabs->setCurrentIndex(1);
         return;
@@ -1479,6 +1498,7 @@ int main(int argc, char** argv) {
     prepareCbu(screenName, screenState);
     prepareRiskDetails(screenName);
     prepareEnergy(screenName, screenState);
+    prepareSurveyRequestAndStockDeclaration(screenName);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);

@@ -31,6 +31,7 @@
 #include "worksheet/gridsave.h"
 #include "worksheet/gridstore.h"
 #include "worksheet/product_cache.h"
+#include "worksheet/rating_header.h"
 #include "worksheet/ratingstate.h"
 #include "worksheet/reins.h"
 #include "worksheet/worksheetload.h"
@@ -82,17 +83,6 @@ constexpr int kPremiumCol = 9;
 constexpr int kEndorsePremiumCol = 10;
 constexpr int kAddlPremiumCol = 14;
 constexpr int kCoverageCol = 5;
-
-QWidget* ginfoScreen() {
-    return gfrmGInfo.isNothing() ? nullptr : forms::loadedScreen(gfrmGInfo.formName());
-}
-
-QString ginfoText(QWidget* ginfo, const char* name) {
-    if (!ginfo) return {};
-    if (auto* box = forms::NamedControl<QLineEdit>(ginfo, QString::fromLatin1(name))) return box->text();
-    if (auto* list = forms::NamedControl<QComboBox>(ginfo, QString::fromLatin1(name))) return list->currentText();
-    return {};
-}
 
 void raiseOnFailure(qint32 result) {
     if (result != 0) RaiseGridError(result);
@@ -272,17 +262,10 @@ bool loadBody(frmNewRate& s) {
     s.cmdDump->setEnabled(true);
     s.cmdCopyLoc->setEnabled(false);
 
-    QWidget* ginfo = ginfoScreen();
-    s.txtClientId->setText(ginfoText(ginfo, "txtClientID"));
-    s.txtLastName->setText(ginfoText(ginfo, "txtInsuredName"));
-    gstrProductDesc = GetDelimitedField(ginfoText(ginfo, "cmbProdList"), 1, QStringLiteral("\t"));
-    s.txtProduct->setText(gstrProductDesc);
+    QWidget* ginfo = gfrmGInfo.isNothing() ? nullptr : forms::loadedScreen(gfrmGInfo.formName());
+    gstrProductDesc = GetDelimitedField(GInfoHeaderText("cmbProdList"), 1, QStringLiteral("\t"));
+    ShowPolicyHeader(&s);
     s.strTransTypeDurl_ = gstrSrcSysID;
-    s.txtWIP->setText(ginfoText(ginfo, "txtRefText"));
-    s.txtPolicy->setText(ginfoText(ginfo, "txtPolicy"));
-    s.txtCertNo->setText(ginfoText(ginfo, "txtCertNo"));
-    s.txtEndorseNo->setText(ginfoText(ginfo, "txtEndorsement"));
-    s.txtRenewal->setText(ginfoText(ginfo, "txtRenewalCertNo"));
     s.txtWIPIterationNo->setText(gstrWipIterNo);
     s.txtCurrency->setText(gstrPolCurDesc);
     SetRatingCaption(&s);
@@ -352,8 +335,8 @@ bool loadBody(frmNewRate& s) {
     s.mnuChgCur->setEnabled(currency);
     s.mnuSelCur->setEnabled(currency);
 
-    gstrConvInceptDt = TrimBlanks(ginfoText(ginfo, "txtInceptDt"));
-    gstrConvProposalDt = TrimBlanks(ginfoText(ginfo, "txtProposalDt"));
+    gstrConvInceptDt = TrimBlanks(GInfoHeaderText("txtInceptDt"));
+    gstrConvProposalDt = TrimBlanks(GInfoHeaderText("txtProposalDt"));
     ShowLoadedInDisplayCurrency(s);
     finalButtons(true);
     // The keys start on the worksheet, not on the header's read-only boxes.

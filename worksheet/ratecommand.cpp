@@ -102,12 +102,9 @@ void stockDeclaration(const char* kind, bool modal) {
     if (!due) return;
     QWidget* screen = LoadScreen(QStringLiteral("frmCHNstockdec"));
     if (!screen) return;
-    if (modal) {
-        forms::ShowModal(screen);
-    } else {
-        screen->show();
-        forms::Unload(screen, 1);
-    }
+    // After the rating the lines are only stored again: the screen loads and closes unseen.
+    if (modal) forms::ShowModal(screen);
+    else forms::Unload(screen, forms::vbFormCode);
 }
 
 // The flat premium of an endorsement: false when the policy has nothing to endorse (1707).

@@ -1045,6 +1045,14 @@ const Entry kTable[] = {
     {"cl_cr_GetRiskStatusWIPS", office},
     {"cl_cr_SelectTUWMESSG", office},
     {"cl_cr_SelectPaymentHistory", office},
+    // a location's engineering survey request and the stock declaration
+    {"CL_CHN_ENGR_SURVEY_PRS", office},
+    {"CL_CHN_ENGR_SURVEY_ENQ", office},
+    {"CL_CHN_ENGR_SURVEY_PRI", wip},
+    {"cl_chn_kul_stock_dec_tgrid_prs", office},
+    {"cl_chn_kul_stock_dec_risk_prs", office},
+    {"cl_chn_del_tstockdecw", wip},
+    {"cl_chn_kul_stock_dec_pri", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

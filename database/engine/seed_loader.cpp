@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 111;
+constexpr int kSchemaVersion = 112;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1504,6 +1504,21 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 24400, 24499,
                           {406, 407, 408, 409, 410, 411, 466, 467, 468, 469, 470, 471, 566, 1684, 1685, 1686, 1687,
                            1688, 1690});
+         }},
+        // The engineering survey request of a location and the stock declaration: their tables (made
+        // by energy.sql and stock_declaration.sql), the survey's actions, the two screens' captions and messages;
+        // message 12038 asks for any required field, as its three screens use it.
+        {112, [](Store& store) {
+             runSqlFile(store, QStringLiteral(":/database/seed/energy.sql"));
+             runSqlFile(store, kListsInChinesePath);
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 127000, 127065,
+                          {26, 176, 950, 1544, 1545, 1546, 1549, 2373, 2383});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 240000, 240999, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1, {1752, 2136, 12038});
+             mendMessageText(store, 12038, QStringLiteral("Please enter the proposal date of the quote."),
+                             QStringLiteral("Please fill in this required field."));
+             mendSeedText(store, "tmessage", "message_id", "message_text", 2, 12038,
+                          QStringLiteral("请输入报价的投保日期。"), QStringLiteral("请填写此必填项。"));
          }},
     };
     return steps;

@@ -98,6 +98,8 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerCbuProcedures(catalogue);
     registerRiskScheduleProcedures(catalogue);
     registerPolicyStatusProcedures(catalogue);
+    registerEnergyProcedures(catalogue);
+    registerStockDeclarationProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -89,6 +89,8 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tpcbuperw", "tpcbuper", "wip_iter_no", 'S'},
         {"tpolscdw", "tpolscd", "wip_iter_no", 'C'},
         {"tptrnsitw", "tptrnsit", "wip_iter_no", 'R'},
+        {"tchnengrsurvw", "tchnengrsurv", "wip_iteration_no", 'L'},
+        {"tstockdecw", "tstockdec", "wip_iteration_no"},
     };
     return copies;
 }

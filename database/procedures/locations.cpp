@@ -461,9 +461,11 @@ void locationSurveyDelete(ProcContext& ctx) {
         return;
     qint64 loc = 0;
     if (!locationNumber(ctx, 2, &loc)) return;
-    ctx.store().exec(
-        QStringLiteral("DELETE FROM tpsurveyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND loc_no = ?"),
-        QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)) + QVariantList{loc});
+    const QVariantList key = QVariantList{ctx.trimmed(0)} + iterationSpellings(ctx.trimmed(1)) + QVariantList{loc};
+    for (const char* table : {"tpsurveyw", "tchnengrsurvw"})
+        ctx.store().exec(QStringLiteral("DELETE FROM %1 WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND loc_no = ?")
+                             .arg(QLatin1String(table)),
+                         key);
     ctx.setReturnStatus(0);
 }
 

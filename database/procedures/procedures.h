@@ -426,5 +426,9 @@ void registerAnalysisProcedures(koru::engine::Catalogue& catalogue);
 void registerCbuProcedures(koru::engine::Catalogue& catalogue);
 // The risk status of the policies in work, a WIP's underwriting messages and its payment history.
 void registerPolicyStatusProcedures(koru::engine::Catalogue& catalogue);
+// The engineering survey request of a location (tchnengrsurvw): its read, enquiry and write.
+void registerEnergyProcedures(koru::engine::Catalogue& catalogue);
+// The stock declaration of a WIP: its coverage and risk lists, and the store of its lines.
+void registerStockDeclarationProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the CBU section screens by name.
+// Registers the CBU section screens by name: the further details of a package section and the
+// stock declaration of a policy in work.
 
 namespace koru {
 

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the China energy section screens by name.
+// Registers the China energy and engineering screens by name: all risks, machinery breakdown and
+// the engineering survey request of a location.
 
 namespace koru {
 

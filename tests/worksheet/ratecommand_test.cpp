@@ -1,7 +1,11 @@
 // The Rate command on a worksheet of the demo property product in the rating screen: the steps it
 // sends by transaction, what stops it and what it leaves behind.
 #include "database/engine/engine.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/registry.h"
 #include "tests/worksheet/rate_fixture.h"
+
+#include <QDialog>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -246,11 +250,31 @@ TEST_F(RateCommandTest, RatingRoutineGetsTheTransactionsFirstLetter) {
     EXPECT_FALSE(rated("NS", "NOSUCHSERVER"));
 }
 
+// Before the rating the declaration is shown and waited for; after it, it is loaded and closed
+// unseen, so that its lines are stored again.
 TEST_F(RateCommandTest, StockDeclarationIsAskedForBeforeAndAfterRating) {
+    QStringList events;
+    forms::registerScreen(QStringLiteral("frmCHNstockdec"), [&events] {
+        auto* screen = new QDialog;
+        screen->setObjectName(QStringLiteral("frmCHNstockdec"));
+        forms::markLoaded(screen);
+        events << QStringLiteral("loaded");
+        QObject::connect(screen, &QObject::destroyed, [&events] { events << QStringLiteral("closed"); });
+        return screen;
+    });
+    forms::setModalHandler([&events](QWidget* screen) {
+        events << "modal " + screen->objectName() + (screen->isVisible() ? " seen" : "");
+        forms::Unload(screen);
+        return 1;
+    });
     server->sql("INSERT INTO tprodstkdec (ref_group_cd, product_cd) VALUES ('CHN001', 'PRP01')");
-    EXPECT_TRUE(ClickRateHandle());
-    EXPECT_EQ(shown(), (QStringList{"The screen \"Stock Declaration\" is not available yet.",
-                                    "The screen \"Stock Declaration\" is not available yet."}));
+    EXPECT_TRUE(ClickRateHandle()) << shown().join(" | ").toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(events.filter("modal"), QStringList{"modal frmCHNstockdec"}) << events.join(" | ").toStdString();
+    EXPECT_EQ(events.count("loaded"), 2);
+    EXPECT_EQ(events.count("closed"), 2);
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
+    forms::unregisterScreen(QStringLiteral("frmCHNstockdec"));
 }
 
 }  // namespace KORU_FILE_NS

@@ -1250,6 +1250,35 @@ TEST_P(SeedTest, UpgradeGivesTheImportRowsTheCertificatesColumnsAndBringsTheImpo
     EXPECT_EQ(rows.rows[0].value(19).trimmed(), "150");
 }
 
+// A database before the engineering survey request and the stock declaration gets their tables,
+// the survey's actions in both languages, the two screens' captions and messages, and message 12038
+// asking for any required field where it still asked for the proposal date only.
+TEST_P(SeedTest, UpgradeBringsTheSurveyRequestAndStockDeclarationTablesListsAndTexts) {
+    const char* const lists = "select count(*) from treftab where table_name = 'ACTION-CODE'";
+    const char* const texts = "select (select count(*) from tlabel where label_id between 127000 and 127065 or "
+                              "label_id between 240000 and 240999 or label_id in (176, 950, 1544, 1549, 2383)) + "
+                              "(select count(*) from tmessage where message_id in (1752, 2136))";
+    const QString seededLists = value(run(lists)), seededTexts = value(run(texts));
+    EXPECT_EQ(seededLists, "6");
+    for (const char* table : {"tchnengrsurvw", "tstockdecw"})
+        server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
+    ASSERT_TRUE(run("delete from treftab where table_name = 'ACTION-CODE'\n"
+                    "delete from tlabel where label_id between 127000 and 127065 or label_id between 240000 and "
+                    "240999 or label_id in (176, 950, 1544, 1549, 2383)\n"
+                    "delete from tmessage where message_id in (1752, 2136)\n"
+                    "update tmessage set message_text = 'Please enter the proposal date of the quote.' where "
+                    "message_id = 12038 and language_id = 1\n"
+                    "update tschema_version set version = 104")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(lists)), seededLists);
+    EXPECT_EQ(value(run(texts)), seededTexts);
+    EXPECT_EQ(value(run("select message_text from tmessage where message_id = 12038 and language_id = 1")),
+              "Please fill in this required field.");
+    EXPECT_EQ(value(run("select count(*) from tchnengrsurvw")), "0");
+    EXPECT_EQ(value(run("select count(*) from tstockdecw")), "0");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

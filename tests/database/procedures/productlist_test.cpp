@@ -29,7 +29,7 @@ TEST_P(ProductListProcedures, OffersTheProductsOfTheDateAndSegment) {
          {"PRP01", "PRP90"}},  // the loaded product stays offered
         {"exec cl_chl_select_tproduct 'P1','U1','CHN001',' ','NS',' ',' ','Y',' '",
          {"BPK01", "PAM01", "SPC05", "CGO01", "LIA03", "PAC01", "23CGL", "CBP01", "FIN01", "AUT02", "PRP02", "ENG01", "SPC04", "AUT03", "FIN02", "MAR02", "MAR01", "MAR03", "PAA01", "AUT01", "PRP01", "PRP90", "0601",
-          "PSB01", "LIA01", "SPC03", "SPC01"}},  // no date: all
+          "PSB01", "LIA01", "SPC03", "SPC01", "PRP03"}},  // no date: all
         {"exec cl_chl_select_tproduct 'P1','U1','OTHER','01/15/2023','NS',' ',' ','N',' '", {}},
     };
     for (const auto& c : cases) {

@@ -13,6 +13,7 @@
 #include "worksheet/gridsave.h"
 #include "worksheet/gridstore.h"
 
+#include <QDialog>
 #include <QPointer>
 
 namespace koru::test {
@@ -56,6 +57,13 @@ protected:
 
 TEST_F(LocationSaveTest, AViewOnlySaveOpensTheScreenItsButtonAskedForElseCloses) {
     markKeyLocation();
+    // The survey screen of its own folder stands in here by its name.
+    forms::registerScreen(QStringLiteral("frmCHNEngrSurveyDetail"), [] {
+        auto* survey = new QDialog;
+        survey->setObjectName(QStringLiteral("frmCHNEngrSurveyDetail"));
+        forms::markLoaded(survey);
+        return survey;
+    });
     enum Request { Interests, Survey, None };
     const struct {
         const char* mode;
@@ -83,14 +91,15 @@ TEST_F(LocationSaveTest, AViewOnlySaveOpensTheScreenItsButtonAskedForElseCloses)
         // The interests and the survey are of the location chosen, by its number alone.
         EXPECT_EQ(gstrCurLocNo, "2");
         EXPECT_FALSE(s->m_bAddlInterest || s->m_bEnggRequest);
-        EXPECT_EQ(shown, c.request == Interests ? QStringList{"frmAdditionalInterestDetail"} : QStringList{});
-        EXPECT_EQ(boxes->texts(), c.request == Survey
-                                      ? QStringList{"The screen \"KORU - Engineering Survey\" is not available yet."}
-                                      : QStringList{});
+        EXPECT_EQ(shown, c.request == Interests ? QStringList{"frmAdditionalInterestDetail"}
+                         : c.request == Survey  ? QStringList{"frmCHNEngrSurveyDetail"}
+                                                : QStringList{});
+        EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(u' ').toStdString();
         EXPECT_EQ(forms::isLoaded(s.get()), c.request != None);
         // Nothing is stored and the rating stands.
         EXPECT_TRUE(sentTo("koru_cr_update_polriflag").isEmpty());
     }
+    forms::unregisterScreen(QStringLiteral("frmCHNEngrSurveyDetail"));
 }
 
 TEST_F(LocationSaveTest, AnEditableSaveLeavesTheModeItStoredInWithTheCountOfLocations) {
