@@ -152,7 +152,8 @@ TEST(FullDiskOnSQLite, SignOnAndSaveOnAFullFileSystemAreToldSo) {
     env.insert(kFullDiskVar, mnt.path());
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start("unshare", {"-rm", "sh", "-c", "mount -t tmpfs -o size=8m none \"$0\" && exec \"$1\" --gtest_filter=\"$2\"",
+    // Room for the server's set-up (its database and the log it writes meanwhile), and little more.
+    p.start("unshare", {"-rm", "sh", "-c", "mount -t tmpfs -o size=32m none \"$0\" && exec \"$1\" --gtest_filter=\"$2\"",
                         mnt.path(), QFile::symLinkTarget("/proc/self/exe"),
                         QString("%1.%2").arg(info->test_suite_name(), info->name())});
     ASSERT_TRUE(p.waitForFinished(120000));
