@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QTemporaryDir>
@@ -232,10 +233,29 @@ bool frmExportCert::exportInto(const QString& folder, qint32 count, qint32 first
     if (work.isEmpty() || !fTranWang(count, work, first)) return failed(X::kTranwang);
     for (const auto& o : others)
         if (!(this->*o.writer)(work)) return failed(o.name);
-    for (const char* name : {X::kTranwang, X::kAsegwang, X::kEmbawang, X::kMedios, X::kTasawang}) {
-        const QString to = target.filePath(QLatin1String(name));
-        if ((QFile::exists(to) && !QFile::remove(to)) || !QFile::rename(QDir(work).filePath(QLatin1String(name)), to))
-            return failed(name);
+    // The files it replaces step aside into the staging folder first: a move that fails part way
+    // puts them back, so the folder holds the five old files or the five new ones.
+    QStringList placed, aside;
+    const auto undo = [&] {
+        for (const QString& name : placed) QFile::remove(target.filePath(name));
+        for (const QString& name : aside) QFile::rename(QDir(work).filePath("old-" + name), target.filePath(name));
+    };
+    for (const char* file : {X::kTranwang, X::kAsegwang, X::kEmbawang, X::kMedios, X::kTasawang}) {
+        const QString name = QLatin1String(file), to = target.filePath(name);
+        const QFileInfo there(to);
+        if (there.exists() || there.isSymLink()) {
+            // Only a file is replaced: anything else of its name stays where it is.
+            if (!there.isFile() || !QFile::rename(to, QDir(work).filePath("old-" + name))) {
+                undo();
+                return failed(file);
+            }
+            aside << name;
+        }
+        if (!QFile::rename(QDir(work).filePath(name), to)) {
+            undo();
+            return failed(file);
+        }
+        placed << name;
     }
     return true;
 }

@@ -309,6 +309,29 @@ TEST_F(CertificateExportTest, ReExportRecordsNothingAndAFailureLeavesNoFile) {
     EXPECT_TRUE(written().isEmpty());
 }
 
+// A move that fails part way (something not a file holds the third file's name) puts the files it
+// replaced back and leaves none of the new ones: the folder is as it was, the counter too.
+TEST_F(CertificateExportTest, AMoveFailingPartWayLeavesTheFolderAsItWas) {
+    const QDir dir(folder.path());
+    for (const char* name : {X::kTranwang, X::kAsegwang}) {
+        QFile old(dir.filePath(QLatin1String(name)));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an earlier export\r\n");
+    }
+    ASSERT_TRUE(dir.mkpath(QLatin1String(X::kEmbawang) + QStringLiteral("/kept")));
+    auto* s = open();
+    exportNew(s, "3", folder.path());
+    EXPECT_EQ(messages(), QStringList{"<2660> EMBAWANG.ASC"});
+    EXPECT_EQ(bytes(X::kTranwang), "an earlier export\r\n");
+    EXPECT_EQ(bytes(X::kAsegwang), "an earlier export\r\n");
+    EXPECT_TRUE(dir.exists(QLatin1String(X::kEmbawang) + QStringLiteral("/kept")));
+    QStringList left = written();
+    left.sort();
+    EXPECT_EQ(left, (QStringList{X::kAsegwang, X::kEmbawang, X::kTranwang}));
+    EXPECT_EQ(exported(), "40");
+    EXPECT_TRUE(forms::isLoaded(s));
+}
+
 // All five written but the record refused: the user is told, the files stay and the counter with
 // them is where it was.
 TEST_F(CertificateExportTest, ARefusedRecordIsToldAndTheFilesStay) {
