@@ -59,13 +59,7 @@ void writeSurvey(ProcContext& ctx) {
         return;
     }
     const QVariantList wipKey = wipAndIterations(ctx);
-    if (ctx.store()
-            .query(QStringLiteral("SELECT 1 FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?"),
-                   wipKey + QVariantList{loc})
-            .rows.isEmpty()) {
-        refuseCall(ctx, kSurveyLocationUnknown, QStringLiteral("Location %1 is not a location of the WIP.").arg(loc));
-        return;
-    }
+    if (!requireWipLocation(ctx, wipKey, loc, kSurveyLocationUnknown)) return;
     const QString due = ctx.date(14);
     if (due.isEmpty()) {
         refuseCall(ctx, kSurveyDueDateRequired, QStringLiteral("A survey needs its due date."));

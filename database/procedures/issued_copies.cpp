@@ -298,6 +298,16 @@ QVariantList wipAndIterations(engine::ProcContext& ctx, int first) {
     return QVariantList{ctx.trimmed(first)} + iterationSpellings(ctx.trimmed(first + 1));
 }
 
+bool requireWipLocation(engine::ProcContext& ctx, const QVariantList& wipKey, qint64 loc, qint32 number) {
+    if (!ctx.store()
+             .query(QStringLiteral("SELECT 1 FROM tlocatew WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ?"),
+                    wipKey + QVariantList{loc})
+             .rows.isEmpty())
+        return true;
+    refuseCall(ctx, number, QStringLiteral("Location %1 is not a location of the WIP.").arg(loc));
+    return false;
+}
+
 namespace {
 
 // The delete codes a WIP's key row carries once the user abandoned it.

@@ -368,6 +368,9 @@ QString inLanguage(const char* table, const char* alias, std::initializer_list<c
 QVariantList iterationSpellings(const QString& iteration);
 // The WIP argument first and its iteration after it as a key: the WIP, then both spellings.
 QVariantList wipAndIterations(koru::engine::ProcContext& ctx, int first = 0);
+// True when location loc is one of the WIP's (wipKey as wipAndIterations gives it); else the call
+// is refused under that number.
+bool requireWipLocation(koru::engine::ProcContext& ctx, const QVariantList& wipKey, qint64 loc, qint32 number);
 
 // Removes location key[3] of the WIP (key: WIP and both spellings of its iteration, then the
 // location) with its additional details, surveys and additional interests; the locations removed.
