@@ -33,10 +33,6 @@ QVariantList issuedKey(ProcContext& ctx, int office, int policy, int certificate
             renewalCertArg(ctx, renewal), ctx.integer(endorsement).value_or(0)};
 }
 
-QVariantList wipKey(ProcContext& ctx, int wip, int iteration) {
-    return QVariantList{ctx.trimmed(wip)} + iterationSpellings(ctx.trimmed(iteration));
-}
-
 // The WIP and iteration are given and in work, the section is one; false after the refusal.
 bool sectionInWork(ProcContext& ctx, int wip, int iteration, int section) {
     if (!requireWipInWork(ctx, wip, iteration, kAnalysisNoSection)) return false;
@@ -61,7 +57,7 @@ void ua1Work(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT %1, remark_id, business_desc, established_dt FROM tclientow "
                                     "WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND sect_no = ?")
                          .arg(kUa1Columns),
-                     wipKey(ctx, 2, 3) + QVariantList{ctx.integer(4).value_or(0), ctx.integer(5).value_or(0)});
+                     wipAndIterations(ctx, 2) + QVariantList{ctx.integer(4).value_or(0), ctx.integer(5).value_or(0)});
 }
 
 // (client, office, policy, certificate, renewal, endorsement, location, section) -> the 18
@@ -107,7 +103,7 @@ void ua2Work(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT %1 FROM tpoluaw WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? "
                                     "AND sect_no = ?")
                          .arg(kUa2Columns),
-                     wipKey(ctx, 1, 2) + QVariantList{ctx.integer(3).value_or(0), ctx.integer(4).value_or(0)});
+                     wipAndIterations(ctx, 1) + QVariantList{ctx.integer(3).value_or(0), ctx.integer(4).value_or(0)});
 }
 
 // (office, policy, certificate, renewal, endorsement, location, section) -> as ua2Work, as issued.
@@ -124,7 +120,7 @@ void listWork(ProcContext& ctx, const char* table, const char* columns) {
     ctx.selectResult(QStringLiteral("SELECT %1 FROM %2 WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND "
                                     "sect_no = ? ORDER BY seq_no")
                          .arg(QLatin1String(columns), QLatin1String(table)),
-                     wipKey(ctx, 1, 2) + QVariantList{ctx.integer(5).value_or(0), ctx.integer(6).value_or(0)});
+                     wipAndIterations(ctx, 1) + QVariantList{ctx.integer(5).value_or(0), ctx.integer(6).value_or(0)});
 }
 void listIssued(ProcContext& ctx, const char* table, const char* columns) {
     ctx.selectResult(QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND loc_no = ? AND sect_no = ? ORDER BY seq_no")
@@ -163,7 +159,7 @@ void ua2Write(ProcContext& ctx) {
 // (office, WIP, iteration, source, location, section): the section's shareholders and offerings go.
 void ua2Clear(ProcContext& ctx) {
     if (!sectionInWork(ctx, 1, 2, 5)) return;
-    const QVariantList key = wipKey(ctx, 1, 2) + QVariantList{ctx.integer(4).value_or(0), ctx.integer(5).value_or(0)};
+    const QVariantList key = wipAndIterations(ctx, 1) + QVariantList{ctx.integer(4).value_or(0), ctx.integer(5).value_or(0)};
     for (const char* table : {"torgsharw", "torgoffrw"})
         ctx.store().exec(QStringLiteral("DELETE FROM %1 WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND "
                                         "sect_no = ?")
@@ -226,7 +222,7 @@ void coverWork(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT %1 FROM tflliabw WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND "
                                     "sect_no = ? AND risk_no = ? AND cov_no = 0 AND insurer_nm IS NOT NULL")
                          .arg(kCoverColumns),
-                     wipKey(ctx, 0, 1) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(4).value_or(0)});
+                     wipAndIterations(ctx, 0) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(4).value_or(0)});
 }
 
 // (WIP, iteration, section, location, risk) -> the competitors in their order.
@@ -234,7 +230,7 @@ void competitorsWork(ProcContext& ctx) {
     ctx.selectResult(QStringLiteral("SELECT %1 FROM tflcmpetw WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND "
                                     "sect_no = ? AND loc_no = ? AND risk_no = ? ORDER BY serial_no")
                          .arg(kCompetitorColumns),
-                     wipKey(ctx, 0, 1) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0),
+                     wipAndIterations(ctx, 0) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0),
                                                       ctx.integer(4).value_or(0)});
 }
 
@@ -270,7 +266,7 @@ void coverWrite(ProcContext& ctx) {
         refuseCall(ctx, kAnalysisCoverMissing, QStringLiteral("The expiring insurer and producer are required."));
         return;
     }
-    const QVariantList row = wipKey(ctx, 1, 2) + QVariantList{ctx.integer(3).value_or(0), ctx.integer(4).value_or(0)};
+    const QVariantList row = wipAndIterations(ctx, 1) + QVariantList{ctx.integer(3).value_or(0), ctx.integer(4).value_or(0)};
     const QVariantList values{ctx.trimmed(5),        yesNo(ctx, 6),         yesNo(ctx, 7),
                               amountOrZero(ctx, 8),  amountOrZero(ctx, 9),  amountOrZero(ctx, 10),
                               ctx.trimmed(11),       amountOrZero(ctx, 12), ctx.integer(17).value_or(0)};
