@@ -3,6 +3,8 @@
 // before the client name index gets it.
 #include "database/engine/seed_loader.h"
 
+#include <algorithm>
+
 #include "database/engine/server.h"
 #include "tests/database/procedures/procedures_fixture.h"
 
@@ -177,16 +179,23 @@ TEST_P(SeedTest, UpgradeAddsTheColumnsOfEachLaterVersion) {
         {84, "tpolprtq", "copies_done"},
         {89, "tpolicyw", "lead_coinsurer_no"}, {89, "tpolicy", "coin_level_cd"},
     };
+    // One database of the oldest version, missing every one of those columns at once, as an
+    // office that skipped many versions has it: one upgrade runs every later step in order (an
+    // upgrade per case ran the later steps again each time and grew with every version).
+    int oldest = engine::schemaVersion();
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.table) + "." + c.column);
+        oldest = std::min(oldest, c.before);
         if (onPostgreSQL(GetParam()))
             server->sql(QStringLiteral("KORU"), QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
                                                     .arg(QLatin1String(c.table), QLatin1String(c.column)));
-        ASSERT_TRUE(run(QStringLiteral("update tschema_version set version = %1").arg(c.before)).ok);
-        ASSERT_NO_FATAL_FAILURE(initAgain());
-        EXPECT_TRUE(run(QStringLiteral("select %1 from %2").arg(QLatin1String(c.column), QLatin1String(c.table))).ok);
-        EXPECT_EQ(value(run("select version from tschema_version")), QString::number(engine::schemaVersion()));
     }
+    ASSERT_TRUE(run(QStringLiteral("update tschema_version set version = %1").arg(oldest)).ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.column);
+        EXPECT_TRUE(run(QStringLiteral("select %1 from %2").arg(QLatin1String(c.column), QLatin1String(c.table))).ok);
+    }
+    EXPECT_EQ(value(run("select version from tschema_version")), QString::number(engine::schemaVersion()));
 }
 
 // A database from before the typed addresses gets their types and the address screen's texts,
