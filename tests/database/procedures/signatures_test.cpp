@@ -137,7 +137,8 @@ TEST(ProcedureSignatures, EveryProcedureHasOne) {
                                     QStringLiteral("koru_cr_tuserid_suspend_pru"), QStringLiteral("cl_cr_select_user"),
                                     QStringLiteral("cl_sea_get_mansends_no"), QStringLiteral("koru_cr_select_user"),
                                     QStringLiteral("koru_gr_printername_prs"), QStringLiteral("cl_cr_getriskstatuswips"),
-                                    QStringLiteral("cl_chl_timpcertproc_prs")};
+                                    QStringLiteral("cl_chl_timpcertproc_prs"),
+                                    QStringLiteral("cl_chl_selectname_tvessel")};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const engine::Signature* sig = cat.signature(name);
@@ -184,9 +185,13 @@ TEST_P(Signatures, EveryProcedureReadsItsArgumentsAsDeclared) {
             const bool client = p.name.compare(QLatin1String("@client_no"), Qt::CaseInsensitive) == 0;
             // A code of a code list is one the list has.
             const bool code = p.rule.key == engine::ArgKey::Code;
+            // A number held to a range the sample is outside of is the range's lowest.
+            const auto sample = engine::Decimal::parse(sampleLiteral(p.kind));
+            const bool below = p.rule.lo && sample && sample->compare(*p.rule.lo) < 0;
             const QString value = office   ? QStringLiteral("'CHN001'")
                                   : client ? QStringLiteral("'8000001'")
                                   : code   ? "'" + firstCode(p.rule.codeList) + "'"
+                                  : below  ? p.rule.lo->toPlain()
                                            : sampleLiteral(p.kind);
             all << value;
             if (p.required) required << value;
