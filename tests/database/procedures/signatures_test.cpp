@@ -185,14 +185,10 @@ TEST_P(Signatures, EveryProcedureReadsItsArgumentsAsDeclared) {
             const bool client = p.name.compare(QLatin1String("@client_no"), Qt::CaseInsensitive) == 0;
             // A code of a code list is one the list has.
             const bool code = p.rule.key == engine::ArgKey::Code;
-            // A number held to a range the sample is outside of is the range's lowest.
-            const auto sample = engine::Decimal::parse(sampleLiteral(p.kind));
-            const bool below = p.rule.lo && sample && sample->compare(*p.rule.lo) < 0;
             const QString value = office   ? QStringLiteral("'CHN001'")
                                   : client ? QStringLiteral("'8000001'")
                                   : code   ? "'" + firstCode(p.rule.codeList) + "'"
-                                  : below  ? p.rule.lo->toPlain()
-                                           : sampleLiteral(p.kind);
+                                           : sampleLiteral(p);
             all << value;
             if (p.required) required << value;
         }
