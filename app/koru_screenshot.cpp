@@ -678,6 +678,20 @@ void prepareMarineExport(const QString& screenName) {
     gstrPolicyIssOffCd = QStringLiteral("001");
 }
 
+// The merchandise texts of the demo's certificate 1 of master MC00000291 (W900291001) in work.
+void prepareMarineVessels(const QString& screenName) {
+    if (screenName.compare("frmMerchPartCond", Qt::CaseInsensitive) != 0) return;
+    gstrAppMode = QStringLiteral("NS");
+    gstrRefNo = QStringLiteral("W900291001");
+    gstrWipIterNo = QStringLiteral("1");
+    gstrPolicyIssOffCd = QStringLiteral("001");
+    gstrPolicyNo = QStringLiteral("MC00000291");
+    glCertNo = 1;
+    glEndorNo = 0;
+    gstrRenewalCertNo = QStringLiteral("000000");
+    gstrRightsRefGroup = gstrRefGroupCd;
+}
+
 // The liability cover screens over the worksheet of the demo's cash-in-transit WIP (W900000269),
 // each on its row with stored values; the loss information over its general information with the
 // key of the fleet's issued policy P000000269, state "health" its claims as accident and health.
@@ -1150,6 +1164,23 @@ void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
         if (auto* ok = screen->findChild<QPushButton*>(QStringLiteral("cmdExport"))) ok->setEnabled(true);
         return;
     }
+    if (screenName.compare("frmVesselMaint", Qt::CaseInsensitive) == 0 ||
+        screenName.compare("frmTotalLiab", Qt::CaseInsensitive) == 0) {
+        // The demo's Ocean Pearl chosen; on the total liability its sailing of 15 February 2027.
+        if (auto* vessel = screen->findChild<QComboBox*>(QStringLiteral("cboVesselName")))
+            vessel->setCurrentIndex(vessel->findText(QStringLiteral("Ocean Pearl")));
+        if (auto* sail = screen->findChild<QComboBox*>(QStringLiteral("cboSailDate")); sail && sail->count())
+            sail->setCurrentIndex(0);
+        return;
+    }
+    if (screenName.compare("frmAddVessel", Qt::CaseInsensitive) == 0) {
+        const std::pair<const char*, const char*> typed[] = {
+            {"txtVesselName", "Mariner's Hope"}, {"txtRegistryNo", "CN-QD-0777"}, {"txtYearBuilt", "2018"},
+            {"txtVesselKind", "Reefer"}};
+        for (const auto& [name, value] : typed)
+            if (auto* box = screen->findChild<QLineEdit*>(QLatin1String(name))) box->setText(QString::fromUtf8(value));
+        return;
+    }
     if (screenName.compare("FrmLossInfo", Qt::CaseInsensitive) == 0) {
         // The first claim picked, and its payments asked for.
         if (auto* claims = screen->findChild<QComboBox*>(QStringLiteral("CboClaims")); claims && claims->count()) {
@@ -1489,6 +1520,7 @@ int main(int argc, char** argv) {
     prepareMarine(screenName);
     prepareMarineCertificates(screenName);
     prepareMarineExport(screenName);
+    prepareMarineVessels(screenName);
     prepareTermsDetails(screenName);
     prepareVehicles(screenName);
     prepareLiabilityCover(screenName, screenState);

@@ -696,6 +696,16 @@ const Entry kTable[] = {
     {"cl_ch_tpMarrateW_prs", office},
     {"cl_ch_tpMarrateW_del", wip},
     {"cl_ch_tpMarrateW_upd", wip},
+    {"cl_chl_select_tcertificate_chl", office},
+    {"cl_chl_updMPC_tcertificate_chl", wip},
+    // vessels: no menu item names the vessel list, so keeping it is the certificate WIPs' work
+    {"cl_chl_selectname_tvessel", office},
+    {"cl_chl_select_tvessel", office},
+    {"cl_chl_select_tcertificate", office},
+    {"cl_chl_selectliab_tcertificate", office},
+    {"cl_chl_sumliab_tcertificate", office},
+    {"cl_chl_insert_tvessel_chl", wip},
+    {"cl_chl_update_tvessel_chl", wip},
     // the certificate export: the files read, the counter written under the right to export
     {"cl_chl_Load_TRANWANG_prs", office},
     {"cl_chl_Load_ASEGWANG_prs", office},

@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 112;
+constexpr int kSchemaVersion = 114;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1519,6 +1519,13 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                              QStringLiteral("Please fill in this required field."));
              mendSeedText(store, "tmessage", "message_id", "message_text", 2, 12038,
                           QStringLiteral("请输入报价的投保日期。"), QStringLiteral("请填写此必填项。"));
+         }},
+        // The vessels and the certificates' merchandise and total liability screens: the vessel table
+        // (made by marine.sql), the captions, grid headings and messages.
+        {114, [](Store& store) {
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 242000, 242999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 191250, 191299, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 24700, 24799, {});
          }},
     };
     return steps;

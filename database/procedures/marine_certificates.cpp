@@ -19,6 +19,7 @@ namespace {
 constexpr qint32 kCertWipRequired = 23300;
 constexpr qint32 kCertOtherSection = 23301;
 constexpr qint32 kCertRateRepeated = 23302;
+constexpr qint32 kCertNoRecord = 24705;
 
 bool wipGiven(ProcContext& ctx, int at) {
     return requireWipKey(ctx, at, kCertWipRequired, QStringLiteral("A WIP number and its iteration are required."));
@@ -34,13 +35,68 @@ const QString kRecordColumns = QStringLiteral(
 const QString kWipRow =
     QStringLiteral(" WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND policy_iss_off_cd = ?");
 
-// (office, WIP, iteration, location, section, 0) -> the WIP's record of that section.
+// The record's columns with the merchandise description and the particular conditions as
+// columns 34 and 35: the layout of the reads by the policy-in-work key.
+const QString kMerchandiseColumns =
+    kRecordColumns.chopped(QStringLiteral(" FROM tcertificate_chl c").size()) +
+    QStringLiteral(", NULL, NULL, NULL, NULL, c.merc_desc_txt, c.part_cond_txt FROM tcertificate_chl c");
+
+// The calls of ten values: (WIP, iteration, office, policy, certificate, renewal, endorsement,
+// rights group, "CL", user).
+constexpr int kKeyedCall = 10;
+
+// A whole number written as text where the two forms of a call share a place.
+qint64 wholeNumber(ProcContext& ctx, int i) { return ctx.trimmed(i).toLongLong(); }
+
+// (office, WIP, iteration, location, section, 0) -> the WIP's record of that section; with the
+// ten values of the policy-in-work key the WIP's record in the layout of kMerchandiseColumns.
 void recordOfWip(ProcContext& ctx) {
+    if (ctx.args().size() >= kKeyedCall) {
+        if (!wipGiven(ctx, 0)) return;
+        ctx.selectResult(kMerchandiseColumns + QStringLiteral(" WHERE c.wip_no = ? AND c.wip_iteration_no IN (?, ?) "
+                                                              "AND c.policy_iss_off_cd = ?"),
+                         wipAndIterations(ctx, 0) + QVariantList{ctx.trimmed(2)});
+        return;
+    }
     if (!wipGiven(ctx, 1)) return;
     ctx.selectResult(kRecordColumns + QStringLiteral(" WHERE c.wip_no = ? AND c.wip_iteration_no IN (?, ?) AND "
                                                      "c.policy_iss_off_cd = ? AND c.loc_no = ? AND c.sect_no = ?"),
                      wipAndIterations(ctx, 1) +
-                         QVariantList{ctx.trimmed(0), ctx.integer(3).value_or(0), ctx.integer(4).value_or(0)});
+                         QVariantList{ctx.trimmed(0), wholeNumber(ctx, 3), ctx.integer(4).value_or(0)});
+}
+
+// The ten values of the policy-in-work key -> the record as kMerchandiseColumns lays it out, for a
+// screen that only looks: the WIP's own where it has one, else the certificate's as issued (the
+// latest bound WIP's).
+void recordToView(ProcContext& ctx) {
+    const QString where = QStringLiteral(" WHERE c.wip_no = ? AND c.wip_iteration_no IN (?, ?) AND c.policy_iss_off_cd = ?");
+    if (!ctx.trimmed(0).isEmpty()) {
+        const QVariantList wip = wipAndIterations(ctx, 0) + QVariantList{ctx.trimmed(2)};
+        if (!ctx.store().query(QStringLiteral("SELECT 1 FROM tcertificate_chl c") + where, wip).rows.isEmpty())
+            return ctx.selectResult(kMerchandiseColumns + where, wip);
+    }
+    ctx.selectResult(kMerchandiseColumns +
+                         QStringLiteral(" WHERE c.policy_iss_off_cd = ? AND c.policy_no = ? AND c.certificate_no = ? "
+                                        "AND c.renewal_cert_no = ? AND c.endorsement_no = ? AND "
+                                        "EXISTS (SELECT 1 FROM tpolicy p WHERE p.wip_no = c.wip_no) "
+                                        "ORDER BY c.wip_no, c.wip_iteration_no"),
+                     {ctx.trimmed(2), ctx.trimmed(3), ctx.integer(4).value_or(0), renewalCertArg(ctx, 5),
+                      ctx.integer(6).value_or(0)});
+}
+
+// (key, rights group, merchandise, conditions, "CL", user): the two texts of the WIP's record; a WIP
+// without its record is refused.
+void writeMerchandise(ProcContext& ctx) {
+    if (!wipGiven(ctx, 0)) return;
+    if (!requireOwnOffice(ctx, ctx.trimmed(2))) return;
+    const QVariantList row = wipAndIterations(ctx, 0) + QVariantList{ctx.trimmed(2)};
+    if (ctx.store().query(QStringLiteral("SELECT 1 FROM tcertificate_chl") + kWipRow, row).rows.isEmpty())
+        return refuseCall(ctx, kCertNoRecord,
+                          QStringLiteral("WIP %1 has no certificate record to hold the texts.").arg(ctx.trimmed(0)));
+    ctx.store().exec(QStringLiteral("UPDATE tcertificate_chl SET merc_desc_txt = ?, part_cond_txt = ?, userid_cd = ?") +
+                         kWipRow,
+                     QVariantList{textOrNull(ctx, 8), textOrNull(ctx, 9), textOrNull(ctx, 11)} + row);
+    ctx.setReturnStatus(0);
 }
 
 // (office, policy, certificate, renewal, endorsement, section, 0) -> the record of the certificate
@@ -201,8 +257,20 @@ void registerMarineCertificateProcedures(engine::Catalogue& catalogue) {
     const Param section{"@sect_no", Arg::Integer};
     const Param zero{"@cov_no", Arg::Integer, 0};
 
-    catalogue.add("cl_chl_selectrec_tcertificate", recordOfWip, {office, "@wip_no", iteration, location, section, zero},
+    // Six values (office, WIP, iteration, location, section, 0) or the ten of the policy-in-work key,
+    // told apart by their count: the places 4 and 6 the two forms fill differently read as text.
+    catalogue.add("cl_chl_selectrec_tcertificate", recordOfWip,
+                  {office, "@wip_no", iteration, "@loc_no", section, {"@cov_no", Arg::Text, "0"},
+                   {"@endorsement_no", Arg::Integer, 0}, {"@rights_ref_group", Arg::Text, ""},
+                   {"@access_cd", Arg::Text, ""}, {"@userid_cd", Arg::Text, ""}},
                   reads);
+    const std::vector<Param> keyed = {"@wip_no", iteration,  office,      policy,          certificate,
+                                      renewal,   endorsement, "@rights_ref_group", "@access_cd", "@userid_cd"};
+    catalogue.add("cl_chl_select_tcertificate_chl", recordToView, engine::Signature(keyed), reads);
+    catalogue.add("cl_chl_updMPC_tcertificate_chl", writeMerchandise,
+                  {wip, iteration, office, policy, certificate, renewal, endorsement, "@rights_ref_group",
+                   "@merc_desc_txt", "@part_cond_txt", "@access_cd",
+                   "@userid_cd"});
     catalogue.add("cl_chl_enq_tcertificate_prs", recordIssued,
                   {office, policy, certificate, renewal, endorsement, section, zero}, reads);
     catalogue.add("cl_chl_frmExportCert_prs", masterSummary, {policy, certificate, renewal, endorsement, office}, reads);

@@ -205,6 +205,8 @@ void registerMarineProcedures(koru::engine::Catalogue& catalogue);
 void registerMarineCertificateProcedures(koru::engine::Catalogue& catalogue);
 // The rows of a master marine policy's certificate export files and the record of its last export.
 void registerMarineExportProcedures(koru::engine::Catalogue& catalogue);
+// The vessels of the certificates, their sail dates and each sail date's certificates and total liability.
+void registerMarineVesselProcedures(koru::engine::Catalogue& catalogue);
 // The line-of-business rows of a policy in work and the risk tables kept in step with them.
 void registerLineOfBusinessProcedures(koru::engine::Catalogue& catalogue);
 // The additional interests of a location: its list, an interest's detail and its save.

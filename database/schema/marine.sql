@@ -77,3 +77,16 @@ CREATE TABLE IF NOT EXISTS tpmarrate (
     deleted_fg         char(1),
     PRIMARY KEY (wip_no, wip_iter_no, rate_seq_no)
 );
+
+-- The vessels certificate cargo travels on; a certificate names its vessel by the registry
+-- (tcertificate_chl.registry_txt). The id is given by the insert, the name is the lookup key.
+CREATE TABLE IF NOT EXISTS tvessel_chl (
+    vessel_id          smallint    NOT NULL PRIMARY KEY,
+    vessel_nm          varchar(60) NOT NULL,
+    registry_txt       varchar(30),
+    registry_dt        datetime,
+    year_built         smallint,
+    vessel_kind_txt    varchar(30),
+    userid_cd          varchar(30),
+    maint_dt           datetime
+);

@@ -10,6 +10,10 @@
 #include "sections/marine/frmmarcv.h"
 #include "sections/marine/frmExportCert.h"
 #include "sections/marine/frmSaveAs.h"
+#include "sections/marine/frmVesselMaint.h"
+#include "sections/marine/frmAddVessel.h"
+#include "sections/marine/frmMerchPartCond.h"
+#include "sections/marine/frmTotalLiab.h"
 
 namespace koru {
 
@@ -23,6 +27,10 @@ void registerMarineScreens() {
     forms::registerScreen(QStringLiteral("frmExportCert"), [] { return new frmExportCert; });
     forms::registerScreen(QStringLiteral("frmSaveAs"), [] { return new frmSaveAs; });
     forms::registerScreen(QStringLiteral("frmImpBankCertif"), [] { return new frmImpBankCertif; });
+    forms::registerScreen(QStringLiteral("frmVesselMaint"), [] { return new frmVesselMaint; });
+    forms::registerScreen(QStringLiteral("frmAddVessel"), [] { return new frmAddVessel; });
+    forms::registerScreen(QStringLiteral("frmMerchPartCond"), [] { return new frmMerchPartCond; });
+    forms::registerScreen(QStringLiteral("frmTotalLiab"), [] { return new frmTotalLiab; });
 }
 
 }  // namespace koru

@@ -15,6 +15,17 @@
 
 namespace koru::test {
 
+// Writes WIN.INI [intl] and loads the date-format state from it.
+inline bool SetWorkstationDateFormat(const QString& pattern, const QString& separator, const QString& order) {
+    winapi::SetLocaleInfo(winapi::LOCALE_SSHORTDATE, pattern);
+    winapi::SetLocaleInfo(winapi::LOCALE_SDATE, separator);
+    winapi::SetLocaleInfo(winapi::LOCALE_IDATE, order);
+    giDateOrder = giMonthWidth = giDayWidth = 0;
+    gstrDateSeparator.clear();
+    gstrBlankDateMask.clear();
+    return LoadShortDateFormat();
+}
+
 class LocaleTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,15 +46,8 @@ protected:
         ResetSessionState();
         windir.reset();
     }
-    // Writes WIN.INI [intl] and loads the date-format state from it.
     bool setLocale(const QString& pattern, const QString& separator, const QString& order) {
-        winapi::SetLocaleInfo(winapi::LOCALE_SSHORTDATE, pattern);
-        winapi::SetLocaleInfo(winapi::LOCALE_SDATE, separator);
-        winapi::SetLocaleInfo(winapi::LOCALE_IDATE, order);
-        giDateOrder = giMonthWidth = giDayWidth = 0;
-        gstrDateSeparator.clear();
-        gstrBlankDateMask.clear();
-        return LoadShortDateFormat();
+        return SetWorkstationDateFormat(pattern, separator, order);
     }
 
     std::unique_ptr<TempWinDir> windir;

@@ -1288,6 +1288,25 @@ TEST_P(SeedTest, UpgradeBringsTheSurveyRequestAndStockDeclarationTablesListsAndT
     EXPECT_EQ(value(run("select count(*) from tstockdecw")), "0");
 }
 
+// A database before the vessels gets their table, the four screens' captions, the liability grid's
+// headings and the vessel messages in both languages.
+TEST_P(SeedTest, UpgradeBringsTheVesselTableAndTexts) {
+    const char* const texts = "select (select count(*) from tlabel where label_id between 242000 and 242999 or "
+                              "label_id between 191250 and 191299) + (select count(*) from tmessage where message_id "
+                              "between 24700 and 24799)";
+    const QString seeded = value(run(texts));
+    EXPECT_GE(seeded.toInt(), 2 * (4 + 3 + 5));
+    server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE tvessel_chl"));
+    ASSERT_TRUE(run("delete from tlabel where label_id between 242000 and 242999 or label_id between 191250 and "
+                    "191299\ndelete from tmessage where message_id between 24700 and 24799\n"
+                    "update tschema_version set version = 112")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(texts)), seeded);
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 242000 and language_id = 2")), "船舶维护");
+    EXPECT_EQ(value(run("select count(*) from tvessel_chl")), "0");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

@@ -31,7 +31,7 @@ QString goodValue(const engine::Param& p) {
     if (named(p, {"@client_no"})) return QStringLiteral("'8000001'");
     if (named(p, {"@producer_cd"})) return QStringLiteral("'BRK002'");
     if (named(p, {"@product_cd"})) return QStringLiteral("'0601'");
-    return sampleLiteral(p.kind);
+    return sampleLiteral(p);
 }
 
 bool isKey(const engine::Param& p) {

@@ -29,6 +29,13 @@ inline QString sampleLiteral(engine::Arg kind) {
     return QStringLiteral("'X'");
 }
 
+// The same for a parameter: a number held to a range the sample is outside of is the range's lowest.
+inline QString sampleLiteral(const engine::Param& p) {
+    const auto sample = engine::Decimal::parse(sampleLiteral(p.kind));
+    if (p.rule.lo && sample && sample->compare(*p.rule.lo) < 0) return p.rule.lo->toPlain();
+    return sampleLiteral(p.kind);
+}
+
 class ProcedureTest : public ::testing::TestWithParam<TestStore> {
 protected:
     void SetUp() override {

@@ -137,7 +137,8 @@ TEST(ProcedureSignatures, EveryProcedureHasOne) {
                                     QStringLiteral("koru_cr_tuserid_suspend_pru"), QStringLiteral("cl_cr_select_user"),
                                     QStringLiteral("cl_sea_get_mansends_no"), QStringLiteral("koru_cr_select_user"),
                                     QStringLiteral("koru_gr_printername_prs"), QStringLiteral("cl_cr_getriskstatuswips"),
-                                    QStringLiteral("cl_chl_timpcertproc_prs")};
+                                    QStringLiteral("cl_chl_timpcertproc_prs"),
+                                    QStringLiteral("cl_chl_selectname_tvessel")};
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         const engine::Signature* sig = cat.signature(name);
@@ -187,7 +188,7 @@ TEST_P(Signatures, EveryProcedureReadsItsArgumentsAsDeclared) {
             const QString value = office   ? QStringLiteral("'CHN001'")
                                   : client ? QStringLiteral("'8000001'")
                                   : code   ? "'" + firstCode(p.rule.codeList) + "'"
-                                           : sampleLiteral(p.kind);
+                                           : sampleLiteral(p);
             all << value;
             if (p.required) required << value;
         }
