@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 112;
+constexpr int kSchemaVersion = 113;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1519,6 +1519,20 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                              QStringLiteral("Please fill in this required field."));
              mendSeedText(store, "tmessage", "message_id", "message_text", 2, 12038,
                           QStringLiteral("请输入报价的投保日期。"), QStringLiteral("请填写此必填项。"));
+         }},
+        // The China casualty sections: their lists (the tables are made by casualty.sql), the frame's and
+        // the excess casualty screen's captions and messages; 12088 closes a row line of any grid.
+        {113, [](Store& store) {
+             runSqlFile(store, QStringLiteral(":/database/seed/casualty.sql"));
+             runSqlFile(store, kListsInChinesePath);
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 140000, 140035, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 141001, 141040, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 241000, 241999, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 24600, 24699,
+                          {12099, 12102, 12104, 12105, 12112, 12125, 12156});
+             mendMessageText(store, 12088, QStringLiteral("of the package grid."), QStringLiteral("of the grid."));
+             mendSeedText(store, "tmessage", "message_id", "message_text", 2, 12088, QStringLiteral("（套餐表）。"),
+                          QStringLiteral("（表格）。"));
          }},
     };
     return steps;
