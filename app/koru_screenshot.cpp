@@ -568,7 +568,7 @@ void prepareCbu(const QString& screenName, const QString& state) {
 void prepareCasualty(const QString& screenName) {
     if (screenName.compare("frmCHNExcessCasLiab", Qt::CaseInsensitive) != 0) return;
     openDemoWip(QStringLiteral("W900000290"));
-    rateSectionRow(1, 5);
+    rateSectionRow(1, 6);
 }
 
 // The crime and engineering survey screens over the demo's crime WIP (W900000280): the crime

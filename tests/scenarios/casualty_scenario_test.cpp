@@ -31,9 +31,9 @@ protected:
     static QString total() {
         return Look<QString>([] { return static_cast<F*>(screen(kExcess))->txtTotalPrem->text().remove(u','); });
     }
-    // Clicks the cell and types the text into it, leaving it with Tab.
+    // Clicks the cell of grid row `row` (from 1) and types the text into it, leaving it with Tab.
     void typeInto(int row, const char* heading, const char* text) {
-        x.click(cellAt(kExcess, "sprdGenLiab", row, heading));
+        x.click(cellAt(kExcess, "sprdGenLiab", row - 1, heading));
         x.settle();
         x.type(text);
         x.key("Tab");
