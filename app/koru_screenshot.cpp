@@ -563,6 +563,14 @@ void prepareCbu(const QString& screenName, const QString& state) {
     rateSectionRow(code == 1 ? 1 : code == 3 ? 2 : 3, code);
 }
 
+// The excess casualty section of the demo casualty WIP W900000290 over its rating screen: its
+// stored section with two rows of the liability grid.
+void prepareCasualty(const QString& screenName) {
+    if (screenName.compare("frmCHNExcessCasLiab", Qt::CaseInsensitive) != 0) return;
+    openDemoWip(QStringLiteral("W900000290"));
+    rateSectionRow(1, 6);
+}
+
 // The crime and engineering survey screens over the demo's crime WIP (W900000280): the crime
 // section with its classification and figures, its premises as the crime screen hands them over,
 // the survey of its location over the loaded location screen with both risks and their total, and
@@ -1528,6 +1536,7 @@ int main(int argc, char** argv) {
     prepareCrimeAndSurvey(screenName);
     prepareAnalysis(screenName, screenState);
     prepareCbu(screenName, screenState);
+    prepareCasualty(screenName);
     prepareRiskDetails(screenName);
     prepareEnergy(screenName, screenState);
     prepareSurveyRequestAndStockDeclaration(screenName);

@@ -17,6 +17,7 @@
 #include "sections/terms/terms_screens.h"
 #include "sections/specialty/specialty_screens.h"
 #include "sections/cbu/cbu_screens.h"
+#include "sections/casualty/casualty_screens.h"
 #include "sections/marine/marine_screens.h"
 #include "sections/analysis/analysis_screens.h"
 #include "sections/energy/energy_screens.h"
@@ -47,6 +48,7 @@ void registerAllScreens() {
     registerSpecialtyScreens();
     registerAnalysisScreens();
     registerCbuScreens();
+    registerCasualtyScreens();
     registerEnergyScreens();
 }
 

@@ -211,6 +211,11 @@ const Exception kExceptions[] = {
     {"CL_CHN_TPCBUPKGW_PRD", "@pkg_no", Waive::Own},
     {"CL_CHN_TPCBUPERW_PRI", "@breakdown_no", Waive::Own},
     {"CL_CHN_TPCBUPERW_PRD", "@breakdown_no", Waive::Own},
+    // -1 is a casualty detail or occupation not stored yet: the write numbers it, the delete has nothing to do.
+    {"CL_CHN_TPCASLTYDTLW_PRI", "@detail_id", Waive::Own},
+    {"CL_CHN_TPCASLTYOCCW_PRI", "@occupation_id", Waive::Own},
+    {"CL_CHN_TPCASLTYDTLW_PRD", "@row_id", Waive::Own},
+    {"CL_CHN_TPCASLTYOCCW_PRD", "@row_id", Waive::Own},
 };
 
 // A procedure's exceptions by case-folded parameter; Own where the table has both.

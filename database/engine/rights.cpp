@@ -1063,6 +1063,16 @@ const Entry kTable[] = {
     {"cl_chn_kul_stock_dec_risk_prs", office},
     {"cl_chn_del_tstockdecw", wip},
     {"cl_chn_kul_stock_dec_pri", wip},
+    // China casualty sections
+    {"CL_CHN_TPCASLTYSECTW_PRS", office},
+    {"CL_CHN_TPCASLTYDTLW_PRS", office},
+    {"CL_CHN_TPCASLTYOCCW_PRS", office},
+    {"CL_CHN_SELECT_CASPRODTYPE", office},
+    {"CL_CHN_TPCASLTYSECTW_PRI", wip},
+    {"CL_CHN_TPCASLTYDTLW_PRI", wip},
+    {"CL_CHN_TPCASLTYOCCW_PRI", wip},
+    {"CL_CHN_TPCASLTYDTLW_PRD", wip},
+    {"CL_CHN_TPCASLTYOCCW_PRD", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

@@ -1520,6 +1520,20 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              mendSeedText(store, "tmessage", "message_id", "message_text", 2, 12038,
                           QStringLiteral("请输入报价的投保日期。"), QStringLiteral("请填写此必填项。"));
          }},
+        // The China casualty sections: their lists (the tables are made by casualty.sql), the frame's and
+        // the excess casualty screen's captions and messages; 12088 closes a row line of any grid.
+        {113, [](Store& store) {
+             runSqlFile(store, QStringLiteral(":/database/seed/casualty.sql"));
+             runSqlFile(store, kListsInChinesePath);
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 140000, 140035, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 141001, 141040, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 241000, 241999, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 24600, 24699,
+                          {12099, 12102, 12104, 12105, 12112, 12125, 12156});
+             mendMessageText(store, 12088, QStringLiteral("of the package grid."), QStringLiteral("of the grid."));
+             mendSeedText(store, "tmessage", "message_id", "message_text", 2, 12088, QStringLiteral("（套餐表）。"),
+                          QStringLiteral("（表格）。"));
+         }},
         // The vessels and the certificates' merchandise and total liability screens: the vessel table
         // (made by marine.sql), the captions, grid headings and messages.
         {114, [](Store& store) {

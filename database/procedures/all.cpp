@@ -96,6 +96,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerEngineeringSurveyProcedures(catalogue);
     registerAnalysisProcedures(catalogue);
     registerCbuProcedures(catalogue);
+    registerCasualtyProcedures(catalogue);
     registerRiskScheduleProcedures(catalogue);
     registerPolicyStatusProcedures(catalogue);
     registerEnergyProcedures(catalogue);

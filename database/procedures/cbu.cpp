@@ -4,6 +4,7 @@
 // (tcbulol) work out a package's limit of liability.
 
 #include "database/procedures/procedures.h"
+#include "database/procedures/section_rows.h"
 
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
@@ -28,24 +29,12 @@ constexpr qint32 kBadNumber = 24306;
 // The key's first four arguments from `first` on: WIP, iteration (both spellings), location,
 // section.
 const QString kWhere = QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND sect_no = ?");
-const QString kIssuedWhere = QStringLiteral(" WHERE policy_iss_off_cd = ? AND policy_no = ? AND certificate_no = ? AND "
-                                            "renewal_cert_no = ? AND endorsement_no = ? AND loc_no = ? AND sect_no = ?");
 const QString kKeyColumns = QStringLiteral("wip_no, wip_iter_no, policy_iss_off_cd, policy_no, certificate_no, "
                                            "renewal_cert_no, endorsement_no, loc_no, sect_no");
 
 // The read's ten arguments: WIP key, policy key, location, section, enquiry flag.
 void readDetail(ProcContext& ctx, const QString& table, const QString& columns, const QString& order) {
-    const QVariantList place{ctx.integer(7).value_or(0), ctx.integer(8).value_or(0)};
-    const QString select = QStringLiteral("SELECT ") + kKeyColumns + QStringLiteral(", ") + columns;
-    if (ctx.integer(9).value_or(0) == 1) {
-        ctx.selectResult(select + QStringLiteral(" FROM ") + table + kIssuedWhere + order,
-                         QVariantList{ctx.trimmed(2), ctx.trimmed(3), ctx.integer(4).value_or(0),
-                                      renewalCertArg(ctx, 5), ctx.integer(6).value_or(0)} +
-                             place);
-        return;
-    }
-    ctx.selectResult(select + QStringLiteral(" FROM ") + table + QStringLiteral("w") + kWhere + order,
-                     wipAndIterations(ctx, 0) + place);
+    selectSectionRows(ctx, table, kKeyColumns + QStringLiteral(", ") + columns, order);
 }
 
 // (WIP key, policy key, location, section, enquiry) -> key columns, package number, type, units.

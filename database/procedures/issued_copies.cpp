@@ -87,6 +87,8 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tflcmpetw", "tflcmpet", "wip_iter_no", 'R'},
         {"tpcbupkgw", "tpcbupkg", "wip_iter_no", 'S'},  {"tpcbusectw", "tpcbusect", "wip_iter_no", 'S'},
         {"tpcbuperw", "tpcbuper", "wip_iter_no", 'S'},
+        {"tpcasltysectw", "tpcasltysect", "wip_iter_no", 'S'}, {"tpcasltydtlw", "tpcasltydtl", "wip_iter_no", 'S'},
+        {"tpcasltyoccw", "tpcasltyocc", "wip_iter_no", 'S'},
         {"tpolscdw", "tpolscd", "wip_iter_no", 'C'},
         {"tptrnsitw", "tptrnsit", "wip_iter_no", 'R'},
         {"tchnengrsurvw", "tchnengrsurv", "wip_iteration_no", 'L'},

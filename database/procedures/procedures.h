@@ -436,4 +436,8 @@ void registerEnergyProcedures(koru::engine::Catalogue& catalogue);
 // The stock declaration of a WIP: its coverage and risk lists, and the store of its lines.
 void registerStockDeclarationProcedures(koru::engine::Catalogue& catalogue);
 
+// The China casualty sections: section, detail and occupation rows, and a product's preset product
+// type and nature of business.
+void registerCasualtyProcedures(koru::engine::Catalogue& catalogue);
+
 }  // namespace koru::procedures

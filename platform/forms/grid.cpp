@@ -330,6 +330,10 @@ void Grid::setAction(int action) {
         }
         return;
     }
+    if (action == ActionDeleteRow) {
+        if (row_ >= fixedRows_ && row_ < Rows()) RemoveItem(row_);
+        return;
+    }
     if (action != ActionActiveCell || !isDataCell(row_, col_)) return;
     moveCursorTo(row_, col_);
     scrollTo(model()->index(row_ - fixedRows_, col_ - fixedCols_));

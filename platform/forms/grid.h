@@ -59,8 +59,9 @@ public:
     };
 
     // Action values: 0 makes the addressed cell the active one; 3 clears the addressed cell's
-    // text and picture (its type and format stay).
-    enum ActionValue { ActionActiveCell = 0, ActionClear = 3 };
+    // text and picture (its type and format stay); 5 deletes the addressed row, the rows below
+    // moving up (RemoveItem).
+    enum ActionValue { ActionActiveCell = 0, ActionClear = 3, ActionDeleteRow = 5 };
 
     // Operation modes: normal cell work, read-only (cells chosen, nothing edited), or row mode
     // (whole rows chosen, nothing edited).

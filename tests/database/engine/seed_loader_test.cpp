@@ -1307,6 +1307,40 @@ TEST_P(SeedTest, UpgradeBringsTheVesselTableAndTexts) {
     EXPECT_EQ(value(run("select count(*) from tvessel_chl")), "0");
 }
 
+// A database from before the casualty sections: its casualty tables are made, the casualty lists
+// come in both languages with their captions and messages, and 12088 closes a row line of any grid.
+TEST_P(SeedTest, UpgradeMakesTheCasualtyTablesAndBringsTheirListsAndTexts) {
+    const char* const lists = "select count(*) from treftab where table_name like 'CASUALTY-%' and table_name <> "
+                              "'CASUALTY-PROFESSION-STAT-CODE' or table_name = 'VUKE-LIABILITY-LIMIT-CODE'";
+    const char* const texts = "select (select count(*) from tlabel where label_id between 140000 and 140035 or "
+                              "label_id between 141001 and 141040 or label_id between 241000 and 241999) + "
+                              "(select count(*) from tmessage where message_id between 24600 and 24699 or message_id in "
+                              "(12099, 12102, 12104, 12105, 12112, 12125, 12156))";
+    const QString seededLists = value(run(lists)), seededTexts = value(run(texts));
+    EXPECT_EQ(seededLists, "52");
+    EXPECT_EQ(seededTexts, "108");
+    for (const char* table : {"tpcasltysectw", "tpcasltysect", "tpcasltydtlw", "tpcasltydtl", "tpcasltyoccw",
+                              "tpcasltyocc", "tcasprodtype"})
+        server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
+    ASSERT_TRUE(run("delete from treftab where table_name like 'CASUALTY-%' and table_name <> "
+                    "'CASUALTY-PROFESSION-STAT-CODE' or table_name = 'VUKE-LIABILITY-LIMIT-CODE'\n"
+                    "delete from tlabel where label_id between 140000 and 140035 or label_id between 141001 and "
+                    "141040 or label_id between 241000 and 241999\n"
+                    "delete from tmessage where message_id between 24600 and 24699 or message_id in (12099, 12102, "
+                    "12104, 12105, 12112, 12125, 12156)\n"
+                    "update tmessage set message_text = 'of the package grid.' where message_id = 12088 and "
+                    "language_id = 1\n"
+                    "update tschema_version set version = 112")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(lists)), seededLists);
+    EXPECT_EQ(value(run(texts)), seededTexts);
+    EXPECT_EQ(value(run("select message_text from tmessage where message_id = 12088 and language_id = 1")),
+              "of the grid.");
+    EXPECT_EQ(value(run("select count(*) from tpcasltydtlw")), "0");
+    EXPECT_EQ(value(run("select count(*) from tcasprodtype")), "0");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

@@ -59,10 +59,13 @@ const QSet<QString> kAnsweredWithoutRefusal{
     "cl_chn_delete_submission_no @client_no unknown",
     "cl_chn_tpcbupkgw_prd @pkg_no -1",
     "cl_chn_tpcbuperw_prd @breakdown_no -1",
+    "cl_chn_tpcasltydtlw_prd @row_id -1",
+    "cl_chn_tpcasltyoccw_prd @row_id -1",
 };
 
 // A number of -1 is a row not stored yet, which the write numbers and stores.
-const QSet<QString> kNewRowNumbers{"cl_chn_tpcbupkgw_pri @pkg_no", "cl_chn_tpcbuperw_pri @breakdown_no"};
+const QSet<QString> kNewRowNumbers{"cl_chn_tpcbupkgw_pri @pkg_no", "cl_chn_tpcbuperw_pri @breakdown_no",
+                                   "cl_chn_tpcasltydtlw_pri @detail_id", "cl_chn_tpcasltyoccw_pri @occupation_id"};
 
 class ArgumentRefusals : public ProcedureTest {
 protected:

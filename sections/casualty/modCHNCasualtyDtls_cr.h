@@ -1,0 +1,53 @@
+#pragma once
+// The casualty screen frame's cores: the load sequence, the header, the code lists with their
+// pairs, OK and Cancel, the view-only mode, and the section's load from and save to the three
+// casualty work tables. They serve the four casualty screens through CasualtyScreen.
+
+#include "common/services/reftab_pairs.h"
+#include "sections/casualty/casualty_screen.h"
+
+#include <functional>
+
+namespace koru {
+
+// The casualty code lists, in the order the server gives them; refilled by each screen's load.
+inline RefTabPairs gcolCasBusinessCodes, gcolCasJurisdictionCodes, gcolCasTerritoryCodes, gcolCasProdTypeCodes,
+    gcolCasCovOrDedTypes, gcolCasCovOrBasisCodes, gcolCasPeriodCodes, gcolCasLiabLimitCodes;
+
+namespace modCHNCasualtyDtls_cr {
+
+// Enquiry, cancellation, and an endorsement of change code 80 or 81 only show.
+bool CasViewOnly();
+// Only the enquiry reads the issued copy.
+bool CasReadsIssuedCopy();
+
+bool CasScreenLoad(CasualtyScreen& s);
+bool LoadCasHeader(CasualtyScreen& s);
+bool LoadCasCodeLists(CasualtyScreen& s);
+bool CasScreenOK(CasualtyScreen& s);
+bool CasScreenCancel(CasualtyScreen& s);
+
+// The stored section into a new gobjCasSect, its codes into the header and one detail row per
+// stored detail (through the screen's add-row step); false when none is stored.
+bool LoadCasSection(CasualtyScreen& s);
+// The header into gobjCasSect, then the section row, the deletes of the removed details and the
+// details, each step checked; false at the first the server refused. The caller holds the unit.
+bool SaveCasSection(CasualtyScreen& s);
+bool DeleteCasDtlRow(CasualtyScreen& s, qint32 locNo, qint32 sectNo, qint32 detailId);
+bool DeleteCasOccRow(CasualtyScreen& s, qint32 locNo, qint32 sectNo, qint32 occupationId);
+// A new section's product type and nature of business, as the WIP's product presets them.
+bool LoadCasProdType(CasualtyScreen& s);
+
+// Runs the screen's own save step, then SaveCasSection, in one all-or-nothing unit; the detail
+// ids the server gave are kept only once the unit is committed.
+bool SaveCasualtyUnit(CasualtyScreen& s, const std::function<bool()>& ownStep);
+
+// The position of a code in its pairs as the drop-down shows it: the entry's index, shifted by
+// the blank first item where the drop-down has one; a blank code is the blank item (-1 without
+// one); -1 for a code not listed.
+int CasComboIndex(const RefTabPairs& pairs, const QString& code, bool blankFirst);
+// The code of the drop-down's choice; empty for none and for the blank item.
+QString CasComboCode(const QComboBox* combo, const RefTabPairs& pairs, bool blankFirst);
+
+}  // namespace modCHNCasualtyDtls_cr
+}  // namespace koru
