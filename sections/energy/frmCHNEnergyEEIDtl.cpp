@@ -3,6 +3,7 @@
 #include "platform/forms/bind.h"
 #include "platform/forms/event.h"
 #include "platform/forms/loaded.h"
+#include "sections/energy/CHNEnergyProducts_cr.h"
 #include "sections/energy/pick_list_pair.h"
 
 namespace koru {
