@@ -534,11 +534,27 @@ void prepareSpecialtyDetails(const QString& screenName) {
 
 // The energy screens over the worksheet of the demo WIP W900000286 (product ENG01, a key location),
 // each on its section's row as the rating screen's active line: ":EAR" the erection kind of the all
-// risks screen, ":PD" or ":BI" a product named so.
+// risks screen, ":PD" or ":BI" a product named so. The chemical, utilities and electronic equipment
+// screens stand on the sections of W900000293 (not a key location).
 void prepareEnergy(const QString& screenName, const QString& state) {
-    const bool allRisks = screenName.compare("frmCHNEnergyARDtl", Qt::CaseInsensitive) == 0;
-    if (!allRisks && screenName.compare("frmCHNEnergyMBDtl", Qt::CaseInsensitive) != 0) return;
-    openDemoWip(QStringLiteral("W900000286"));
+    const struct {
+        const char* screen;
+        const char* wip;
+        const char* kind;
+        const char* row;
+    } screens[] = {
+        {"frmCHNEnergyARDtl", "W900000286", "CAR", "Contractors All Risks"},
+        {"frmCHNEnergyMBDtl", "W900000286", "MB", "Machinery Breakdown"},
+        {"frmCHNEnergyChemDtl", "W900000293", "CHM", "Energy Chemical"},
+        {"frmCHNEnergyUtilDtl", "W900000293", "UTL", "Utilities"},
+        {"frmCHNEnergyEEIDtl", "W900000293", "EEI", "Electronic Equipment"},
+    };
+    const auto wanted = std::find_if(std::begin(screens), std::end(screens), [&](const auto& e) {
+        return screenName.compare(QLatin1String(e.screen), Qt::CaseInsensitive) == 0;
+    });
+    if (wanted == std::end(screens)) return;
+    const bool erection = wanted == std::begin(screens) && state == u"EAR";
+    openDemoWip(QLatin1String(wanted->wip));
     // The product entry of the general information in work, its name with the mode asked for.
     if (state == u"PD" || state == u"BI")
         if (QWidget* ginfo = forms::loadedScreen(QStringLiteral("frmGInfoML")))
@@ -547,10 +563,8 @@ void prepareEnergy(const QString& screenName, const QString& state) {
                 products->setItemText(products->currentIndex(), QStringLiteral("Machinery Breakdown ") + state +
                                                                     products->currentText().mid(
                                                                         products->currentText().indexOf(u'\t')));
-    gstrEnergyFormKind = !allRisks ? QStringLiteral("MB") : state == u"EAR" ? QStringLiteral("EAR") : QStringLiteral("CAR");
-    rateRowNamed(!allRisks ? QStringLiteral("Machinery Breakdown")
-                 : state == u"EAR" ? QStringLiteral("Erection All Risks")
-                                   : QStringLiteral("Contractors All Risks"));
+    gstrEnergyFormKind = erection ? QStringLiteral("EAR") : QLatin1String(wanted->kind);
+    rateRowNamed(erection ? QStringLiteral("Erection All Risks") : QLatin1String(wanted->row));
 }
 
 // The CBU further details of the demo WIP W900000287 over its rating screen, by the state's

@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 114;
+constexpr int kSchemaVersion = 116;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1540,6 +1540,27 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 242000, 242999, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 191250, 191299, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 24700, 24799, {});
+         }},
+        // The plant energy screens (chemical, utilities, electronic equipment): their code lists, two
+        // more building constructions, and their captions.
+        {116, [](Store& store) {
+             const char* const lists[] = {"BUILDING-CONSTRUCTION-CODE", "PROTECTION-CODE", "POWERPLANT-TYPE-CODE",
+                                          "MAINTENANCE-CONTRACT-CODE", "EQUIPMENT-TYPE-CODE", "AREAS-OF-APP-CODE",
+                                          "POWER-SUPPLY-CODE", "EXTINGUISH-EQUIPMENT-CODE", "FIRE-ALARM-INSTALL-CODE",
+                                          "RESTRICTACCESS-CONTROL-CODE"};
+             // Only the guarded inserts: the construction list's first rows are plain ones.
+             for (const QString& line : readResource(QStringLiteral(":/database/seed/reflists.sql")).split(u'\n')) {
+                 if (!line.contains(QLatin1String("WHERE NOT EXISTS")) || !line.trimmed().endsWith(u';')) continue;
+                 for (const char* list : lists)
+                     if (line.contains(u'\'' + QLatin1String(list) + u'\'')) {
+                         store.exec(line.trimmed().chopped(1));
+                         break;
+                     }
+             }
+             runSqlFile(store, kListsInChinesePath);
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 145000, 145029, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 146000, 146031, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 147000, 147032, {});
          }},
     };
     return steps;

@@ -44,6 +44,7 @@ constexpr qint32 kMsgMflOver100 = 12074;
 constexpr qint32 kMsgPmlOver100 = 12075;
 constexpr qint32 kMsgNoPairedPolicy = 12062;
 constexpr qint32 kMsgLeaveScreen = 1752;
+constexpr qint32 kMsgYearIncomplete = 2136;
 
 bool enquiry() { return gstrAppMode == u"QS"; }
 
@@ -344,6 +345,19 @@ bool CancelEnergyScreen(const EnergyControls& c) {
     }
     gstrEnergyFormKind.clear();
     forms::Unload(c.screen);
+    return true;
+}
+
+bool OperatingYearIncomplete(const QLineEdit* box) {
+    const QString year = box->text().trimmed();
+    return !year.isEmpty() && year.size() < 4;
+}
+
+bool CheckOperatingYear(QLineEdit* box) {
+    if (OperatingYearIncomplete(box)) {
+        forms::MsgBox(GetMessageText(kMsgYearIncomplete), forms::vbOKOnly);
+        box->setFocus();
+    }
     return true;
 }
 

@@ -122,4 +122,9 @@ bool SaveEnergySection(const EnergyControls& c, const EnergyRowValues& values, c
 // Cancel: outside "QS" asks 1752; No keeps the screen and its entries.
 bool CancelEnergyScreen(const EnergyControls& c);
 
+// An operating year entered with fewer than 4 digits: message 2136 and the focus back to the box.
+bool CheckOperatingYear(QLineEdit* box);
+// The year as OK refuses it (2136 into the validation list): entered but not 4 digits.
+bool OperatingYearIncomplete(const QLineEdit* box);
+
 }  // namespace koru::CHNEnergyProducts_cr

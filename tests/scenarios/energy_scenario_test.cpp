@@ -25,14 +25,6 @@ protected:
     static bool shown(const char* screenName, const char* name) {
         return Look<bool>([=] { return control(screenName, name)->isVisible(); });
     }
-    // Escape asks whether to leave; Yes leaves.
-    void leaveAsked(const char* screenName) {
-        x.key("Escape");
-        ASSERT_TRUE(waitUntil([this] { return !boxText().isEmpty(); }, 10000)) << activeWindow().toStdString();
-        answerBox("Return");
-        ASSERT_TRUE(waitUntil([screenName] { return screen(screenName) == nullptr; }, 10000))
-            << boxText().toStdString();
-    }
 };
 
 TEST_F(EnergyScenario, AMaintenanceAndPmlSavedOnTheMachinerySectionAreThereOnReopening) {

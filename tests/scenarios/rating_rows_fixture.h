@@ -103,6 +103,14 @@ protected:
         x.key("Escape");
         ASSERT_TRUE(waitUntil([screenName] { return screen(screenName) == nullptr; }, 10000)) << boxText().toStdString();
     }
+    // Escape on a detail screen that asks whether to leave; Yes leaves.
+    void leaveAsked(const char* screenName) {
+        x.key("Escape");
+        ASSERT_TRUE(waitUntil([this] { return !boxText().isEmpty(); }, 10000)) << activeWindow().toStdString();
+        answerBox("Return");
+        ASSERT_TRUE(waitUntil([screenName] { return screen(screenName) == nullptr; }, 10000))
+            << boxText().toStdString();
+    }
 };
 
 }  // namespace koru::test

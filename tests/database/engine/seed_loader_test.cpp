@@ -1341,6 +1341,41 @@ TEST_P(SeedTest, UpgradeMakesTheCasualtyTablesAndBringsTheirListsAndTexts) {
     EXPECT_EQ(value(run("select count(*) from tcasprodtype")), "0");
 }
 
+// A database from before the plant energy screens: their lists come in, the building
+// constructions gain their new entries without a second copy of the old ones, and the three
+// screens' captions come in.
+TEST_P(SeedTest, UpgradeBringsThePlantEnergyListsAndCaptions) {
+    const char* const lists =
+        "select count(*) from treftab where table_name in ('PROTECTION-CODE', 'POWERPLANT-TYPE-CODE', "
+        "'MAINTENANCE-CONTRACT-CODE', 'EQUIPMENT-TYPE-CODE', 'AREAS-OF-APP-CODE', 'POWER-SUPPLY-CODE', "
+        "'EXTINGUISH-EQUIPMENT-CODE', 'FIRE-ALARM-INSTALL-CODE', 'RESTRICTACCESS-CONTROL-CODE')";
+    const char* const constructions = "select count(*) from treftab where table_name = 'BUILDING-CONSTRUCTION-CODE'";
+    const char* const captions = "select count(*) from tlabel where label_id between 145000 and 145029 or label_id "
+                                 "between 146000 and 146031 or label_id between 147000 and 147032";
+    const QString seededLists = value(run(lists)), seededConstructions = value(run(constructions));
+    // Two languages of 9 lists; two languages of 29, 32 and 33 captions.
+    EXPECT_EQ(seededLists, "78");
+    EXPECT_EQ(value(run(captions)), "188");
+    ASSERT_TRUE(run(QStringLiteral("delete from treftab where table_name in ('PROTECTION-CODE', 'POWERPLANT-TYPE-CODE', "
+                                   "'MAINTENANCE-CONTRACT-CODE', 'EQUIPMENT-TYPE-CODE', 'AREAS-OF-APP-CODE', "
+                                   "'POWER-SUPPLY-CODE', 'EXTINGUISH-EQUIPMENT-CODE', 'FIRE-ALARM-INSTALL-CODE', "
+                                   "'RESTRICTACCESS-CONTROL-CODE') or (table_name = 'BUILDING-CONSTRUCTION-CODE' "
+                                   "and code in ('C459', 'C559'))\n"
+                                   "delete from tlabel where label_id between 145000 and 145029 or label_id between "
+                                   "146000 and 146031 or label_id between 147000 and 147032\n"
+                                   "update tschema_version set version = 112"))
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(lists)), seededLists);
+    EXPECT_EQ(value(run(constructions)), seededConstructions);
+    EXPECT_EQ(value(run(captions)), "188");
+    EXPECT_EQ(value(run("select description from treftab where table_name = 'PROTECTION-CODE' and code = 'P04' "
+                        "and language_id = 2")),
+              QString::fromUtf8("可燃气体探测"));
+    EXPECT_EQ(value(run("select label_text from tlabel where label_id = 147000 and language_id = 1")),
+              "Electronic Equipment Insurance Details");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace
