@@ -1053,6 +1053,12 @@ const Entry kTable[] = {
     {"cl_chn_kul_stock_dec_risk_prs", office},
     {"cl_chn_del_tstockdecw", wip},
     {"cl_chn_kul_stock_dec_pri", wip},
+    // the follow-up of quotations and hold covers; the expiry batch is the DBA screen's
+    {"CL_CHN_SELECT_PRODUCT", office},
+    {"CL_CHN_QUOTESCOVRNOTES_PRS", office},
+    {"CL_CHN_LOSTSUBMISSIONDTL_PRU", wip},
+    {"CL_CHN_EXPSUBMISSIONDTL_PRS", office},
+    {"CL_CHN_EXPSUBMISSIONDTL_PRU", admin},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

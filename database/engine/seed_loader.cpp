@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 112;
+constexpr int kSchemaVersion = 115;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1519,6 +1519,18 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                              QStringLiteral("Please fill in this required field."));
              mendSeedText(store, "tmessage", "message_id", "message_text", 2, 12038,
                           QStringLiteral("请输入报价的投保日期。"), QStringLiteral("请填写此必填项。"));
+         }},
+        // The follow-up of quotations and hold covers: the statuses, companies and lost reasons, the
+        // outstanding list's captions and headings, the quote dialog's own captions, the expiry
+        // batch's captions and the messages of lost business and the batch.
+        {115, [](Store& store) {
+             runSqlFile(store, QStringLiteral(":/database/seed/quote_follow_up.sql"));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 126000, 126029, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 128000, 128002, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 191300, 191349, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 243000, 243999, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
+                          {12035, 12036, 12037, 12040, 12041, 12047, 12048, 12049, 12050, 12052, 24810});
          }},
     };
     return steps;
