@@ -22,7 +22,7 @@ frmCHNCovrNotesQuotes::frmCHNCovrNotesQuotes(QWidget* parent) : QDialog(parent) 
         if (grdWIP->Row() <= 0 || grdWIP->TextMatrix(grdWIP->Row(), 0).trimmed().isEmpty()) return;
         event([this] { return cmdOk_Click_Core(*this); });
     });
-    forms::onGridClicks(grdWIP, {}, [this, event] { event([this] { return grdWIP_DblClick_Core(*this); }); });
+    forms::onGridClicks(grdWIP, [] {}, [this, event] { event([this] { return grdWIP_DblClick_Core(*this); }); });
     connect(lstProduct, &QComboBox::activated, this,
             [this, event] { event([this] { return lstProduct_Click_Core(*this); }); });
     connect(cmbStatus, &QComboBox::currentIndexChanged, this, [this, event](int index) {
