@@ -311,7 +311,7 @@ void registerQuoteFollowUpProcedures(engine::Catalogue& catalogue) {
     catalogue.add("CL_CHN_LOSTSUBMISSIONDTL_PRU", lostSubmissionDetailPru,
                   {Param("@lost_to_company_cd").codeOf("MKT-INSURANCE-COMPANY"),
                    Param("@lost_reason_cd").codeOf("MKT-QUOTATION-LOST-CODE"), {"@expiry_dt", Arg::Date, ""},
-                   "@number_kind_cd", Param("@number_txt").naming(ArgKey::None)});
+                   {"@number_kind_cd", Arg::Text, ""}, Param("@number_txt", Arg::Text, "").naming(ArgKey::None)});
     catalogue.add("CL_CHN_EXPSUBMISSIONDTL_PRS", expiredSubmissionsPrs, {"@src_sys_id", {"@batch_dt", Arg::Date, ""}},
                   Access::ReadsOnly);
     catalogue.add("CL_CHN_EXPSUBMISSIONDTL_PRU", expiredSubmissionPru,

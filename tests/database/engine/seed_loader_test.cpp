@@ -1290,7 +1290,7 @@ TEST_P(SeedTest, UpgradeBringsTheQuoteFollowUpListsAndTexts) {
                               "12037, 12052, 24810))";
     const QString seededLists = value(run(lists)), seededTexts = value(run(texts));
     EXPECT_EQ(seededLists, "20");
-    EXPECT_EQ(seededTexts, QString::number(2 * (17 + 3 + 4 + 6) + 2 * 4));
+    EXPECT_EQ(seededTexts, QString::number(2 * (17 + 3 + 4 + 12) + 2 * 4));
     ASSERT_TRUE(run("delete from treftab where table_name in ('QUOTE-COVER-STATUS-CODE', 'MKT-INSURANCE-COMPANY', "
                     "'MKT-QUOTATION-LOST-CODE')\n"
                     "delete from tlabel where label_id between 126000 and 126029 or label_id between 128000 and 128002 "
