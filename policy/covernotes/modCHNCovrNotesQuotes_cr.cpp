@@ -16,7 +16,6 @@
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
 #include "common/ui/open_screen.h"
-#include "newbusiness/QQInfo_cr.h"
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
@@ -24,6 +23,7 @@
 #include "platform/forms/pointer.h"
 #include "platform/forms/runtime_error.h"
 #include "policy/covernotes/frmCHNCovrNotesQuotes.h"
+#include "policy/covernotes/outstanding_wip.h"
 #include "policy/criteria_boxes.h"
 #include "producers/producer_load.h"
 #include "shell/startup_steps.h"
@@ -242,9 +242,7 @@ bool OpenOutstandingWip(frmCHNCovrNotesQuotes& s) {
         gstrPrevRecordTypeCd = gstrPrevTransCd;
         if (gstrPrevTransCd == u"R") gstrAppMode = QStringLiteral("RS");
         CheckMasterPolicyStatus();
-        gbWipIsQuickQuote = false;
-        QQInfo_cr::subCheckQQWipNo();
-        const bool quickQuote = gbWipIsQuickQuote && gstrRefNo.size() >= 10 && gstrRefNo.at(9).isDigit();
+        const bool quickQuote = PickedWipIsQuickQuote() && gstrRefNo.size() >= 10 && gstrRefNo.at(9).isDigit();
         gfrmGInfo.set(quickQuote ? QStringLiteral("frmQQInfo") : QStringLiteral("frmGInfoML"));
         if (QWidget* info = LoadScreen(gfrmGInfo.formName())) info->show();
         forms::Unload(&s);
