@@ -504,6 +504,7 @@ inline bool gbWizardEnterPayment = false;
 inline bool gbWizardIssueCoverNote = false;
 inline QString gstrRenewalReviewCd;       // renewal opened for review from the renewal review list
 inline QString gstrPrevRecordTypeCd;      // record type of the WIP's previous transaction ("N", "Q", "R")
+inline QString gstrPrevTransCd;           // previous transaction of the WIP picked from the outstanding list
 inline QString gstrUserTypeCd;            // the user's policy-change authority type ("SUW" may override)
 inline bool gbIssueNoticeMode = false;    // the record type goes through the shared procedure
 inline bool gbPremSummFromButton = false; // the premium summary was opened from the worksheet's button (view only)

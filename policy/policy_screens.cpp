@@ -29,6 +29,9 @@
 #include "policy/referrals/frmPaymentHistory.h"
 #include "policy/referrals/frmAction1.h"
 #include "policy/referrals/frmAction2.h"
+#include "policy/covernotes/frmCHNCovrNotesQuotes.h"
+#include "policy/covernotes/frmCHNLostInfo.h"
+#include "policy/covernotes/frmCHNUpdMktgExpiredQCN.h"
 
 namespace koru {
 
@@ -61,6 +64,9 @@ void registerPolicyScreens() {
     forms::registerScreen(QStringLiteral("frmPaymentHistory"), [] { return new frmPaymentHistory; });
     forms::registerScreen(QStringLiteral("frmAction1"), [] { return new frmAction1; });
     forms::registerScreen(QStringLiteral("frmAction2"), [] { return new frmAction2; });
+    forms::registerScreen(QStringLiteral("frmCHNCovrNotesQuotes"), [] { return new frmCHNCovrNotesQuotes; });
+    forms::registerScreen(QStringLiteral("frmCHNLostInfo"), [] { return new frmCHNLostInfo; });
+    forms::registerScreen(QStringLiteral("frmCHNUpdMktgExpiredQCN"), [] { return new frmCHNUpdMktgExpiredQCN; });
 }
 
 }  // namespace koru

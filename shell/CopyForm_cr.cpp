@@ -45,7 +45,7 @@ bool frmCopyForm_Form_Load_Core(frmCopyForm& s) {
     bool coverNotes = false;
     if (gbRightNewBusiness)
         coverNotes = forms::MsgBox(GetMessageText(12020), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) == forms::vbYes;
-    // Until the cover-notes screen is built, Yes says so and the main menu follows.
+    // A list that cannot be opened leaves the user on the main menu.
     QWidget* first = coverNotes ? LoadScreen(QStringLiteral("frmCHNCovrNotesQuotes")) : nullptr;
     if (first) first->show();
     else ShowMainMenu();

@@ -22,14 +22,12 @@ struct NotBuilt {
 // The screens and commands that callers may reach before they are built, by the captions of the
 // screens themselves.
 constexpr NotBuilt kNotBuilt[] = {
-    {"frmCHNCovrNotesQuotes", "Outstanding Cover Notes/Quotes", true},
     // Role slots are bound at start-up; an unbound one is named by its role.
     {"ClientSearch", "The client search", false},
     {"ProducerSearch", "The producer search", false},
     {"VireoModeStart", "The Vireo link", false},
     {"CreateWIPFromDurlRequest", "The DURL request selection", false},
     {"frmClmHistoryAndMovments", "Claims Experience", true},
-    {"frmCHNUpdMktgExpiredQCN", "Update Marketing Module of Expired Quotes/Cover Notes", true},
     {"IssueDurlRequest", "The DURL request", false},
     // The submission import's selection, in a program without it.
     {"pickSubmission", "Orvane Submission Select", true},

@@ -1073,6 +1073,12 @@ const Entry kTable[] = {
     {"CL_CHN_TPCASLTYOCCW_PRI", wip},
     {"CL_CHN_TPCASLTYDTLW_PRD", wip},
     {"CL_CHN_TPCASLTYOCCW_PRD", wip},
+    // the follow-up of quotations and hold covers; the expiry batch is the DBA screen's
+    {"CL_CHN_SELECT_PRODUCT", office},
+    {"CL_CHN_QUOTESCOVRNOTES_PRS", office},
+    {"CL_CHN_LOSTSUBMISSIONDTL_PRU", wip},
+    {"CL_CHN_EXPSUBMISSIONDTL_PRS", office},
+    {"CL_CHN_EXPSUBMISSIONDTL_PRU", admin},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

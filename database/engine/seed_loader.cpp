@@ -1541,6 +1541,18 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 191250, 191299, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 24700, 24799, {});
          }},
+        // The follow-up of quotations and hold covers: the statuses, companies and lost reasons, the
+        // outstanding list's captions and headings, the quote dialog's own captions, the expiry
+        // batch's captions and the messages of lost business and the batch.
+        {115, [](Store& store) {
+             runSqlFile(store, QStringLiteral(":/database/seed/quote_follow_up.sql"));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 126000, 126029, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 128000, 128002, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 191300, 191349, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 243000, 243999, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
+                          {12035, 12036, 12037, 12040, 12041, 12047, 12048, 12049, 12050, 12052, 24810});
+         }},
         // The plant energy screens (chemical, utilities, electronic equipment): their code lists, two
         // more building constructions, and their captions.
         {116, [](Store& store) {

@@ -102,6 +102,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerEnergyProcedures(catalogue);
     registerStockDeclarationProcedures(catalogue);
     registerMarineVesselProcedures(catalogue);
+    registerQuoteFollowUpProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

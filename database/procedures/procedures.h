@@ -435,6 +435,9 @@ void registerPolicyStatusProcedures(koru::engine::Catalogue& catalogue);
 void registerEnergyProcedures(koru::engine::Catalogue& catalogue);
 // The stock declaration of a WIP: its coverage and risk lists, and the store of its lines.
 void registerStockDeclarationProcedures(koru::engine::Catalogue& catalogue);
+// The follow-up of quotations and hold covers: products, the outstanding list, lost business and
+// the expiry batch's submissions.
+void registerQuoteFollowUpProcedures(koru::engine::Catalogue& catalogue);
 
 // The China casualty sections: section, detail and occupation rows, and a product's preset product
 // type and nature of business.

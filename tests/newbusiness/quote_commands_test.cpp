@@ -254,6 +254,16 @@ TEST_F(QuoteCommandsTest, TheValidityDialogSavesItsDays) {
     delete v;
 }
 
+// The quote's dialog is captioned by labels of its own: the cover note's would read "No. Of Days"
+// and "&OK".
+TEST_F(QuoteCommandsTest, TheValidityDialogOfAQuoteIsCaptionedByItsOwnLabels) {
+    auto* v = new frmCHNQuoteValidityPeriod;
+    EXPECT_EQ(v->windowTitle(), "Enter Validity Period");
+    EXPECT_EQ(v->lblNoOfDays->text(), "No. of days");
+    EXPECT_EQ(v->cmdOk->text(), "&Ok");
+    delete v;
+}
+
 TEST_F(QuoteCommandsTest, AReviewedRenewalInReinstatementOnlyPutsItsReport) {
     reset("IS", "W00000003A");
     gstrRenewalReviewCd = "A";

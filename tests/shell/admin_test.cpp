@@ -115,16 +115,33 @@ TEST_F(AdminTest, TheBankCertificateImportOpensModallyOverTheAdministrationByIts
     EXPECT_TRUE(admin);
 }
 
-TEST_F(AdminTest, ATaskWhoseScreenIsNotBuiltSaysSoAndLeavesNothingDisabled) {
+TEST_F(AdminTest, OutstandingQuotesCloseTheAdministrationForTheirListOrGiveTheMenuBack) {
     start(allRights());
     ASSERT_TRUE(openAdmin());
-    // Outstanding cover notes and quotes close the administration for their own screen.
+    // Without its screen the menu is given back.
+    forms::unregisterScreen(QStringLiteral("frmCHNCovrNotesQuotes"));
     boxes->clear();
     QTest::mouseClick(admin->cmdOQuotes, Qt::LeftButton);
     gone();
     EXPECT_FALSE(admin);
-    EXPECT_EQ(boxes->texts(), QStringList{"The screen \"Outstanding Cover Notes/Quotes\" is not available yet."});
+    EXPECT_EQ(boxes->texts(), QStringList{"This screen is not available yet."});
     EXPECT_TRUE(enabledCommands().contains("cmdDataProc"));
+
+    ASSERT_TRUE(openAdmin());
+    forms::registerScreen(QStringLiteral("frmCHNCovrNotesQuotes"), [] {
+        auto* w = new QDialog;
+        w->setObjectName(QStringLiteral("frmCHNCovrNotesQuotes"));
+        forms::markLoaded(w);
+        return w;
+    });
+    QTest::mouseClick(admin->cmdOQuotes, Qt::LeftButton);
+    gone();
+    EXPECT_FALSE(admin);
+    QWidget* list = forms::loadedScreen("frmCHNCovrNotesQuotes");
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isVisible());
+    forms::Unload(list);
+    forms::unregisterScreen(QStringLiteral("frmCHNCovrNotesQuotes"));
 }
 
 TEST_F(AdminTest, DocumentPrintingStaysDisabledAndOpensItsScreenByName) {

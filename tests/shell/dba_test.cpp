@@ -138,9 +138,9 @@ TEST_F(DbaTest, WipMaintenanceModesAndTheScreensNotBuiltYet) {
     EXPECT_EQ(boxes->texts(), QStringList{"This screen is not available yet."});
     EXPECT_FALSE(dba->chkCheck1->isChecked());
     boxes->clear();
+    forms::unregisterScreen(QStringLiteral("frmCHNUpdMktgExpiredQCN"));
     QTest::mouseClick(dba->cmdExpireQCN, Qt::LeftButton);
-    EXPECT_EQ(boxes->texts(),
-              QStringList{"The screen \"Update Marketing Module of Expired Quotes/Cover Notes\" is not available yet."});
+    EXPECT_EQ(boxes->texts(), QStringList{"This screen is not available yet."});
     EXPECT_TRUE(dba->isEnabled());
 }
 

@@ -205,27 +205,30 @@ TEST_F(StartupTest, MainLoadsTheStartUpScreenAndShowsTheMainWindow) {
     EXPECT_EQ(gstrPolicyNoMode, "Y");
 }
 
-TEST_F(StartupTest, CoverNotesAnswerSaysTheirScreenIsNotBuiltAndTheMainMenuFollows) {
+// Yes opens the outstanding list by name in place of the main menu; No, the main menu.
+TEST_F(StartupTest, CoverNotesAnswerOpensTheOutstandingListInPlaceOfTheMainMenu) {
     const QString question = "Do you want to start with the outstanding cover notes and quotes?";
-    const struct {
-        int answer;
-        QStringList boxes;
-    } cases[] = {
-        {forms::vbYes, {question, "The screen \"Outstanding Cover Notes/Quotes\" is not available yet."}},
-        {forms::vbNo, {question}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.answer);
+    for (const int answer : {int(forms::vbYes), int(forms::vbNo)}) {
+        SCOPED_TRACE(answer);
         TearDown();
         SetUp();
+        forms::registerScreen(QStringLiteral("frmCHNCovrNotesQuotes"), [] {
+            auto* w = new QDialog;
+            w->setObjectName(QStringLiteral("frmCHNCovrNotesQuotes"));
+            forms::markLoaded(w);
+            return w;
+        });
         grant({"NewBusiness"});
-        boxes->queueAnswer(c.answer);
+        boxes->queueAnswer(answer);
         ASSERT_TRUE(Main()) << allBoxes().toStdString();
-        EXPECT_EQ(boxes->texts(), c.boxes);
+        EXPECT_EQ(boxes->texts(), QStringList{question});
         EXPECT_EQ(boxes->boxes().first().buttons(), forms::vbYesNo);
+        QWidget* list = forms::loadedScreen("frmCHNCovrNotesQuotes");
+        EXPECT_EQ(list && list->isVisible(), answer == forms::vbYes);
         QWidget* main = forms::loadedScreen("frmMain");
-        ASSERT_TRUE(main);
-        EXPECT_TRUE(main->isVisible());
+        EXPECT_EQ(main && main->isVisible(), answer == forms::vbNo);
+        if (list) forms::Unload(list);
+        forms::unregisterScreen(QStringLiteral("frmCHNCovrNotesQuotes"));
     }
 }
 

@@ -1376,6 +1376,30 @@ TEST_P(SeedTest, UpgradeBringsThePlantEnergyListsAndCaptions) {
               "Electronic Equipment Insurance Details");
 }
 
+// A database before the follow-up of quotations and hold covers gets its three lists, the
+// outstanding list's, the quote dialog's and the batch's captions and the lost and batch messages.
+TEST_P(SeedTest, UpgradeBringsTheQuoteFollowUpListsAndTexts) {
+    const char* const lists = "select count(*) from treftab where table_name in ('QUOTE-COVER-STATUS-CODE', "
+                              "'MKT-INSURANCE-COMPANY', 'MKT-QUOTATION-LOST-CODE')";
+    const char* const texts = "select (select count(*) from tlabel where label_id between 126000 and 126029 or "
+                              "label_id between 128000 and 128002 or label_id between 191300 and 191349 or label_id "
+                              "between 243000 and 243999) + (select count(*) from tmessage where message_id in (12035, "
+                              "12037, 12052, 24810))";
+    const QString seededLists = value(run(lists)), seededTexts = value(run(texts));
+    EXPECT_EQ(seededLists, "20");
+    EXPECT_EQ(seededTexts, QString::number(2 * (17 + 3 + 4 + 12) + 2 * 4));
+    ASSERT_TRUE(run("delete from treftab where table_name in ('QUOTE-COVER-STATUS-CODE', 'MKT-INSURANCE-COMPANY', "
+                    "'MKT-QUOTATION-LOST-CODE')\n"
+                    "delete from tlabel where label_id between 126000 and 126029 or label_id between 128000 and 128002 "
+                    "or label_id between 191300 and 191349 or label_id between 243000 and 243999\n"
+                    "delete from tmessage where message_id in (12035, 12037, 12052, 24810)\n"
+                    "update tschema_version set version = 112")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(lists)), seededLists);
+    EXPECT_EQ(value(run(texts)), seededTexts);
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

@@ -184,8 +184,8 @@ TEST_P(QuickQuoteWipProcedures, SavingTheIndicationWritesOneRowAndTheGeneralInfo
 
     ASSERT_TRUE(messages(run("exec CL_CHN_SAVEQQADDFLDS 'Q1', 'QS', '', 'O''Neil Ltd', '', 0, 0, '', '', '', 0, "
                              "'tester', 0, 0, '', 0, ' '")).isEmpty());
-    EXPECT_EQ(value(run("select count(*) from tqqaddflds_chl")), "1");
-    EXPECT_EQ(value(run("select qq_status from tqqaddflds_chl where act_dte_qtd is null")), "QS");
+    EXPECT_EQ(value(run("select count(*) from tqqaddflds_chl where wip_no = 'Q1'")), "1");
+    EXPECT_EQ(value(run("select qq_status from tqqaddflds_chl where wip_no = 'Q1' and act_dte_qtd is null")), "QS");
 
     EXPECT_EQ(expectRefused("exec CL_CHN_SAVEQQADDFLDS '', 'NQ', '', '', '', 0, 0, '', '', '', 0, 'tester', 0, 0, '', "
                             "0, ' '"),

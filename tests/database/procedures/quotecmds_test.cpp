@@ -24,7 +24,7 @@ TEST_P(QuoteCommandProcedures, QuickQuoteFieldsAreWrittenOnceAndKeepUnknownDates
     ASSERT_TRUE(run("exec CL_CHN_TQQADDFLDS_PRIU 'Q1        ', '12/15/2026', ' ', 'ANNA', 'Q', 'QS', 'QS'").ok);
     ASSERT_TRUE(run("exec CL_CHN_TQQADDFLDS_PRIU 'Q1', ' ', ' ', 'ANNA', 'N', 'QC', 'NS'").ok);
     const auto rs = firstResult(run("select record_type_cd, qq_status, trans_cd, proposal_dt, inception_dt from "
-                                    "tqqaddflds_chl"));
+                                    "tqqaddflds_chl where wip_no = 'Q1'"));
     ASSERT_EQ(rs.rows.size(), 1);
     EXPECT_EQ(rs.rows[0].mid(0, 3), (QStringList{"N", "QC", "NS"}));
     EXPECT_EQ(rs.rows[0].value(4), "NULL");
@@ -39,7 +39,7 @@ TEST_P(QuoteCommandProcedures, QuoteStatusAndValidityShareTheIterationsRow) {
     EXPECT_EQ(value(run("exec CL_CHN_SAVE_VALIDITY_PERIOD 'Q1', '30', '1'")), "0");
     EXPECT_EQ(value(run("exec CL_CHN_SAVE_VALIDITY_PERIOD 'Q1', '-1', '1'")), "1");
     EXPECT_EQ(value(run("exec CL_CHN_SAVE_VALIDITY_PERIOD 'Q1', 'ten', '1'")), "1");
-    const auto rs = firstResult(run("select quote_status_cd, validity_days from tquotevalidity"));
+    const auto rs = firstResult(run("select quote_status_cd, validity_days from tquotevalidity where wip_no = 'Q1'"));
     EXPECT_EQ(rs.rows, (QVector<QStringList>{{"N", "30"}}));
     // A quote of a WIP not in work is refused.
     expectRefused("exec cl_cr_tquotstatw_pri 'Q9', '1', 'N', 'ANNA', 'CN'");
@@ -145,15 +145,15 @@ TEST_P(QuoteCommandProcedures, ACoverNoteIsValidForOneTo120Days) {
         ASSERT_FALSE(messages(out).isEmpty());
         EXPECT_EQ(messages(out).first().number, 20803);
     }
-    EXPECT_EQ(count("select count(*) from tcvrnotevalidity"), "0");
+    EXPECT_EQ(count("select count(*) from tcvrnotevalidity where wip_no = 'Q1'"), "0");
     for (const char* days : {"1", "120"}) {
         SCOPED_TRACE(days);
         const auto out = record(days);
         EXPECT_TRUE(out.ok && messages(out).isEmpty());
-        EXPECT_EQ(firstResult(run("select validity_days, status_cd, trans_type_cd from tcvrnotevalidity")).rows,
+        EXPECT_EQ(firstResult(run("select validity_days, status_cd, trans_type_cd from tcvrnotevalidity where wip_no = 'Q1'")).rows,
                   (QVector<QStringList>{{QString::fromLatin1(days), "HC", "NS"}}));
     }
-    EXPECT_EQ(count("select userid_cd from tcvrnotevalidity"), tester());
+    EXPECT_EQ(count("select userid_cd from tcvrnotevalidity where wip_no = 'Q1'"), tester());
     EXPECT_EQ(value(run("execute CL_CHN_CNOTESUBMISSIONDTL_PRU 'P', 'Q1        ', '1'")), "0");
     expectRefused("execute CL_CHN_CVRNOTE_VALPRD_PRIU 'NONE', '1', ' ', 'HC', '', 14, ' ', 0, '000000', 0, '001', "
                   "'KO', 'ANNA', 'NS'");
