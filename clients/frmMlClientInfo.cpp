@@ -178,6 +178,7 @@ void frmMlClientInfo::Form_Load() {
     TranslateFormLabels(this, gstrRefGroupCd, gstrLanguageID, giDBConn);
 
     ShowClientData();
+    txtClientID->setEnabled(false);  // the server gives the number
 
     if (readOnly()) {
         SetFormReadOnly(this);
