@@ -106,6 +106,24 @@ void prepareDemoWorksheet() {
 // address in Shanghai (":foreign" the organisation's in Hong Kong); both over the client screen
 // of that client, in change.
 void prepareClient(const QString& screenName, const QString& state) {
+    // The Malaysia layout: frmMlClientInfo changing the demo individual, its address in Shanghai
+    // (East); frmMlClientAddress2 the individual's second address over it.
+    const bool mlInfo = screenName.compare("frmMlClientInfo", Qt::CaseInsensitive) == 0;
+    const bool mlAddress2 = screenName.compare("frmMlClientAddress2", Qt::CaseInsensitive) == 0;
+    if (mlInfo || mlAddress2) {
+        gstrCountryCd = QStringLiteral("CN");
+        gstrAppMode = QStringLiteral("CS");
+        gbRightCreateClient = true;
+        gstrSelProducerCd = QStringLiteral("8000001");
+        LoadClientRecord();
+        gClientRecord.RegionCd = QStringLiteral("E");
+        giClientMode = 2;
+        if (mlAddress2) {
+            static QPointer<QWidget> info;
+            info = forms::createScreen(QStringLiteral("frmMlClientInfo"));
+        }
+        return;
+    }
     const bool contacts = screenName.compare("frmContact", Qt::CaseInsensitive) == 0;
     const bool address2 = screenName.compare("frmThClientAddress2", Qt::CaseInsensitive) == 0;
     if (contacts || address2) {

@@ -209,6 +209,8 @@ bool LoadClientRecord() {
     const Layout layout{ValInt32(col(6)) < 3};
     readLayoutColumns(r, layout);
     r.DistrictCd = col(113);
+    r.RegionCd = col(67);
+    r.Addr2TerritoryCd = col(68);
     r.RowVersion = TrimBlanks(col(114));
     // The e-mail command ends the reading of the client rows: only the first one counts.
     LoadClientEMails(r);

@@ -97,6 +97,7 @@ const QHash<QString, Field>& recordFields() {
         {"b.province_cd", [](const ClientRecord& r) { return r.Addr2ProvinceCd.str(); }},
         {"b.country", [](const ClientRecord& r) { return r.Addr2Country.str(); }},
         {"b.postal_cd", [](const ClientRecord& r) { return r.Addr2PostalCode.str(); }},
+        {"b.region_cd", [](const ClientRecord& r) { return r.Addr2TerritoryCd.str(); }},
         {"c.mobile1", [](const ClientRecord& r) { return r.MobilePhone1.str(); }},
         {"c.mobile2", [](const ClientRecord& r) { return r.MobilePhone2.str(); }},
         {"c.tax_exempt_fg", [](const ClientRecord& r) { return r.TaxExemptFg.str(); }},

@@ -12,6 +12,8 @@
 #include "clients/frmIntlBusinessDetail.h"
 #include "clients/frmLinkDelete.h"
 #include "clients/frmLinkType.h"
+#include "clients/frmMlClientAddress2.h"
+#include "clients/frmMlClientInfo.h"
 #include "clients/frmOrgGroupDetail.h"
 #include "clients/frmPolicyView.h"
 #include "clients/frmThClientAddress2.h"
@@ -36,6 +38,9 @@ void registerClientScreens() {
     forms::registerScreen(QStringLiteral("frmIntlBusinessDetail"), [] { return new frmIntlBusinessDetail; });
     forms::registerScreen(QStringLiteral("frmClientAdditionalInsuranceDetail"),
                           [] { return new frmClientAdditionalInsuranceDetail; });
+    // The Malaysia layout's client screens; no setting of this edition puts them in the client slot.
+    forms::registerScreen(QStringLiteral("frmMlClientInfo"), [] { return new frmMlClientInfo; });
+    forms::registerScreen(QStringLiteral("frmMlClientAddress2"), [] { return new frmMlClientAddress2; });
     // The client save writes the client screen's address list with the client.
     setClientAddressListSaver(SaveClientAddressList);
 }

@@ -80,6 +80,8 @@ void loadLevel(Level level, QComboBox* list, QStringList& codes, const QString& 
         if ((level == Level::City || level == Level::Zip) && list->isEditable()) list->setEditText(kept);
         if (level == Level::State) {
             if (!list->isEditable()) {
+                // Filling a drop-down list chooses its first entry; only the kept name is chosen.
+                list->setCurrentIndex(-1);
                 for (int i = 0; i < list->count(); ++i)
                     if (list->itemText(i).compare(kept, Qt::CaseInsensitive) == 0) list->setCurrentIndex(i);
             } else {

@@ -22,6 +22,10 @@ inline QString gstrAddrCityCd;
 inline QString gstrAddrDistrictCd;
 inline QString gstrAddrStateCd;
 inline QString gstrAddrPostalCd;
+// Territory letter of the client's first and second address on the regional layout: "E" East,
+// "W" West Malaysia.
+inline QString gstrAddr1TerritoryCd;
+inline QString gstrAddr2TerritoryCd;
 
 // codes[i] holds the code of the i-th row read (the district loader leaves a blank-name row's
 // position empty). A level that is not chosen is passed as one blank.

@@ -42,7 +42,7 @@ struct ClientRecord {
     FixedText<10> CityCd;
     FixedText<45> District;
     FixedText<10> DistrictCd;
-    FixedText<3> RegionCd;
+    FixedText<3> RegionCd;  // territory of the address: "E" East, "W" West Malaysia on that layout
     FixedText<3> LocationCd;
     FixedText<45> Province;
     FixedText<10> ProvinceCd;
@@ -90,6 +90,7 @@ struct ClientRecord {
     FixedText<10> Addr2ProvinceCd;
     FixedText<15> Addr2PostalCode;
     FixedText<45> Addr2Country;
+    FixedText<3> Addr2TerritoryCd;  // the second address's RegionCd
 
     FixedText<25> MobilePhone1;
     FixedText<25> MobilePhone2;

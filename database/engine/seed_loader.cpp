@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 116;
+constexpr int kSchemaVersion = 121;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1573,6 +1573,15 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 145000, 145029, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 146000, 146031, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 147000, 147032, {});
+         }},
+        // The client information and second address of the Malaysia layout: their captions and the
+        // address and commission messages.
+        {121, [](Store& store) {
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 64001, 64015,
+                          {6, 7, 9, 10, 11, 12, 13, 206, 249, 275, 393, 670, 952, 1264, 1529, 1584, 1585, 1586, 1588,
+                           1694, 2708, 2709, 2710, 2711, 2946, 2947, 2948, 249000});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 191600, 191649, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1, {10, 129, 1163});
          }},
     };
     return steps;

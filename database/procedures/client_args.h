@@ -24,7 +24,7 @@ struct Arg {
     bool echo = false;
 };
 
-inline constexpr int kClientArgCount = 154;
+inline constexpr int kClientArgCount = 155;
 
 // CL_CHN_INSERT_CLIENT. addr2_fg is "PH" when the second address or the location code holds
 // something; mailing_fg "1" when the main address has a country.
@@ -183,6 +183,7 @@ inline constexpr Arg kInsertArgs[kClientArgCount] = {
     {"c.occupation", Kind::Text, 50, nullptr},  // 152 Occupation
     {"c.ss_no", Kind::Text, 25, nullptr},  // 153 SSNo
     {"a.district_cd", Kind::Text, 10, nullptr},  // 154 DistrictCd
+    {"b.region_cd", Kind::Text, 3, nullptr},  // 155 Addr2TerritoryCd
 };
 
 // CL_CHN_UPDATE_CLIENT.
@@ -341,6 +342,7 @@ inline constexpr Arg kUpdateArgs[kClientArgCount] = {
     {"c.hired_dt", Kind::Date, 0, nullptr},  // 152 HiredDt
     {"c.occupation", Kind::Text, 50, nullptr},  // 153 Occupation
     {"c.ss_no", Kind::Text, 25, nullptr},  // 154 SSNo
+    {"b.region_cd", Kind::Text, 3, nullptr},  // 155 Addr2TerritoryCd
 };
 
 }  // namespace koru::clientsave

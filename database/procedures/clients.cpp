@@ -62,6 +62,8 @@ constexpr ClientColumn kCommonColumns[] = {
     {104, "c.customer_segment"}, {105, "c.registration_no"}, {106, "c.business_scope"}, {107, "c.website"},
     {108, "c.major_shareholders"}, {109, "c.paid_in_capital"}, {110, "c.hired_dt"}, {111, "c.occupation"},
     {112, "c.ss_no"}, {113, "a.district_cd"},
+    // The territory letters of the two addresses, in places neither layout uses.
+    {67, "a.region_cd"}, {68, "b.region_cd"},
 };
 
 // Client types below "03".
@@ -456,7 +458,7 @@ bool commissionsInRange(ProcContext& ctx, const clientsave::Arg (&args)[clientsa
     return true;
 }
 
-// The 154 values of kInsertArgs -> client number, main address key, second address key (0 when
+// The 155 values of kInsertArgs -> client number, main address key, second address key (0 when
 // the client has no second address). A blank client number takes the next free one.
 void chnInsertClient(ProcContext& ctx) {
     ClientValues v;
@@ -516,7 +518,7 @@ qint64 saveAddress(ProcContext& ctx, QVariantMap row, qint64 id, const QString& 
     return newId;
 }
 
-// The 154 values of kUpdateArgs, then the row version the screen loaded (NULL: not checked) ->
+// The 155 values of kUpdateArgs, then the row version the screen loaded (NULL: not checked) ->
 // client number, main address key, second address key, the row's new version.
 void chnUpdateClient(ProcContext& ctx) {
     ClientValues v;

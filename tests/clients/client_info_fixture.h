@@ -23,6 +23,8 @@ namespace koru::test {
 
 class ClientInfoSession : public ClientSession {
 protected:
+    ClientInfoSession() = default;
+    explicit ClientInfoSession(bool demoData) : ClientSession(demoData) {}
     void SetUp() override {
         ClientSession::SetUp();
         registerClientScreens();

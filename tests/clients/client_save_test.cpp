@@ -82,6 +82,9 @@ protected:
         r.Addr2ProvinceCd = "BP";
         r.Addr2PostalCode = "B-ZIP";
         r.Addr2Country = "Hong Kong";
+        // The regional layout's territories of the two addresses.
+        r.RegionCd = "E";
+        r.Addr2TerritoryCd = "W";
         r.TaxExemptFg = "Y";
         r.RegisteredFg = "Y";
         r.WorkEMail = "w@x";
@@ -229,6 +232,9 @@ TEST_F(ClientSaveTest, ConditionalValuesOfTheCommand) {
         {"apostrophe in the tax id", [](ClientRecord& r) { r.RUTNo = "O'1"; }, true, 9, "'O''1'"},
         {"group", [](ClientRecord&) { gstrRefGroupCd = "A'B"; }, true, 1, "'A''B'"},
         {"effective date", [](ClientRecord& r) { r.EffectiveDt = "not a date"; }, false, 92, "' '"},
+        {"territory, insert", [](ClientRecord& r) { r.RegionCd = "E"; }, true, 88, "'E'"},
+        {"second territory, insert", [](ClientRecord& r) { r.Addr2TerritoryCd = "W"; }, true, 155, "'W'"},
+        {"second territory, update", [](ClientRecord& r) { r.Addr2TerritoryCd = "W"; }, false, 155, "'W'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,7 +244,7 @@ TEST_F(ClientSaveTest, ConditionalValuesOfTheCommand) {
         c.change(r);
         const QString language = gstrLanguageID;
         const QStringList values = ClientSaveCommand(r, c.insert).section(' ', 2).split(", ");
-        ASSERT_EQ(values.size(), c.insert ? 154 : 155);  // the update ends with the row version
+        ASSERT_EQ(values.size(), c.insert ? 155 : 156);  // the update ends with the row version
         EXPECT_EQ(values[c.value - 1].toStdString(), c.literal);
         EXPECT_EQ(gstrLanguageID, language);  // the session's language is left alone
     }

@@ -338,7 +338,7 @@ void ScenarioTest::addProducerWithWholeShare(const QString& code) {
     x.key("Return");
 }
 
-void ScenarioTest::startNewOrganisation(const QString& name, const QString& producer, const QString& street) {
+void ScenarioTest::searchThenCreate(const QString& name) {
     const auto search = [&] {
         ASSERT_NO_FATAL_FAILURE(clickInto("frmClientLookA", "txtLName"));
         x.key("a", {"Control"});
@@ -355,6 +355,10 @@ void ScenarioTest::startNewOrganisation(const QString& name, const QString& prod
     ASSERT_TRUE(waitUntil([] { return control("frmClientLookA", "cmdCreate")->isEnabled(); }));
     clickOn("frmClientLookA", "cmdCreate");
     ASSERT_TRUE(waitForWindow("frmLinkType")) << activeWindow().toStdString();
+}
+
+void ScenarioTest::startNewOrganisation(const QString& name, const QString& producer, const QString& street) {
+    ASSERT_NO_FATAL_FAILURE(searchThenCreate(name));
     shoot("client-type");
     x.key("o", {"Alt"});  // OK: an organisation
     ASSERT_TRUE(waitForWindow("frmThClientInfo")) << activeWindow().toStdString();
@@ -706,7 +710,7 @@ bool ScenarioTest::tabTo(const QString& controlName, int limit) {
     return focusName() == controlName;
 }
 
-void ScenarioTest::openClient(const QString& lastName) {
+void ScenarioTest::openClient(const QString& lastName, const QString& screenName) {
     ASSERT_TRUE(waitForWindow("frmClientLookA")) << activeWindow().toStdString();
     // A row chosen before left its names in the criteria.
     clickOn("frmClientLookA", "cmdClear");
@@ -719,7 +723,7 @@ void ScenarioTest::openClient(const QString& lastName) {
     ASSERT_TRUE(tabTo("grdClientResult", 8));
     ASSERT_TRUE(waitUntil([] { return control("frmClientLookA", "cmdView")->isEnabled(); }, 5000));
     x.key("Return");
-    ASSERT_TRUE(waitForWindow("frmThClientInfo")) << activeWindow().toStdString();
+    ASSERT_TRUE(waitForWindow(screenName)) << activeWindow().toStdString();
 }
 
 QString ScenarioTest::sqlValue(const QString& text) {

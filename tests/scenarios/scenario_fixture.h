@@ -102,6 +102,9 @@ protected:
     void signOnThroughOfficeServer(const QString& group, const QString& refGroup);
     // Worker passes (a shared server has no worker of the program's own) until the window is up.
     bool workUntilWindow(const QString& name);
+    // From the client search on the screen: the name searched among the clients and the
+    // prospects, found in neither, and Create pressed, up to the Type choice.
+    void searchThenCreate(const QString& name);
     // On the client search: a name that no client or prospect has, searched both ways, then
     // Create and an organisation: its name, and when given its producer's code and the first line
     // of its address, typed in the client screen, which is left open for the rest.
@@ -165,8 +168,8 @@ protected:
     // Presses Tab until the focus is on the named control (at most limit times).
     bool tabTo(const QString& controlName, int limit = 60);
     // From the client search on the screen: a client found by its name and opened with the
-    // keyboard (the first row found), up to its client information screen.
-    void openClient(const QString& lastName);
+    // keyboard (the first row found), up to its client information screen (of that name).
+    void openClient(const QString& lastName, const QString& screenName = QStringLiteral("frmThClientInfo"));
     // Plain SQL on the server's business database, behind the program.
     QString sqlValue(const QString& text);
     int sqlCount(const QString& text);

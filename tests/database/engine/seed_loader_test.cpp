@@ -1400,6 +1400,22 @@ TEST_P(SeedTest, UpgradeBringsTheQuoteFollowUpListsAndTexts) {
     EXPECT_EQ(value(run(texts)), seededTexts);
 }
 
+// A database from before the regional client screens gets their captions and messages.
+TEST_P(SeedTest, UpgradeBringsTheRegionalClientScreensTexts) {
+    const char* const texts = "select (select count(*) from tlabel where label_id between 64001 and 64015 or "
+                              "label_id in (275, 670, 2710, 2711, 249000, 191600, 191601)) + "
+                              "(select count(*) from tmessage where message_id in (10, 129, 1163))";
+    const QString seeded = value(run(texts));
+    EXPECT_EQ(seeded, "50");
+    ASSERT_TRUE(run("delete from tlabel where label_id between 64001 and 64015 or label_id in (275, 670, 2710, 2711, "
+                    "249000, 191600, 191601)\n"
+                    "delete from tmessage where message_id in (10, 129, 1163)\n"
+                    "update tschema_version set version = 112")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(texts)), seeded);
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

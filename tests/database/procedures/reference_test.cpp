@@ -20,9 +20,9 @@ TEST_P(CascadeProcedures, EachLevelListsTheOneBelow) {
         QStringList rows;  // "first column=second column", or the first column alone
         bool single;
     } cases[] = {
-        {"Execute CL_CHN_GETPROVINCES 'CN', 1", {"11=Beijing", "44=Guangdong", "31=Shanghai", "12=Tianjin"}, false},
+        {"Execute CL_CHN_GETPROVINCES 'CN', 1", {"11=Beijing", "44=Guangdong", "31=Shanghai", "51=Sichuan", "12=Tianjin"}, false},
         {"Execute CL_CHN_GETPROVINCES 'HK', 1", {}, false},  // a known country without provinces
-        {"Execute CL_CHN_GETPROVINCES 'CN'", {"11=Beijing", "44=Guangdong", "31=Shanghai", "12=Tianjin"}, false},
+        {"Execute CL_CHN_GETPROVINCES 'CN'", {"11=Beijing", "44=Guangdong", "31=Shanghai", "51=Sichuan", "12=Tianjin"}, false},
         {"EXECUTE CL_CHN_SELECT_CITY 'CN', '44', ' ', 1", {"Guangzhou=4401", "Shenzhen=4403"}, false},
         {"EXECUTE CL_CHN_SELECT_CITY 'CN', '44', '03', 1", {"Shenzhen=4403"}, false},  // the cities with that district
         {"EXECUTE CL_CHN_SELECT_CITY 'CN', ' ', ' ', 1", {}, false},                   // no province, no cities
@@ -106,12 +106,12 @@ TEST_P(CascadeProcedures, AnotherLanguageTakesItsOwnEntriesAndEnglishForTheRest)
          {"1=Mr", "2=Mrs", "3=Ms", "4=Miss", "5=Dr"}},
         {"exec cl_cr_select_treftab 'CLIENT-TYPE', 'CHN001', NULL, 1",  // English stays as it was
          {"01=Named Insured", "02=Individual", "03=Group", "04=Organization", "05=All Types"}},
-        {"Execute CL_CHN_GETPROVINCES 'CN', 2", {"11=Beijing", "12=Tianjin", "31=上海", "44=Guangdong"}},
+        {"Execute CL_CHN_GETPROVINCES 'CN', 2", {"11=Beijing", "12=Tianjin", "31=上海", "44=Guangdong", "51=Sichuan"}},
         {"EXECUTE CL_CHN_SELECT_CITY 'CN', '31', ' ', 2", {"Shanghai=3101"}},
         {"Exec CL_CHN_GET_DISTRICTS 'CN', '31', ' ', '3101', 2", {"Huangpu=01", "浦东=15"}},
         {"Exec CL_CHN_GET_DISTRICTS 'CN', '31', ' ', '3101', 1", {"Huangpu=01", "Pudong=15"}},
         {"exec cl_cr_select_country '', 2", {"China=CN", "Chile=CL", "Hong Kong=HK"}},
-        {"exec cl_cr_select_state 'CN', '', 2", {"Beijing=11", "Tianjin=12", "上海=31", "Guangdong=44"}},
+        {"exec cl_cr_select_state 'CN', '', 2", {"Beijing=11", "Tianjin=12", "上海=31", "Guangdong=44", "Sichuan=51"}},
         {"exec cl_cr_SelectCity 'CN', ' ', 2, '31', ' '", {"Shanghai=3101"}},
         {"exec cl_cr_SelectDistrict 'CN', '3101', 2, ' ', '31'", {"Huangpu=01", "浦东=15"}},
         {"exec cl_cr_select_district 'CN', '31', '3101', 2", {"Huangpu=01", "浦东=15"}},
