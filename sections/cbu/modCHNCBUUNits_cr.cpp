@@ -41,7 +41,8 @@ bool CancelConfirmed() {
 
 bool Form_Load_Core(frmCHNCBUUnits& s) {
     TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
-    if (gstrAppMode == u"QS") {
+    // A cancellation only looks, as an enquiry does: its units are the policy's, not to change.
+    if (gstrAppMode == u"QS" || gstrAppMode == u"XS") {
         SetFormReadOnly(&s);
         s.cmdOK->setEnabled(false);
     }

@@ -1,7 +1,8 @@
 // The CBU units pop-up over the demo property worksheet in work in a rating screen, its section
-// line (object 1 of location 1) the active one: the stored units by mode, OK's refusal of no
-// units, the 17 values of its store, Cancel's question, and the section taken from the line the
-// user is on when the worksheet shows its rows in another order than it stores them.
+// line (object 1 of location 1) the active one: the stored units by mode (enquiry and cancellation
+// only look), OK's refusal of no units, the 17 values of its store, a refusal that keeps it open,
+// Cancel's question, and the section taken from the line the user is on when the worksheet shows
+// its rows in another order than it stores them.
 #include "common/globals.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/loaded.h"
@@ -85,8 +86,8 @@ TEST_F(CbuUnitsScreenTest, TheStoredUnitsAreReadFromWorkOrInEnquiryFromTheIssued
     } cases[] = {
         {"NS", "7", false, "CL_CHN_TPCBUSECT_PRS '0000000042', '01', 1, 1"},
         {"QS", "3", true, "CL_CHN_TPCBUSECT_ENQ '001', 'P000000050', 0, '000000', 0, 1, 1"},
-        // Cancellation reads the work table and may store.
-        {"XS", "7", false, "CL_CHN_TPCBUSECT_PRS '0000000042', '01', 1, 1"},
+        // Cancellation reads the work table and only looks.
+        {"XS", "7", true, "CL_CHN_TPCBUSECT_PRS '0000000042', '01', 1, 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
