@@ -9,8 +9,9 @@
 #include "common/text/translate.h"
 #include "common/ui/formutil.h"
 #include "platform/forms/grid.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/pointer.h"
 #include "platform/forms/runtime_error.h"
-#include "sections/cbu/CHNCBUDetails_cr.h"
 #include "sections/cbu/frmCHNCBUUnits.h"
 #include "worksheet/grid_errors.h"
 #include "worksheet/gridstore.h"
@@ -20,6 +21,7 @@ namespace koru::modCHNCBUUNits_cr {
 
 namespace {
 
+constexpr qint32 kMsgCancel = 1752;
 
 // The section row of the rating screen's active line. The line is taken by what it shows, not
 // by its place in the worksheet's store, which differs once rows are added under earlier ones.
@@ -36,7 +38,10 @@ void takeSectionRow(frmCHNCBUUnits& s) {
 qint16 UnitsValue(const frmCHNCBUUnits& s) { return TrimBlanks(s.txtCBUUnits->text()).toShort(); }
 
 bool CancelConfirmed() {
-    return gstrAppMode == u"QS" || gstrAppMode == u"XS" || CHNCBUDetails_cr::CancelConfirmed();
+    if (gstrAppMode == u"QS" || gstrAppMode == u"XS") return true;
+    if (forms::MsgBox(GetMessageText(kMsgCancel), forms::vbQuestion | forms::vbYesNo) == forms::vbYes) return true;
+    forms::setMousePointer(forms::vbDefault);
+    return false;
 }
 
 bool Form_Load_Core(frmCHNCBUUnits& s) {

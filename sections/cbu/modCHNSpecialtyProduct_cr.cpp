@@ -15,7 +15,6 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/runtime_error.h"
-#include "sections/cbu/CHNCBUDetails_cr.h"
 #include "sections/cbu/frmCHNSpecialtyProd.h"
 #include "worksheet/gridstore.h"
 
@@ -23,6 +22,7 @@ namespace koru::modCHNSpecialtyProduct_cr {
 
 namespace {
 
+constexpr qint32 kMsgCancel = 1752;
 constexpr qint32 kMsgNoNatureOfBusiness = 12154;
 constexpr qint32 kMsgNoLimitOfLiability = 12156;
 constexpr qint32 kMsgSaved = 12179;
@@ -78,7 +78,10 @@ bool ViewOnly() {
 }
 
 bool CancelConfirmed() {
-    return gstrAppMode == u"QS" || gstrAppMode == u"XS" || gstrAppMode == u"PS" || CHNCBUDetails_cr::CancelConfirmed();
+    if (gstrAppMode == u"QS" || gstrAppMode == u"XS" || gstrAppMode == u"PS") return true;
+    if (forms::MsgBox(GetMessageText(kMsgCancel), forms::vbQuestion | forms::vbYesNo) == forms::vbYes) return true;
+    forms::setMousePointer(forms::vbDefault);
+    return false;
 }
 
 bool Form_Load_Core(F& s) {
