@@ -662,6 +662,18 @@ void prepareSurveyRequestAndStockDeclaration(const QString& screenName) {
     }
 }
 
+// The specialty products statistics of the demo WIP W900000294's section, preset by its product,
+// and the units pop-up over the material damage line of the demo CBU WIP W900000287.
+void prepareSpecialtyAndUnits(const QString& screenName) {
+    if (screenName.compare("frmCHNSpecialtyProd", Qt::CaseInsensitive) == 0) {
+        openDemoWip(QStringLiteral("W900000294"));
+        rateRowNamed(QStringLiteral("Specialty Products"));
+    } else if (screenName.compare("frmCHNCBUUnits", Qt::CaseInsensitive) == 0) {
+        openDemoWip(QStringLiteral("W900000287"));
+        rateRowNamed(QStringLiteral("Material Damage"));
+    }
+}
+
 // The marine screens over the worksheet of the demo's marine WIP (W900000772), each on its row: the
 // liability and cargo details of the sections (stored values shown), the cargo risk's commodities
 // and the All Risks coverage's tax code.
@@ -1572,6 +1584,7 @@ int main(int argc, char** argv) {
     prepareRiskDetails(screenName);
     prepareEnergy(screenName, screenState);
     prepareSurveyRequestAndStockDeclaration(screenName);
+    prepareSpecialtyAndUnits(screenName);
     prepareRating(screenName, screenState);
     preparePolicyAdd(screenName);
     prepareSideScreens(screenName);

@@ -1039,6 +1039,14 @@ const Entry kTable[] = {
     {"CL_CHN_TPCBUSECTW_PRI", wip},
     {"CL_CHN_TPCBUPERW_PRI", wip},
     {"CL_CHN_TPCBUPERW_PRD", wip},
+    // the units of a CBU section and the specialty products statistics
+    {"CL_CHN_SELECT_CASPRODTYPE", office},
+    {"CL_CHN_TPSPCLSECT_PRS", office},
+    {"CL_CHN_TPSPCLSECT_ENQ", office},
+    {"CL_CHN_TPCBUSECT_PRS", office},
+    {"CL_CHN_TPCBUSECT_ENQ", office},
+    {"CL_CHN_TPSPCLSECT_PRI", wip},
+    {"CL_CHN_TPCBUSECT_PRI", wip},
     // risk schedules, descriptions and transit lines
     {"cl_cr_tpolscdw_prs", office},
     {"cl_cr_enq_tpolscd_prs", office},
@@ -1067,7 +1075,6 @@ const Entry kTable[] = {
     {"CL_CHN_TPCASLTYSECTW_PRS", office},
     {"CL_CHN_TPCASLTYDTLW_PRS", office},
     {"CL_CHN_TPCASLTYOCCW_PRS", office},
-    {"CL_CHN_SELECT_CASPRODTYPE", office},
     {"CL_CHN_TPCASLTYSECTW_PRI", wip},
     {"CL_CHN_TPCASLTYDTLW_PRI", wip},
     {"CL_CHN_TPCASLTYOCCW_PRI", wip},

@@ -1574,6 +1574,16 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 146000, 146031, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 147000, 147032, {});
          }},
+        // The specialty products statistics and the units of a CBU section: their tables (made by
+        // cbu.sql), the limit of liability and primary/excess lists, the two screens' captions and
+        // messages.
+        {117, [](Store& store) {
+             runSqlFile(store, QStringLiteral(":/database/seed/cbu.sql"));
+             runSqlFile(store, kListsInChinesePath);
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 245000, 245999, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25000, 25099,
+                          {12154, 12156, 12179});
+         }},
         // The client information and second address of the Malaysia layout: their captions and the
         // address and commission messages.
         {121, [](Store& store) {

@@ -193,12 +193,15 @@ void deleteOccupation(ProcContext& ctx) {
     deleteNumbered(ctx, QStringLiteral("tpcasltyoccw"), QStringLiteral("occupation_id"));
 }
 
-// (WIP, iteration) -> product type and nature of business preset for the WIP's product.
+// (WIP, iteration, product type ('' all)) -> product type and nature of business preset for the
+// WIP's product, in the product's order.
 void selectProductType(ProcContext& ctx) {
+    const QString type = ctx.trimmed(2);
     ctx.selectResult(QStringLiteral("SELECT t.prod_type_cd, t.nature_of_business_cd FROM tcasprodtype t "
                                     "JOIN tpolicyw p ON p.product_cd = t.product_cd AND p.ref_group_cd = t.ref_group_cd "
-                                    "WHERE p.wip_no = ? AND p.wip_iteration_no IN (?, ?) ORDER BY t.prod_type_cd"),
-                     wipAndIterations(ctx, 0));
+                                    "WHERE p.wip_no = ? AND p.wip_iteration_no IN (?, ?) AND (? = '' OR "
+                                    "t.prod_type_cd = ?) ORDER BY t.sort_order_no, t.prod_type_cd"),
+                     wipAndIterations(ctx, 0) + QVariantList{type, type});
 }
 
 }  // namespace
@@ -258,7 +261,8 @@ void registerCasualtyProcedures(engine::Catalogue& catalogue) {
                    amount("@hosp_income_prem_amt"), source, user});
     catalogue.add("CL_CHN_TPCASLTYDTLW_PRD", deleteDetail, remove);
     catalogue.add("CL_CHN_TPCASLTYOCCW_PRD", deleteOccupation, remove);
-    catalogue.add("CL_CHN_SELECT_CASPRODTYPE", selectProductType, {"@wip_no", "@wip_iter_no"}, reads);
+    catalogue.add("CL_CHN_SELECT_CASPRODTYPE", selectProductType,
+                  {"@wip_no", "@wip_iter_no", {"@prod_type_cd", Arg::Text, ""}}, reads);
 }
 
 }  // namespace koru::procedures

@@ -1,7 +1,9 @@
 // The CBU further details of a section in work (tpcbupkgw packages, tpcbusectw section values,
 // tpcbuperw insured persons), keyed by WIP, iteration, location and the section's object number;
 // the enquiry reads take the issued copies by the policy key. The limits of a product's section
-// (tcbulol) work out a package's limit of liability.
+// (tcbulol) work out a package's limit of liability. Beside them the units of a CBU section and the
+// specialty products statistics of a section (tpspclsectw); the product types that preset a new
+// section's nature of business are the casualty sections' (CL_CHN_SELECT_CASPRODTYPE).
 
 #include "database/procedures/procedures.h"
 #include "database/procedures/section_rows.h"
@@ -25,6 +27,10 @@ constexpr qint32 kUnitsRequired = 24303;
 constexpr qint32 kTypeTwice = 24304;
 constexpr qint32 kPersonEmpty = 24305;
 constexpr qint32 kBadNumber = 24306;
+constexpr qint32 kNatureRequired = 25000;
+constexpr qint32 kLimitRequired = 25001;
+constexpr qint32 kSpecialtySectionRequired = 25002;
+constexpr qint32 kCbuUnitsRequired = 25003;
 
 // The key's first four arguments from `first` on: WIP, iteration (both spellings), location,
 // section.
@@ -203,6 +209,83 @@ void readLimits(ProcContext& ctx) {
                      wipAndIterations(ctx, 0) + QVariantList{ctx.trimmed(2), type, type});
 }
 
+
+// The read of one section row: from the work table by (WIP, iteration, location, section) or, for
+// the enquiry's ENQ, from its issued copy by (office, policy, certificate, renewal, endorsement,
+// location, section).
+void readSectionRow(ProcContext& ctx, const QString& columns, const QString& work, bool issued) {
+    const QString select = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ");
+    if (issued) {
+        ctx.selectResult(select + work.chopped(1) + kIssuedWhere,
+                         {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), renewalCertArg(ctx, 3),
+                          ctx.integer(4).value_or(0), ctx.integer(5).value_or(0), ctx.integer(6).value_or(0)});
+        return;
+    }
+    ctx.selectResult(select + work + kWhere, keyOf(ctx, 2));
+}
+
+const QString kSpecialtyColumns = QStringLiteral(
+    "nature_of_business_cd, liab_limit_cd, exposure_cd, primary_excess_cd, employee_cnt");
+
+// (WIP, iteration, location, section) -> nature of business, limit of liability, exposure,
+// primary/excess, employees.
+void readSpecialty(ProcContext& ctx) { readSectionRow(ctx, kSpecialtyColumns, QStringLiteral("tpspclsectw"), false); }
+// (office, policy, certificate, renewal, endorsement, location, section) -> as readSpecialty, issued.
+void readIssuedSpecialty(ProcContext& ctx) {
+    readSectionRow(ctx, kSpecialtyColumns, QStringLiteral("tpspclsectw"), true);
+}
+
+// (WIP key, policy key, location, section, nature of business, limit of liability, exposure,
+// primary/excess, employees, deleted flag, source, user): the section's one row. The nature of
+// business and the limit are required, as the screen asks for them.
+void saveSpecialty(ProcContext& ctx) {
+    if (!requireWipKey(ctx, 0, kWipRequired, QStringLiteral("A WIP number and its iteration are required."))) return;
+    if (ctx.integer(8).value_or(0) <= 0)
+        return refuseCall(ctx, kSpecialtySectionRequired, QStringLiteral("The specialty statistics need their section's number."));
+    if (ctx.trimmed(9).isEmpty())
+        return refuseCall(ctx, kNatureRequired, QStringLiteral("The specialty statistics need the nature of business."));
+    if (ctx.trimmed(10).isEmpty())
+        return refuseCall(ctx, kLimitRequired, QStringLiteral("The specialty statistics need the limit of liability."));
+    replaceRow(ctx, QStringLiteral("tpspclsectw"), QString(), 0,
+               kPolicyColumns + QStringList{QStringLiteral("nature_of_business_cd"), QStringLiteral("liab_limit_cd"),
+                                            QStringLiteral("exposure_cd"), QStringLiteral("primary_excess_cd"),
+                                            QStringLiteral("employee_cnt"), QStringLiteral("deleted_fg")},
+               policyValues(ctx, 15) + QVariantList{ctx.trimmed(9), ctx.trimmed(10), ctx.trimmed(11), ctx.trimmed(12),
+                                                    ctx.integer(13).value_or(0), ctx.trimmed(14)});
+}
+
+// (WIP, iteration, location, section) -> the section's units, where the units pop-up wrote them.
+void readUnits(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT cbu_unit_cnt FROM tpcbusectw") + kWhere +
+                         QStringLiteral(" AND cbu_unit_cnt IS NOT NULL"),
+                     keyOf(ctx, 2));
+}
+// (office, policy, certificate, renewal, endorsement, location, section) -> as readUnits, issued.
+void readIssuedUnits(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT cbu_unit_cnt FROM tpcbusect") + kIssuedWhere +
+                         QStringLiteral(" AND cbu_unit_cnt IS NOT NULL"),
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), renewalCertArg(ctx, 3),
+                      ctx.integer(4).value_or(0), ctx.integer(5).value_or(0), ctx.integer(6).value_or(0)});
+}
+
+// (WIP, iteration, location, section, "Y", units, the further details' places (not written),
+// transaction, source, user): the section's units; the values the further details wrote stay.
+void saveUnits(ProcContext& ctx) {
+    if (!requireWipKey(ctx, 0, kWipRequired, QStringLiteral("A WIP number and its iteration are required."))) return;
+    if (ctx.integer(3).value_or(0) <= 0)
+        return refuseCall(ctx, kSectionRequired, QStringLiteral("The CBU details need their section's number."));
+    const qint64 units = ctx.integer(5).value_or(0);
+    if (units < 1) return refuseCall(ctx, kCbuUnitsRequired, QStringLiteral("A CBU section needs at least one unit."));
+    const QVariantList key = keyOf(ctx, 2);
+    const QVariantList audit{units, ctx.trimmed(15), ctx.loginName()};
+    if (ctx.store().exec(QStringLiteral("UPDATE tpcbusectw SET cbu_unit_cnt = ?, src_sys_id = ?, userid_cd = ?") + kWhere,
+                         audit + key) > 0)
+        return;
+    ctx.store().exec(QStringLiteral("INSERT INTO tpcbusectw (cbu_unit_cnt, src_sys_id, userid_cd, wip_no, wip_iter_no, "
+                                    "loc_no, sect_no) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                     audit + QVariantList{ctx.trimmed(0), ctx.trimmed(1), key.value(3), key.value(4)});
+}
+
 }  // namespace
 
 void registerCbuProcedures(engine::Catalogue& catalogue) {
@@ -248,6 +331,28 @@ void registerCbuProcedures(engine::Catalogue& catalogue) {
     catalogue.add("CL_CHN_CBULOL_PRS", readLimits,
                   {"@wip_no", "@wip_iter_no", {"@section_cd", Arg::Text, ""}, {"@pkg_type_cd", Arg::Text, ""}, loc},
                   reads);
+
+    // The specialty products statistics and the units of a CBU section.
+    const engine::Signature sectionRead{"@wip_no", "@wip_iter_no", loc, sect};
+    const engine::Signature issuedRead{office, policy, certificate, renewal, endorsement, loc, sect};
+    catalogue.add("CL_CHN_TPSPCLSECT_PRS", readSpecialty, sectionRead, reads);
+    catalogue.add("CL_CHN_TPSPCLSECT_ENQ", readIssuedSpecialty, issuedRead, reads);
+    catalogue.add("CL_CHN_TPSPCLSECT_PRI", saveSpecialty,
+                  {wip, "@wip_iter_no", office, policy, certificate, renewal, endorsement, loc, sect,
+                   Param("@nature_of_business_cd", Arg::Text, "").codeOf("NATURE-OF-BUSINESS-CODE"),
+                   Param("@liab_limit_cd", Arg::Text, "").codeOf("VUKE-LIABILITY-LIMIT-CODE"),
+                   Param("@exposure_cd", Arg::Text, "").codeOf("EXPOSURE-TYPE-CODE"),
+                   Param("@primary_excess_cd", Arg::Text, "").codeOf("PRIMARY-EXCESS-CODE"),
+                   Param("@employee_cnt", Arg::Integer, 0).within("0", "999999"), {"@deleted_fg", Arg::Text, "N"},
+                   source, user});
+    catalogue.add("CL_CHN_TPCBUSECT_PRS", readUnits, sectionRead, reads);
+    catalogue.add("CL_CHN_TPCBUSECT_ENQ", readIssuedUnits, issuedRead, reads);
+    catalogue.add("CL_CHN_TPCBUSECT_PRI", saveUnits,
+                  {wip, "@wip_iter_no", loc, sect, {"@units_only_fg", Arg::Text, "Y"},
+                   Param("@cbu_unit_cnt", Arg::Integer, 0).within("0", "32767"), {"@construction_cd", Arg::Text, ""},
+                   {"@hazard_grade_cd", Arg::Text, ""}, Param("@wkly_indemnity_pd", Arg::Integer, 0).within("0", "32767"),
+                   {"@detail_10", Arg::Text, ""}, {"@detail_11", Arg::Text, ""}, {"@detail_12", Arg::Text, ""},
+                   {"@detail_13", Arg::Text, ""}, {"@detail_14", Arg::Text, ""}, mode, source, user});
 }
 
 }  // namespace koru::procedures

@@ -93,6 +93,7 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tptrnsitw", "tptrnsit", "wip_iter_no", 'R'},
         {"tchnengrsurvw", "tchnengrsurv", "wip_iteration_no", 'L'},
         {"tstockdecw", "tstockdec", "wip_iteration_no"},
+        {"tpspclsectw", "tpspclsect", "wip_iter_no", 'S'},
     };
     return copies;
 }

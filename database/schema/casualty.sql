@@ -207,12 +207,14 @@ CREATE TABLE IF NOT EXISTS tpcasltyocc (
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, occupation_id)
 );
 
--- The product type and nature of business a new casualty section of the product starts with.
+-- The product types of a product and the nature of business a new casualty or specialty section of
+-- the product starts with, in their order (a type may list several natures).
 CREATE TABLE IF NOT EXISTS tcasprodtype (
     ref_group_cd          varchar(6)  NOT NULL,
     product_cd            varchar(10) NOT NULL,
     -- codes of "CASUALTY-PRODUCT-TYPE-CODE" and "NATURE-OF-BUSINESS-CODE"
     prod_type_cd          varchar(10) NOT NULL,
     nature_of_business_cd varchar(10),
-    PRIMARY KEY (ref_group_cd, product_cd, prod_type_cd)
+    sort_order_no         int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (ref_group_cd, product_cd, prod_type_cd, sort_order_no)
 );

@@ -158,3 +158,52 @@ CREATE TABLE IF NOT EXISTS tcbulol (
     lol_amt_limit         money       NOT NULL DEFAULT 0,
     PRIMARY KEY (ref_group_cd, product_cd, section_cd, pkg_type_cd)
 );
+
+-- The specialty products statistics of a section, one row per section: codes of
+-- "NATURE-OF-BUSINESS-CODE", "VUKE-LIABILITY-LIMIT-CODE", "EXPOSURE-TYPE-CODE" and
+-- "PRIMARY-EXCESS-CODE", and the number of employees.
+CREATE TABLE IF NOT EXISTS tpspclsectw (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL,
+    -- the section's object number on the worksheet
+    sect_no            int         NOT NULL,
+    nature_of_business_cd varchar(10),
+    liab_limit_cd      varchar(10),
+    exposure_cd        varchar(10),
+    primary_excess_cd  varchar(10),
+    employee_cnt       int         NOT NULL DEFAULT 0,
+    -- 'N' while the section is on the worksheet
+    deleted_fg         char(1),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no)
+);
+
+CREATE TABLE IF NOT EXISTS tpspclsect (
+    wip_no             varchar(10) NOT NULL,
+    wip_iter_no        varchar(2)  NOT NULL,
+    policy_iss_off_cd  varchar(10),
+    policy_no          varchar(10),
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6),
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    loc_no             int         NOT NULL,
+    -- the section's object number on the worksheet
+    sect_no            int         NOT NULL,
+    nature_of_business_cd varchar(10),
+    liab_limit_cd      varchar(10),
+    exposure_cd        varchar(10),
+    primary_excess_cd  varchar(10),
+    employee_cnt       int         NOT NULL DEFAULT 0,
+    -- 'N' while the section is on the worksheet
+    deleted_fg         char(1),
+    src_sys_id         varchar(10),
+    userid_cd          varchar(30),
+    PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no)
+);

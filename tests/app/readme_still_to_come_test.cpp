@@ -59,6 +59,8 @@ const std::vector<StillToCome>& stillToCome() {
         {"Claims opens the claims experience (not available yet)", Claim::NotBuilt, {"frmClmHistoryAndMovments"}},
         {"the DBA functions' button for the screen stays off, so no menu opens it yet", Claim::NotOpened,
          {"frmLabelEntry"}},
+        {"for the section on the rating screen's active line; no command opens it yet", Claim::NotOpened,
+         {"frmCHNCBUUnits"}},
     };
     return rows;
 }

@@ -1416,6 +1416,38 @@ TEST_P(SeedTest, UpgradeBringsTheRegionalClientScreensTexts) {
     EXPECT_EQ(value(run(texts)), seeded);
 }
 
+// A database from before the specialty products statistics: their tables are made, the limit of
+// liability and primary/excess lists come in both languages, and the captions and messages with
+// them; an entry the office has of a list stays as it is.
+TEST_P(SeedTest, UpgradeBringsTheSpecialtyStatisticsAndUnitsTablesListsAndTexts) {
+    const char* const lists = "select count(*) from treftab where table_name in ('VUKE-LIABILITY-LIMIT-CODE', "
+                              "'PRIMARY-EXCESS-CODE')";
+    const char* const texts = "select (select count(*) from tlabel where label_id between 245000 and 245999) + "
+                              "(select count(*) from tmessage where message_id between 25000 and 25099 or message_id "
+                              "in (12154, 12156, 12179))";
+    const QString seededLists = value(run(lists)), seededTexts = value(run(texts));
+    EXPECT_EQ(seededLists, "12");
+    EXPECT_EQ(seededTexts, "38");
+    for (const char* table : {"tpspclsectw", "tpspclsect"})
+        server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
+    ASSERT_TRUE(run("delete from treftab where table_name in ('VUKE-LIABILITY-LIMIT-CODE', 'PRIMARY-EXCESS-CODE') "
+                    "and code <> 'L01'\n"
+                    "update treftab set description = 'One million' where table_name = 'VUKE-LIABILITY-LIMIT-CODE' "
+                    "and code = 'L01' and language_id = 1\n"
+                    "delete from tlabel where label_id between 245000 and 245999\n"
+                    "delete from tmessage where message_id between 25000 and 25099 or message_id in (12154, 12156, "
+                    "12179)\n"
+                    "update tschema_version set version = 112")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(lists)), seededLists);
+    EXPECT_EQ(value(run(texts)), seededTexts);
+    EXPECT_EQ(value(run("select description from treftab where table_name = 'VUKE-LIABILITY-LIMIT-CODE' and code = "
+                        "'L01' and language_id = 1")),
+              "One million");
+    EXPECT_EQ(value(run("select count(*) from tpspclsectw")), "0");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

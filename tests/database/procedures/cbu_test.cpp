@@ -1,7 +1,8 @@
 // The CBU further details on the server: packages and persons numbered in their section, written
 // again under their numbers and removed by them; the section values kept beside the units the
 // pop-up writes; the refusals that write nothing; the enquiry's issued copies; the limits of the
-// WIP's product by section and package type.
+// WIP's product by section and package type. The specialty products statistics of a section and
+// the units of a CBU section, and the product types that preset a new section's nature of business.
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
@@ -149,6 +150,92 @@ TEST_P(CbuProcedures, TheLimitsAreTheWipProductsForTheSectionAndType) {
     EXPECT_EQ(money(rows(limits.arg("06", "DLX")).value(0)).mid(3, 2), (QStringList{"0", "0.00"}));
     EXPECT_TRUE(rows(limits.arg("02", "")).isEmpty());
     EXPECT_TRUE(rows("exec CL_CHN_CBULOL_PRS 'W88', '1', '01', '', 1").isEmpty());  // a product without them
+}
+
+// (WIP key, policy key, location 1, section 2), then nature, limit, exposure, primary/excess, employees.
+QString specialty(const char* nature, const char* limit, const char* exposure, const char* layer, int employees) {
+    return QStringLiteral("exec CL_CHN_TPSPCLSECT_PRI %1, '%2', '%3', '%4', '%5', %6, 'N', 'CL', 'u'")
+        .arg(kKey, QLatin1String(nature), QLatin1String(limit), QLatin1String(exposure), QLatin1String(layer))
+        .arg(employees);
+}
+// The units pop-up's 17 values for units n of location 1, section 2.
+QString units(int n) {
+    return QStringLiteral("exec CL_CHN_TPCBUSECT_PRI %1, 'Y', %2, '', '', 0, '', '', '', '', '', 'NS', 'CL', 'u'")
+        .arg(kPlace)
+        .arg(n);
+}
+
+TEST_P(CbuProcedures, SpecialtyStatisticsAreOneRowPerSectionReadFromWorkOrIssued) {
+    ok(specialty("N159", "L01", "", "", 0));
+    ok(specialty("N259", "L03", "02", "E", 120));
+    EXPECT_EQ(rows("exec CL_CHN_TPSPCLSECT_PRS " + kPlace), (QVector<QStringList>{{"N259", "L03", "02", "E", "120"}}));
+    EXPECT_EQ(count("tpspclsectw", "deleted_fg = 'N' and userid_cd <> 'u'"), "1");
+    EXPECT_TRUE(rows("exec CL_CHN_TPSPCLSECT_PRS 'W88', '1', 1, 3").isEmpty());
+    // The enquiry's read is the issued copy's, by the policy key.
+    ASSERT_TRUE(run("insert into tpspclsect (wip_no, wip_iter_no, policy_iss_off_cd, policy_no, certificate_no, "
+                    "renewal_cert_no, endorsement_no, loc_no, sect_no, nature_of_business_cd, liab_limit_cd, "
+                    "employee_cnt) values ('W10', '1', '001', 'P1', 0, '000000', 0, 1, 2, 'N359', 'L02', 8)")
+                    .ok);
+    EXPECT_EQ(rows("exec CL_CHN_TPSPCLSECT_ENQ '001', 'P1', 0, '000000', 0, 1, 2"),
+              (QVector<QStringList>{{"N359", "L02", "NULL", "NULL", "8"}}));
+    EXPECT_TRUE(rows("exec CL_CHN_TPSPCLSECT_ENQ '001', 'P1', 0, '000000', 1, 1, 2").isEmpty());
+}
+
+TEST_P(CbuProcedures, ARecordTheScreenWouldRefuseIsRefusedByNumberAndWritesNothing) {
+    const struct {
+        const char* why;
+        QString call;
+        qint32 number;
+    } cases[] = {
+        {"no nature of business", specialty("", "L01", "", "", 0), 25000},
+        {"no limit of liability", specialty("N159", "", "", "", 0), 25001},
+        {"no section",
+         "exec CL_CHN_TPSPCLSECT_PRI 'W88', '1', '001', ' ', 0, '000000', 0, 1, 0, 'N159', 'L01', '', '', 0, 'N', 'CL', 'u'",
+         25002},
+        {"a limit not in the list", specialty("N159", "L99", "", "", 0), engine::kArgUnknownCode},
+        {"a layer not in the list", specialty("N159", "L01", "", "X", 0), engine::kArgUnknownCode},
+        {"fewer than no employees", specialty("N159", "L01", "", "", -1), engine::kArgOutOfRange},
+        {"a WIP not in work",
+         "exec CL_CHN_TPSPCLSECT_PRI 'W99', '1', '001', ' ', 0, '000000', 0, 1, 2, 'N159', 'L01', '', '', 0, 'N', 'CL', 'u'",
+         engine::kArgUnknownWip},
+        {"no units", units(0), 25003},
+        {"units beyond a count", units(32768), engine::kArgOutOfRange},
+        {"units of no section", "exec CL_CHN_TPCBUSECT_PRI 'W88', '1', 1, 0, 'Y', 5, '', '', 0, '', '', '', '', '', 'NS', 'CL', 'u'",
+         24301},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(firstError(run(c.call)), c.number);
+        EXPECT_EQ(count("tpspclsectw"), "0");
+        EXPECT_EQ(count("tpcbusectw"), "0");
+    }
+}
+
+TEST_P(CbuProcedures, TheUnitsOfASectionKeepTheFurtherDetailsValues) {
+    ok(units(4));
+    EXPECT_EQ(rows("exec CL_CHN_TPCBUSECT_PRS " + kPlace), (QVector<QStringList>{{"4"}}));
+    // The further details write their values beside the units, and the pop-up its units beside them.
+    ok("exec CL_CHN_TPCBUSECTW_PRI " + kKey + ", 'C159', 'LO', 12, 0, 'CL', 'u'");
+    ok(units(9));
+    EXPECT_EQ(details("CL_CHN_TPCBUSECTW_PRS"), (QVector<QStringList>{{"C159", "LO", "12", "0", "9"}}));
+    EXPECT_EQ(count("tpcbusectw"), "1");
+    // A section whose further details are stored without units has no units to read.
+    ok("exec CL_CHN_TPCBUSECTW_PRI 'W88', '1', '001', ' ', 0, '000000', 0, 1, 5, 'C159', 'LO', 12, 0, 'CL', 'u'");
+    EXPECT_TRUE(rows("exec CL_CHN_TPCBUSECT_PRS 'W88', '1', 1, 5").isEmpty());
+    ASSERT_TRUE(run("insert into tpcbusect (wip_no, wip_iter_no, policy_iss_off_cd, policy_no, certificate_no, "
+                    "renewal_cert_no, endorsement_no, loc_no, sect_no, cbu_unit_cnt) "
+                    "values ('W10', '1', '001', 'P1', 0, '000000', 0, 1, 2, 3)")
+                    .ok);
+    EXPECT_EQ(rows("exec CL_CHN_TPCBUSECT_ENQ '001', 'P1', 0, '000000', 0, 1, 2"), (QVector<QStringList>{{"3"}}));
+}
+
+TEST_P(CbuProcedures, TheProductTypesOfTheWipsProductPresetItsNatureOfBusiness) {
+    const QString types = QStringLiteral("exec CL_CHN_SELECT_CASPRODTYPE '%1', '1', '%2'");
+    EXPECT_EQ(rows(types.arg("W900000294", "08")), (QVector<QStringList>{{"08", "N259"}}));
+    EXPECT_EQ(rows(types.arg("W900000294", "")), (QVector<QStringList>{{"07", "N359"}, {"08", "N259"}}));
+    // The casualty screens send the WIP alone.
+    EXPECT_EQ(rows("exec CL_CHN_SELECT_CASPRODTYPE 'W900000294', '01'").size(), 2);
+    EXPECT_TRUE(rows(types.arg("W900000287", "08")).isEmpty());  // a product without types
 }
 
 KORU_INSTANTIATE_STORES(CbuProcedures);
