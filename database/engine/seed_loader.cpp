@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 112;
+constexpr int kSchemaVersion = 118;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1519,6 +1519,11 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                              QStringLiteral("Please fill in this required field."));
              mendSeedText(store, "tmessage", "message_id", "message_text", 2, 12038,
                           QStringLiteral("请输入报价的投保日期。"), QStringLiteral("请填写此必填项。"));
+         }},
+        // The out-of-sequence mode each WIP records, and the broker session's messages.
+        {118, [](Store& store) {
+             addColumnIfMissing(store, QStringLiteral("tpolicyw"), QStringLiteral("osp_mode"), QStringLiteral("int"));
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25100, 25199, {1026});
          }},
     };
     return steps;

@@ -1279,6 +1279,22 @@ TEST_P(SeedTest, UpgradeBringsTheSurveyRequestAndStockDeclarationTablesListsAndT
     EXPECT_EQ(value(run("select count(*) from tstockdecw")), "0");
 }
 
+// A database from before the out-of-sequence mode gets its column (its WIPs in sequence) and the
+// broker session's messages.
+TEST_P(SeedTest, UpgradeGivesWipsTheirOutOfSequenceModeAndBringsTheBrokerMessages) {
+    const char* const texts = "select count(*) from tmessage where message_id between 25100 and 25199 or message_id = 1026";
+    const QString seeded = value(run(texts));
+    EXPECT_EQ(seeded, "6");
+    server->sql(QStringLiteral("KORU"), QStringLiteral("ALTER TABLE tpolicyw DROP COLUMN osp_mode"));
+    ASSERT_TRUE(run("insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no) values ('001', 'W1', '1')\n"
+                    "delete from tmessage where message_id between 25100 and 25199 or message_id = 1026\n"
+                    "update tschema_version set version = 112")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(texts)), seeded);
+    EXPECT_EQ(value(run("select count(*) from tpolicyw where wip_no = 'W1' and osp_mode is null")), "1");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace
