@@ -1520,9 +1520,12 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              mendSeedText(store, "tmessage", "message_id", "message_text", 2, 12038,
                           QStringLiteral("请输入报价的投保日期。"), QStringLiteral("请填写此必填项。"));
          }},
-        // The out-of-sequence mode each WIP records, and the broker session's messages.
+        // The out-of-sequence mode each WIP (and the policy issued from it) records, and the broker
+        // session's messages.
         {118, [](Store& store) {
-             addColumnIfMissing(store, QStringLiteral("tpolicyw"), QStringLiteral("osp_mode"), QStringLiteral("int"));
+             // The issued record keeps it too, as the bind copies the work record whole.
+             for (const char* table : {"tpolicyw", "tpolicy"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("osp_mode"), QStringLiteral("int"));
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25100, 25199, {1026});
          }},
     };

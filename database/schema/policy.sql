@@ -276,6 +276,7 @@ CREATE TABLE IF NOT EXISTS tpolicy (
     incept_tba_fg      char(1),
     lead_coinsurer_no  varchar(6),
     coin_level_cd      varchar(2),
+    osp_mode           int,
     PRIMARY KEY (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no)
 );
 
