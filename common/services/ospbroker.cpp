@@ -5,6 +5,7 @@
 #include "common/dialogs/validlist.h"
 #include "common/globals.h"
 #include "common/text/messages.h"
+#include "common/text/translate.h"
 #include "common/ui/progress.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/msgbox.h"
@@ -44,8 +45,9 @@ void release() {
     gbOSPBrokerOpen = false;
 }
 
-// Ends the session after a failure of its own: a broker that fails its end too goes all the same.
-void endAfterFailure() {
+// Ends the session: one that has failed, or that another screen let go, goes even when the broker
+// refuses its end.
+void endAnyway() {
     try {
         EndCorbaSession();
     } catch (const RuntimeError&) {
@@ -72,8 +74,14 @@ bool sessionOpen() {
     throw RuntimeError(gateways::kOSPCallFailed, QStringLiteral("The out-of-sequence session is not open."), kBrokerSource);
 }
 
-// A cell of the conflict list: left in its width, blank-padded or cut.
-QString conflictColumn(const QString& text, int width) { return text.left(width).leftJustified(width, u' '); }
+// A cell of the conflict list: its label translation (where the labels have one), left in its
+// width, blank-padded or cut.
+QString conflictColumn(const QString& text, int width) {
+    const QString words = text.trimmed();
+    // The blanks in front of a heading place it in its column; they stay.
+    const QString shown = words.isEmpty() ? text : text.left(text.indexOf(words)) + TranslateLabel(words);
+    return shown.left(width).leftJustified(width, u' ');
+}
 
 struct Column {
     const char* heading;
@@ -123,7 +131,7 @@ bool createOSPWipKey() {
         return true;
     } catch (const RuntimeError& e) {
         errorBox(e);
-        endAfterFailure();
+        endAnyway();
         return false;
     }
 }
@@ -145,7 +153,7 @@ bool CreateXQ5Filter() {
 void StartCorbaSession() {
     if (gbOSPBrokerOpen) return;
     // A session whose flag another screen cleared is still the broker's: it ends before the next.
-    if (broker) endAfterFailure();
+    if (broker) endAnyway();
     try {
         factory = gateways::CreateObjectFactory();
         broker = std::dynamic_pointer_cast<gateways::OSPBroker>(factory->CreateObject(gateways::kOSPBrokerObject + gstrCorbaHost));
@@ -163,7 +171,7 @@ void StartCorbaSession() {
     } catch (const RuntimeError& e) {
         errorBox(e, QStringLiteral("\r\nError starting CORBA Session"));
         gbOSPBrokerOpen = false;
-        endAfterFailure();
+        endAnyway();
         return;
     }
     gbOSPBrokerOpen = createOSPWipKey();
@@ -198,7 +206,7 @@ bool CheckOSPConflicts(bool& answer, const QString& action) {
     } catch (const RuntimeError& e) {
         forms::setMousePointer(forms::vbDefault);
         errorBox(e);
-        endAfterFailure();
+        endAnyway();
     }
     return answer;
 }
@@ -267,7 +275,7 @@ std::optional<QVector<OSPPick>> OSPBrokerPickList(const gateways::OSPLevelKey& r
     // An answer without a failure has no words of its own.
     if (failure.isEmpty()) failure = GetMessageText(kMsgNoPickList);
     forms::MsgBox(failure, forms::vbCritical | forms::vbOKOnly, gstrAppTitle);
-    endAfterFailure();
+    endAnyway();
     return std::nullopt;
 }
 

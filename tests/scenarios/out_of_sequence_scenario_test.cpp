@@ -1,4 +1,4 @@
-// An out-of-sequence endorsement as a user meets it: the demo WIP taken out of sequence, resumed
+// An out-of-sequence endorsement as a user meets it: a WIP of the demo policy taken out of sequence, resumed
 // onto its general information, where Next >> meets a conflict with an endorsement issued after
 // it, lists it in the validation dialog and stops there, the WIP as it was.
 #include "tests/scenarios/scenario_fixture.h"
@@ -14,6 +14,34 @@ namespace KORU_FILE_NS {
 
 class OutOfSequenceScenario : public ScenarioTest {
 protected:
+    // An endorsement of the demo property policy P000000608 dated before one issued after it,
+    // which the user took out of sequence: its record, key, worksheet, submission and producer.
+    void prepareOutOfSequenceEndorsement() {
+        const char* const rows[] = {
+            "INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, policy_no, "
+            "certificate_no, renewal_cert_no, endorsement_no, product_cd, client_no, insured_name, producer_cd, "
+            "inception_dt, expiry_dt, endors_eff_dt, trans_type_cd, currency_cd, issue_office_cd, "
+            "product_eff_dt, userid_cd, wip_status_cd, times_renewed, branch_cd, sub_branch_cd, "
+            "issue_sub_office_cd, dept_cd, payment_mode_cd, submission_no, doc_insured_name, osp_mode) VALUES "
+            "('001', 'W900000295', '1', 'CHN001', 'P000000608', 0, '000000', 2, 'PRP01', '8000004', 'Great Ocean "
+            "Shipping Co', '1', '2026-02-01T00:00:00.000', '2027-02-01T00:00:00.000', '2026-07-01T00:00:00.000', "
+            "'ES', 'CNY', '001', '2020-01-01T00:00:00.000', 'DEMO', 'IP', '0', '001', 'PD', 'SH', '10', '3', "
+            "'S900000295', 'Great Ocean Shipping Co', 1)",
+            "INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, policy_no, certificate_no, "
+            "endorsement_no, renewal_cert_no, record_type_cd, trans_type_cd, product_cd, pol_status_cd) VALUES "
+            "('001', 'W900000295', '1', 'P000000608', 0, 2, '000000', 'E', 'ES', 'PRP01', NULL)",
+            "INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd, row_nm, "
+            "per_occ_limit_amt, premium_amt) VALUES ('W900000295', '1', 0, 0, 0, 0, 'P', 'Policy', 2500000, 6000)",
+            "INSERT INTO tsubmission (submission_no, client_no, product_cd, wip_no) VALUES ('S900000295', "
+            "'8000004', 'PRP01', 'W900000295')",
+            "INSERT INTO tpolcommw (wip_no, wip_iteration_no, policy_iss_off_cd, certificate_no, "
+            "renewal_cert_no, endorsement_no, producer_cd, producer_role_cd, comm_pct, comm_type_cd, share_pct, "
+            "comm_level_cd, trans_type_cd) VALUES ('W900000295', '1', '001', 0, '000000', 0, '1', 'L', 15, 'P', "
+            "100, 'P', 'ES')"
+        };
+        for (const char* row : rows) server->sql(QStringLiteral("KORU"), QString::fromUtf8(row));
+    }
+
     void TearDown() override {
         Look<bool>([] {
             gateways::setOSPTestAnswers({});
@@ -24,6 +52,7 @@ protected:
 };
 
 TEST_F(OutOfSequenceScenario, NextOnTheGeneralInformationListsTheConflictsAndStops) {
+    prepareOutOfSequenceEndorsement();
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     // The broker finds a later endorsement in conflict with this one at the policy level.
     Look<bool>([] {

@@ -5,6 +5,7 @@
 #include "common/services/ospbroker.h"
 
 #include "common/dialogs/frmValid.h"
+#include "common/text/translate.h"
 #include "common/ui/progress.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/pointer.h"
@@ -143,6 +144,25 @@ TEST_F(OSPSessionTest, ConflictsAreListedUnderTheActionAndAnswerFalse) {
     EXPECT_TRUE(boxes->boxes().isEmpty());
     EXPECT_TRUE(gbOSPBrokerOpen) << "conflicts leave the session open";
     EXPECT_FALSE(forms::isLoaded("frmValid"));
+}
+
+// Each cell is shown in the session's language where the labels have it; a heading keeps its place.
+TEST_F(OSPSessionTest, ConflictCellsAreTranslated) {
+    ASSERT_TRUE(run("insert into tlabel (label_id, language_id, label_text) values (246991, 1, 'Risk removed later'), "
+                    "(246991, 2, 'RISK-ZH')"));
+    gstrLanguageID = "2";
+    ForgetLabelTranslations();
+    StartCorbaSession();
+    gateways::OSPTestAnswers answers;
+    answers.conflicts = {{"Risk removed later", "", "", "", "", ""}};
+    gateways::setOSPTestAnswers(answers);
+    bool answer = true;
+    EXPECT_FALSE(CheckOSPConflicts(answer, "AFTERRATE"));
+    ASSERT_EQ(shownLines.size(), 3);
+    EXPECT_EQ(shownLines[0].mid(68, 20), QString::fromUtf8("  分项").leftJustified(20));  // the seeded label
+    EXPECT_EQ(shownLines[2], QString("RISK-ZH").leftJustified(128));
+    gstrLanguageID = "1";
+    ForgetLabelTranslations();
 }
 
 TEST_F(OSPSessionTest, BrokerFailuresShowTheirSourceAndDescription) {
