@@ -55,12 +55,19 @@ void endAnyway() {
     }
 }
 
+[[noreturn]] void notOpen() {
+    throw RuntimeError(gateways::kOSPCallFailed, QStringLiteral("The out-of-sequence session is not open."),
+                       kBrokerSource);
+}
+
 // A broker value type, new from the session's factory.
 template <class T>
 T& createType(const QString& name, std::shared_ptr<gateways::OSPValue<T>>& made) {
-    if (!factory) throw RuntimeError(gateways::kOSPCallFailed, QStringLiteral("The out-of-sequence session is not open."), kBrokerSource);
+    if (!factory) notOpen();
     made = std::dynamic_pointer_cast<gateways::OSPValue<T>>(factory->CreateType(nullptr, name));
-    if (!made) throw RuntimeError(gateways::kNotConfigured, "Type " + name + " is not the broker's.", QStringLiteral("CORBA.Factory"));
+    if (!made)
+        throw RuntimeError(gateways::kNotConfigured, "Type " + name + " is not the broker's.",
+                           QStringLiteral("CORBA.Factory"));
     return made->value;
 }
 
@@ -68,10 +75,6 @@ T& createType(const QString& name, std::shared_ptr<gateways::OSPValue<T>>& made)
 bool sessionOpen() {
     StartCorbaSession();
     return gbOSPBrokerOpen && broker && wipKey;
-}
-
-[[noreturn]] void notOpen() {
-    throw RuntimeError(gateways::kOSPCallFailed, QStringLiteral("The out-of-sequence session is not open."), kBrokerSource);
 }
 
 // A cell of the conflict list: its label translation (where the labels have one), left in its
@@ -156,8 +159,11 @@ void StartCorbaSession() {
     if (broker) endAnyway();
     try {
         factory = gateways::CreateObjectFactory();
-        broker = std::dynamic_pointer_cast<gateways::OSPBroker>(factory->CreateObject(gateways::kOSPBrokerObject + gstrCorbaHost));
-        if (!broker) throw RuntimeError(gateways::kNotConfigured, QStringLiteral("The object is not the broker."), QStringLiteral("CORBA.Factory"));
+        broker = std::dynamic_pointer_cast<gateways::OSPBroker>(
+            factory->CreateObject(gateways::kOSPBrokerObject + gstrCorbaHost));
+        if (!broker)
+            throw RuntimeError(gateways::kNotConfigured, QStringLiteral("The object is not the broker."),
+                               QStringLiteral("CORBA.Factory"));
         std::shared_ptr<gateways::OSPValue<gateways::OSPSessionParameters>> made;
         gateways::OSPSessionParameters& parameters = createType(gateways::kOSPSessionParametersType, made);
         parameters.RefGroupCd = gstrRefGroupCd;
@@ -264,7 +270,8 @@ std::optional<QVector<OSPPick>> OSPBrokerPickList(const gateways::OSPLevelKey& r
                 bool number = false;
                 const qint32 code = pick.Code.trimmed().toInt(&number);
                 if (!number)
-                    throw RuntimeError(gateways::kOSPCallFailed, "The pick " + pick.Name + " has no code.", kBrokerSource);
+                    throw RuntimeError(gateways::kOSPCallFailed, "The pick " + pick.Name + " has no code.",
+                                       kBrokerSource);
                 offered.push_back({pick.Name, QString::number(code), pick.LinkConflict});
             }
             return offered;

@@ -45,7 +45,9 @@ protected:
         });
     }
 
-    void fail(const char* description, const char* source) { gateways::setOSPTestAnswers(failing(description, source)); }
+    void fail(const char* description, const char* source) {
+        gateways::setOSPTestAnswers(failing(description, source));
+    }
     static gateways::OSPTestAnswers failing(const char* description = "Broker unavailable",
                                             const char* source = "OSP Broker") {
         return {{}, true, false, description, source, {}};
