@@ -17,6 +17,7 @@
 #include "common/globals.h"
 #include "common/ui/formutil.h"
 #include "common/services/numbering.h"
+#include "common/services/ospbroker.h"
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "database/engine/server.h"
@@ -1491,6 +1492,35 @@ void prepareDocViewer(const QString& screenName) {
     if (reprint) new frmDocViewer;
 }
 
+// The validation dialog as the out-of-sequence check lists the demo endorsement's conflicts with
+// the endorsements issued after it: the list is taken where the dialog would wait for the user.
+int shootConflictList(const QString& out) {
+    gstrRefNo = QStringLiteral("W900000295");
+    gstrWipIterNo = QStringLiteral("1");
+    glEndorNo = 2;
+    gstrAppMode = QStringLiteral("ES");
+    gbOSPStyle = true;
+    gateways::OSPTestAnswers answers;
+    answers.conflicts = {{"Sum insured changed by a later endorsement", "08/01/2026", "1", "01", "00001", ""},
+                         {"Location 2 removed by endorsement 3", "09/15/2026", "2", "", "", ""}};
+    gateways::setOSPTestAnswers(answers);
+    bool saved = false;
+    forms::setModalHandler([&](QWidget* screen) {
+        screen->show();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        saved = screen->grab().save(out, "PNG");
+        screen->hide();
+        return 0;
+    });
+    bool answer = false;
+    CheckOSPConflicts(answer, QStringLiteral("POLICYLEVEL"));
+    EndCorbaSession();
+    SqlExit();
+    SqlWinExit();
+    if (!saved) QTextStream(stderr) << "the conflict list was not shown or not written to " << out << "\n";
+    return saved ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("koru");
@@ -1555,6 +1585,8 @@ int main(int argc, char** argv) {
     // Screens a load shows modally (the start-up's language choice) take their default answer,
     // as the boxes do, so that the one asked for gets to render.
     forms::setModalHandler(forms::answerWithOkButton());
+    if (screenName.compare("frmValid", Qt::CaseInsensitive) == 0 && screenState == u"conflicts")
+        return shootConflictList(out);
     prepareFor(screenName, screenState);
     prepareClient(screenName, screenState);
     prepareLocation(screenName, screenState);

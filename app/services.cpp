@@ -9,9 +9,11 @@
 #include "newbusiness/frmSubmission.h"
 #include "newbusiness/mandatory.h"
 #include "platform/gateways/gateways.h"
+#include "policy/selection/selection_ok.h"
 #include "shell/submission_import.h"
 #include "worksheet/gridadd.h"
 #include "worksheet/griddelete.h"
+#include "worksheet/gridrow.h"
 #include "worksheet/reins.h"
 #include "worksheet/statstables.h"
 
@@ -19,6 +21,14 @@ namespace koru {
 
 void installProgramServices() {
     GridAddServiceHooks().nextOSPObjectNumber = OSPNextObjectNumber;
+    SetOSPPickListSource([](const QString& level, const QVector<OSPPick>& candidates, const QStringList& codes) {
+        const GridRow& row = gGridRow;
+        const gateways::OSPLevelKey key{row.LocNo, QString::number(row.SectCd).rightJustified(2, u'0'), row.SectNo,
+                                        QString::number(row.RiskCd).rightJustified(5, u'0'), row.RiskNo,
+                                        QString::number(row.CovCd).rightJustified(5, u'0'), row.CovNo};
+        return OSPBrokerPickList(key, level, candidates, codes);
+    });
+    setOSPModeSeam([](const QString& wip, const QString& iteration) { return int(OSPModeOfWip(wip, iteration)); });
     InstallMandatoryRoutines();
     GridDeleteNeighbours().deleteSyncReins = GridDeleteSyncReins;
     InstallStatTableNeighbours();

@@ -220,7 +220,12 @@ bool frmMLSaveQuoteBind_Form_Load_Core(frmMLSaveQuoteBind& s) {
 
 bool frmMLSaveQuoteBind_Form_Unload_Core(frmMLSaveQuoteBind&) {
     gbOSPStyle = false;
-    gbOSPBrokerOpen = false;
+    // The broker hears that the session is over; one that cannot end it is ended by the next start.
+    try {
+        EndCorbaSession();
+    } catch (const RuntimeError&) {
+        gbOSPBrokerOpen = false;
+    }
     return true;
 }
 

@@ -206,8 +206,11 @@ void buildList(frmPolicyAdd& s) {
     }
 
     if (osp && gstrAppMode == u"ES") {
+        // No answer from the broker keeps the list as it was.
+        const std::optional<QVector<OSPPick>> picks = OSPGetPickList(currentLevel, brokerCandidates, codes);
+        if (!picks) return;
         forms::ClearList(s.lstSelect);
-        for (const OSPPick& pick : OSPGetPickList(currentLevel, brokerCandidates, codes)) {
+        for (const OSPPick& pick : *picks) {
             if (pick.LinkConflict.trimmed() == u"X") continue;
             const int at = forms::AddItem(s.lstSelect, pick.Name);
             forms::setItemData(s.lstSelect, at, pick.Code.trimmed().toInt());

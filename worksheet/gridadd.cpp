@@ -206,6 +206,8 @@ qint16 GetNextOSPObjectNo(qint16 candidate, const QString& level) {
             const auto& broker = GridAddServiceHooks().nextOSPObjectNumber;
             if (!broker) throw RuntimeError(429, QStringLiteral("The out-of-sequence broker is not available."));
             const qint32 next = broker(QString::fromLatin1(n.table), QString::fromLatin1(n.column));
+            // The broker's answer is a 16-bit number before anything is made of it.
+            if (next < std::numeric_limits<qint16>::min() || next > std::numeric_limits<qint16>::max()) break;
             const qint32 number = level == "L" ? next - 1 : std::max<qint32>(candidate, next);
             if (number < 0 || number > std::numeric_limits<qint16>::max()) break;
             return qint16(number);

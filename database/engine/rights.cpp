@@ -379,6 +379,7 @@ const Entry kTable[] = {
     {"cl_cr_delete_tpolrnge", rangeDefinition},
     // ospbroker
     {"koru_osp_next_object_no", office},
+    {"osp_cr_general_OSPMode", office},
     // policy
     {"cl_cr_chk_cancelled_policy", office},
     {"cl_cr_clientpolicyDB_prs", office},

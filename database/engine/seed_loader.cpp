@@ -1584,6 +1584,14 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25000, 25099,
                           {12154, 12156, 12179});
          }},
+        // The out-of-sequence mode each WIP (and the policy issued from it) records, and the broker
+        // session's messages.
+        {118, [](Store& store) {
+             // The issued record keeps it too, as the bind copies the work record whole.
+             for (const char* table : {"tpolicyw", "tpolicy"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("osp_mode"), QStringLiteral("int"));
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25100, 25199, {1026});
+         }},
         // The client information and second address of the Malaysia layout: their captions and the
         // address and commission messages.
         {121, [](Store& store) {

@@ -280,8 +280,9 @@ bool putIssuedInWork(const StoreAccess& store, const BoundTransaction& source, c
     if (store.query(QStringLiteral("SELECT 1 FROM tpolicyw WHERE wip_no = ? AND wip_iteration_no = ?"), {wip, iteration})
             .rows.isEmpty())
         return false;
-    store.exec(QStringLiteral("UPDATE tpolicyw SET trans_type_cd = ?, endors_eff_dt = COALESCE(?, endors_eff_dt) "
-                              "WHERE wip_no = ? AND wip_iteration_no = ?"),
+    // A new transaction's out-of-sequence mode is its own, never the policy's last one.
+    store.exec(QStringLiteral("UPDATE tpolicyw SET trans_type_cd = ?, endors_eff_dt = COALESCE(?, endors_eff_dt), "
+                              "osp_mode = NULL WHERE wip_no = ? AND wip_iteration_no = ?"),
                {transType, effectiveDate.isEmpty() ? QVariant() : QVariant(effectiveDate), wip, iteration});
     if (transType.trimmed().toUpper() == u"RS") putNextTerm(store, wip, iteration);
     putRecordsSplit(store, wip, iteration);

@@ -101,7 +101,7 @@ BoundTransaction boundTransaction(const StoreQuery& query, const PolicyKey& key,
 
 // Puts a bound transaction in work as the WIP's (iteration as given): every issued copy but the
 // status row, which is the WIP's own, through copyToWork (key: as there); then the record takes
-// the transaction type and, when one is given, the effective date; a renewal ("RS") takes the
+// the transaction type, when one is given the effective date, and no out-of-sequence mode; a renewal ("RS") takes the
 // next term (from the expiring expiry for the product's term) as a transaction of its own; a
 // transaction issued without its commission split takes the split its record gives (the main
 // producer with the whole share). False when the WIP has no record then (the caller refuses, and

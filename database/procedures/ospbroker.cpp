@@ -1,5 +1,6 @@
 // What the workstation's out-of-sequence broker reads: the highest object numbers a WIP's
-// worksheet uses, by the broker's names of the numbered tables and columns.
+// worksheet uses, by the broker's names of the numbered tables and columns; and the
+// out-of-sequence mode each WIP records.
 
 #include "database/procedures/procedures.h"
 
@@ -8,6 +9,8 @@
 
 namespace koru::procedures {
 
+using engine::ArgKey;
+using engine::Param;
 using engine::ProcContext;
 
 namespace {
@@ -46,10 +49,20 @@ void nextObjectNo(ProcContext& ctx) {
     refuseCall(ctx, kBadObjectColumn, QStringLiteral("%1.%2 is not a numbered worksheet column.").arg(table, column));
 }
 
+// (WIP, iteration) -> one row per office's WIP row: its out-of-sequence mode (1 out of sequence,
+// 0 not); no row for a WIP without one.
+void ospMode(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT COALESCE(osp_mode, 0) AS osp_mode FROM tpolicyw "
+                                    "WHERE wip_no = ? AND wip_iteration_no = ? ORDER BY policy_iss_off_cd"),
+                     {ctx.trimmed(0), ctx.trimmed(1)});
+}
+
 }  // namespace
 
 void registerOSPBrokerProcedures(engine::Catalogue& catalogue) {
     catalogue.add("koru_osp_next_object_no", nextObjectNo, {"@wip_no", "@wip_iter_no", "@table_nm", "@column_nm"},
+                  engine::Access::ReadsOnly);
+    catalogue.add("osp_cr_general_OSPMode", ospMode, {Param("@wip_no").naming(ArgKey::Wip), "@wip_iteration_no"},
                   engine::Access::ReadsOnly);
 }
 

@@ -164,6 +164,8 @@ CREATE TABLE IF NOT EXISTS tpolicyw (
     -- the coinsurance's lead coinsurer (blank without coinsurers) and its participation level
     lead_coinsurer_no  varchar(6),
     coin_level_cd      varchar(2),
+    -- 1 for an endorsement processed out of sequence; NULL or 0: in sequence
+    osp_mode           int,
     PRIMARY KEY (policy_iss_off_cd, wip_no, wip_iteration_no)
 );
 
@@ -274,6 +276,7 @@ CREATE TABLE IF NOT EXISTS tpolicy (
     incept_tba_fg      char(1),
     lead_coinsurer_no  varchar(6),
     coin_level_cd      varchar(2),
+    osp_mode           int,
     PRIMARY KEY (policy_iss_off_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no)
 );
 

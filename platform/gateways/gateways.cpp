@@ -97,7 +97,33 @@ void SetSubmissionDateReader(std::function<std::optional<QDate>(const QString&)>
     dateReader() = std::move(reader);
 }
 
+namespace {
+// The broker's value types by name.
+std::shared_ptr<RemoteObject> ospType(const QString& name) {
+    if (name == kOSPSessionParametersType) return std::make_shared<OSPValue<OSPSessionParameters>>();
+    if (name == kOSPWipKeyType) return std::make_shared<OSPValue<OSPWipKey>>();
+    if (name == kOSPObjDescriptorType) return std::make_shared<OSPValue<OSPObjDescriptor>>();
+    if (name == kOSPLevelKeyType) return std::make_shared<OSPValue<OSPLevelKey>>();
+    if (name == kOSPPickSequenceType) return std::make_shared<OSPValue<OSPPickSequence>>();
+    if (name == kOSPStringSequenceType) return std::make_shared<OSPValue<OSPStringSequence>>();
+    if (name == kOSPConflictSequenceType) return std::make_shared<OSPValue<OSPConflictSequence>>();
+    return nullptr;
+}
+}  // namespace
+
+std::shared_ptr<RemoteObject> ObjectFactory::CreateObject(const QString& name) {
+    if (!brokerAnswers().getObjectError.isEmpty())
+        throw RuntimeError(kOSPCallFailed, brokerAnswers().getObjectError, QStringLiteral("CORBA.Factory"));
+    if (!name.startsWith(kOSPBrokerObject))
+        notConfigured(QStringLiteral("Object ") + name, QStringLiteral("CORBA.Factory"));
+    return std::make_shared<OSPBroker>();
+}
+
 std::shared_ptr<RemoteObject> ObjectFactory::CreateType(const std::shared_ptr<RemoteObject>&, const QString& typeName) {
+    if (typeName.startsWith(QStringLiteral("OSPBroker."))) {
+        if (auto made = ospType(typeName)) return made;
+        notConfigured(QStringLiteral("Type ") + typeName, QStringLiteral("CORBA.Factory"));
+    }
     if (gatewayAnswers().createTypeFails || (typeName != kLoginDataType && typeName != kProductDataType &&
                                              typeName != kProductSequenceType))
         notConfigured(QStringLiteral("Type ") + typeName, QStringLiteral("CORBA.Factory"));
@@ -525,6 +551,11 @@ OSPTestAnswers& testAnswers() {
     return answers;
 }
 
+std::vector<OSPWipKey>& endedSessions() {
+    static std::vector<OSPWipKey> ended;
+    return ended;
+}
+
 const QString kBrokerSource = QStringLiteral("OSPBroker.OSPInterface");
 
 [[noreturn]] void brokerFailed(const QString& description) {
@@ -535,11 +566,17 @@ QString textLiteral(QString v) { return "'" + v.replace(u'\'', QStringLiteral("'
 
 }  // namespace
 
-void setOSPTestAnswers(OSPTestAnswers answers) { testAnswers() = std::move(answers); }
+void setOSPTestAnswers(OSPTestAnswers answers) {
+    testAnswers() = std::move(answers);
+    endedSessions().clear();
+}
+
+std::vector<OSPWipKey> ospEndedSessions() { return endedSessions(); }
 
 struct OSPBroker::Impl {
     dbclient::Control control;
     std::shared_ptr<dbclient::Connection> connection;
+    QString password;
     QString lastMessage;
     // The last number handed out, by WIP, table and column.
     QHash<QString, qint32> handedOut;
@@ -562,19 +599,21 @@ void OSPBroker::requireSession() const {
     if (!d->connection) brokerFailed(QStringLiteral("The out-of-sequence session has not been started."));
 }
 
-void OSPBroker::StartSession(const QString& server, const QString& database, const QString& user,
-                             const QString& password) {
+void OSPBroker::UseLoginPassword(const QString& password) { d->password = password; }
+
+void OSPBroker::StartSession(const OSPSessionParameters& parameters) {
     failIfAsked();
     d->connection.reset();
     d->handedOut.clear();
     d->lastMessage.clear();
-    d->control.USERID = user;
-    d->control.Password = password;
-    auto connection = d->control.SqlOpenConnection(server, QStringLiteral("KORU"), QStringLiteral("KORUOSP"));
+    d->control.USERID = parameters.USERID;
+    d->control.Password = d->password;
+    auto connection =
+        d->control.SqlOpenConnection(parameters.Server, QStringLiteral("KORU"), QStringLiteral("KORUOSP"));
     if (!connection) brokerFailed(QStringLiteral("The broker cannot reach the server. ") + d->lastMessage);
-    connection->setSqlUse(database);
+    connection->setSqlUse(parameters.Database);
     if (connection->RetCode() != dbclient::SUCCEED)
-        brokerFailed(QStringLiteral("The broker cannot open database %1. ").arg(database) + d->lastMessage);
+        brokerFailed(QStringLiteral("The broker cannot open database %1. ").arg(parameters.Database) + d->lastMessage);
     d->connection = std::move(connection);
 }
 
@@ -592,16 +631,27 @@ bool OSPBroker::HasConflicts(const OSPWipKey&, const QString& action) {
     return !conflictsOf(action).empty();
 }
 
-qint32 OSPBroker::GetConflicts(const OSPWipKey&, const QString& action, std::vector<OSPConflict>& conflicts) {
+qint32 OSPBroker::GetConflicts(const OSPWipKey&, const QString& action, OSPConflictSequence& conflicts) {
     failIfAsked();
     requireSession();
-    conflicts = conflictsOf(action);
+    conflicts = testAnswers().conflictsUnlisted ? OSPConflictSequence{} : conflictsOf(action);
     return conflicts.empty() ? 0 : 1;
 }
 
-qint32 OSPBroker::GetNextObjectNo(const OSPWipKey& key, const QString& table, const QString& column) {
+void OSPBroker::EndSession(const OSPWipKey& key) {
+    failIfAsked();
+    // A few per test; a working day ends few sessions too.
+    if (endedSessions().size() < 100) endedSessions().push_back(key);
+    d->connection.reset();
+    d->handedOut.clear();
+}
+
+qint32 OSPBroker::GetNextObjectNo(const OSPWipKey& key, const OSPObjDescriptor& object) {
     failIfAsked();
     requireSession();
+    if (const std::optional<qint64>& scripted = testAnswers().nextObjectNo) return qint32(*scripted);
+    const QString& table = object.table;
+    const QString& column = object.column;
     dbclient::Connection& c = *d->connection;
     d->lastMessage.clear();
     c.SqlCancel();
@@ -614,20 +664,31 @@ qint32 OSPBroker::GetNextObjectNo(const OSPWipKey& key, const QString& table, co
     c.SqlCancel();
     if (!read || !ok)
         brokerFailed(QStringLiteral("No object number for %1.%2. ").arg(table, column) + d->lastMessage);
-    const QString object = table.trimmed().toUpper() + u'.' + column.trimmed().toUpper();
-    const QString counter = key.wipNo.trimmed() + u'/' + key.wipIterationNo.trimmed() + u'/' + object;
+    const QString numbered = table.trimmed().toUpper() + u'.' + column.trimmed().toUpper();
+    const QString counter = key.wipNo.trimmed() + u'/' + key.wipIterationNo.trimmed() + u'/' + numbered;
     const auto last = d->handedOut.constFind(counter);
     const qint64 number = last == d->handedOut.cend() ? next : std::max<qint64>(next, qint64(*last) + 1);
     if (number >= std::numeric_limits<qint32>::max()) brokerFailed(QStringLiteral("Object numbers have run out."));
     d->handedOut.insert(counter, qint32(number));
-    const bool location = object == QStringLiteral("TPOLLOC.LOCATION_NO");
+    const bool location = numbered == QStringLiteral("TPOLLOC.LOCATION_NO");
     return qint32(location ? number + 1 : number);
 }
 
-void OSPBroker::EndSession(const OSPWipKey&) {
+qint32 OSPBroker::GetPickList(const OSPWipKey&, const OSPLevelKey&, const OSPStringSequence& codes,
+                              OSPPickSequence& picks) {
     failIfAsked();
-    d->connection.reset();
-    d->handedOut.clear();
+    requireSession();
+    const OSPTestAnswers& t = testAnswers();
+    if (t.pickListAnswer != 1) return t.pickListAnswer;
+    if (t.picks) {
+        picks = *t.picks;
+        return 1;
+    }
+    // Nothing taken is offered again.
+    std::erase_if(picks, [&codes](const OSPPick& pick) {
+        return std::find(codes.begin(), codes.end(), pick.Code.trimmed()) != codes.end();
+    });
+    return 1;
 }
 
 XQ5Filter::~XQ5Filter() = default;

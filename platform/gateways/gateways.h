@@ -56,9 +56,13 @@ public:
     // for an object it does not serve.
     // Also the submission gateway: "OrvaneGtwBroker.OrvaneGtw::OrvaneSrv:" and any host.
     virtual std::shared_ptr<RemoteObject> GetObject(const QString& name);
+    // The out-of-sequence broker: kOSPBrokerObject and its host gives a new OSPBroker. Raises
+    // koru::RuntimeError (kNotConfigured) for any other name.
+    virtual std::shared_ptr<RemoteObject> CreateObject(const QString& name);
     // A new, empty instance of one of the submission gateway's types: the login data
     // (kLoginDataType, a LoginData), the product data (kProductDataType) or its sequence
-    // (kProductSequenceType, a ProductDataSequence). The scope object is not used. Raises
+    // (kProductSequenceType, a ProductDataSequence); the out-of-sequence broker's types
+    // (kOSPWipKeyType ..., an OSPValue of its type). The scope object is not used. Raises
     // koru::RuntimeError (kNotConfigured) for any other name.
     virtual std::shared_ptr<RemoteObject> CreateType(const std::shared_ptr<RemoteObject>& scope,
                                                      const QString& typeName);
@@ -294,6 +298,44 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// The out-of-sequence broker's value types, made by the factory's CreateType ("OSPBroker.WipKey"
+// ...) and filled field by field; fields in the broker's order.
+struct OSPSessionParameters {
+    QString RefGroupCd, SourceSystemId, Database, USERID, LanguageID, Server;
+};
+
+// The WIP a broker session is for, taken when the session starts.
+struct OSPWipKey {
+    QString wipNo;           // 10 characters, as held
+    QString wipIterationNo;  // 2 characters, as held
+    qint32 endorsementNo = 0;
+    QString text{};  // always empty
+};
+
+// A numbered work table and its column ("TPOLSECT", "Sect_Obj_no").
+struct OSPObjDescriptor {
+    QString table, column;
+};
+
+// The worksheet row in hand: location number, then each code (2 digits for a section, 5 for a
+// risk or a coverage) with its object number.
+struct OSPLevelKey {
+    qint32 LocationNo = 0;
+    QString SectionCd;
+    qint32 SectionObjNo = 0;
+    QString RiskCd;
+    qint32 RiskObjNo = 0;
+    QString CoverageCd;
+    qint32 CoverageObjNo = 0;
+};
+
+// One element the pick list may offer; a LinkConflict of "X" marks one in conflict.
+struct OSPPick {
+    QString Name;
+    QString Code;
+    QString LinkConflict;
+};
+
 // One out-of-sequence conflict of an action on a WIP, every field a text.
 struct OSPConflict {
     QString Description;
@@ -304,12 +346,26 @@ struct OSPConflict {
     QString coverageCd;
 };
 
-// The WIP a broker session is for, taken when the session starts.
-struct OSPWipKey {
-    QString wipNo;           // 10 characters, as held
-    QString wipIterationNo;  // 2 characters, as held
-    qint32 endorsementNo = 0;
+using OSPStringSequence = std::vector<QString>;
+using OSPPickSequence = std::vector<OSPPick>;
+using OSPConflictSequence = std::vector<OSPConflict>;
+
+// What CreateType hands out for a broker type: the value, filled by the caller.
+template <class T>
+class OSPValue : public RemoteObject {
+public:
+    T value{};
 };
+
+inline const QString kOSPSessionParametersType = QStringLiteral("OSPBroker.SessionParameters");
+inline const QString kOSPWipKeyType = QStringLiteral("OSPBroker.WipKey");
+inline const QString kOSPObjDescriptorType = QStringLiteral("OSPBroker.OBJDescriptor");
+inline const QString kOSPLevelKeyType = QStringLiteral("OSPBroker.LevelKey");
+inline const QString kOSPPickSequenceType = QStringLiteral("OSPBroker._IDL_SEQUENCE_pick");
+inline const QString kOSPStringSequenceType = QStringLiteral("OSPBroker._IDL_SEQUENCE_string");
+inline const QString kOSPConflictSequenceType = QStringLiteral("OSPBroker._IDL_SEQUENCE_ConflictDescriptor");
+// The broker's object name before its host.
+inline const QString kOSPBrokerObject = QStringLiteral("OSPBroker.OSPInterface:XQ5OSP:");
 
 // Tests only: what every currency conversion answers from now on, in place of the rate table, and
 // the conversions asked for since.
@@ -329,28 +385,37 @@ std::vector<ConversionCall> conversionTestCalls();
 // Error number of a failed call of the broker or the filter object.
 inline constexpr long kOSPCallFailed = 440;
 
-// The out-of-sequence broker of this workstation. Its processing has no sequence of its own to
-// check, so no action meets conflicts; it hands out the object numbers of a WIP's new worksheet
-// rows from the worksheet in the database, read on a connection of its own, and never the same
-// number twice in one session. Every failure raises koru::RuntimeError with its source.
-class OSPBroker {
+// The out-of-sequence broker of this workstation, which the factory's CreateObject hands out for
+// kOSPBrokerObject and any host. Its processing has no sequence of its own to check, so no action
+// meets conflicts and every element it is offered may be picked; it hands out the object numbers
+// of a WIP's new worksheet rows from the worksheet in the database, read on a connection of its
+// own, and never the same number twice in one session. Every failure raises koru::RuntimeError
+// with its source.
+class OSPBroker : public RemoteObject {
 public:
     OSPBroker();
-    ~OSPBroker();
+    ~OSPBroker() override;
     OSPBroker(const OSPBroker&) = delete;
     OSPBroker& operator=(const OSPBroker&) = delete;
 
-    // Opens the session's connection (server as the session names it).
-    void StartSession(const QString& server, const QString& database, const QString& user, const QString& password);
     bool HasConflicts(const OSPWipKey& key, const QString& action);
     // Fills conflicts with those of the action; non-zero when it filled any.
-    qint32 GetConflicts(const OSPWipKey& key, const QString& action, std::vector<OSPConflict>& conflicts);
-    // The next object number of a numbered table's column ("TPOLSECT", "Sect_Obj_no"). The
-    // broker counts the policy's own object first among the location objects ("TPOLLOC",
-    // "Location_no"), so their answer is one past the next location number.
-    qint32 GetNextObjectNo(const OSPWipKey& key, const QString& table, const QString& column);
+    qint32 GetConflicts(const OSPWipKey& key, const QString& action, OSPConflictSequence& conflicts);
     // Closes the connection and forgets the numbers handed out; nothing to do without a session.
     void EndSession(const OSPWipKey& key);
+    // The next object number of a numbered table's column. The broker counts the policy's own
+    // object first among the location objects ("TPOLLOC", "Location_no"), so their answer is one
+    // past the next location number.
+    qint32 GetNextObjectNo(const OSPWipKey& key, const OSPObjDescriptor& object);
+    // picks comes in holding what the product offers under the row in hand (names and codes);
+    // codes are those already taken there. 1 when picks holds the answer.
+    qint32 GetPickList(const OSPWipKey& key, const OSPLevelKey& level, const OSPStringSequence& codes,
+                       OSPPickSequence& picks);
+    // Opens the session's connection to the server and database named, as USERID.
+    void StartSession(const OSPSessionParameters& parameters);
+
+    // This workstation's own: the login's password its connection opens with. Never traced.
+    void UseLoginPassword(const QString& password);
 
 private:
     void failIfAsked() const;
@@ -376,8 +441,14 @@ struct OSPTestAnswers {
     QString description;
     QString source;
     QString onlyAction;
+    bool conflictsUnlisted = false;        // conflicts are met, but GetConflicts answers 0
+    std::optional<OSPPickSequence> picks{};  // the pick list's answer in place of what it is offered
+    qint32 pickListAnswer = 1;             // what GetPickList answers
+    std::optional<qint64> nextObjectNo{};  // every GetNextObjectNo answers this
 };
 void setOSPTestAnswers(OSPTestAnswers answers);
+// Tests only: the WIP keys of the sessions the broker was told to end since the answers were set.
+std::vector<OSPWipKey> ospEndedSessions();
 
 // The reinsurance component: it computes, shows and keeps the reinsurance of a policy in work
 // on the two connections it is handed. Its parameter texts are fields joined by "~", each field

@@ -64,6 +64,15 @@ TEST(KoruScreenshot, ClientScreensRenderInTheirStates) {
     }
 }
 
+// The validation dialog as an out-of-sequence check lists the demo endorsement's conflicts.
+TEST(KoruScreenshot, TheConflictListRenders) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("conflicts.png"));
+    const Shot shot = screenshot(QStringLiteral("frmValid:conflicts"), png);
+    EXPECT_EQ(shot.exitCode, 0) << shot.err.toStdString();
+    EXPECT_GT(QImage(png).width(), 50);
+}
+
 // The README's pictures of a first policy and of its later life are the roads' own steps, as
 // scripts/docshots copies them: each step it names is still shot by its road, and each picture is
 // in docs/ and shown by the README.

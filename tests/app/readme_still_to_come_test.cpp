@@ -47,7 +47,6 @@ const std::vector<StillToCome>& stillToCome() {
         {"Still to come on it: the Vireo row mode.",
          Claim::NoScreen, {}},
         {"but no event writes a changed one back yet", Claim::NoScreen, {}},
-        {"the broker's own pick list is still to come", Claim::NoScreen, {}},
         {"the sections' own detail columns come with their screens", Claim::NoScreen, {}},
         {"Durl (the DURL request selection) and F3 (the Vireo link) are still to come and say \"not available yet\"",
          Claim::NotBuilt, {"CreateWIPFromDurlRequest", "VireoModeStart"}},

@@ -10,10 +10,12 @@
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
 #include "platform/gateways/gateways.h"
+#include "policy/selection/selection_ok.h"
 #include "shell/submission_import.h"
 #include "tests/support/fixtures.h"
 #include "worksheet/gridadd.h"
 #include "worksheet/griddelete.h"
+#include "worksheet/gridrow.h"
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -31,6 +33,8 @@ protected:
     }
     void TearDown() override {
         GridAddServiceHooks() = GridAddServices{};
+        SetOSPPickListSource({});
+        setOSPModeSeam({});
         GridDeleteNeighbours() = GridDeleteHooks{};
         SubmissionImportHooks() = SubmissionImportServices{};
         for (QWidget* w : forms::loadedScreens()) delete w;
@@ -40,29 +44,49 @@ protected:
 };
 
 TEST_F(ProgramServicesTest, RowAddNumbersOutOfSequenceRowsThroughTheBroker) {
-    // No session yet: the row add cannot be numbered.
-    EXPECT_EQ(GetNextOSPObjectNo(2, "S"), -1);
-    ASSERT_EQ(boxes->boxes().size(), 1);
-    EXPECT_EQ(boxes->boxes()[0].text, "Unable to get Next OSP Object Number");
-    EXPECT_EQ(boxes->boxes()[0].title, "OSPBroker.OSPInterface");
-
-    StartCorbaSession();
-    ASSERT_TRUE(gbOSPBrokerOpen);
+    // The first number opens the session of the WIP in work.
     const struct {
         qint16 candidate;
         const char* level;
+        qint64 answer;  // the broker's, scripted; 0: its own
         qint16 number;
     } cases[] = {
-        {1, "L", 2},               // the next location, whatever the worksheet proposes
-        {1, "L", 3}, {2, "S", 5},  // the broker's number above the one proposed
-        {9, "S", 9},               // the proposed one above the broker's
-        {1, "R", 1},
+        {1, "L", 0, 2},               // the next location, whatever the worksheet proposes
+        {1, "L", 0, 3}, {2, "S", 0, 5},  // the broker's number above the one proposed
+        {9, "S", 0, 9},               // the proposed one above the broker's
+        {1, "R", 0, 1},
+        {5, "S", 3, 5}, {1, "L", 7, 6},  // the broker's own answers
+        {1, "S", 40000, -1},          // beyond a 16-bit number: a failure
+        {1, "L", 32768, -1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.level) + " " + std::to_string(c.candidate));
+        SCOPED_TRACE(std::string(c.level) + " " + std::to_string(c.candidate) + " " + std::to_string(c.answer));
+        gateways::OSPTestAnswers answers;
+        if (c.answer != 0) answers.nextObjectNo = c.answer;
+        gateways::setOSPTestAnswers(answers);
+        boxes->clear();
         EXPECT_EQ(GetNextOSPObjectNo(c.candidate, c.level), c.number);
+        EXPECT_EQ(boxes->texts(),
+                  c.number == -1 ? QStringList{"Unable to get Next OSP Object Number"} : QStringList{});
+        EXPECT_TRUE(gbOSPBrokerOpen) << "a number the broker cannot give leaves the session open";
     }
-    EXPECT_EQ(boxes->boxes().size(), 1);
+    gateways::setOSPTestAnswers({});
+}
+
+// The policy-add dialog's pick list is the broker's for the row in hand; the session's own
+// broker offers what the product offers, less what is taken.
+TEST_F(ProgramServicesTest, PickListComesFromTheBroker) {
+    gGridRow = GridRow{};
+    gGridRow.Level = "L";
+    gGridRow.LocNo = 1;
+    const auto picks = OSPGetPickList("L", {{"Fire", "01", ""}, {"Money", "03", ""}}, {"1"});
+    ASSERT_TRUE(picks);
+    ASSERT_EQ(picks->size(), 1);
+    EXPECT_EQ((*picks)[0].Name, "Money");
+    EXPECT_EQ((*picks)[0].Code, "3");
+    EXPECT_TRUE(gbOSPBrokerOpen);
+    SetOSPPickListSource({});
+    gGridRow = GridRow{};
 }
 
 TEST_F(ProgramServicesTest, ARowRemovedFromTheWorkTablesIsToldToReinsurance) {

@@ -258,21 +258,59 @@ TEST_F(PolicyAddTest, SectionAccountHidesWhatTheManagerMayNotBeOffered) {
 
 TEST_F(PolicyAddTest, OutOfSequenceTheBrokerPicksFromWhatIsLeft) {
     GridRow location = addRow("L", 0, 0);
+    GridRow fire = addRow("S", location.Row, 1);
     addRow("S", location.Row, 2);
+    addRow("R", fire.Row, 3);
     gbOSPStyle = true;
     gstrAppMode = QStringLiteral("ES");
     QString askedLevel;
     QStringList askedCodes;
+    qsizetype offered = -1;
     SetOSPPickListSource([&](const QString& level, const QVector<OSPPick>& candidates, const QStringList& codes) {
         askedLevel = level;
         askedCodes = codes;
-        EXPECT_EQ(candidates.size(), 1);
+        offered = candidates.size();
         return QVector<OSPPick>{{"Money", "03", " "}, {"Machinery Breakdown", "02", "X"}};
     });
+    // Taken codes: mandatory, present or chosen, two digits for sections and five below them.
+    const struct {
+        GridRow row;
+        const char* level;
+        QStringList codes;
+        qsizetype offered;
+    } cases[] = {
+        {location, "L", {"01", "02"}, 1},                      // Money is left
+        {fire, "S", {"00001", "00002", "00003"}, 0},            // Stock is there already
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        auto s = openOn(c.row);
+        EXPECT_EQ(items(s->lstSelect), QStringList{"Money=3"});
+        EXPECT_EQ(askedLevel, c.level);
+        EXPECT_EQ(askedCodes, c.codes);
+        EXPECT_EQ(offered, c.offered);
+    }
+    gbOSPStyle = false;
+}
+
+// No list from the broker (it has shown its box): the dialog keeps what it offered.
+TEST_F(PolicyAddTest, OutOfSequenceNoAnswerKeepsTheList) {
+    GridRow location = addRow("L", 0, 0);
+    gbOSPStyle = true;
+    gstrAppMode = QStringLiteral("ES");
+    int asked = 0;
+    SetOSPPickListSource([&](const QString&, const QVector<OSPPick>&, const QStringList&)
+                             -> std::optional<QVector<OSPPick>> {
+        if (asked++ > 0) return std::nullopt;
+        return QVector<OSPPick>{{"Money", "03", ""}, {"Machinery Breakdown", "02", ""}};
+    });
     auto s = openOn(location);
-    EXPECT_EQ(items(s->lstSelect), QStringList{"Money=3"});
-    EXPECT_EQ(askedLevel, "L");
-    EXPECT_EQ(askedCodes, (QStringList{"01", "02"}));
+    ASSERT_EQ(items(s->lstSelect), (QStringList{"Money=3", "Machinery Breakdown=2"}));
+    forms::setListIndex(s->lstSelect, 0);
+    s->cmdAdd->click();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(items(s->lstAdd), QStringList{"Money=3"});
+    EXPECT_EQ(items(s->lstSelect), (QStringList{"Money=3", "Machinery Breakdown=2"}));
     gbOSPStyle = false;
 }
 

@@ -2,6 +2,7 @@
 // transaction, quote option, previous transaction and status, and the roads of Issue with the
 // boxes, screens and rows each leaves behind.
 #include "common/globals.h"
+#include "common/services/ospbroker.h"
 #include "common/text/messages.h"
 #include "database/engine/engine.h"
 #include "newbusiness/MLSaveQuoteBind_cr.h"
@@ -9,6 +10,7 @@
 #include "newbusiness/ginfo_globals.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
+#include "platform/gateways/gateways.h"
 #include "tests/newbusiness/ginfo_fixture.h"
 
 #include <QDate>
@@ -202,6 +204,34 @@ TEST_F(SaveQuoteBindTest, CancelReturnsToThePremiumSummary) {
     EXPECT_EQ(gfrmNext.formName(), "frmPremiumSummary");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
+}
+
+// Closing the screen ends an out-of-sequence session with the broker, not only its flag; a
+// broker that cannot end it leaves it to the next start.
+TEST_F(SaveQuoteBindTest, LeavingTheScreenEndsTheBrokerSession) {
+    inWork("ES", "W000000037");
+    gbOSPStyle = true;
+    gateways::setOSPTestAnswers({});
+    StartCorbaSession();
+    ASSERT_TRUE(gbOSPBrokerOpen);
+    auto* s = new frmMLSaveQuoteBind;
+    forms::Unload(s);
+    EXPECT_FALSE(gbOSPStyle);
+    EXPECT_FALSE(gbOSPBrokerOpen);
+    ASSERT_EQ(gateways::ospEndedSessions().size(), 1u);
+    EXPECT_EQ(gateways::ospEndedSessions()[0].wipNo.trimmed(), "W000000037");
+
+    StartCorbaSession();
+    gateways::OSPTestAnswers failing;
+    failing.brokerFails = true;
+    gateways::setOSPTestAnswers(failing);
+    s = new frmMLSaveQuoteBind;
+    forms::Unload(s);
+    EXPECT_FALSE(gbOSPBrokerOpen);
+    gateways::setOSPTestAnswers({});
+    StartCorbaSession();
+    EXPECT_EQ(gateways::ospEndedSessions().size(), 1u) << "the held session ended before the next";
+    EndCorbaSession();
 }
 
 TEST_F(SaveQuoteBindTest, IssueStopsBeforeAnythingIsWritten) {

@@ -997,6 +997,20 @@ void ScenarioTest::restrictAsDemoUser() {
                 {user});
 }
 
+void ScenarioTest::resumeEndorsementWithFirstChange(const QString& wip) {
+    ASSERT_NO_FATAL_FAILURE(pickWipOnSelection(wip));
+    clickOn("frmPolicySelect", "cmdOK");
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicyEndorsement"))) << activeWindow().toStdString() << " "
+                                                                       << boxText().toStdString();
+    clickOn("frmPolicyEndorsement", "lstEndorsement", QPoint(30, 8));
+    ASSERT_TRUE(waitUntil([] { return Look<bool>([] { return control("frmPolicyEndorsement", "cmdRight")->isEnabled(); }); }));
+    clickOn("frmPolicyEndorsement", "cmdRight");
+    ASSERT_TRUE(waitUntil([] { return Look<bool>([] { return !control("frmPolicyEndorsement", "cmdRight")->isEnabled(); }); }));
+    ASSERT_NO_FATAL_FAILURE(clickToLeave("frmPolicyEndorsement", "cmdOK"));
+    ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString() << " "
+                                                             << boxText().toStdString();
+}
+
 void ScenarioTest::pickWipOnSelection(const QString& wip) {
     seeAsDemoUser();
     clickOn("frmMain", "cmdResume");

@@ -214,6 +214,9 @@ protected:
     void resumeWip(const QString& wip);
     // Resume on the main menu, the WIP found by its number on the WIP selection and its row clicked.
     void pickWipOnSelection(const QString& wip);
+    // An endorsement WIP without change codes from Resume: its first change code taken on
+    // "Policy Endorsements" and OK, onto its general information.
+    void resumeEndorsementWithFirstChange(const QString& wip);
     // The tester sees the office's policies and WIPs of every product on the selection (its
     // restrictions kept when it has some already).
     void seeAsDemoUser();

@@ -37,19 +37,9 @@ protected:
 
 TEST_F(SelectionOkScenario, AnEndorsementWipGoesFromItsChangeCodesToItsGeneralInformation) {
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
-    // The demo WIP was started as an endorsement; its status column shows its progress ("IP").
-    ASSERT_NO_FATAL_FAILURE(pickWipOnSelection(QStringLiteral("W900000650")));
-    clickOn("frmPolicySelect", "cmdOK");
-    // The endorsement screen offers the change codes: the first one is taken and confirmed.
-    ASSERT_TRUE(waitForWindow(QStringLiteral("frmPolicyEndorsement"))) << activeWindow().toStdString() << " "
-                                                                       << boxText().toStdString();
-    clickOn("frmPolicyEndorsement", "lstEndorsement", QPoint(30, 8));
-    ASSERT_TRUE(waitUntil([] { return Look<bool>([] { return control("frmPolicyEndorsement", "cmdRight")->isEnabled(); }); }));
-    clickOn("frmPolicyEndorsement", "cmdRight");
-    ASSERT_TRUE(waitUntil([] { return Look<bool>([] { return !control("frmPolicyEndorsement", "cmdRight")->isEnabled(); }); }));
-    ASSERT_NO_FATAL_FAILURE(clickToLeave("frmPolicyEndorsement", "cmdOK"));
-    ASSERT_TRUE(waitForWindow(QStringLiteral("frmGInfoML"))) << activeWindow().toStdString() << " "
-                                                             << boxText().toStdString();
+    // The demo WIP was started as an endorsement; its status column shows its progress ("IP"). The
+    // endorsement screen offers the change codes: the first one is taken and confirmed.
+    ASSERT_NO_FATAL_FAILURE(resumeEndorsementWithFirstChange(QStringLiteral("W900000650")));
     EXPECT_TRUE(waitUntil([] { return !Look<bool>([] { return forms::isLoaded(QStringLiteral("frmPolicySelect")); }); }));
     EXPECT_FALSE(Look<bool>([] { return screen(QStringLiteral("frmGInfoML"))->isModal(); }));
     EXPECT_EQ(Look<QString>([] { return gstrRefNo.trimmed() + "/" + gstrWipIterNo.trimmed() + "/" + gstrAppMode; }),

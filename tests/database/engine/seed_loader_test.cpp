@@ -1448,6 +1448,24 @@ TEST_P(SeedTest, UpgradeBringsTheSpecialtyStatisticsAndUnitsTablesListsAndTexts)
     EXPECT_EQ(value(run("select count(*) from tpspclsectw")), "0");
 }
 
+// A database from before the out-of-sequence mode gets its column (its WIPs in sequence) and the
+// broker session's messages.
+TEST_P(SeedTest, UpgradeGivesWipsTheirOutOfSequenceModeAndBringsTheBrokerMessages) {
+    const char* const texts = "select count(*) from tmessage where message_id between 25100 and 25199 or message_id = 1026";
+    const QString seeded = value(run(texts));
+    EXPECT_EQ(seeded, "6");
+    for (const char* table : {"tpolicyw", "tpolicy"})
+        server->sql(QStringLiteral("KORU"), QStringLiteral("ALTER TABLE %1 DROP COLUMN osp_mode").arg(QLatin1String(table)));
+    ASSERT_TRUE(run("insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no) values ('001', 'W1', '1')\n"
+                    "delete from tmessage where message_id between 25100 and 25199 or message_id = 1026\n"
+                    "update tschema_version set version = 112")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(texts)), seeded);
+    EXPECT_EQ(value(run("select count(*) from tpolicyw where wip_no = 'W1' and osp_mode is null")), "1");
+    EXPECT_EQ(value(run("select count(*) from tpolicy where osp_mode is not null")), "0");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

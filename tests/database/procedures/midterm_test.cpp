@@ -24,6 +24,8 @@ QString change(const char* proc, const char* values) {
 }
 
 TEST_P(MidtermProcedures, TheLoadPutsTheLatestBoundTransactionInWorkAndKeepsItsProducers) {
+    // The last transaction went out of sequence; this one has not chosen yet.
+    ASSERT_TRUE(run("update tpolicy set osp_mode = 1 where policy_no = 'P000013600'").ok);
     const auto loaded = run(kLoad);
     ASSERT_EQ(firstError(loaded), 0) << messages(loaded).value(0).text.toStdString();
     const auto rs = firstResult(loaded);
@@ -40,6 +42,7 @@ TEST_P(MidtermProcedures, TheLoadPutsTheLatestBoundTransactionInWorkAndKeepsItsP
 
     // The WIP's key names the policy; the producers before the change are kept aside.
     EXPECT_EQ(value(run("select trans_type_cd from tpolkeyw where wip_no = 'W813600001'")), "ES");
+    EXPECT_EQ(value(run("select count(*) from tpolicyw where wip_no = 'W813600001' and osp_mode is null")), "1");
     EXPECT_EQ(firstResult(run("select old_producer_cd, old_sub_producer_cd, old_addl_producer_cd, policy_no, "
                               "endorsement_no from tpolmaintw where wip_no = 'W813600001'"))
                   .rows,

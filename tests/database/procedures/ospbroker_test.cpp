@@ -1,4 +1,5 @@
-// The worksheet's object numbers the out-of-sequence broker reads, by its names of the tables.
+// The worksheet's object numbers the out-of-sequence broker reads, by its names of the tables, and
+// the out-of-sequence mode a WIP records.
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
@@ -33,6 +34,20 @@ TEST_P(OSPBrokerProcedures, NextObjectNumberOfEachNumberedColumn) {
         expectRefused(call);
         EXPECT_EQ(messages(run(call)).value(0).number, 20259);
     }
+}
+
+// One row per office's row of the WIP, an unset mode as 0; none for another iteration or WIP.
+TEST_P(OSPBrokerProcedures, OutOfSequenceModeOfAWip) {
+    putInWork("W7");
+    ASSERT_TRUE(run("insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, osp_mode) values "
+                    "('001', 'W7', '1', 1), ('002', 'W7', '1', NULL), ('001', 'W7', '2', 1)")
+                    .ok);
+    const auto rows = firstResult(run("exec osp_cr_general_OSPMode 'W7        ', '1 '")).rows;
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][0], "1");
+    EXPECT_EQ(rows[1][0], "0");
+    EXPECT_TRUE(firstResult(run("exec osp_cr_general_OSPMode 'W7', '3'")).rows.isEmpty());
+    EXPECT_TRUE(firstResult(run("exec osp_cr_general_OSPMode 'W8', '1'")).rows.isEmpty());
 }
 
 KORU_INSTANTIATE_STORES(OSPBrokerProcedures);

@@ -1,6 +1,7 @@
-// The workstation's out-of-sequence broker on a real server: no conflicts, object numbers from
-// the WIP's worksheet and never the same twice in a session, its failures, and the test switch
-// that makes it list conflicts or fail.
+// The workstation's out-of-sequence broker on a real server, as the factory hands it out: no
+// conflicts, object numbers from the WIP's worksheet and never the same twice in a session, every
+// element offered picked, its failures, and the test switch that makes it list conflicts, answer
+// other picks and numbers, or fail.
 #include "platform/forms/runtime_error.h"
 #include "platform/gateways/gateways.h"
 #include "tests/support/fixtures.h"
@@ -31,7 +32,10 @@ protected:
     }
     void TearDown() override { gateways::setOSPTestAnswers({}); }
 
-    void start(OSPBroker& b) { b.StartSession(server.place(), "KORU", server.user(), server.password()); }
+    void start(OSPBroker& b, const QString& database = "KORU", const QString& password = {}) {
+        b.UseLoginPassword(password.isEmpty() ? server.password() : password);
+        b.StartSession({"CHN001", "CL", database, server.user(), "1", server.place()});
+    }
 
     TempServer server;
     OSPBroker broker;
@@ -64,19 +68,19 @@ TEST_F(OSPBrokerTest, ObjectNumbersFromTheWorksheetNeverTwiceInASession) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
-        EXPECT_EQ(broker.GetNextObjectNo(key, c.table, c.column), c.answer);
+        EXPECT_EQ(broker.GetNextObjectNo(key, {c.table, c.column}), c.answer);
     }
     // Rows saved meanwhile move the numbers on.
     server.sql(
         "INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, level_cd) "
         "VALUES ('4711', '1', 1, 20, 0, 0, 'S')");
-    EXPECT_EQ(broker.GetNextObjectNo(key, "TPOLSECT", "Sect_Obj_no"), 21);
-    EXPECT_EQ(broker.GetNextObjectNo({"4711", "2", 0}, "TPOLLOC", "Location_no"), 11);
-    EXPECT_EQ(broker.GetNextObjectNo({"0815", "1", 0}, "TPOLRISK", "Risk_Obj_no"), 1);
+    EXPECT_EQ(broker.GetNextObjectNo(key, {"TPOLSECT", "Sect_Obj_no"}), 21);
+    EXPECT_EQ(broker.GetNextObjectNo({"4711", "2", 0}, {"TPOLLOC", "Location_no"}), 11);
+    EXPECT_EQ(broker.GetNextObjectNo({"0815", "1", 0}, {"TPOLRISK", "Risk_Obj_no"}), 1);
 
     broker.EndSession(key);
     start(broker);
-    EXPECT_EQ(broker.GetNextObjectNo(key, "TPOLLOC", "Location_no"), 5);
+    EXPECT_EQ(broker.GetNextObjectNo(key, {"TPOLLOC", "Location_no"}), 5);
 }
 
 TEST_F(OSPBrokerTest, FailuresCarryTheBrokersSource) {
@@ -89,10 +93,10 @@ TEST_F(OSPBrokerTest, FailuresCarryTheBrokersSource) {
         return QString();
     };
     EXPECT_TRUE(failure([&] {
-                    broker.GetNextObjectNo(key, "TPOLICY", "Policy_no");
+                    broker.GetNextObjectNo(key, {"TPOLICY", "Policy_no"});
                 }).startsWith("OSPBroker.OSPInterface: No object number for TPOLICY.Policy_no. "));
     EXPECT_TRUE(failure([&] {
-                    broker.GetNextObjectNo(key, "TPOLSECT'; drop table twrkgrid; --", "Sect_Obj_no");
+                    broker.GetNextObjectNo(key, {"TPOLSECT'; drop table twrkgrid; --", "Sect_Obj_no"});
                 }).contains("is not a numbered worksheet column"));
     EXPECT_EQ(server.sql("SELECT COUNT(*) FROM twrkgrid").rows.value(0).value(0).toInt(), 5);
 
@@ -100,10 +104,10 @@ TEST_F(OSPBrokerTest, FailuresCarryTheBrokersSource) {
     EXPECT_EQ(failure([&] { idle.HasConflicts(key, "POLICYLEVEL"); }),
               "OSPBroker.OSPInterface: The out-of-sequence session has not been started.");
     idle.EndSession(key);  // nothing to end
-    EXPECT_FALSE(failure([&] { idle.StartSession(server.place(), "KORU", server.user(), "wrong"); }).isEmpty());
-    EXPECT_FALSE(failure([&] { idle.GetNextObjectNo(key, "TPOLLOC", "Location_no"); }).isEmpty());
+    EXPECT_FALSE(failure([&] { start(idle, "KORU", "wrong"); }).isEmpty());
+    EXPECT_FALSE(failure([&] { idle.GetNextObjectNo(key, {"TPOLLOC", "Location_no"}); }).isEmpty());
     EXPECT_TRUE(failure([&] {
-                    idle.StartSession(server.place(), "NOSUCHDB", server.user(), server.password());
+                    start(idle, "NOSUCHDB");
                 }).contains("cannot open database NOSUCHDB"));
 }
 
@@ -121,7 +125,7 @@ TEST_F(OSPBrokerTest, TestSwitchListsConflictsOrFails) {
     const std::function<void()> calls[] = {
         [&] { broker.HasConflicts(key, "POLICYLEVEL"); },
         [&] { broker.GetConflicts(key, "POLICYLEVEL", conflicts); },
-        [&] { broker.GetNextObjectNo(key, "TPOLLOC", "Location_no"); },
+        [&] { broker.GetNextObjectNo(key, {"TPOLLOC", "Location_no"}); },
         [&] { broker.EndSession(key); },
         [&] { start(broker); },
     };
@@ -138,6 +142,48 @@ TEST_F(OSPBrokerTest, TestSwitchListsConflictsOrFails) {
     gateways::setOSPTestAnswers({{}, false, true, "Class not registered", "xq5filter", {}});
     EXPECT_THROW(gateways::CreateXQ5FilterObject(), RuntimeError);
     EXPECT_FALSE(broker.HasConflicts(key, "POLICYLEVEL"));  // the broker itself still answers
+}
+
+// The factory hands out the broker by its name on any host, and each of its types empty; other
+// names are not its own.
+TEST_F(OSPBrokerTest, FactoryMakesTheBrokerAndItsTypes) {
+    const auto factory = gateways::CreateObjectFactory();
+    EXPECT_TRUE(std::dynamic_pointer_cast<OSPBroker>(factory->CreateObject(gateways::kOSPBrokerObject + "osphost")));
+    EXPECT_THROW(factory->CreateObject("OSPBroker.Other:XQ5OSP:osphost"), RuntimeError);
+    const auto key = std::dynamic_pointer_cast<gateways::OSPValue<OSPWipKey>>(
+        factory->CreateType(nullptr, gateways::kOSPWipKeyType));
+    ASSERT_TRUE(key);
+    EXPECT_TRUE(key->value.wipNo.isEmpty());
+    EXPECT_TRUE(std::dynamic_pointer_cast<gateways::OSPValue<gateways::OSPPickSequence>>(
+        factory->CreateType(nullptr, gateways::kOSPPickSequenceType)));
+    EXPECT_THROW(factory->CreateType(nullptr, "OSPBroker.NoSuchType"), RuntimeError);
+}
+
+// Locally every element offered may be picked, in the order offered, but none already taken; the
+// test switch answers picks of its own, another answer, or a number of its own.
+TEST_F(OSPBrokerTest, PickListAndScriptedAnswers) {
+    const gateways::OSPLevelKey row{1, "01", 1, "00000", 0, "00000", 0};
+    const gateways::OSPPickSequence offered{{"Money", "03", ""}, {"Glass", "04", ""}, {"Fire", "01", ""}};
+    gateways::OSPPickSequence picks = offered;
+    EXPECT_EQ(broker.GetPickList(key, row, {"01"}, picks), 1);
+    ASSERT_EQ(picks.size(), 2u);
+    EXPECT_EQ(picks[0].Name, "Money");
+    EXPECT_EQ(picks[1].Code, "04");
+
+    gateways::OSPTestAnswers answers;
+    answers.picks = gateways::OSPPickSequence{{"Glass", "4", "X"}};
+    gateways::setOSPTestAnswers(answers);
+    picks = offered;
+    EXPECT_EQ(broker.GetPickList(key, row, {}, picks), 1);
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(picks[0].LinkConflict, "X");
+
+    answers.pickListAnswer = 0;
+    answers.nextObjectNo = 40000;
+    gateways::setOSPTestAnswers(answers);
+    picks = offered;
+    EXPECT_EQ(broker.GetPickList(key, row, {}, picks), 0);
+    EXPECT_EQ(broker.GetNextObjectNo(key, {"TPOLSECT", "Sect_Obj_no"}), 40000);
 }
 
 }  // namespace
