@@ -20,6 +20,7 @@
 #include "sections/marine/marine_screens.h"
 #include "sections/analysis/analysis_screens.h"
 #include "sections/energy/energy_screens.h"
+#include "links/links_screens.h"
 #include "shell/shell_screens.h"
 #include "worksheet/worksheet_screens.h"
 
@@ -48,6 +49,7 @@ void registerAllScreens() {
     registerAnalysisScreens();
     registerCbuScreens();
     registerEnergyScreens();
+    registerLinksScreens();
 }
 
 }  // namespace koru

@@ -100,6 +100,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerPolicyStatusProcedures(catalogue);
     registerEnergyProcedures(catalogue);
     registerStockDeclarationProcedures(catalogue);
+    registerLossHistoryProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

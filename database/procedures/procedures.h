@@ -433,5 +433,7 @@ void registerPolicyStatusProcedures(koru::engine::Catalogue& catalogue);
 void registerEnergyProcedures(koru::engine::Catalogue& catalogue);
 // The stock declaration of a WIP: its coverage and risk lists, and the store of its lines.
 void registerStockDeclarationProcedures(koru::engine::Catalogue& catalogue);
+// The loss-history link: the local gateway's requests and the writers of a WIP made from one.
+void registerLossHistoryProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures
