@@ -85,7 +85,8 @@ void frmDurlProducer::txtKORUProducerName_KeyPress(qint16& keyAscii) {
         }
         keyAscii = 0;
     }
-    cmdOK->setEnabled(true);
+    // OK only with a producer in the box: an empty one would only be refused by the server.
+    cmdOK->setEnabled(!txtKORUProducerCode->text().trimmed().isEmpty());
 }
 
 void frmDurlProducer::cmdOK_Click() {

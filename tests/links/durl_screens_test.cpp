@@ -273,7 +273,7 @@ TEST_F(DurlProducerTest, AKeyInTheNameBoxSearchesWithThatCharacter) {
         EXPECT_EQ(startText, "L");
         EXPECT_EQ(s->txtKORUProducerCode->text(), QString::fromLatin1(picked));
         EXPECT_EQ(s->txtKORUProducerName->text(), *picked ? QStringLiteral("Lin, Mei") : QString());
-        EXPECT_TRUE(s->cmdOK->isEnabled());
+        EXPECT_EQ(s->cmdOK->isEnabled(), *picked != '\0');
         delete s;
     }
 }
