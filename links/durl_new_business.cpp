@@ -68,7 +68,7 @@ QString amountText(Currency v) { return v.toWire(); }
 // The whole-number value of a new remark id; 0 when the numbering gave none.
 qint32 newRemarkId() { return GenerateNumber(QStringLiteral("Remarks")).trimmed().toInt(); }
 
-void writeGridRow(const DurlGridRow& r) {
+void InsertDurlGridRow(const DurlGridRow& r) {
     send(Call("cl_cr_durl_insert_twrkgrid")
              .text(r.LoginId).text(r.WipNo).text(r.WipIterNo).text(r.RequestText1).text(r.OfficeCode)
              .text(r.RefGroupCd).text(r.CountryCd).number(r.LanguageId).number(r.RequestCount)
@@ -78,12 +78,21 @@ void writeGridRow(const DurlGridRow& r) {
              .text(r.ClientDetail2).text(r.ClientDetail7).text(r.ClientDetail9).number(r.Amount1)
              .number(r.Amount2).number(r.Amount3).text(r.AmountText),
          message(kMsgGridRow));
+}
+
+void InsertDurlAttachmentRow(const DurlGridRow& r) {
     send(Call("cl_cr_durl_insert_triattchw")
              .text(r.WipNo).text(r.WipIterNo).text(r.RequestText1).text(r.OfficeCode).text(r.RefGroupCd)
              .number(r.LocationNo).number(r.SectionNo).number(r.RiskNo).number(r.CoverageNo).text(r.SectionCd)
              .text(r.RiskCd).text(r.CoverageCd).text(r.SectionCd).text(r.RiskCd).text(r.CoverageCd)
              .text(r.AttachLevel).text(r.AttachCode).text(r.FirstRow).text(r.LoginId),
          message(kMsgAttachmentRow));
+}
+
+// Every worksheet row goes twice: as the work-grid row and as its attachment.
+void writeRow(const DurlGridRow& r) {
+    InsertDurlGridRow(r);
+    InsertDurlAttachmentRow(r);
 }
 
 void writeLocation(const gateways::DURLRequest& q, qint16 number, const QString& text, const QString& remark) {
@@ -113,14 +122,14 @@ void copyCoverages(Run& run, const gateways::DURLCountry& country, qint16 locati
             r.CoverageCd.clear();
             r.RowAmount = r.Amount1 = r.Amount2 = r.Amount3 = Currency();
             r.AmountText.clear();
-            writeGridRow(r);
+            writeRow(r);
         }
         r.CoverageNo += 1;
         r.CoverageCd = c.ClassPerilCode;
         r.RowAmount = r.Amount1 = r.Amount2 = c.CoverageAmount2;
         r.Amount3 = c.CoverageAmount1;
         r.AmountText = c.CoverageAmount1.toWire().trimmed();
-        writeGridRow(r);
+        writeRow(r);
         run.layer.BaseTotal += c.CoverageAmount1;
         run.layer.PremiumTotal += c.CoverageAmount2;
         const qint32 remarkId = newRemarkId();
@@ -161,7 +170,7 @@ void copyWorksheet(Run& run) {
     r.ClientDetail9 = q.ClientDetail9;
     r.AttachCode = q.MajorLineCode + QStringLiteral("00  ");
     r.RowAmount = r.Amount1 = q.RequestAmount4;
-    writeGridRow(r);
+    writeRow(r);
     r.FirstRow = QStringLiteral("N");
 
     if (q.MajorLineCode == u"06" || q.MajorLineCode == u"26") {
@@ -182,10 +191,10 @@ void copyWorksheet(Run& run) {
             r.RowAmount = r.Amount1 = q.RequestAmount4;
             r.Amount2 = r.Amount3 = Currency();
             r.AmountText.clear();
-            writeGridRow(r);
+            writeRow(r);
             r.SectionNo = section++;
             r.SectionCd = q.MajorLineCode;
-            writeGridRow(r);
+            writeRow(r);
             copyCoverages(run, country, country.CountryNumber, true);
         }
         return;
@@ -200,11 +209,11 @@ void copyWorksheet(Run& run) {
     writeLocation(q, 1, q.AddressText4, q.AddressText1);
     r.LocationNo = 1;
     r.RowText = q.AddressText4;
-    writeGridRow(r);
+    writeRow(r);
     r.SectionNo = 1;
     r.SectionCd = q.MajorLineCode;
     r.RowText = q.AddressText1;
-    writeGridRow(r);
+    writeRow(r);
     copyCoverages(run, q.Country(1), 1, false);
 }
 

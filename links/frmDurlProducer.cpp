@@ -1,5 +1,6 @@
 #include "links/frmDurlProducer.h"
 
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
 #include "common/globals.h"
@@ -96,8 +97,8 @@ void frmDurlProducer::cmdOK_Click() {
         const QString text = QStringLiteral("EXECUTE cl_cr_durl_update_producer 1, ") + SQL_FormatValue(gstrRefNo, 1) +
                              ", " + SQL_FormatValue(txtKORUProducerCode->text(), 1) + ", " +
                              SQL_FormatValue(gstrRefGroupCd, 1);
-        if (SQL_Select(giDBConn, text) == 0) return;
-        SQL_FlushResults(giDBConn);
+        // A refused producer keeps the screen: the server's message has said why.
+        if (!RunSaveStep(text)) return;
         gstrDurlWipProducerCd = txtKORUProducerCode->text();
         // The product screen unloads this one when it has updated the WIP.
         ShowModalScreen(QStringLiteral("frmDurlprod"));

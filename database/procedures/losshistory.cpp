@@ -30,6 +30,7 @@ constexpr qint32 kDurlTextKindUnknown = 25204;
 constexpr qint32 kDurlProducerRequired = 25205;
 constexpr qint32 kDurlModeUnknown = 25206;
 constexpr qint32 kDurlRowExists = 25207;
+constexpr qint32 kDurlProducerUnknown = 25208;
 
 bool wipGiven(ProcContext& ctx, int at) {
     return requireWipKey(ctx, at, kDurlWipRequired, QStringLiteral("A WIP number and its iteration are required."));
@@ -225,6 +226,11 @@ void updateProducer(ProcContext& ctx) {
     const auto name = ctx.store().query(
         QStringLiteral("SELECT last_name, first_name FROM tproducer WHERE ref_group_cd = ? AND producer_cd = ?"),
         {ctx.trimmed(3), producer});
+    if (name.rows.isEmpty()) {
+        refuseCall(ctx, kDurlProducerUnknown,
+                   QStringLiteral("There is no producer %1 in reference group %2.").arg(producer, ctx.trimmed(3)));
+        return;
+    }
     QString full = name.rows.value(0).value(0).toString().trimmed();
     if (const QString first = name.rows.value(0).value(1).toString().trimmed(); !first.isEmpty())
         full += QStringLiteral(", ") + first;
@@ -406,7 +412,7 @@ void registerLossHistoryProcedures(engine::Catalogue& catalogue) {
                   {integer("@text_id"), "@text_kind", integer("@line_no"), date("@effective_dt"),
                    date("@expiration_dt"), "@user_id", "@text_desc", "@policy_iss_off_cd"});
     catalogue.add("cl_cr_durl_update_producer", updateProducer,
-                  {Param("@update_kind", Arg::Integer), wip, Param("@producer_cd").naming(ArgKey::Producer),
+                  {Param("@update_kind", Arg::Integer), wip, "@producer_cd",
                    "@ref_group_cd"});
     catalogue.add("cl_cr_durl_insert_twrkgrid", insertWorkGrid,
                   {"@login_id", wip, iteration, "@request_txt1", "@office_cd", "@ref_group_cd", "@country_cd",

@@ -252,6 +252,20 @@ TEST_F(DurlProducerTest, TheCodeBoxTakesDigitsAndEnterLoadsAKnownProducer) {
     EXPECT_TRUE(s->isVisible());
 }
 
+TEST_F(DurlProducerTest, AProducerTheServerRefusesKeepsTheScreenAndTheWip) {
+    auto* s = mapping();
+    // A code that reached the box without Enter's check (the search hands back what it found).
+    s->txtKORUProducerCode->setText("77");
+    s->cmdOK->setEnabled(true);
+    QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+    ASSERT_EQ(boxes->texts().size(), 1);
+    EXPECT_TRUE(boxes->texts().first().contains("no producer 77")) << boxes->texts().first().toStdString();
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(server->sql("SELECT producer_cd FROM tpolicyw WHERE wip_no = ?", {gstrRefNo.trimmed()})
+                  .rows.value(0).value(0).toString(),
+              "999001");
+}
+
 TEST_F(DurlProducerTest, AKeyInTheNameBoxSearchesWithThatCharacter) {
     QString startText;
     forms::registerScreen(QStringLiteral("frmProducerSearchA"), [] {

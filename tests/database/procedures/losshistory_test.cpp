@@ -57,7 +57,7 @@ TEST_P(LossHistoryProcedures, BadValuesAreRefusedWithTheirNumberAndNothingIsWrit
         {"exec cl_cr_durl_insert_ttext 5, '3', 1, '01/01/2027', '01/01/2028', 'tester', 'Line', '001'", 25204},
         {"exec cl_cr_durl_update_producer 1, 'W700000001', ' ', 'CHN001'", 25205},
         {"exec cl_cr_durl_update_producer 3, 'W700000001', 'BRK001', 'CHN001'", 25206},
-        {"exec cl_cr_durl_update_producer 1, 'W700000001', '999001', 'CHN001'", engine::kArgUnknownProducer},
+        {"exec cl_cr_durl_update_producer 1, 'W700000001', '999001', 'CHN001'", 25208},
         {"exec cl_cr_durl_insert_tpoldedw 'W700000001', '1', 1, '', 1, 'D1', 0, 'C', 1, 1, 1, 1, 0, 'tester', '001', "
          "'CHN001', 'CN', 1",
          25203},
