@@ -24,6 +24,7 @@
 #include "documents/print_globals.h"
 #include "documents/frmDocViewer.h"
 #include "documents/frmPrintedJobs.h"
+#include "links/frmDURLRequestSelection.h"
 #include "newbusiness/QQInfo_cr.h"
 #include "newbusiness/Submission_cr.h"
 #include "shell/transaction.h"
@@ -1210,8 +1211,39 @@ void prepareFor(const QString& screenName, const QString& state) {
     }
 }
 
+// The request selection as the DURL command shows it over the demo requests (":criteria": the
+// requests of the demo office searched), and the producer mapping of the demo request's unknown
+// producer with the office's producer 1 entered.
+void fillInDurl(const QString& screenName, const QString& state, QWidget* screen) {
+    if (auto* selection = qobject_cast<frmDURLRequestSelection*>(screen)) {
+        static gateways::LossHistoryGateway gateway;
+        gateway.Connect(gateways::CreateObjectFactory(), QString());
+        gateway.UseConnection([] { return gcolSqlConnections.value(QString::number(giDBConn)); });
+        static KeyCollection offices;
+        if (!offices.Contains(QStringLiteral("001"))) offices.Add(QStringLiteral("Demo Office"), QStringLiteral("001"));
+        selection->SetUp(gobjMessage, gobjLabel, &gateway, offices);
+        if (state == u"criteria") {
+            selection->optSelectionCriteria->click();
+            selection->txtOfficeCode->setText(QStringLiteral("001"));
+            selection->cmdSelect->click();
+            if (selection->lvRequestList->topLevelItemCount())
+                selection->lvRequestList->setCurrentItem(selection->lvRequestList->topLevelItem(1));
+        } else {
+            selection->txtRequestNumber->setText(QStringLiteral("260601"));
+        }
+        return;
+    }
+    if (screenName.compare("frmDurlProducer", Qt::CaseInsensitive) == 0) {
+        if (auto* code = screen->findChild<QLineEdit*>(QStringLiteral("txtKORUProducerCode"))) {
+            code->setText(QStringLiteral("1"));
+            forms::SendKeyAscii(code, 13);
+        }
+    }
+}
+
 // Screens shown with something chosen on them, as a user would have left them.
 void fillIn(const QString& screenName, const QString& state, QWidget* screen) {
+    fillInDurl(screenName, state, screen);
     if (screenName.compare("frmExportCert", Qt::CaseInsensitive) == 0) {
         if (auto* count = screen->findChild<QLineEdit*>(QStringLiteral("txtCertCount"))) count->setText(QStringLiteral("3"));
         if (auto* ok = screen->findChild<QPushButton*>(QStringLiteral("cmdExport"))) ok->setEnabled(true);
@@ -1628,6 +1660,7 @@ int main(int argc, char** argv) {
     prepareDocViewer(screenName);
     prepareReferrals(screenName);
     prepareBindsAndStatus(screenName);
+    if (screenName.compare("frmDurlProducer", Qt::CaseInsensitive) == 0) gstrDurlProducerCd = QStringLiteral("999001");
     QPointer<QWidget> screen =
         isSubmissionImport(screenName, screenState) ? importDemoSubmission()
         : isAddressList(screenName)                 ? openDemoAddressList()

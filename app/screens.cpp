@@ -21,6 +21,7 @@
 #include "sections/marine/marine_screens.h"
 #include "sections/analysis/analysis_screens.h"
 #include "sections/energy/energy_screens.h"
+#include "links/links_screens.h"
 #include "shell/shell_screens.h"
 #include "worksheet/worksheet_screens.h"
 
@@ -50,6 +51,7 @@ void registerAllScreens() {
     registerCbuScreens();
     registerCasualtyScreens();
     registerEnergyScreens();
+    registerLinksScreens();
 }
 
 }  // namespace koru

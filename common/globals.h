@@ -352,6 +352,18 @@ inline QString gstrQQStatus;             // "NQ", "CQ", "QS"
 inline QString gstrRestoreRecdTypeCd;    // record type a renewal WIP gets back when it is left and kept
 inline QString gstrDurlWipFlag;          // "Y" while the WIP comes from a loss-history request
 inline QString gstrDurlGridUpdated = QStringLiteral("N");  // "Y": the loss-history import rewrote the worksheet
+// What a WIP made from a loss-history request hands to the product screen: the request number (an
+// empty text until a request is taken, then its number as a 32-bit number), its major line, the
+// minor line of its last risk row, its effective date, its producer code and the producer the WIP
+// gets (the request's, or the one the producer mapping named).
+inline QVariant gvDurlRequestNo = QString();
+inline QString gstrDurlMajorLineCd;
+inline QString gstrDurlMinorLineCd;
+inline QString gstrDurlEffectiveDt;
+inline QString gstrDurlProducerCd;
+inline QString gstrDurlWipProducerCd;
+// 2-character display sequence of a selection grid ("SI", "SC" ... on the TRIMO selection).
+inline QString gstrDisplaySeq;
 inline QString gstrSearchKey;            // "-1": the search was opened from the main menu
 // The client search: an opener wants a client picked and handed back; the general information
 // reloads its client boxes on its next activation; which tables were searched since the search

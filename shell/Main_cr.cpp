@@ -35,6 +35,7 @@ void prologue() {
     gbIsQuickQuote = false;
     forms::setMousePointer(forms::vbHourglass);
     gstrDurlWipFlag = QStringLiteral("N");
+    gstrDurlGridUpdated = QStringLiteral("N");
 }
 
 // The next screen through the dispatcher; the menu goes off only when it opened.

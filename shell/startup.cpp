@@ -82,6 +82,7 @@ void startGateways() {
                                                QStringLiteral("DurlServer"), 20, QString());
         try {
             gobjDURLConnection->Connect(gobjCORBAFactory, server);
+            gobjDURLConnection->UseConnection([] { return gcolSqlConnections.value(QString::number(giDBConn)); });
         } catch (const RuntimeError& e) {
             gatewayFailed("DURL Connection Failed", e, QStringLiteral("main"));
         }

@@ -134,7 +134,16 @@ void ResetMasterPolicyState() {
 
 void VireoModeStart() { ShowNotAvailable(QStringLiteral("VireoModeStart")); }
 
+std::function<void()>& DurlRequestHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 void CreateWIPFromDurlRequest() {
+    if (DurlRequestHook()) {
+        DurlRequestHook()();
+        return;
+    }
     ShowNotAvailable(QStringLiteral("CreateWIPFromDurlRequest"));
     RefreshMainMenuRights();
 }

@@ -2,6 +2,8 @@
 // Starting a transaction from the main menu: the dispatcher that shows the next screen with a new
 // WIP when it is the general information, the enquiry start and the master-policy reset.
 
+#include <functional>
+
 namespace koru {
 
 // The client's message when the server gives no WIP number.
@@ -21,6 +23,9 @@ void ResetMasterPolicyState();
 
 // Calls into links that later work builds; each says it is not available yet.
 void VireoModeStart();
+// The main menu's DURL command: the run the loss-history link installs (links/); without it the
+// command says it is not available and gives the menu back.
 void CreateWIPFromDurlRequest();
+std::function<void()>& DurlRequestHook();
 
 }  // namespace koru

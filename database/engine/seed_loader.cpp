@@ -1592,6 +1592,34 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("osp_mode"), QStringLiteral("int"));
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25100, 25199, {1026});
          }},
+        // A new-business WIP from a loss-history request: the gateway's request tables and the new work
+        // tables (made by losshistory.sql), the columns the request's rows fill in the worksheet,
+        // locations, deductibles and loss-history master, and the captions and messages.
+        {119, [](Store& store) {
+             const char* const grid[][2] = {{"durl_sect_cd", "varchar(5)"}, {"durl_risk_cd", "varchar(5)"},
+                                            {"durl_cov_cd", "varchar(5)"},  {"durl_row_amt", "money"},
+                                            {"durl_amount_txt", "varchar(30)"}};
+             for (const char* table : {"twrkgrid", "tpolprm"})
+                 for (const auto& c : grid)
+                     addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
+                                        QString::fromLatin1(c[1]));
+             for (const char* table : {"tdeductw", "tpoldeduct"}) {
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("deduct_cd"),
+                                    QStringLiteral("varchar(10)"));
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("remark_id"), QStringLiteral("int"));
+             }
+             for (const char* table : {"tlocatew", "tlocate"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("durl_remark_txt"),
+                                    QStringLiteral("varchar(60)"));
+             for (const char* table : {"tdurlmastw", "tdurlmast"})
+                 addColumnIfMissing(store, QString::fromLatin1(table), QStringLiteral("durl_request_no"),
+                                    QStringLiteral("varchar(9)"));
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 191500, 191549, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 247000, 247999,
+                          {3474, 3475, 3476, 3479, 3484, 3485, 3486, 3487, 3489, 10787, 1030, 2683});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 2643, 2649,
+                          {1892, 1893, 1894, 1895, 1901, 1902});
+         }},
         // The client information and second address of the Malaysia layout: their captions and the
         // address and commission messages.
         {121, [](Store& store) {

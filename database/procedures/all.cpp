@@ -103,6 +103,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerStockDeclarationProcedures(catalogue);
     registerMarineVesselProcedures(catalogue);
     registerQuoteFollowUpProcedures(catalogue);
+    registerLossHistoryProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

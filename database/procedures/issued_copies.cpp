@@ -78,6 +78,9 @@ const std::vector<IssuedCopy>& issuedCopies() {
         {"tpolmaintw", "tpolmaint", "wip_iteration_no"},
         {"tliablayerw", "tliablayer", "wip_iteration_no"},  {"tadjpremw", "tadjprem", "wip_iteration_no"},
         {"tliabdetw", "tliabdet", "wip_iteration_no", 'S'},
+        // A WIP made from a loss-history request: the rows' attachments, the layers and their entries.
+        {"triattchw", "triattch", "wip_iter_no"},  {"trilayerw", "trilayer", "wip_iter_no"},
+        {"triliabw", "triliab", "wip_iter_no"},
         {"tpolinfgw", "tpolinfg", "wip_iter_no"},
         {"tpmarcvyw", "tpmarcvy", "wip_iter_no", 'R'},
         {"tpmarratew", "tpmarrate", "wip_iter_no", 'S'},

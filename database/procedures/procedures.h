@@ -442,5 +442,7 @@ void registerQuoteFollowUpProcedures(koru::engine::Catalogue& catalogue);
 // The China casualty sections: section, detail and occupation rows, and a product's preset product
 // type and nature of business.
 void registerCasualtyProcedures(koru::engine::Catalogue& catalogue);
+// The loss-history link: the local gateway's requests and the writers of a WIP made from one.
+void registerLossHistoryProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures

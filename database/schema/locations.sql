@@ -57,6 +57,8 @@ CREATE TABLE IF NOT EXISTS tlocatew (
     -- a financial-lines location: the entity as chosen from its list, and its description
     entity_tx          varchar(45),
     entity_desc        varchar(255),
+    -- a location from a loss-history request: the request's remark on it
+    durl_remark_txt    varchar(60),
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, loc_sub_no)
 );
 
@@ -107,6 +109,8 @@ CREATE TABLE IF NOT EXISTS tlocate (
     -- a financial-lines location: the entity as chosen from its list, and its description
     entity_tx          varchar(45),
     entity_desc        varchar(255),
+    -- a location from a loss-history request: the request's remark on it
+    durl_remark_txt    varchar(60),
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, loc_sub_no)
 );
 

@@ -44,6 +44,13 @@ CREATE TABLE IF NOT EXISTS twrkgrid (
     row_version         int         NOT NULL DEFAULT 0,
     last_upd_user       varchar(30),
     last_upd_dt         datetime,
+    -- a row made from a loss-history request: its section, risk and coverage codes there (the
+    -- product screen maps them to the product's), its amount and its amount as the request wrote it
+    durl_sect_cd        varchar(5),
+    durl_risk_cd        varchar(5),
+    durl_cov_cd         varchar(5),
+    durl_row_amt        money,
+    durl_amount_txt     varchar(30),
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no)
 );
 
@@ -91,6 +98,9 @@ CREATE TABLE IF NOT EXISTS tdeductw (
     userid_cd           varchar(30),
     -- 'Y': cleared in a policy change; the save writes the deductibles again
     deleted_fg          char(1),
+    -- a deductible from a loss-history request: its code there and its description's text id
+    deduct_cd           varchar(10),
+    remark_id           int,
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, deduct_seq_no)
 );
 
@@ -134,6 +144,13 @@ CREATE TABLE IF NOT EXISTS tpolprm (
     certificate_no      int         NOT NULL DEFAULT 0,
     renewal_cert_no     varchar(6),
     endorsement_no      int         NOT NULL DEFAULT 0,
+    -- a row made from a loss-history request: its section, risk and coverage codes there (the
+    -- product screen maps them to the product's), its amount and its amount as the request wrote it
+    durl_sect_cd        varchar(5),
+    durl_risk_cd        varchar(5),
+    durl_cov_cd         varchar(5),
+    durl_row_amt        money,
+    durl_amount_txt     varchar(30),
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no)
 );
 
@@ -183,6 +200,9 @@ CREATE TABLE IF NOT EXISTS tpoldeduct (
     certificate_no      int         NOT NULL DEFAULT 0,
     renewal_cert_no     varchar(6),
     endorsement_no      int         NOT NULL DEFAULT 0,
+    -- a deductible from a loss-history request: its code there and its description's text id
+    deduct_cd           varchar(10),
+    remark_id           int,
     PRIMARY KEY (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, deduct_seq_no)
 );
 

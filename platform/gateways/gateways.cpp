@@ -412,22 +412,223 @@ void Submission::LetPrpsdPolExprtnDate(const QString& t) {
     letDate(PrpsdPolExprtnDate, t, "PrpsdPolExprtnDate", "Invalid Proposed Policy Expiration Date: ");
 }
 
-QString Submission::dateText(const QString& member) {
-    if (DateFormat.trimmed().isEmpty()) DateFormat = QStringLiteral("YYYY-MM-DD");
-    const QDate date = QDate::fromString(member.trimmed(), Qt::ISODate);
-    if (!date.isValid()) return member;
-    // The pattern as the user's settings write it: a date pattern, so "mm" is the month.
-    QString pattern = DateFormat.trimmed();
+namespace {
+
+// A date in a pattern as the user's settings write it: a date pattern, so "mm" is the month.
+QString dateInPattern(const QDate& date, const QString& datePattern) {
+    QString pattern = datePattern.trimmed();
+    if (pattern.isEmpty()) pattern = QStringLiteral("YYYY-MM-DD");
     pattern.replace(QStringLiteral("YYYY"), QStringLiteral("yyyy")).replace(QStringLiteral("YY"), QStringLiteral("yy"));
     pattern.replace(QStringLiteral("DD"), QStringLiteral("dd")).replace(QStringLiteral("mm"), QStringLiteral("MM"));
     return date.toString(pattern);
 }
 
+}  // namespace
+
+QString Submission::dateText(const QString& member) {
+    if (DateFormat.trimmed().isEmpty()) DateFormat = QStringLiteral("YYYY-MM-DD");
+    const QDate date = QDate::fromString(member.trimmed(), Qt::ISODate);
+    if (!date.isValid()) return member;
+    return dateInPattern(date, DateFormat);
+}
+
 QString Submission::EffectiveDateText() { return dateText(EffectiveDate); }
 QString Submission::ExpirationDateText() { return dateText(ExpirationDate); }
 
-void LossHistoryGateway::Connect(const std::shared_ptr<ObjectFactory>&, const QString&) {
-    notConfigured(QStringLiteral("The loss-history gateway"), QStringLiteral("DURLGateway"));
+void LossHistoryGateway::Connect(const std::shared_ptr<ObjectFactory>& factory, const QString&) {
+    if (!factory) notConfigured(QStringLiteral("The loss-history gateway"), QStringLiteral("DURLGateway"));
+    connected_ = true;
+}
+
+void LossHistoryGateway::UseConnection(std::function<std::shared_ptr<dbclient::Connection>()> connection) {
+    connection_ = std::move(connection);
+}
+
+std::shared_ptr<dbclient::Connection> LossHistoryGateway::connection() const {
+    if (!connected_ || !connection_) return nullptr;
+    auto c = connection_();
+    return c && !c->SqlDead() ? c : nullptr;
+}
+
+namespace {
+
+using ResultRows = std::vector<std::vector<QString>>;
+
+[[noreturn]] void durlFailed(const QString& what, const char* source) {
+    throw RuntimeError(kDurlCallFailed, what, QString::fromLatin1(source));
+}
+
+[[noreturn]] void outOfRange(const char* source) {
+    throw RuntimeError(9, QStringLiteral("Subscript out of range"), QString::fromLatin1(source));
+}
+
+// Every result set of one call on the gateway's connection, each column trimmed ("NULL": empty).
+std::vector<ResultRows> callGateway(LossHistoryGateway* gateway, const QString& text, const char* source) {
+    const auto handed = gateway ? gateway->connection() : nullptr;
+    if (!handed) durlFailed(QStringLiteral("The DURL gateway is not connected."), source);
+    dbclient::Connection& c = *handed;
+    c.SqlCancel();
+    c.setSqlCmd(text);
+    if (c.SqlExec() != dbclient::SUCCEED) {
+        c.SqlCancel();
+        durlFailed(QStringLiteral("The DURL gateway did not answer."), source);
+    }
+    std::vector<ResultRows> sets;
+    for (;;) {
+        const int r = c.SqlResults();
+        if (r == dbclient::NO_MORE_RESULTS) break;
+        if (r != dbclient::SUCCEED) {
+            c.SqlCancel();
+            durlFailed(QStringLiteral("The DURL gateway did not answer."), source);
+        }
+        ResultRows rows;
+        while (c.SqlNextRow() == dbclient::REG_ROW) {
+            std::vector<QString> row;
+            for (int i = 1; i <= c.SqlNumCols(); ++i) {
+                const QString v = c.SqlData(i).trimmed();
+                row.push_back(v == u"NULL" ? QString() : v);
+            }
+            rows.push_back(std::move(row));
+        }
+        sets.push_back(std::move(rows));
+    }
+    c.SqlCancel();
+    return sets;
+}
+
+QString durlLiteral(QString v) { return "'" + v.replace(u'\'', QStringLiteral("''")) + "'"; }
+
+qint32 wholeNumber(const QString& v) { return qint32(v.toLongLong()); }
+Currency durlAmount(const QString& v) { return Currency::fromWire(v).value_or(Currency()); }
+
+// A wire date ("Nov  2 2026 12:00:00:000AM"); invalid for none.
+QDate wireDay(const QString& wire) {
+    const QString t = wire.simplified();
+    if (t.isEmpty()) return {};
+    return QDate::fromString(t.section(u' ', 0, 2), QStringLiteral("MMM d yyyy"));
+}
+
+}  // namespace
+
+void DURLRequestList::Clear() {
+    items_.clear();
+    OfficeCode.clear();
+    ClientName.clear();
+    DnBNumber = 0;
+}
+
+void DURLRequestList::Search(LossHistoryGateway* connection, qint32 dnbNumber) {
+    const auto sets = callGateway(connection,
+                                  "exec koru_durl_search_prs " + durlLiteral(OfficeCode) + ", " +
+                                      durlLiteral(ClientName) + ", " + QString::number(dnbNumber),
+                                  "DURLRequestList::Search");
+    items_.clear();
+    if (sets.empty()) return;
+    for (const auto& r : sets.front()) {
+        if (r.size() < 6) continue;
+        items_.push_back({wholeNumber(r[0]), r[1], r[2], r[4], r[5], wholeNumber(r[3])});
+    }
+}
+
+const DURLRequestSummary& DURLRequestList::Item(int index) const {
+    if (index < 1 || index > Count()) outOfRange("DURLRequestList::Item");
+    return items_[size_t(index - 1)];
+}
+
+void DURLRequest::Load(qint32 requestNumber, LossHistoryGateway* connection, const DURLRequestSummary*) {
+    const char* source = "DURLRequest::Load";
+    const auto sets = callGateway(connection, "exec koru_durl_request_prs " + QString::number(requestNumber), source);
+    if (sets.size() < 6 || sets[0].empty())
+        durlFailed(QStringLiteral("DURL request %1 is not known.").arg(requestNumber), source);
+    const auto& h = sets[0].front();
+    if (h.size() < 40) durlFailed(QStringLiteral("The DURL gateway answered an incomplete request."), source);
+    DURLRequest r;
+    r.DateFormat = DateFormat;
+    r.RequestNumber = wholeNumber(h[0]);
+    r.Status = h[1];
+    r.ClientName = h[2];
+    r.ClientDetail2 = h[3];
+    r.ClientDetail3 = h[4];
+    r.DnBNumber = wholeNumber(h[5]);
+    r.EffectiveDay = wireDay(h[6]);
+    r.ExpirationDay = wireDay(h[7]);
+    r.RequestText1 = h[8];
+    r.RequestText2 = h[9];
+    r.RequestText3 = h[10];
+    r.RequestText4 = h[11];
+    r.RiskText1 = h[12];
+    r.RiskText2 = h[13];
+    r.AddressText1 = h[14];
+    r.AddressText2 = h[15];
+    r.AddressText3 = h[16];
+    r.AddressText4 = h[17];
+    r.AddressText5 = h[18];
+    r.AddressText6 = h[19];
+    r.MajorLineCode = h[20];
+    r.PolicyNumber = h[21];
+    r.ClientDetail5 = h[22];
+    r.ClientDetail7 = h[23];
+    r.ClientDetail8 = h[24];
+    r.ClientDetail9 = h[25];
+    r.RequestEffectiveDay = wireDay(h[26]);
+    r.RequestExpirationDay = wireDay(h[27]);
+    r.ProducerCode = h[28];
+    r.RequestAmount1 = durlAmount(h[29]);
+    r.RequestAmount2 = durlAmount(h[30]);
+    r.RequestAmount3 = durlAmount(h[31]);
+    r.RequestAmount4 = durlAmount(h[32]);
+    r.TransactionType = h[33];
+    r.RequestFlag = wholeNumber(h[34]);
+    r.OfficeCode = h[35];
+    r.PaymentMethodCode = h[36];
+    r.RequestCode = qint16(wholeNumber(h[37]));
+    r.RequestCount = wholeNumber(h[38]);
+    r.CountryText = h[39];
+    for (const auto& c : sets[1]) {
+        if (c.size() < 9) continue;
+        DURLCountry country;
+        country.Name = c[1];
+        country.CountryNumber = qint16(wholeNumber(c[2]));
+        country.CountryText1 = c[3];
+        country.CountryText2 = c[4];
+        country.CountryFlag = wholeNumber(c[5]);
+        country.CountryText3 = c[6];
+        country.CountryText4 = c[7];
+        country.CountryText5 = c[8];
+        const QString seq = c[0];
+        for (const auto& v : sets[2])
+            if (v.size() >= 9 && v[0] == seq)
+                country.AddCoverage({v[1], v[2], wholeNumber(v[3]), durlAmount(v[4]), durlAmount(v[5]), v[6], v[7]});
+        r.Countries.push_back(std::move(country));
+    }
+    for (const auto& i : sets[3])
+        if (i.size() >= 2) r.Instructions.push_back({wholeNumber(i[0]), i[1]});
+    for (const auto& l : sets[4]) {
+        if (l.size() < 5) continue;
+        DURLLayer layer{durlAmount(l[1]), durlAmount(l[2]), durlAmount(l[3]), wholeNumber(l[4]), {}};
+        for (const auto& e : sets[5])
+            if (e.size() >= 7 && e[0] == l[0])
+                layer.Items.push_back({e[1], e[2], e[3], durlAmount(e[4]), durlAmount(e[5]), durlAmount(e[6])});
+        r.Layers.push_back(std::move(layer));
+    }
+    *this = std::move(r);
+}
+
+QString DURLRequest::dateText(const QDate& date) const { return date.isValid() ? dateInPattern(date, DateFormat) : QString(); }
+
+const DURLCountry& DURLRequest::Country(int index) const {
+    if (index < 1 || index > int(Countries.size())) outOfRange("DURLRequest::Country");
+    return Countries[size_t(index - 1)];
+}
+
+const DURLInstruction& DURLRequest::Instruction(int index) const {
+    if (index < 1 || index > int(Instructions.size())) outOfRange("DURLRequest::Instruction");
+    return Instructions[size_t(index - 1)];
+}
+
+const DURLLayer& DURLRequest::Layer(int index) const {
+    if (index < 1 || index > int(Layers.size())) outOfRange("DURLRequest::Layer");
+    return Layers[size_t(index - 1)];
 }
 
 struct CurrencyConversion::Impl {

@@ -1,9 +1,8 @@
 #pragma once
 // Sibling systems reached at start-up: the object broker's factory, the submission gateway and
-// the loss-history gateway. The factory and the submission gateway are local: the gateway keeps
-// the submissions in a table of the office's database. The loss-history gateway is not installed
-// on this workstation yet, so its connect call raises an error with a number, a description and a
-// source, the way a missing component did; start-up reports it and goes on. The currency
+// the loss-history gateway. The factory and both gateways are local: they keep the submissions and
+// the loss-history requests in tables of the office's database. A failing call raises an error
+// with a number, a description and a source, the way a missing component did. The currency
 // conversion and the out-of-sequence broker work locally, on the database too.
 
 #include "money/currency.h"
@@ -244,9 +243,121 @@ struct SubmissionGatewayTestAnswers {
 };
 void setSubmissionGatewayTestAnswers(SubmissionGatewayTestAnswers answers);
 
+// The loss-history gateway. This workstation's gateway keeps the requests in tables of the
+// office's database and reads them on the connection it is handed (the session's main one), as
+// the submission gateway does: it never signs on itself.
 class LossHistoryGateway {
 public:
     void Connect(const std::shared_ptr<ObjectFactory>& factory, const QString& serverName);
+    void UseConnection(std::function<std::shared_ptr<dbclient::Connection>()> connection);
+    // The live connection; nullptr before Connect or without one handed.
+    std::shared_ptr<dbclient::Connection> connection() const;
+
+private:
+    bool connected_ = false;
+    std::function<std::shared_ptr<dbclient::Connection>()> connection_;
+};
+
+// Error number of a failed call of the loss-history gateway; its source names the class and member.
+inline constexpr long kDurlCallFailed = 30001;
+
+struct DURLCoverage {
+    QString MinorLineCode, ClassPerilCode;
+    qint32 SequenceNo = 0;
+    Currency CoverageAmount1, CoverageAmount2;
+    QString DeductibleCode, DeductibleText;
+};
+
+struct DURLCountry {
+    QString Name;
+    qint16 CountryNumber = 0;
+    QString CountryText1, CountryText2;
+    qint32 CountryFlag = 0;
+    QString CountryText3, CountryText4, CountryText5;
+    std::vector<DURLCoverage> Coverages;  // in the request's order
+    void AddCoverage(DURLCoverage coverage) { Coverages.push_back(std::move(coverage)); }
+};
+
+struct DURLInstruction {
+    qint32 LineNumber = 0;
+    QString Text;
+};
+
+struct DURLLayerItem {
+    QString TypeCode, Text, Code;
+    Currency ItemAmount1, ItemAmount2;
+    Currency ItemPercent;  // a percentage to four decimals
+};
+
+struct DURLLayer {
+    Currency LayerLimit, LayerPercent, LayerValue;
+    qint32 LayerUnits = 0;
+    std::vector<DURLLayerItem> Items;
+};
+
+// One hit of a search.
+struct DURLRequestSummary {
+    qint32 RequestNumber = 0;
+    QString SummaryText1, ClientName, OfficeCode, SummaryText2;
+    qint32 SummaryNumber = 0;
+};
+
+// The criteria of a search and its hits (1-based).
+class DURLRequestList {
+public:
+    QString OfficeCode, ClientName;
+    qint32 DnBNumber = 0;
+    void Clear();
+    // Requests of the office (blank: any), the D&B number (0: any), a client name containing the
+    // text in any case (blank: any), by request number. Raises koru::RuntimeError when the call fails.
+    void Search(LossHistoryGateway* connection, qint32 dnbNumber);
+    int Count() const { return int(items_.size()); }
+    // Raises koru::RuntimeError (9, subscript out of range) past the hits.
+    const DURLRequestSummary& Item(int index) const;
+    const std::vector<DURLRequestSummary>& items() const { return items_; }
+
+private:
+    std::vector<DURLRequestSummary> items_;
+};
+
+// A loss-history request with what it holds. Its dates are held as dates and read in DateFormat
+// (the user's short-date pattern, "dd/mm/yyyy"; blank: "YYYY-MM-DD").
+class DURLRequest {
+public:
+    // Fills the request from the gateway. Raises koru::RuntimeError for a request the gateway does
+    // not hold or a call that fails; the request is then left as it was.
+    void Load(qint32 requestNumber, LossHistoryGateway* connection, const DURLRequestSummary* hit);
+
+    QString EffectiveDate() const { return dateText(EffectiveDay); }
+    QString ExpirationDate() const { return dateText(ExpirationDay); }
+    QString RequestEffectiveDate() const { return dateText(RequestEffectiveDay); }
+    QString RequestExpirationDate() const { return dateText(RequestExpirationDay); }
+    qint16 InstructionCount() const { return qint16(Instructions.size()); }
+    qint16 LayerCount() const { return qint16(Layers.size()); }
+    // 1-based; raise koru::RuntimeError (9) past the end.
+    const DURLCountry& Country(int index) const;
+    const DURLInstruction& Instruction(int index) const;
+    const DURLLayer& Layer(int index) const;
+
+    qint32 RequestNumber = 0;
+    QString Status, DateFormat;
+    QString ClientName, ClientDetail2, ClientDetail3;
+    qint32 DnBNumber = 0;
+    QString RequestText1, RequestText2, RequestText3, RequestText4, RiskText1, RiskText2;
+    QString AddressText1, AddressText2, AddressText3, AddressText4, AddressText5, AddressText6;
+    QString MajorLineCode, PolicyNumber, ClientDetail5, ClientDetail7, ClientDetail8, ClientDetail9;
+    QString ProducerCode, TransactionType, OfficeCode, PaymentMethodCode, CountryText;
+    Currency RequestAmount1, RequestAmount2, RequestAmount3, RequestAmount4;
+    qint32 RequestFlag = 0;
+    qint16 RequestCode = 0;
+    qint32 RequestCount = 0;
+    std::vector<DURLCountry> Countries;
+    std::vector<DURLInstruction> Instructions;
+    std::vector<DURLLayer> Layers;
+    QDate EffectiveDay, ExpirationDay, RequestEffectiveDay, RequestExpirationDay;
+
+private:
+    QString dateText(const QDate& date) const;
 };
 
 // The currency-conversion component. It reads the exchange rates of the database (what one unit

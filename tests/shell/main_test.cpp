@@ -171,22 +171,6 @@ TEST_F(MenuTest, NoWipNumberEndsNewBusinessAtTheMenu) {
 
 TEST_F(MenuTest, CommandsWhoseScreenIsNotBuiltNameItInWords) {
     start(allRights());
-    // The commands the rights above leave off, or that need a gateway: run as if enabled.
-    const struct {
-        const char* button;
-        const char* box;
-    } cases[] = {
-        {"CmdDurl", "The DURL request selection is not available yet."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.button);
-        RefreshMainMenuRights();
-        button(c.button)->setEnabled(true);
-        boxes->clear();
-        QTest::mouseClick(button(c.button), Qt::LeftButton);
-        EXPECT_EQ(boxes->texts(), QStringList{c.box});
-    }
-
     // Every command, by its button and by its menu entry: no box names a screen by its form name.
     for (const frmMain::CommandPair& p : menu()->commandPairs()) {
         for (bool byMenu : {false, true}) {

@@ -145,14 +145,12 @@ TEST_F(StartupTest, MissingPasswordIsAskedForAndNeverTakenFromTheLine) {
     EXPECT_EQ(giDBConn, 0);
 }
 
-TEST_F(StartupTest, GatewaysThatCannotStartAreReportedAndStartUpGoesOn) {
+TEST_F(StartupTest, TheGatewaysStartAndReadTheOfficesDataAsTheSignedOnLogin) {
     ini("CL", "UseOrvaneGateway", "YES");
     ini("CL", "UseDURLGateway", "YES");
     ini("CL_Components", "OrvaneServer", "Orvane01");
     ASSERT_TRUE(InitializeApplication());
-    ASSERT_EQ(boxes->boxes().size(), 1) << allBoxes().toStdString();
-    EXPECT_TRUE(boxes->boxes()[0].text.startsWith("DURL Connection Failed\r429\r"));
-    EXPECT_EQ(boxes->boxes()[0].title, "main (DURLGateway)");
+    EXPECT_TRUE(boxes->boxes().isEmpty()) << allBoxes().toStdString();
     EXPECT_TRUE(gobjCORBAFactory);
     // The submission gateway is local, and reads the office's submissions as the signed-on login.
     ASSERT_TRUE(gobjOrvaneConnection);
@@ -162,6 +160,13 @@ TEST_F(StartupTest, GatewaysThatCannotStartAreReportedAndStartUpGoesOn) {
     QString refusal;
     EXPECT_TRUE(gobjOrvaneConnection->GetSubmissionDetails("S1", s, &refusal)) << refusal.toStdString();
     EXPECT_EQ(s.ClientName, "A");
+    // So does the loss-history gateway its requests.
+    ASSERT_TRUE(gobjDURLConnection);
+    server->sql("INSERT INTO tdurlreq (request_no, status_txt, client_nm) VALUES (7, 'ACCEPTED', 'B')");
+    gateways::DURLRequest request;
+    request.Load(7, gobjDURLConnection.get(), nullptr);
+    EXPECT_EQ(request.ClientName, "B");
+    EXPECT_EQ(request.Status, "ACCEPTED");
 }
 
 TEST_F(StartupTest, WithoutGatewaysNoFactoryIsTried) {

@@ -1466,6 +1466,29 @@ TEST_P(SeedTest, UpgradeGivesWipsTheirOutOfSequenceModeAndBringsTheBrokerMessage
     EXPECT_EQ(value(run("select count(*) from tpolicy where osp_mode is not null")), "0");
 }
 
+TEST_P(SeedTest, UpgradeBringsTheLossHistoryTablesColumnsAndTexts) {
+    const char* const texts = "select (select count(*) from tlabel where label_id between 247000 and 247999 or "
+                              "label_id between 191500 and 191549 or label_id in (3474, 3489, 10787, 2683)) + "
+                              "(select count(*) from tmessage where message_id between 2643 and 2649 or message_id "
+                              "in (1892, 1901, 1902))";
+    const QString seededTexts = value(run(texts));
+    for (const char* table : {"triattchw", "trilayerw", "triliabw", "tdurlreq", "tdurlcovg"})
+        server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
+    // SQLite's width triggers name every column: there the column stays and the step leaves it be.
+    if (onPostgreSQL(GetParam()))
+        server->sql(QStringLiteral("KORU"), QStringLiteral("ALTER TABLE twrkgrid DROP COLUMN durl_risk_cd"));
+    ASSERT_TRUE(run("delete from tlabel where label_id between 247000 and 247999 or label_id between 191500 and "
+                    "191549 or label_id in (3474, 3489, 10787, 2683)\n"
+                    "delete from tmessage where message_id between 2643 and 2649 or message_id in (1892, 1901, 1902)\n"
+                    "update tschema_version set version = 112")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(texts)), seededTexts);
+    for (const char* table : {"triattchw", "trilayerw", "triliabw", "tdurlreq", "tdurlcovg"})
+        EXPECT_EQ(value(run(QStringLiteral("select count(*) from %1").arg(QLatin1String(table)))), "0") << table;
+    EXPECT_EQ(value(run("select count(*) from twrkgrid where durl_risk_cd is not null")), "0");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

@@ -1,0 +1,22 @@
+#include "links/links_screens.h"
+
+#include "common/globals.h"
+#include "common/text/messages.h"
+#include "links/durl_new_business.h"
+#include "links/frmDURLRequestSelection.h"
+#include "links/frmDurlProducer.h"
+#include "platform/forms/registry.h"
+#include "shell/transaction.h"
+
+namespace koru {
+
+void registerLinksScreens() {
+    forms::registerScreen(QStringLiteral("frmDURLRequestSelection"), [] { return new frmDURLRequestSelection; });
+    forms::registerScreen(QStringLiteral("frmDurlProducer"), [] { return new frmDurlProducer; });
+    links::DurlScreens().selectRequest = [] {
+        return frmDURLRequestSelection::Display(gobjMessage, gobjLabel, gobjDURLConnection.get(), gcolOffices);
+    };
+    DurlRequestHook() = links::CreateWIPFromDurlRequest;
+}
+
+}  // namespace koru
