@@ -28,7 +28,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"ProducerSearch", "The producer search", false},
     {"VireoModeStart", "The Vireo link", false},
     {"CreateWIPFromDurlRequest", "The DURL request selection", false},
-    {"frmClmHistoryAndMovments", "Claims Experience", true},
     {"frmCHNUpdMktgExpiredQCN", "Update Marketing Module of Expired Quotes/Cover Notes", true},
     {"IssueDurlRequest", "The DURL request", false},
     // The submission import's selection, in a program without it.

@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 112;
+constexpr int kSchemaVersion = 120;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1519,6 +1519,18 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                              QStringLiteral("Please fill in this required field."));
              mendSeedText(store, "tmessage", "message_id", "message_text", 2, 12038,
                           QStringLiteral("请输入报价的投保日期。"), QStringLiteral("请填写此必填项。"));
+         }},
+        // The claims experience and the TRIMO selection: the claim statuses, the TRIMO records'
+        // table (made by links.sql), the TRIMO screen's captions and both screens' messages.
+        {120, [](Store& store) {
+             for (const QString& line : readResource(QStringLiteral(":/database/seed/reflists.sql")).split(u'\n'))
+                 if (line.contains(QLatin1String("'CLAIM-STATUS-CODE'")) && line.trimmed().endsWith(u';'))
+                     store.exec(line.trimmed().chopped(1));
+             runSqlFile(store, kListsInChinesePath);
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 248000, 248999,
+                          {974, 976, 1694, 2698, 2874, 2875, 2876, 2877});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25300, 25399,
+                          {812, 822, 823, 12022, 12027, 12028});
          }},
     };
     return steps;

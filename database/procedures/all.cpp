@@ -100,6 +100,8 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerPolicyStatusProcedures(catalogue);
     registerEnergyProcedures(catalogue);
     registerStockDeclarationProcedures(catalogue);
+    registerClaimsProcedures(catalogue);
+    registerLinkProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

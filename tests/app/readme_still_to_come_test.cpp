@@ -57,11 +57,9 @@ const std::vector<StillToCome>& stillToCome() {
         {"Still to come, and saying so when opened: the expiry of quotes and cover notes and the outstanding cover "
          "notes and quotes.",
          Claim::NotBuilt, {"frmCHNUpdMktgExpiredQCN", "frmCHNCovrNotesQuotes"}},
-        {"Its side screen still to come (claims experience) says so", Claim::NotBuilt, {"frmClmHistoryAndMovments"}},
         {"no command opens them yet", Claim::NotOpened, {"frmAction1", "frmAction2"}},
         {"Still to come: Lost (its lost-business screen), which says \"not available yet\"", Claim::NotBuilt,
          {"frmCHNLostInfo"}},
-        {"Claims opens the claims experience (not available yet)", Claim::NotBuilt, {"frmClmHistoryAndMovments"}},
         {"the DBA functions' button for the screen stays off, so no menu opens it yet", Claim::NotOpened,
          {"frmLabelEntry"}},
     };

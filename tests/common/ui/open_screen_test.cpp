@@ -16,10 +16,9 @@ TEST(OpenScreen, ScreensNotBuiltAreNamedByTheirCaptions) {
         const char* name;
         const char* text;
     } cases[] = {
-        {"frmClmHistoryAndMovments", "The screen \"Claims Experience\" is not available yet."},
         {"frmCHNCovrNotesQuotes", "The screen \"Outstanding Cover Notes/Quotes\" is not available yet."},
         {"VireoModeStart", "The Vireo link is not available yet."},
-        {"frmclmhistoryandmovments", "The screen \"Claims Experience\" is not available yet."},
+        {"frmchncovrnotesquotes", "The screen \"Outstanding Cover Notes/Quotes\" is not available yet."},
         // Names it does not know still give a sentence.
         {"frmNeverHeardOf", "This screen is not available yet."},
         {"", "This screen is not available yet."},
