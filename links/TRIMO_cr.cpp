@@ -61,8 +61,11 @@ bool layHeader(frmTrimo& s, const QString& sequence) {
     g->setCols(kCols);
     const QStringList t = titles(sequence);
     for (int c = 0; c < t.size(); ++c) {
-        g->setColWidth(c, widthOf(g, t[c]));
         g->setTextMatrix(0, c, TranslateLabel(t[c]));
+        // The widths of the texts given, yet no heading is cut; the hidden columns stay hidden.
+        const int width = widthOf(g, t[c]);
+        if (width > 0) g->setColWidthToFit(c, width);
+        else g->setColWidth(c, 0);
     }
     return true;
 }
@@ -161,6 +164,9 @@ bool frmTrimo_load_Trimo_grid_Core(frmTrimo& s, const QVector<QStringList>& rows
         g->setRows(r + 1);
         for (int c = 0; c < cells.size(); ++c) g->setTextMatrix(r, c, cells[c]);
     }
+    // A WIP number or a name longer than its column's sample is shown whole.
+    for (int c = 0; c < 9; ++c)
+        if (g->ColWidth(c) > 0) g->setColWidthToFit(c, g->ColWidth(c));
     return true;
 }
 
