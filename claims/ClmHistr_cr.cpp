@@ -12,8 +12,8 @@
 #include "common/text/numtext.h"
 #include "common/text/translate.h"
 #include "common/ui/open_screen.h"
-#include "newbusiness/GInfoRecords_cr.h"
 #include "newbusiness/ginfo_globals.h"
+#include "newbusiness/previous_claims.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/grid.h"
@@ -274,9 +274,14 @@ bool Sub_mnuScreens_Click_Core(frmClmHistoryAndMovments& s, int index) {
     forms::HourglassPointer hourglass;
     trapped([index] {
         switch (index) {
-            case 10: ShowModalScreen(QStringLiteral("frmCoInsureDetail")); break;
+            // The coinsurance and the premium summary read the rating screen's rows: it is loaded first, unseen.
+            case 10:
+                if (LoadScreen(QStringLiteral("frmNewRate"))) ShowModalScreen(QStringLiteral("frmCoInsureDetail"));
+                break;
             case 11: ShowModalScreen(QStringLiteral("frmPolicyDetail")); break;
-            case 12: ShowModalScreen(QStringLiteral("frmPremiumSummary")); break;
+            case 12:
+                if (LoadScreen(QStringLiteral("frmNewRate"))) ShowModalScreen(QStringLiteral("frmPremiumSummary"));
+                break;
             case 13: ShowModalScreen(QStringLiteral("frmNewRate")); break;
             case 14: {
                 // The general information's buttons get back what they were before, whatever the run gave.
@@ -679,7 +684,7 @@ bool SSCommands_Click_Core(frmClmHistoryAndMovments& s, int index) {
                                                  forms::vbYesNoCancel | forms::vbCritical, gstrAppTitle);
                 if (answer == forms::vbNo) {
                     // A failed delete keeps the record and the screen: the rows are still stored.
-                    if (!GInfoML_cr::DeletePreviousClaims()) break;
+                    if (!DeletePreviousClaims()) break;
                     gstrPrevClaimsInd.clear();
                     gPrevLosses = {};
                     gPrevLosses.currencyCd = gstrCurrencyCd;

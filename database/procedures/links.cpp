@@ -39,7 +39,7 @@ void selectTrimoList(ProcContext& ctx) {
     }
     const QString lead = leadColumns(sequence);
     const engine::StoreResult r = ctx.store().query(
-        QStringLiteral("SELECT %1, pe_cd, renewal_fg, policy_no, status_cd, wip_no FROM ttrimo WHERE ref_group_cd = ? "
+        QStringLiteral("SELECT %1, pe_cd, renewal_fg, policy_no, status_cd, wip_ref_no FROM ttrimo WHERE ref_group_cd = ? "
                        "AND UPPER(userid_cd) = UPPER(?) ORDER BY %1")
             .arg(lead),
         {ctx.caller().refGroup, user});

@@ -14,7 +14,7 @@ CREATE TABLE IF NOT EXISTS ttrimo (
     policy_no          varchar(10),
     status_cd          varchar(2),
     -- as the TRIMO system numbers it, which may run past a WIP number's 10 characters
-    wip_no             varchar(20),
+    wip_ref_no         varchar(20),
     PRIMARY KEY (ref_group_cd, submission_no)
 );
 CREATE INDEX IF NOT EXISTS ttrimo_user ON ttrimo (ref_group_cd, userid_cd);

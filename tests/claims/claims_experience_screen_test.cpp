@@ -9,7 +9,7 @@
 #include "common/services/producer_record.h"
 #include "common/text/messages.h"
 #include "newbusiness/ginfo_globals.h"
-#include "newbusiness/GInfoRecords_cr.h"
+#include "newbusiness/previous_claims.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/loaded.h"
@@ -185,6 +185,25 @@ TEST_F(ClaimsExperienceTest, LoadByTransactionType) {
     EXPECT_EQ(gstrMasterLinkMode, "L");
     // The default currency is chosen while the WIP has no entry.
     EXPECT_TRUE(screen->ComboBoxes(200)->currentText().endsWith("CNY"));
+}
+
+// The reinsurance run leaves the general information's buttons as they were: one the screen had
+// switched off stays off.
+TEST_F(ClaimsExperienceTest, ReinsuranceGivesTheGeneralInformationItsButtonsBack) {
+    QWidget ginfo;
+    ginfo.setObjectName("frmGInfoStandIn");
+    auto* on = new QPushButton("On", &ginfo);
+    auto* off = new QPushButton("Off", &ginfo);
+    off->setEnabled(false);
+    forms::markLoaded(&ginfo);
+    gfrmGInfo.set("frmGInfoStandIn");
+    gstrRecordTypeCd = "X";  // a cancelled record viewed in enquiry: the run has nothing to do
+    open("QS");
+    QTest::keyClick(screen, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_TRUE(on->isEnabled());
+    EXPECT_FALSE(off->isEnabled());
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join("|").toStdString();
+    gfrmGInfo.clear();
 }
 
 TEST_F(ClaimsExperienceTest, GridsTotalsAndTheSummaryOfTheYear) {

@@ -59,7 +59,7 @@ protected:
             return w;
         });
         server->sql(QStringLiteral("INSERT INTO ttrimo (ref_group_cd, userid_cd, submission_no, insured_nm, dnb_no, "
-                                   "producer_nm, pe_cd, renewal_fg, policy_no, status_cd, wip_no) VALUES "
+                                   "producer_nm, pe_cd, renewal_fg, policy_no, status_cd, wip_ref_no) VALUES "
                                    "('CHN001', ?, 'S2', 'Alpha Ltd', '900', 'Zed', 'P', 'Y', 'P1', 'PO', "
                                    "'W12345678901'), ('CHN001', ?, 'S1', 'Beta Ltd', '100', 'Amy', 'E', 'N', '', 'ER', "
                                    "'W2'), ('CHN001', ?, 'S3', 'Gamma Ltd', '500', 'Bob', 'P', 'N', '', 'PO', 'W3')"),

@@ -11,7 +11,7 @@ INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sec
 VALUES ('W900000297', '1', 0, 0, 0, 0, 0, 0, 0, 'P', 'Policy', NULL, NULL, NULL, NULL);
 
 INSERT INTO ttrimo (ref_group_cd, userid_cd, submission_no, insured_nm, dnb_no, producer_nm, pe_cd, renewal_fg,
-                    policy_no, status_cd, wip_no)
+                    policy_no, status_cd, wip_ref_no)
 VALUES ('CHN001', 'demo', 'TS2026-0041', 'Great Wall Logistics Ltd', '654213879', 'Zhang Wei', 'P', 'N', '', 'PO',
         'W900000297'),
        ('CHN001', 'demo', 'TS2026-0038', 'Great Wall Logistics Ltd', '654213879', 'Zhang Wei', 'P', 'Y', 'P000000005',

@@ -124,7 +124,7 @@ TEST_P(ClaimsProcedures, AnotherOfficesPolicyIsRefused) {
 TEST_P(ClaimsProcedures, TrimoRecordsOfTheUnderwriterInTheSequencesOrder) {
     ASSERT_TRUE(run(QStringLiteral(
                         "insert into ttrimo (ref_group_cd, userid_cd, submission_no, insured_nm, dnb_no, producer_nm, "
-                        "pe_cd, renewal_fg, policy_no, status_cd, wip_no) values "
+                        "pe_cd, renewal_fg, policy_no, status_cd, wip_ref_no) values "
                         "('CHN001', '%1', 'S2', 'Alpha Ltd', '900', 'Zed', 'P', 'Y', 'P1', 'PO', 'W1'), "
                         "('CHN001', '%1', 'S1', 'Beta Ltd', '100', 'Amy', 'E', 'N', '', 'ER', ''), "
                         "('CHN001', 'someone', 'S3', 'Gamma Ltd', '500', 'Bob', 'P', 'N', '', 'PO', 'W3')")
