@@ -773,6 +773,25 @@ void prepareLiabilityCover(const QString& screenName, const QString& state) {
     rateRowNamed(QLatin1String(row));
 }
 
+// The claims experience in enquiry of the demo's policy P000000005 (claims in 2026 and 2027), or
+// with state "new" over the general information of the demo's new business W900000297 with its
+// previous losses; the TRIMO selection of the demo underwriter in the insured-name sequence.
+void prepareClaimsExperience(const QString& screenName, const QString& state) {
+    if (screenName.compare("frmTrimo", Qt::CaseInsensitive) == 0) {
+        gstrDisplaySeq = QStringLiteral("SI");
+        return;
+    }
+    if (screenName.compare("frmClmHistoryAndMovments", Qt::CaseInsensitive) != 0) return;
+    if (state == u"new") {
+        openDemoWip(QStringLiteral("W900000297"));
+        gPrevLosses = {true, QStringLiteral("Old Mutual"), 2, QStringLiteral("CNY"), 250, QStringLiteral("Warehouse fire")};
+        return;
+    }
+    chooseDemoKey(QStringLiteral("W900000007"), true, 0, QStringLiteral("N"));
+    gstrPolicyNo = QStringLiteral("P000000005");
+    forms::createScreen(QStringLiteral("frmGInfoML"));
+}
+
 // The risk schedule, description and inland float screens over the worksheet of the demo WIP
 // W900000285, each on its risk's row: two scheduled items, a described risk and a transit line.
 void prepareRiskDetails(const QString& screenName) {
@@ -1640,6 +1659,7 @@ int main(int argc, char** argv) {
     prepareTermsDetails(screenName);
     prepareVehicles(screenName);
     prepareLiabilityCover(screenName, screenState);
+    prepareClaimsExperience(screenName, screenState);
     prepareSpecialtyDetails(screenName);
     prepareCrimeAndSurvey(screenName);
     prepareAnalysis(screenName, screenState);

@@ -1,9 +1,11 @@
 #include "app/screens.h"
 
+#include "claims/claims_screens.h"
 #include "clients/clients_screens.h"
 #include "common/dialogs/screens.h"
 #include "documents/documents_screens.h"
 #include "labels/labels_screens.h"
+#include "links/links_screens.h"
 #include "newbusiness/newbusiness_screens.h"
 #include "policy/policy_screens.h"
 #include "premium/premium_screens.h"
@@ -51,6 +53,7 @@ void registerAllScreens() {
     registerCbuScreens();
     registerCasualtyScreens();
     registerEnergyScreens();
+    registerClaimsScreens();
     registerLinksScreens();
 }
 

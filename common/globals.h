@@ -341,6 +341,9 @@ inline QString gstrPolCurDesc;               // description of the policy curren
 inline bool gbProdAddEnabled = false;        // the general information's product Add and Delete
 inline bool gbProdDelEnabled = false;        // as they stood when the rating screen opened
 inline QString gstrMasterProcess;            // "1" after committing a WIP linked as master ("M" or "P")
+// The display sequence of a selection grid: "SI", "SC", "SP", "SS" on the TRIMO selection; it
+// outlives the screen.
+inline QString gstrDisplaySeq = QStringLiteral("  ");
 inline QString gstrCancelTypeCd;             // cancellation type of the policy in work ("011" ...)
 inline QString gstrCancelTypeDesc;           // its description: the first 85 characters of the type chosen
 inline QString gstrCancelReasonCd;           // cancellation reason of the policy in work (2 characters)
@@ -362,8 +365,6 @@ inline QString gstrDurlMinorLineCd;
 inline QString gstrDurlEffectiveDt;
 inline QString gstrDurlProducerCd;
 inline QString gstrDurlWipProducerCd;
-// 2-character display sequence of a selection grid ("SI", "SC" ... on the TRIMO selection).
-inline QString gstrDisplaySeq;
 inline QString gstrSearchKey;            // "-1": the search was opened from the main menu
 // The client search: an opener wants a client picked and handed back; the general information
 // reloads its client boxes on its next activation; which tables were searched since the search

@@ -5,6 +5,7 @@
 #include "links/durl_new_business.h"
 #include "links/frmDURLRequestSelection.h"
 #include "links/frmDurlProducer.h"
+#include "links/frmTrimo.h"
 #include "platform/forms/registry.h"
 #include "shell/transaction.h"
 
@@ -17,6 +18,7 @@ void registerLinksScreens() {
         return frmDURLRequestSelection::Display(gobjMessage, gobjLabel, gobjDURLConnection.get(), gcolOffices);
     };
     DurlRequestHook() = links::CreateWIPFromDurlRequest;
+    forms::registerScreen(QStringLiteral("frmTrimo"), [] { return new frmTrimo; });
 }
 
 }  // namespace koru

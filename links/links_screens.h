@@ -1,5 +1,6 @@
 #pragma once
-// The loss-history link's screens, and the main menu's DURL command it installs.
+// The screens of the links to the sibling systems (the loss-history link, with the main menu's DURL
+// command it installs, and the TRIMO selection), registered by name.
 
 namespace koru {
 

@@ -30,19 +30,6 @@ qint32 countOf(const QString& countText) { return ValInt32(TrimBlanks(countText)
 
 bool isPolicyStart() { return gstrAppMode == u"RS" || gstrAppMode == u"NS"; }
 
-// The pending entry's values the update and the insert share, in their order.
-QStringList claimValues() {
-    return {text(gstrRefNo),
-            text(gstrWipIterNo),
-            text(gPrevLosses.insurer),
-            number(gPrevLosses.lossClaims),
-            text(gPrevLosses.currencyCd),
-            number(gPrevLosses.lossAmount),
-            text(gPrevLosses.cause),
-            text(gstrSrcSysID),
-            text(gstrLoginID)};
-}
-
 }  // namespace
 
 bool frmGInfoML_fManual_Endorsement_Count_Core(GInfoScreen& s, qint16& count) {
@@ -69,48 +56,6 @@ bool frmGInfoML_fManual_Endorsement_Count_Core(GInfoScreen& s, qint16& count) {
     }
     count = qint16(qBound<qint32>(-32768, current, 32767));
     return true;
-}
-
-bool UpdatePreviousClaims() {
-    bool updated = false;
-    const QString call = QStringLiteral("Execute CL_CHN_PREVCLAIM_UPD ") + claimValues().join(QStringLiteral(", "));
-    if (SQL_Select(giDBConn, call) == dbclient::SUCCEED && SqlNextRow(giDBConn) == dbclient::REG_ROW) {
-        gstrPrevClaimsReply = TrimBlanks(SqlData(giDBConn, 1));
-        if (gstrPrevClaimsReply == u"Y") {
-            gPrevLosses.pending = false;
-            updated = true;
-        }
-    }
-    SQL_FlushResults(giDBConn);
-    return updated;
-}
-
-bool InsertPreviousClaims() {
-    if (TrimBlanks(gPrevLosses.insurer).isEmpty()) return false;
-    const QStringList values = claimValues() << text(gstrPolicyIssOffCd);
-    // Only an entry the server took stops being pending; a refused one is kept for the next write.
-    if (!SendCommandAccepted(QStringLiteral("Execute CL_CHN_PREVCLAIM_PRI ") + values.join(QStringLiteral(", "))))
-        return false;
-    gPrevLosses.pending = false;
-    return true;
-}
-
-bool DeletePreviousClaims() {
-    if (gstrAppMode == u"NS" && !SendCommandAccepted(QStringLiteral("Execute CL_CHN_PREVCLAIM_DEL ") + text(gstrRefNo) +
-                                                     QStringLiteral(", ") + text(gstrWipIterNo)))
-        return false;
-    gPrevLosses.pending = false;
-    return true;
-}
-
-void GetPreviousClaims() {
-    const QStringList values = {text(gstrRefNo),          text(gstrWipIterNo), text(gstrPolicyNo),
-                                text(gstrPolicyIssOffCd), number(glEndorNo),   number(glCertNo),
-                                text(gstrRenewalCertNo)};
-    QVector<QStringList> rows;
-    if (ReadCommandRows(QStringLiteral("Exec CL_CHN_PREVCLAIM_PRS ") + values.join(QStringLiteral(", ")), &rows) &&
-        !rows.isEmpty())
-        gstrPrevClaimsInd = TrimBlanks(rows[0].value(0));
 }
 
 }  // namespace koru::GInfoML_cr

@@ -26,7 +26,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"ClientSearch", "The client search", false},
     {"ProducerSearch", "The producer search", false},
     {"VireoModeStart", "The Vireo link", false},
-    {"frmClmHistoryAndMovments", "Claims Experience", true},
     {"IssueDurlRequest", "The DURL request", false},
     {"frmDurlprod", "The DURL product screen", false},
     // The submission import's selection, in a program without it.

@@ -666,6 +666,14 @@ const Entry kTable[] = {
     {"cl_cr_lossinfo_claim_prs", office},
     {"cl_cr_lossinfo_feature_prs", office},
     {"cl_cr_lossinfo_payment_prs", office},
+    // claims experience
+    {"cl_cr_get_all_pol_year", office},
+    {"CL_CHN_GET_POLICY_GEN_INFO", office},
+    {"cl_cr_get_clmhistory", office},
+    {"cl_chn_clm_experience", office},
+    {"cl_cr_claims_no", office},
+    // TRIMO records
+    {"cl_cr_Select_List1", office},
     // rating adjustments
     {"cl_chn_adjfact_prs", office},
     {"cl_cr_adjfact_enq", office},

@@ -1620,6 +1620,18 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 2643, 2649,
                           {1892, 1893, 1894, 1895, 1901, 1902});
          }},
+        // The claims experience and the TRIMO selection: the claim statuses, the TRIMO records'
+        // table (made by links.sql), the TRIMO screen's captions and both screens' messages.
+        {120, [](Store& store) {
+             for (const QString& line : readResource(QStringLiteral(":/database/seed/reflists.sql")).split(u'\n'))
+                 if (line.contains(QLatin1String("'CLAIM-STATUS-CODE'")) && line.trimmed().endsWith(u';'))
+                     store.exec(line.trimmed().chopped(1));
+             runSqlFile(store, kListsInChinesePath);
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 248000, 248999,
+                          {974, 976, 1694, 2698, 2874, 2875, 2876, 2877});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25300, 25399,
+                          {812, 822, 823, 12022, 12027, 12028});
+         }},
         // The client information and second address of the Malaysia layout: their captions and the
         // address and commission messages.
         {121, [](Store& store) {

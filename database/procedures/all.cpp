@@ -104,6 +104,8 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerMarineVesselProcedures(catalogue);
     registerQuoteFollowUpProcedures(catalogue);
     registerLossHistoryProcedures(catalogue);
+    registerClaimsProcedures(catalogue);
+    registerLinkProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -7,6 +7,7 @@
 
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
+#include "money/currency.h"
 
 #include <QRegularExpression>
 
@@ -167,8 +168,10 @@ void prevClaimDel(ProcContext& ctx) {
     ctx.setReturnStatus(0);
 }
 
-// (WIP, iteration, policy, office, endorsement, certificate, renewal certificate) -> column 1 "Y"
-// when the WIP holds a previous loss and claims entry, else "N".
+// (WIP, iteration, policy, office, endorsement, certificate, renewal certificate) -> one row: 1
+// "Y" when the WIP holds a previous loss and claims entry, else "N"; 2 the previous insurer, 3
+// the number of losses, 4 the currency, 5 the amount in whole units, 6 the cause (blanks and 0
+// without an entry).
 void previousClaimsPrs(ProcContext& ctx) {
     const QString wip = ctx.trimmed(0), iteration = ctx.trimmed(1);
     if (wip.isEmpty() || iteration.isEmpty()) {
@@ -177,10 +180,22 @@ void previousClaimsPrs(ProcContext& ctx) {
         return;
     }
     const engine::StoreResult found = ctx.store().query(
-        QStringLiteral("SELECT COUNT(*) FROM tprevclmw WHERE wip_no = ? AND wip_iteration_no = ?"), {wip, iteration});
+        QStringLiteral("SELECT prev_insurer_nm, loss_claim_ct, currency_cd, loss_amt, loss_cause_txt FROM tprevclmw "
+                       "WHERE wip_no = ? AND wip_iteration_no = ?"),
+        {wip, iteration});
     engine::ResultSet rs;
-    rs.columns = {{QStringLiteral("prev_claims_ind"), ColumnType::Text}};
-    rs.rows = {{found.rows.value(0).value(0).toLongLong() > 0 ? QStringLiteral("Y") : QStringLiteral("N")}};
+    rs.columns = {{QStringLiteral("prev_claims_ind"), ColumnType::Text}, {QStringLiteral("prev_insurer_nm"), ColumnType::Text},
+                  {QStringLiteral("loss_claim_ct"), ColumnType::Text},   {QStringLiteral("currency_cd"), ColumnType::Text},
+                  {QStringLiteral("loss_amt"), ColumnType::Text},        {QStringLiteral("loss_cause_txt"), ColumnType::Text}};
+    if (found.rows.isEmpty()) {
+        rs.rows = {{QStringLiteral("N"), QString(), QStringLiteral("0"), QString(), QStringLiteral("0"), QString()}};
+    } else {
+        const QVariantList& r = found.rows.first();
+        // The amount is kept in whole units, as the entry takes it.
+        const Currency amount = storedMoney(r.value(3)).round(0, Rounding::HalfToEven);
+        rs.rows = {{QStringLiteral("Y"), trimmedText(r.value(0)), QString::number(r.value(1).toLongLong()),
+                    trimmedText(r.value(2)), QString::number(amount.units() / 10000), trimmedText(r.value(4))}};
+    }
     ctx.emitResult(rs);
     ctx.setReturnStatus(0);
 }

@@ -412,6 +412,10 @@ void registerVehicleProcedures(koru::engine::Catalogue& catalogue);
 // The loss information of an issued policy: claims, their features and payments, and the rate
 // their amounts are shown at.
 void registerLossInformationProcedures(koru::engine::Catalogue& catalogue);
+// The claims experience of an issued policy: its years, header, claims, experience by year and claim numbers.
+void registerClaimsProcedures(koru::engine::Catalogue& catalogue);
+// The TRIMO records of an underwriter.
+void registerLinkProcedures(koru::engine::Catalogue& catalogue);
 // The aviation schedule, the environmental survey and the entertainment detail of a section.
 void registerSpecialtyDetailProcedures(koru::engine::Catalogue& catalogue);
 // The risk-level details of a worksheet row: a risk's schedule of items, its description and an

@@ -35,7 +35,7 @@ const QStringList kTreeFolders = {
     "money",   "database", "platform",    "common",  "labels", "worksheet",          "producers",
     "clients", "shell",    "newbusiness", "premium", "policy", "policy/selection", "policy/endorsements",
     "policy/renewals", "policy/reinstatement", "policy/covernotes", "policy/maintenance", "documents",
-    "sections/locations", "sections/property", "sections/schedules", "sections/terms", "sections/auto", "sections/liability", "sections/specialty", "sections/marine", "sections/analysis", "sections/cbu", "sections/casualty", "sections/energy", "links", "policy/referrals", "app",
+    "sections/locations", "sections/property", "sections/schedules", "sections/terms", "sections/auto", "sections/liability", "sections/specialty", "sections/marine", "sections/analysis", "sections/cbu", "sections/casualty", "sections/energy", "policy/referrals", "claims", "links", "app",
 };
 
 struct Library {

@@ -244,32 +244,31 @@ TEST_F(GInfoTest, AnErrorInACoreShowsItsBoxAndTheScreenStaysOpen) {
 }
 
 // The side commands whose screens are not built yet say so in words instead of doing nothing.
-TEST_F(GInfoTest, SideCommandsNotBuiltYetSaySo) {
+// Policy Experience shows the claims experience modally, by its name, for the policy in work.
+TEST_F(GInfoTest, PolicyExperienceOpensTheClaimsExperienceModally) {
+    const QString name = QStringLiteral("frmClmHistoryAndMovments");
+    forms::registerScreen(name, [name] {
+        auto* w = new QWidget;
+        w->setObjectName(name);
+        forms::markLoaded(w);
+        return w;
+    });
     startNewBusiness();
     QPointer<frmGInfoML> s = openScreen();
     s->show();
-    const struct {
-        const char* command;  // a button or a menu item of the screen
-        const char* box;
-    } cases[] = {
-        {"cmdpolexperience", "The screen \"Claims Experience\" is not available yet."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.command);
-        boxes->clear();
-        if (auto* button = s->findChild<QPushButton*>(c.command)) {
-            button->setEnabled(true);
-            QTest::mouseClick(button, Qt::LeftButton);
-        } else {
-            auto* item = s->findChild<QAction*>(c.command);
-            ASSERT_TRUE(item);
-            item->setEnabled(true);
-            item->trigger();
-        }
-        settle();
-        ASSERT_TRUE(s);
-        EXPECT_EQ(boxes->texts(), QStringList{QString::fromLatin1(c.box)});
-    }
+    QStringList shown;
+    forms::setModalHandler([&shown](QWidget* w) {
+        shown << w->objectName();
+        return 0;
+    });
+    boxes->clear();
+    s->cmdpolexperience->setEnabled(true);
+    QTest::mouseClick(s->cmdpolexperience, Qt::LeftButton);
+    settle();
+    forms::setModalHandler({});
+    forms::unregisterScreen(name);
+    EXPECT_EQ(shown, QStringList{name});
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join("|").toStdString();
 }
 
 // Inquiry > Payment History opens its screen beside the general information; pressed again while

@@ -16,9 +16,9 @@ TEST(OpenScreen, ScreensNotBuiltAreNamedByTheirCaptions) {
         const char* name;
         const char* text;
     } cases[] = {
-        {"frmClmHistoryAndMovments", "The screen \"Claims Experience\" is not available yet."},
+        {"pickSubmission", "The screen \"Orvane Submission Select\" is not available yet."},
         {"VireoModeStart", "The Vireo link is not available yet."},
-        {"frmclmhistoryandmovments", "The screen \"Claims Experience\" is not available yet."},
+        {"PICKSUBMISSION", "The screen \"Orvane Submission Select\" is not available yet."},
         // Names it does not know still give a sentence.
         {"frmNeverHeardOf", "This screen is not available yet."},
         {"", "This screen is not available yet."},

@@ -1489,6 +1489,28 @@ TEST_P(SeedTest, UpgradeBringsTheLossHistoryTablesColumnsAndTexts) {
     EXPECT_EQ(value(run("select count(*) from twrkgrid where durl_risk_cd is not null")), "0");
 }
 
+// A database from before the claims experience gets the claim statuses in both languages, the
+// TRIMO records' table and the two screens' texts.
+TEST_P(SeedTest, UpgradeBringsTheClaimStatusesTrimoTableAndTexts) {
+    const char* const lists = "select count(*) from treftab where table_name = 'CLAIM-STATUS-CODE'";
+    const char* const texts = "select (select count(*) from tlabel where label_id in (974, 976, 1694, 2698, 2874, "
+                              "2875, 2876, 2877)) + (select count(*) from tmessage where message_id in (812, 822, "
+                              "823, 12022, 12027, 12028) or message_id between 25300 and 25399)";
+    const QString seededLists = value(run(lists)), seededTexts = value(run(texts));
+    EXPECT_EQ(seededLists, "6");
+    server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE ttrimo"));
+    ASSERT_TRUE(run("delete from treftab where table_name = 'CLAIM-STATUS-CODE'\n"
+                    "delete from tlabel where label_id in (974, 976, 1694, 2698, 2874, 2875, 2876, 2877)\n"
+                    "delete from tmessage where message_id in (812, 822, 823, 12022, 12027, 12028) or message_id "
+                    "between 25300 and 25399\n"
+                    "update tschema_version set version = 112")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(lists)), seededLists);
+    EXPECT_EQ(value(run(texts)), seededTexts);
+    EXPECT_EQ(value(run("select count(*) from ttrimo")), "0");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

@@ -38,6 +38,30 @@ protected:
     }
 };
 
+// The claims experience shows the WIP's entry as stored, its amount in whole units; a WIP
+// without one answers "N" with blanks and zeros.
+TEST_P(GenInfoSaveProcedures, PreviousClaimsEntryInSixColumns) {
+    ASSERT_TRUE(run("insert into tprevclmw (wip_no, wip_iteration_no, prev_insurer_nm, loss_claim_ct, currency_cd, "
+                    "loss_amt, loss_cause_txt) values ('W000000001', '1', 'Old Mutual', 2, 'USD', 251.50, 'Fire')")
+                    .ok);
+    const struct {
+        const char* call;
+        QStringList row;
+    } cases[] = {
+        {"Exec CL_CHN_PREVCLAIM_PRS 'W000000001', '1', ' ', '001', 0, 0, '000000'",
+         {"Y", "Old Mutual", "2", "USD", "252", "Fire"}},
+        {"Exec CL_CHN_PREVCLAIM_PRS 'W000000002', '1'", {"N", "", "0", "", "0", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        const auto rs = firstResult(run(QString::fromLatin1(c.call)));
+        ASSERT_EQ(rs.rows.size(), 1);
+        QStringList row;
+        for (const QString& v : rs.rows[0]) row << v.trimmed();
+        EXPECT_EQ(row, c.row);
+    }
+}
+
 TEST_P(GenInfoSaveProcedures, PreviousClaimsIndicatorByWip) {
     ASSERT_TRUE(run("insert into tprevclmw (wip_no, wip_iteration_no, prev_insurer_nm, loss_claim_ct) "
                     "values ('W000000001', '1', 'Old Mutual', 2)")
