@@ -35,6 +35,9 @@ constexpr qint32 kCbuUnitsRequired = 25003;
 // The key's first four arguments from `first` on: WIP, iteration (both spellings), location,
 // section.
 const QString kWhere = QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND sect_no = ?");
+// The issued copy's key: office, policy, certificate, renewal, endorsement, location, section.
+const QString kIssuedWhere = QStringLiteral(" WHERE policy_iss_off_cd = ? AND policy_no = ? AND certificate_no = ? AND "
+                                            "renewal_cert_no = ? AND endorsement_no = ? AND loc_no = ? AND sect_no = ?");
 const QString kKeyColumns = QStringLiteral("wip_no, wip_iter_no, policy_iss_off_cd, policy_no, certificate_no, "
                                            "renewal_cert_no, endorsement_no, loc_no, sect_no");
 
