@@ -40,7 +40,7 @@ INSERT INTO tpcasltysectw (wip_no, wip_iter_no, loc_no, sect_no, policy_iss_off_
                            dep_prem_factor_pct, min_prem_factor_pct, one_retro_dt, tot_dep_prem_amt, tot_min_prem_amt,
                            remarks_txt, src_sys_id, userid_cd)
 VALUES ('W900000290', '1', 1, 1, '001', NULL, 0, '000000', 0, '', 'N159', '', 'Bonded warehousing and haulage', 'CN',
-        '006', 'EC', 'L5', '1', 80, 75, NULL, 0, 5000, 'Over the primary public liability of CNY 1,000,000', 'CL',
+        '006', 'EC', 'L02', '1', 80, 75, NULL, 0, 5000, 'Over the primary public liability of CNY 1,000,000', 'CL',
         'demo');
 INSERT INTO tpcasltydtlw (wip_no, wip_iter_no, loc_no, sect_no, policy_iss_off_cd, policy_no, certificate_no,
                           renewal_cert_no, endorsement_no, detail_id, oper_txt, prem_basis_cd, value_amt, occ_liab_amt,

@@ -1317,7 +1317,7 @@ TEST_P(SeedTest, UpgradeMakesTheCasualtyTablesAndBringsTheirListsAndTexts) {
                               "(select count(*) from tmessage where message_id between 24600 and 24699 or message_id in "
                               "(12099, 12102, 12104, 12105, 12112, 12125, 12156))";
     const QString seededLists = value(run(lists)), seededTexts = value(run(texts));
-    EXPECT_EQ(seededLists, "52");
+    EXPECT_EQ(seededLists, "54");
     EXPECT_EQ(seededTexts, "108");
     for (const char* table : {"tpcasltysectw", "tpcasltysect", "tpcasltydtlw", "tpcasltydtl", "tpcasltyoccw",
                               "tpcasltyocc", "tcasprodtype"})

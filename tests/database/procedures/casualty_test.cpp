@@ -15,7 +15,7 @@ const QString kPlace = QStringLiteral("'W88', '1', 1, 2");
 QString section(const QString& business = "'N159'", const QString& factor = "80", const QString& retro = "' '",
                 const QString& remarks = "'Over the primary'") {
     return QStringLiteral("exec CL_CHN_TPCASLTYSECTW_PRI %1, '', %2, '', 'Haulage', 'CN', '006', 'EC', '1', %3, 75, "
-                          "%4, 0, 5000.00, %5, 1, 2, 3, 4, 5, 6, 'CL', 'u', 'L5'")
+                          "%4, 0, 5000.00, %5, 1, 2, 3, 4, 5, 6, 'CL', 'u', 'L02'")
         .arg(kKey, business, factor, retro, remarks);
 }
 
@@ -74,7 +74,7 @@ TEST_P(CasualtyProcedures, TheSectionIsOneRowReadInTheScreensColumns) {
     EXPECT_EQ(Currency::parse(r[21]), Currency::fromWhole(5000));
     EXPECT_EQ(r[22], "Clerk's note");
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Currency::parse(r[24 + i]), Currency::fromWhole(i + 1)) << i;
-    EXPECT_EQ(r[33], "L5");
+    EXPECT_EQ(r[33], "L02");
     EXPECT_EQ(count("tpcasltysectw"), "1");
 
     ok(section("'N159'", "80", "'03/15/2025'"));
@@ -119,7 +119,7 @@ TEST_P(CasualtyProcedures, BadRowsAreRefusedWithTheirNumberAndNothingIsWritten) 
     } cases[] = {
         {section("''"), 24602},
         {section("'N159'").replace("'EC', '1'", "'', '1'"), 24603},
-        {section("'N159'").replace("'L5'", "''"), 24604},
+        {section("'N159'").replace("'L02'", "''"), 24604},
         {section("'NOPE'"), 21467},
         {section("'N159'", "101"), 21462},
         {section("'N159'").replace("0, 1, 2, ''", "0, 9, 2, ''"), 24606},  // not a location of the WIP

@@ -96,7 +96,7 @@ protected:
         server->sql(QStringLiteral("INSERT INTO tpcasltysectw (wip_no, wip_iter_no, loc_no, sect_no, nature_of_business_cd, "
                                    "prod_type_cd, liab_limit_cd, territory_cd, pol_trigger_cd, dep_prem_factor_pct, "
                                    "min_prem_factor_pct, tot_min_prem_amt%1) VALUES ('0000000042', '01', 1, 1, 'N159', "
-                                   "'EC', 'L5', '002', '0', 80, 75, 5000%2)")
+                                   "'EC', 'L02', '002', '0', 80, 75, 5000%2)")
                         .arg(columns.isEmpty() ? QString() : ", " + columns,
                              values.isEmpty() ? QString() : ", " + values));
     }
