@@ -245,10 +245,11 @@ QString riskAddress() {
         while (n > 0 && s.at(n - 1).isSpace()) --n;
         return s.left(n);
     };
+    // Columns 3 to 5 are the address lines, 6 the city.
     QString value = rtrim(column(row, 3));
-    for (int c : {4, 5, 6})
+    for (int c : {4, 5})
         if (const QString line = rtrim(column(row, c)); !line.isEmpty()) value += kCr + line;
-    if (QString city = rtrim(column(row, 16)); !city.isEmpty()) {
+    if (QString city = rtrim(column(row, 6)); !city.isEmpty()) {
         LetterProperCaseText(city);
         value += kCr + city;
     }
@@ -391,6 +392,7 @@ QString excess(const QString& key) {
         qint64 loc, code;
         QString name;
     };
+    // Every section of the worksheet takes part, however many there are.
     std::vector<Section> sections;
     for (const QStringList& r : rowsOf(command)) {
         // Columns 10 to 12 are the row's element codes: a section row names a section only.
@@ -400,7 +402,7 @@ QString excess(const QString& key) {
     const int col = key == u"{EXCESSEE}" ? 3 : 4;
     QString value;
     for (const Section& s : sections) {
-        if (sel.col != 2 && s.name != sel.text.toUpper()) continue;
+        if (sel.col != 2 && s.name.toUpper() != sel.text.trimmed().toUpper()) continue;
         const QString read =
             enquiryByLetter()
                 ? call("cl_cr_tdeductdet_enq_prs", {lit(gstrPolicyIssOffCd), lit(gstrPolicyNo), num(glCertNo),

@@ -267,6 +267,55 @@ TEST_F(MergeKeysTest, PolicyFormOfASectionsLimits) {
     EXPECT_EQ(text("{POLICYFORM}"), "Claims Made\r");
 }
 
+// The keys read from the server's client, producer text, first location and office charges.
+TEST_F(MergeKeysTest, PartiesAndPlacesFromTheServer) {
+    gClientRecord.ClientId = "C161";
+    gProducerMain.RemarkId = 0;
+    EXPECT_EQ(text("{INSUREDNAME}"), "") << "no such client";
+    EXPECT_EQ(text("{BROKERCONTACT}"), "Undefined") << "the producer has no texts";
+    EXPECT_EQ(text("{RISKADDRESS}"), "Undefined") << "no location";
+    EXPECT_EQ(text("{GOVERNTAX}"), "0.00%") << "no location";
+    server->sql("INSERT INTO tclient (ref_group_cd, client_no, last_name, first_name) VALUES ('CHN001', 'C161', "
+                "'Wang ', 'Mei')");
+    EXPECT_EQ(text("{INSUREDNAME}"), "Mei Wang");
+    gProducerMain.RemarkId = 16;
+    server->sql("INSERT INTO ttext (text_type_cd, policy_iss_off_cd, ref_group_cd, text_id, line_no, user_id, "
+                "text_desc, comment_type_cd) VALUES ('P', '001', 'CHN001', 16, 1, 'u', 'Remark', '1'), "
+                "('P', '001', 'CHN001', 16, 2, 'u', ' Ms Zhou, 021 5555 0101 ', '6')");
+    EXPECT_EQ(text("{BROKERCONTACT}"), "Ms Zhou, 021 5555 0101");
+    server->sql("INSERT INTO tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, addr_line_1, addr_line_2, addr_line_3, "
+                "city_nm, country_cd) VALUES (?, '1', 1, 1, '88 Century Avenue  ', '', 'Pudong', 'SHANGHAI', ''), "
+                "(?, '1', 2, 1, 'Dock 4', '', '', 'TIANJIN', 'CHN')",
+                {gstrRefNo, gstrRefNo});
+    EXPECT_EQ(text("{RISKADDRESS}"), "88 Century Avenue\rPudong\rShanghai");
+    EXPECT_EQ(text("{GOVERNTAX}"), "0.00%") << "the office levies no government tax";
+    server->sql("INSERT INTO tstdchg (ref_group_cd, policy_iss_off_cd, policy_iss_off_sub_cd, charge_type_cd, "
+                "charge_desc, charge_pct) VALUES ('CHN001', '001', ' ', '20', 'Government Tax', 5.5)");
+    server->sql("update tuserid set pol_iss_off_cd = '001'");
+    EXPECT_EQ(text("{GOVERNTAX}"), "5.50%") << "the first location with a country";
+}
+
+// Thirty-two sections on the server's worksheet: the first and the last carry deductibles, and
+// the last is read like the first.
+TEST_F(MergeKeysTest, ExcessKeysOfEverySectionOrTheSelectedOne) {
+    for (int sect = 1; sect <= 32; ++sect)
+        server->sql("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, level_cd, "
+                    "row_nm) VALUES (?, '1', 1, ?, 0, 0, ?, 'S', ?)",
+                    {gstrRefNo, sect, sect, QStringLiteral("Section %1").arg(sect)});
+    server->sql("INSERT INTO tdeductdetw (wip_no, wip_iter_no, loc_no, sect_cd, ded_amt, ded_agg_amt) VALUES "
+                "(?, '1', 1, 1, 5000, 0), (?, '1', 1, 32, NULL, 20000.5)",
+                {gstrRefNo, gstrRefNo});
+    grid->setTextMatrix(1, 2, "Section 1");
+    grid->SetActiveCell(2, 1);
+    EXPECT_EQ(text("{EXCESSEE}"), "5,000.00\rNone Applies\r");
+    EXPECT_EQ(text("{EXCESSAGGREGATE}"), "None Applies\r20,000.50\r");
+    grid->setTextMatrix(2, 3, "SECTION 32");
+    grid->SetActiveCell(3, 2);
+    EXPECT_EQ(text("{EXCESSAGGREGATE}"), "20,000.50\r");
+    grid->setTextMatrix(2, 3, "Section 7");
+    EXPECT_EQ(text("{EXCESSEE}"), "") << "a section without deductibles";
+}
+
 class MergeKeysClaimsTest : public MergeKeysTest {
 protected:
     void SetUp() override {
