@@ -8,6 +8,7 @@
 #include "common/services/producer_record.h"
 #include "platform/forms/loaded.h"
 #include "platform/forms/registry.h"
+#include "platform/wordproc/document.h"
 #include "platform/wordproc/show.h"
 #include "tests/documents/letters_fixture.h"
 #include "tests/worksheet/product_fixture.h"
@@ -19,6 +20,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QCoreApplication>
 
 namespace koru::test {
 namespace KORU_FILE_NS {
@@ -419,6 +422,60 @@ TEST_F(MergeKeysClaimsTest, TheLetterNamesAFailedKeyAndStopsOnACancelledOne) {
     EXPECT_EQ(BuildLetter(UnderwritingAnalysisLetter(), keys), LetterResult::Stopped);
     EXPECT_FALSE(QFileInfo::exists(gstrLetterRootPath + "New Business/Underwriting/Policy/NBUW-W000000161.docx"));
     wordproc::setShowDocumentSeam({});
+}
+
+// The demo office's underwriting-analysis letter of policy P000000005 (WIP W900000007), its claims
+// over two years, built from the installed template: every key is filled, none fails.
+class DemoLetterTest : public SessionTest {
+protected:
+    DemoLetterTest() : SessionTest(true) {}
+    void TearDown() override {
+        forms::setModalHandler({});
+        wordproc::setShowDocumentSeam({});
+        SessionTest::TearDown();
+    }
+};
+
+TEST_F(DemoLetterTest, TheDemoUnderwritingAnalysisLetterHoldsEveryValue) {
+    writeLetterMessages({{25800, "Please enter a value for the Exposure Base."}, {25801, "Exposure Base"}});
+    ResetLetterMergeKeys();
+    QTemporaryDir dir;
+    gstrLetterRootPath = dir.filePath("letters/");
+    gstrLetterTemplatePath = QCoreApplication::applicationDirPath() + "/letters/";
+    gstrAppMode = "NS";
+    gstrRefGroupCd = "CHN001";
+    gstrPolicyIssOffCd = "001";
+    gstrRefNo = "W900000007";
+    gstrWipIterNo = "1";
+    gstrPolicyNo = "P000000005";
+    gstrRenewalCertNo = "000000";
+    gstrMajorlineCd = "01";
+    gClientRecord.ClientId = "8000002";
+    gClientRecord.Producers[0].Commission = "15";
+    gProducerMain.FirstName = "Wei";
+    gProducerMain.LastName = "Zhang";
+    gProducerMain.AddressLine1 = "Room 1201";
+    gProducerMain.AddressLine5 = "SHANGHAI";
+    wordproc::setShowDocumentSeam([](const QString&, bool) { return true; });
+    forms::setModalHandler([](QWidget* screen) {
+        auto* dialog = qobject_cast<frmDocumentDialog*>(screen);
+        if (!dialog) return 0;
+        dialog->m_vAnswer = dialog->m_strCaption == u"Exposure Base" ? QStringLiteral("2") : QStringLiteral("Logistics");
+        return 1;
+    });
+    LetterMergeKeys keys;
+    ASSERT_EQ(BuildLetter(UnderwritingAnalysisLetter(), keys), LetterResult::Built);
+    EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(u'|').toStdString();
+    const QString letter = gstrLetterRootPath + "New Business/Underwriting/Policy/NBUW-W900000007.docx";
+    auto doc = wordproc::Document::open(letter);
+    ASSERT_TRUE(doc);
+    QTextDocument shown;
+    doc->renderTo(&shown);
+    const QString text = shown.toPlainText();
+    EXPECT_FALSE(text.contains(u'{')) << text.toStdString();
+    for (const char* value : {"Wei Zhang", "Great Wall Logistics", "Logistics", "15.00%", "NP000000005", "2026", "2027",
+                              "45,800.00", "18,000.00", "Shanghai"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(value))) << value << "\n" << text.toStdString();
 }
 
 }  // namespace KORU_FILE_NS
