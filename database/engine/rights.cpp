@@ -1111,6 +1111,13 @@ const Entry kTable[] = {
     {"CL_CHN_LOSTSUBMISSIONDTL_PRU", wip},
     {"CL_CHN_EXPSUBMISSIONDTL_PRS", office},
     {"CL_CHN_EXPSUBMISSIONDTL_PRU", admin},
+    // the letters' merge keys
+    {"cl_cr_clm_experience", office},
+    {"cl_ir_tliablimitw_prs", office},
+    {"cl_ir_tliablimit_enq_prs", office},
+    {"cl_ir_load_charges", office},
+    {"cl_cr_twrkgrid_resume_prs", office},
+    {"cl_cr_tpolprm_enquiry_prs", office},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <limits>
 #include <map>
 #include <set>
 
@@ -140,21 +141,23 @@ void claimHistory(ProcContext& ctx) {
                      params);
 }
 
+// The figures of a policy year both experience reads begin with.
+const QVector<std::pair<const char*, ColumnType>> kYearColumns{{"policy_year_no", ColumnType::Int},
+                                                               {"gross_premium_amt", ColumnType::Money},
+                                                               {"paid_amt", ColumnType::Money},
+                                                               {"reserve_amt", ColumnType::Money},
+                                                               {"incurred_amt", ColumnType::Money}};
+
 struct YearFigures {
     Currency premium, paid, reserved;
-    std::set<QString> claims;
+    std::set<QString> claims, paidClaims, openClaims;
 };
 
-// (office, policy, certificate, year or NULL, endorsement) -> one row per policy year (the one
-// asked for, or every year of the terms and claims): year, gross premium (that of each term's
-// latest transaction up to the endorsement in its last term), paid, reserved, incurred (paid and
-// reserved), incurred loss ratio (incurred per premium in percent, to the cent; 0 without a
-// premium) and the number of claims.
-void claimExperience(ProcContext& ctx) {
-    const QString office = ctx.trimmed(0), policy = ctx.trimmed(1);
-    if (!requireOwnOffice(ctx, office)) return;
-    const qint64 cert = ctx.integer(2).value_or(0);
-    const int only = yearArg(ctx, 3);
+// The premium and claims of an issued policy (office, policy, certificate) by policy year, of
+// every year of its terms and claims: the gross premium of a year is that of its term's latest
+// transaction, in the last term up to the endorsement.
+std::map<int, YearFigures> figuresByYear(ProcContext& ctx, const QString& office, const QString& policy, qint64 cert,
+                                         qint64 endorsement) {
     std::map<int, YearFigures> years;
     const std::map<QString, int> terms = termYears(ctx, office, policy, cert);
     const engine::StoreResult premiums = ctx.store().query(
@@ -163,7 +166,6 @@ void claimExperience(ProcContext& ctx) {
                        "ORDER BY renewal_cert_no, endorsement_no"),
         {office, policy, cert});
     const QString lastTerm = terms.empty() ? QString() : terms.rbegin()->first;
-    const qint64 endorsement = ctx.integer(4).value_or(0);
     std::map<QString, Currency> termPremium;
     for (const QVariantList& row : premiums.rows) {
         const QString term = trimmedText(row.value(0));
@@ -182,10 +184,27 @@ void claimExperience(ProcContext& ctx) {
         {office, policy, cert});
     for (const QVariantList& row : claims.rows) {
         YearFigures& f = years[row.value(0).toInt()];
-        f.paid = f.paid + storedMoney(row.value(2));
-        f.reserved = f.reserved + storedMoney(row.value(3));
-        f.claims.insert(trimmedText(row.value(1)));
+        const Currency paid = storedMoney(row.value(2)), reserved = storedMoney(row.value(3));
+        f.paid = f.paid + paid;
+        f.reserved = f.reserved + reserved;
+        const QString claim = trimmedText(row.value(1));
+        f.claims.insert(claim);
+        if (!paid.isZero()) f.paidClaims.insert(claim);
+        if (reserved > Currency()) f.openClaims.insert(claim);
     }
+    return years;
+}
+
+// (office, policy, certificate, year or NULL, endorsement) -> one row per policy year (the one
+// asked for, or every year of the terms and claims): year, gross premium, paid, reserved, incurred
+// (paid and reserved), incurred loss ratio (incurred per premium in percent, to the cent; 0 without
+// a premium) and the number of claims.
+void claimExperience(ProcContext& ctx) {
+    const QString office = ctx.trimmed(0), policy = ctx.trimmed(1);
+    if (!requireOwnOffice(ctx, office)) return;
+    const int only = yearArg(ctx, 3);
+    const std::map<int, YearFigures> years =
+        figuresByYear(ctx, office, policy, ctx.integer(2).value_or(0), ctx.integer(4).value_or(0));
     QVector<QStringList> rows;
     for (const auto& [year, f] : years) {
         if (only > 0 && year != only) continue;
@@ -196,13 +215,26 @@ void claimExperience(ProcContext& ctx) {
                         money(ratio), QString::number(f.claims.size())});
     }
     emitRows(ctx,
-             {{"policy_year_no", ColumnType::Int},
-              {"gross_premium_amt", ColumnType::Money},
-              {"paid_amt", ColumnType::Money},
-              {"reserve_amt", ColumnType::Money},
-              {"incurred_amt", ColumnType::Money},
-              {"incurred_ratio_pct", ColumnType::Money},
-              {"claim_cnt", ColumnType::Int}},
+             kYearColumns + QVector<std::pair<const char*, ColumnType>>{{"incurred_ratio_pct", ColumnType::Money},
+                                                                       {"claim_cnt", ColumnType::Int}},
+             rows);
+}
+
+// (office, policy, certificate) -> the letters' claims experience, one row per policy year in
+// order: year, gross premium, paid, outstanding, incurred, the number of claims with a payment (a
+// recovery counts) and the number still reserved.
+void letterClaimExperience(ProcContext& ctx) {
+    const QString office = ctx.trimmed(0), policy = ctx.trimmed(1);
+    if (!requireOwnOffice(ctx, office)) return;
+    QVector<QStringList> rows;
+    for (const auto& [year, f] : figuresByYear(ctx, office, policy, ctx.integer(2).value_or(0),
+                                               std::numeric_limits<qint64>::max()))
+        rows.push_back({QString::number(year), money(f.premium), money(f.paid), money(f.reserved),
+                        money(f.paid + f.reserved), QString::number(f.paidClaims.size()),
+                        QString::number(f.openClaims.size())});
+    emitRows(ctx,
+             kYearColumns + QVector<std::pair<const char*, ColumnType>>{{"paid_claim_cnt", ColumnType::Int},
+                                                                       {"open_claim_cnt", ColumnType::Int}},
              rows);
 }
 
@@ -236,6 +268,7 @@ void registerClaimsProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_chn_clm_experience", claimExperience,
                   {office, policy, cert, year, {"@endorsement_no", Arg::Integer, 0}}, reads);
     catalogue.add("cl_cr_claims_no", claimNumbers, {office, policy, cert, year}, reads);
+    catalogue.add("cl_cr_clm_experience", letterClaimExperience, {office, policy, cert}, reads);
 }
 
 }  // namespace koru::procedures

@@ -690,9 +690,9 @@ void updateContact(ProcContext& ctx) {
     if (writeContact(ctx, id, rowNo, kContactKeyArgs + 2)) ctx.setReturnStatus(0);
 }
 
-// (reference group, office, client number) -> the client; column 8 is the tax id.
+// (reference group, office, client number) -> the client: 2 last name, 4 first name, 8 tax id.
 void selectClient(ProcContext& ctx) {
-    ctx.selectResult(QStringLiteral("SELECT client_no, last_name, NULL, NULL, NULL, NULL, NULL, rut_no FROM tclient "
+    ctx.selectResult(QStringLiteral("SELECT client_no, last_name, NULL, first_name, NULL, NULL, NULL, rut_no FROM tclient "
                                     "WHERE ref_group_cd = ? AND client_no = ?"),
                      {ctx.trimmed(0), ctx.trimmed(2)});
 }

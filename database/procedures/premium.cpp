@@ -668,7 +668,22 @@ std::optional<Currency> installablePremium(ProcContext& ctx, const QString& wip,
     return p.transaction + billedCharges(charges(ctx, {w}));
 }
 
+// (reference group, product, product date, country, inception date) -> the standard charges of
+// the login's own office in the reference group: reference group, office, sub-office,
+// description, charge type, percentage. The office's charges do not differ by product, date or
+// country, so those only name the policy asking.
+void standardChargesOfOffice(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT ref_group_cd, policy_iss_off_cd, policy_iss_off_sub_cd, charge_desc, "
+                                    "charge_type_cd, charge_pct FROM tstdchg WHERE ref_group_cd = ? AND "
+                                    "policy_iss_off_cd = ? ORDER BY charge_type_cd, policy_iss_off_sub_cd"),
+                     {ctx.trimmed(0), ctx.caller().office.trimmed()});
+}
+
 void registerPremiumProcedures(engine::Catalogue& catalogue) {
+    catalogue.add("cl_ir_load_charges", standardChargesOfOffice,
+                  {"@ref_group_cd", {"@product_cd", Arg::Text, ""}, {"@prod_eff_dt", Arg::Text, ""},
+                   {"@country_cd", Arg::Text, ""}, {"@incept_dt", Arg::Text, ""}},
+                  Access::ReadsOnly);
     const engine::Signature workFigures{"@wip_no", "@wip_iteration_no", {"@trans_type", Arg::Text, ""}};
     const engine::Signature issuedFigures{"@policy_iss_off_cd", "@policy_no",
                                           {"@certificate_no", Arg::Integer, 0}, {"@endorsement_no", Arg::Integer, 0},

@@ -342,6 +342,24 @@ void limitsIssued(ProcContext& ctx) {
                       ctx.integer(7).value_or(0)});
 }
 
+// The letters' limit bases of a section: (WIP, iteration, location, section) and (office, policy,
+// certificate, renewal certificate, endorsement, location, section) -> the section's own limits as
+// limitsOfWip.
+void sectionLimitsOfWip(ProcContext& ctx) {
+    ctx.selectResult(kLimitColumns + QStringLiteral("tliablimitw WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND "
+                                                    "loc_no = ? AND sect_no = ? AND risk_no = 0"),
+                     wipAndIterations(ctx) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0)});
+}
+
+void sectionLimitsIssued(ProcContext& ctx) {
+    if (!requireOwnOffice(ctx, ctx.trimmed(0))) return;
+    ctx.selectResult(kLimitColumns + QStringLiteral("tliablimit WHERE policy_iss_off_cd = ? AND policy_no = ? AND "
+                                                    "certificate_no = ? AND renewal_cert_no = ? AND endorsement_no = ? "
+                                                    "AND loc_no = ? AND sect_no = ? AND risk_no = 0"),
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), renewalCertArg(ctx, 3),
+                      ctx.integer(4).value_or(0), ctx.integer(5).value_or(0), ctx.integer(6).value_or(0)});
+}
+
 // (WIP, iteration, location, section, basis, expense costs, occurrence limit, its type, aggregate
 // limit, its type, user, occurrence comment, aggregate comment, risk, total sum insured) ->
 // nothing; the row's limits in work, added or, when they are there, replaced whole. The limits
@@ -455,6 +473,11 @@ void registerWorksheetProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_chn_tliablimit_enq_prs", limitsIssued,
                   {"@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer}, "@renewal_cert_no",
                    {"@endorsement_no", Arg::Integer}, loc, sect, risk},
+                  reads);
+    catalogue.add("cl_ir_tliablimitw_prs", sectionLimitsOfWip, {"@wip_no", "@wip_iter_no", loc, sect}, reads);
+    catalogue.add("cl_ir_tliablimit_enq_prs", sectionLimitsIssued,
+                  {"@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer}, "@renewal_cert_no",
+                   {"@endorsement_no", Arg::Integer}, loc, sect},
                   reads);
 }
 

@@ -532,14 +532,17 @@ std::map<std::tuple<qint64, qint64, qint64, qint64>, QString> worksheetElementNa
 
 void registerWorksheetResumeProcedures(engine::Catalogue& catalogue) {
     const auto reads = engine::Access::ReadsOnly;
-    catalogue.add("cl_chl_twrkgrid_resume_prs", resumeWorksheet,
-                  {"@ref_group_cd", "@wip_no", "@wip_iter_no", {"@userid_cd", Arg::Text, ""},
-                   {"@language_id", Arg::Integer, 1}},
-                  reads);
-    catalogue.add("CL_CHN_TPOLPRM_ENQUIRY_PRS", enquiryWorksheet,
-                  {"@ref_group_cd", "@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer},
-                   "@renewal_cert_no", {"@endorsement_no", Arg::Integer}, {"@language_id", Arg::Integer, 1}},
-                  reads);
+    // The letters read the worksheet under their own names.
+    for (const char* name : {"cl_chl_twrkgrid_resume_prs", "cl_cr_twrkgrid_resume_prs"})
+        catalogue.add(name, resumeWorksheet,
+                      {"@ref_group_cd", "@wip_no", "@wip_iter_no", {"@userid_cd", Arg::Text, ""},
+                       {"@language_id", Arg::Integer, 1}},
+                      reads);
+    for (const char* name : {"CL_CHN_TPOLPRM_ENQUIRY_PRS", "cl_cr_tpolprm_enquiry_prs"})
+        catalogue.add(name, enquiryWorksheet,
+                      {"@ref_group_cd", "@policy_iss_off_cd", "@policy_no", {"@certificate_no", Arg::Integer},
+                       "@renewal_cert_no", {"@endorsement_no", Arg::Integer}, {"@language_id", Arg::Integer, 1}},
+                      reads);
     catalogue.add("cl_cr_get_total_ins_amt", totalInsuredAmount, {"@wip_no", "@wip_iter_no"}, reads);
     // The Rate command's total after rating: the same sum of the rated worksheet.
     catalogue.add("CL_CHN_TOTLIABAMT_UPD", totalInsuredAmount, {"@wip_no", "@wip_iter_no"}, reads);

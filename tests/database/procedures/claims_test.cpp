@@ -111,12 +111,21 @@ TEST_P(ClaimsProcedures, ExperienceByYearWithTheRatioWorkedOutHere) {
               QStringList{"2025|0.00|250.00|150.00|400.00|0.00|1"});
 }
 
+// The letters' experience counts the claims paid (a recovery is a payment) and those still
+// reserved, of the last term's latest premium.
+TEST_P(ClaimsProcedures, TheLettersExperienceCountsPaidAndOutstandingClaims) {
+    EXPECT_EQ(rows("exec cl_cr_clm_experience '001', 'PX1', 0"),
+              (QStringList{"2025|1000.00|250.00|150.00|400.00|1|1", "2026|3000.00|500.00|90.00|590.00|1|1"}));
+    EXPECT_TRUE(rows("exec cl_cr_clm_experience '001', 'PX1', 1").isEmpty());
+}
+
 TEST_P(ClaimsProcedures, AnotherOfficesPolicyIsRefused) {
     ASSERT_TRUE(run("update tuserid set pol_iss_off_cd = '001' where userid_cd = '" + tester() + "'").ok);
     for (const char* call : {"exec cl_cr_get_all_pol_year '002', 'PX1'",
                              "Exec cl_cr_get_clmhistory '002', 'PX1', 0, Null, Null, Null",
                              "Exec cl_chn_clm_experience '002', 'PX1', 0, NULL, 0",
                              "exec cl_cr_claims_no '002', 'PX1', 0, NULL",
+                             "exec cl_cr_clm_experience '002', 'PX1', 0",
                              "EXECUTE CL_CHN_GET_POLICY_GEN_INFO '002', 'PX1', 0, '000000', 0, ' ', ' '"})
         expectRefused(call);
 }
