@@ -23,7 +23,7 @@ TEST_F(VireoLinkScenario, ModeDShowsThePolicyAndItsCancelHandsBackX) {
     claims.registerWindow(QStringLiteral("Claim Handling"));
     claims.ask(QStringLiteral("D"), {{49, "001"}, {4, "P000001201"}, {5, "0"}, {6, "000000"}, {7, "0"}});
 
-    clickInto("frmMain", "cmdEnquiry");
+    ASSERT_TRUE(waitForWindow("frmMain")) << activeWindow().toStdString();
     x.key("F3");
     ASSERT_TRUE(waitForWindow("frmGInfoML")) << activeWindow().toStdString() << " " << boxText().toStdString();
     EXPECT_EQ(Look<QString>([] { return gstrAppMode + "/" + gstrPolicyNo.trimmed() + "/" + gstrRefNo.trimmed() + "/" +
@@ -32,12 +32,13 @@ TEST_F(VireoLinkScenario, ModeDShowsThePolicyAndItsCancelHandsBackX) {
     EXPECT_FALSE(Look<bool>([] { return control("frmMain", "cmdEnquiry")->isEnabled(); }));
     shoot("vireo-policy-shown");
 
+    // Leaving an enquiry's general information goes back to the enquiry selection, as any enquiry.
     clickOn("frmGInfoML", "cmdGenLnCancel");
-    ASSERT_TRUE(waitUntil([] { return screen("frmGInfoML") == nullptr || !screen("frmGInfoML")->isVisible(); }))
-        << boxText().toStdString();
+    ASSERT_TRUE(waitForWindow("frmEnquiryPolicySelect")) << activeWindow().toStdString() << " " << boxText().toStdString();
     EXPECT_TRUE(claims.waitForTakeOver());
     EXPECT_EQ(claims.element(56), "X");
     EXPECT_TRUE(Look<bool>([] { return gstrVireoMode.isEmpty(); }));
+    clickOn("frmEnquiryPolicySelect", "cmdExit");
     EXPECT_TRUE(waitUntil([] { return control("frmMain", "cmdEnquiry")->isEnabled(); })) << boxText().toStdString();
 }
 
