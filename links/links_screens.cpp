@@ -6,6 +6,7 @@
 #include "links/frmDURLRequestSelection.h"
 #include "links/frmDurlProducer.h"
 #include "links/frmTrimo.h"
+#include "links/vireo_modes.h"
 #include "platform/forms/registry.h"
 #include "shell/transaction.h"
 
@@ -19,6 +20,7 @@ void registerLinksScreens() {
     };
     DurlRequestHook() = links::CreateWIPFromDurlRequest;
     forms::registerScreen(QStringLiteral("frmTrimo"), [] { return new frmTrimo; });
+    links::installVireoLink();
 }
 
 }  // namespace koru

@@ -5,6 +5,7 @@
 #include "common/db/sqlconn.h"
 #include "common/db/svcquery.h"
 #include "common/globals.h"
+#include "common/services/vireo_link.h"
 #include "common/services/client_record.h"
 #include "common/services/ospbroker.h"
 #include "common/services/referral.h"
@@ -221,6 +222,8 @@ bool cmdGenLnCancel_Click(GInfoScreen& s, QString& masterPolicyNo) {
             EndCorbaSession();
         }
         closeScreen(masterPolicyNo);
+        // Vireo asked to be shown the policy: leaving it is its cancel.
+        if (gstrVireoMode == u"D") VireoModeFinish(QStringLiteral("X"));
     } catch (const RuntimeError& e) {
         if (e.number() != 91)
             forms::MsgBox(QStringLiteral("Err; %1, %2").arg(e.number()).arg(e.description()), forms::vbOKOnly);

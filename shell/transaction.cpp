@@ -132,7 +132,14 @@ void ResetMasterPolicyState() {
     giPolSelectRowCount = 0;
 }
 
-void VireoModeStart() { ShowNotAvailable(QStringLiteral("VireoModeStart")); }
+void VireoModeStart() {
+    if (VireoModeStartHook()) VireoModeStartHook()();
+}
+
+std::function<void()>& VireoModeStartHook() {
+    static std::function<void()> hook;
+    return hook;
+}
 
 std::function<void()>& DurlRequestHook() {
     static std::function<void()> hook;

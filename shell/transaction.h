@@ -22,7 +22,9 @@ void DoEnquiryMode();
 void ResetMasterPolicyState();
 
 // Calls into links that later work builds; each says it is not available yet.
+// F3 on the main menu: the Vireo link's start, which links/ installs at start-up.
 void VireoModeStart();
+std::function<void()>& VireoModeStartHook();
 // The main menu's DURL command: the run the loss-history link installs (links/); without it the
 // command says it is not available and gives the menu back.
 void CreateWIPFromDurlRequest();

@@ -5,6 +5,7 @@
 #include "common/db/svcquery.h"
 #include "common/globals.h"
 #include "common/services/ratinginval.h"
+#include "common/services/vireo_link.h"
 #include "common/text/messages.h"
 #include "common/text/numtext.h"
 #include "common/text/textutil.h"
@@ -318,6 +319,8 @@ bool loadBody(frmNewRate& s) {
             for (QPushButton* b : ginfo->findChildren<QPushButton*>()) b->setEnabled(false);
     }
     if (gstrVireoMode == u"C") {
+        // Vireo asks for a coverage: rows are chosen, not edited.
+        s.sprRating()->setOperationMode(forms::Grid::OperationRow);
         s.lblVireoMsg->setText(GetMessageText(kMsgVireoChoose));
         s.lblVireoMsg->setVisible(true);
         s.cmdOK->setEnabled(false);
@@ -912,6 +915,18 @@ void timRating_Timer(frmNewRate& s) {
     if (!s.m_bRatingInProgress) return;
     s.m_iRatingTick = s.m_iRatingTick >= 99 ? 1 : s.m_iRatingTick + 1;
     SetProgressPercent(qint16(s.m_iRatingTick));
+}
+
+bool Form_KeyDown_Core(frmNewRate& s, int keyCode) {
+    constexpr int kKeyF4 = 115;
+    if (gbConvertDispCur || gstrVireoMode != u"C" || keyCode != kKeyF4) return true;
+    qint16 active = -1;
+    GridRow row;
+    if (const qint16 rc = GridGetRow(active, row); rc != 0) RaiseGridError(rc);
+    if (!VireoCovSelFinish(row)) return true;
+    VireoModeFinish(QStringLiteral("O"));
+    forms::Unload(&s, forms::vbFormCode);
+    return true;
 }
 
 }  // namespace koru::NewRate_cr

@@ -14,6 +14,8 @@ namespace NewRate_cr {
 
 // Opens the screen for gstrAppMode; a cancellation left without a reason ends it with no worksheet.
 bool Form_Load_Core(frmNewRate& s);
+// F4 in Vireo's coverage choice hands the active row back.
+bool Form_KeyDown_Core(frmNewRate& s, int keyCode);
 void SetToolTipTexts(frmNewRate& s);
 // Add, Delete, Copy and the Edit menu for the row, and the buttons no row may use.
 void UpdateButtons(frmNewRate& s, const GridRow& row);

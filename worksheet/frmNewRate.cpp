@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QShortcut>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -180,6 +181,10 @@ void frmNewRate::bindSideCommands() {
     item(mnuQuoteDetails, mnuQuoteDetails_Click);
     item(mnuSearch, mnuSearch_Click);
     item(mnuSelCur, mnuSelCur_Click);
+    // F4 reaches the screen whichever of its controls has the focus.
+    auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
+    f4->setContext(Qt::WindowShortcut);
+    forms::bind(f4, &QShortcut::activated, [this] { return NewRate_cr::Form_KeyDown_Core(*this, 115); });
 }
 
 void frmNewRate::Form_Load() {

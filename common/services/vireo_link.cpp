@@ -20,6 +20,11 @@ std::function<bool()>& polSearchFinish() {
     return finish;
 }
 
+std::function<bool(const GridRow&)>& covSelFinish() {
+    static std::function<bool(const GridRow&)> finish;
+    return finish;
+}
+
 }  // namespace
 
 void setVireoModeFinish(std::function<void(const QString& result)> finish) { modeFinish() = std::move(finish); }
@@ -32,6 +37,14 @@ void setVireoPolSearchFinish(std::function<bool()> finish) { polSearchFinish() =
 
 bool VireoPolSearchFinish() {
     if (polSearchFinish()) return polSearchFinish()();
+    forms::MsgBox(GetMessageText(kMsgLinkWriteFailed), forms::vbCritical, gstrAppTitle);
+    return false;
+}
+
+void setVireoCovSelFinish(std::function<bool(const GridRow& row)> finish) { covSelFinish() = std::move(finish); }
+
+bool VireoCovSelFinish(const GridRow& row) {
+    if (covSelFinish()) return covSelFinish()(row);
     forms::MsgBox(GetMessageText(kMsgLinkWriteFailed), forms::vbCritical, gstrAppTitle);
     return false;
 }

@@ -674,6 +674,12 @@ const Entry kTable[] = {
     {"cl_cr_claims_no", office},
     // TRIMO records
     {"cl_cr_Select_List1", office},
+    {"koru_vireo_segment_access", office},
+    {"koru_vireo_segment_deaccess", office},
+    {"koru_vireo_segment_get", office},
+    {"koru_vireo_segment_set", office},
+    {"cl_cr_vireo_get_effdt", office},
+    {"cl_cr_vireo_get_covginfo", office},
     // rating adjustments
     {"cl_chn_adjfact_prs", office},
     {"cl_cr_adjfact_enq", office},

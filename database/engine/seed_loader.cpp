@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 121;
+constexpr int kSchemaVersion = 123;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1640,6 +1640,11 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                            1694, 2708, 2709, 2710, 2711, 2946, 2947, 2948, 249000});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 191600, 191649, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1, {10, 129, 1163});
+         }},
+        // The Vireo link's messages (its segment table is made by links.sql).
+        {123, [](Store& store) {
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25500, 25599,
+                          {1652, 1653, 1654, 1655, 1656, 1657, 1658, 1659, 1660, 1661, 1663});
          }},
     };
     return steps;

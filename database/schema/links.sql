@@ -18,3 +18,14 @@ CREATE TABLE IF NOT EXISTS ttrimo (
     PRIMARY KEY (ref_group_cd, submission_no)
 );
 CREATE INDEX IF NOT EXISTS ttrimo_user ON ttrimo (ref_group_cd, userid_cd);
+
+-- The segments a login (its user id upper-cased) shares with the Vireo claims system: each element's
+-- text by segment and element number, as either side last wrote it. Element 0 is the access row:
+-- its text names the session that holds the segment, absent when none does.
+CREATE TABLE IF NOT EXISTS tvireoseg (
+    userid_cd          varchar(30) NOT NULL,
+    segment_nm         varchar(33) NOT NULL,
+    element_no         int         NOT NULL,
+    element_txt        varchar(255),
+    PRIMARY KEY (userid_cd, segment_nm, element_no)
+);

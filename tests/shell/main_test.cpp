@@ -329,8 +329,11 @@ TEST_F(MenuTest, F3StartsTheSiblingLinkAndActivationClearsTheEndorsementMarks) {
     button("cmdNewBusiness")->setFocus();
     QTest::keyClick(menu(), Qt::Key_F4);
     EXPECT_TRUE(boxes->boxes().isEmpty());
+    int started = 0;
+    VireoModeStartHook() = [&started] { ++started; };
     QTest::keyClick(button("cmdNewBusiness"), Qt::Key_F3);
-    EXPECT_EQ(boxes->texts(), QStringList{"The Vireo link is not available yet."});
+    VireoModeStartHook() = {};
+    EXPECT_EQ(started, 1);
 
     for (const QString& style : {QString("S"), QString("X")}) {
         gbAuditEndtAccepted = true;

@@ -160,6 +160,36 @@ TEST_F(SideScreensTest, AdjustmentFactorsOnlyOnTheFirstOfFiveSectionsOfAPackage)
     }
 }
 
+// F4 only in a coverage selection: the active row goes to the link, and only a row the link takes
+// answers "O" and closes the worksheet.
+TEST_F(SideScreensTest, F4InACoverageSelectionHandsTheActiveRowBack) {
+    QStringList handed, answers;
+    bool taken = false;
+    setVireoCovSelFinish([&](const GridRow& row) {
+        handed << row.Name;
+        return taken;
+    });
+    setVireoModeFinish([&answers](const QString& a) { answers << a; });
+    gstrVireoMode = QStringLiteral("S");
+    EXPECT_TRUE(NewRate_cr::Form_KeyDown_Core(*rate, 115));
+    gstrVireoMode = QStringLiteral("C");
+    EXPECT_TRUE(NewRate_cr::Form_KeyDown_Core(*rate, 114));
+    EXPECT_TRUE(handed.isEmpty());
+
+    EXPECT_TRUE(NewRate_cr::Form_KeyDown_Core(*rate, 115));
+    EXPECT_EQ(handed, QStringList{gaGridRows[size_t(fire)].Name});
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_TRUE(forms::isLoaded(rate.get()));
+
+    taken = true;
+    QPointer<frmNewRate> screen = rate.release();
+    EXPECT_TRUE(NewRate_cr::Form_KeyDown_Core(*screen, 115));
+    EXPECT_EQ(answers, QStringList{"O"});
+    EXPECT_TRUE(screen.isNull() || !forms::isLoaded(screen.data()));
+    delete screen.data();
+    setVireoCovSelFinish({});
+}
+
 TEST_F(SideScreensTest, PreviousSavesRunsReinsuranceAndGivesTheGeneralInformationBack) {
     const struct Case {
         const char* name;

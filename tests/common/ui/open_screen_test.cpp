@@ -17,7 +17,6 @@ TEST(OpenScreen, ScreensNotBuiltAreNamedByTheirCaptions) {
         const char* text;
     } cases[] = {
         {"pickSubmission", "The screen \"Orvane Submission Select\" is not available yet."},
-        {"VireoModeStart", "The Vireo link is not available yet."},
         {"PICKSUBMISSION", "The screen \"Orvane Submission Select\" is not available yet."},
         // Names it does not know still give a sentence.
         {"frmNeverHeardOf", "This screen is not available yet."},

@@ -1511,6 +1511,20 @@ TEST_P(SeedTest, UpgradeBringsTheClaimStatusesTrimoTableAndTexts) {
     EXPECT_EQ(value(run("select count(*) from ttrimo")), "0");
 }
 
+// A database from before the Vireo link gets its segment table and the link's messages.
+TEST_P(SeedTest, UpgradeBringsTheVireoSegmentTableAndMessages) {
+    const char* const texts = "select count(*) from tmessage where message_id between 1652 and 1661 or message_id = 1663";
+    const QString seeded = value(run(texts));
+    EXPECT_EQ(seeded, "22");
+    server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE tvireoseg"));
+    ASSERT_TRUE(run("delete from tmessage where message_id between 1652 and 1661 or message_id = 1663\n"
+                    "update tschema_version set version = 121")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(texts)), seeded);
+    EXPECT_EQ(value(run("select count(*) from tvireoseg")), "0");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace
