@@ -5,6 +5,7 @@
 
 #include "common/services/reftab_pairs.h"
 #include "sections/casualty/casualty_screen.h"
+#include "sections/casualty/casualty_section.h"
 
 #include <functional>
 
@@ -35,6 +36,12 @@ bool LoadCasSection(CasualtyScreen& s);
 bool SaveCasSection(CasualtyScreen& s);
 bool DeleteCasDtlRow(CasualtyScreen& s, qint32 locNo, qint32 sectNo, qint32 detailId);
 bool DeleteCasOccRow(CasualtyScreen& s, qint32 locNo, qint32 sectNo, qint32 occupationId);
+// The stored occupations of the section, in the server's order; rows with neither an occupation
+// nor employees are no rows. Empty when the read failed.
+QVector<clsCHNCasOcc> ReadCasOccupations(CasualtyScreen& s);
+// One occupation written under its id (-1: a new one); the id the server gave is kept once the
+// unit is committed. False when the server refused it.
+bool SaveCasOccupation(CasualtyScreen& s, const CasOcc& occupation);
 // A new section's product type and nature of business, as the WIP's product presets them.
 bool LoadCasProdType(CasualtyScreen& s);
 

@@ -1317,8 +1317,8 @@ TEST_P(SeedTest, UpgradeMakesTheCasualtyTablesAndBringsTheirListsAndTexts) {
                               "(select count(*) from tmessage where message_id between 24600 and 24699 or message_id in "
                               "(12099, 12102, 12104, 12105, 12112, 12125, 12156))";
     const QString seededLists = value(run(lists)), seededTexts = value(run(texts));
-    EXPECT_EQ(seededLists, "52");
-    EXPECT_EQ(seededTexts, "108");
+    EXPECT_EQ(seededLists, "60");
+    EXPECT_EQ(seededTexts, "162");
     for (const char* table : {"tpcasltysectw", "tpcasltysect", "tpcasltydtlw", "tpcasltydtl", "tpcasltyoccw",
                               "tpcasltyocc", "tcasprodtype"})
         server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
@@ -1509,6 +1509,25 @@ TEST_P(SeedTest, UpgradeBringsTheClaimStatusesTrimoTableAndTexts) {
     EXPECT_EQ(value(run(lists)), seededLists);
     EXPECT_EQ(value(run(texts)), seededTexts);
     EXPECT_EQ(value(run("select count(*) from ttrimo")), "0");
+}
+
+// A database from before the commercial general, public and employer's liability screens gets
+// their captions and messages.
+TEST_P(SeedTest, UpgradeBringsTheLiabilityScreensTexts) {
+    const char* const texts = "select (select count(*) from tlabel where label_id between 139013 and 139038 or "
+                              "label_id between 141018 and 141039 or label_id between 142000 and 142026 or "
+                              "label_id between 250000 and 250999) + (select count(*) from tmessage where "
+                              "message_id in (12086, 12091, 12106, 12131) or message_id between 25400 and 25499)";
+    const QString seededTexts = value(run(texts));
+    EXPECT_NE(seededTexts, "0");
+    ASSERT_TRUE(run("delete from tlabel where label_id between 139013 and 139038 or label_id between 141018 and "
+                    "141039 or label_id between 142000 and 142026 or label_id between 250000 and 250999\n"
+                    "delete from tmessage where message_id in (12086, 12091, 12106, 12131) or message_id between "
+                    "25400 and 25499\n"
+                    "update tschema_version set version = 121")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(texts)), seededTexts);
 }
 
 KORU_INSTANTIATE_STORES(SeedTest);
