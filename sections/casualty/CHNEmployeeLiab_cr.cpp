@@ -71,22 +71,6 @@ void rowLine(qint32 message, int row, qint32 suffix) {
     AddValidationMessage(GetMessageText(message) + u' ' + QString::number(row) + u' ' + GetMessageText(suffix));
 }
 
-QString comboList(const RefTabPairs& pairs, bool blankFirst) {
-    QStringList items;
-    if (blankFirst) items << QStringLiteral(" ");
-    for (const clsCHNReftab& p : pairs) items << p.eleValueDescText;
-    return items.join(u'\t');
-}
-
-bool deleteActive(forms::Grid* g, const std::function<void(int)>& remove) {
-    if (g->MaxRows() == 0 || g->ActiveRow() < 1) return false;
-    const int row = g->ActiveRow();
-    remove(row);
-    g->setRow(row);
-    g->setAction(forms::Grid::ActionDeleteRow);
-    return true;
-}
-
 }  // namespace
 
 Currency EmpLiabPremium(Currency payroll, Currency ratePct) {
@@ -145,10 +129,10 @@ bool AddCoverageRow(F& s) {
     g->setRow(row);
     gobjCasSect->addDtl(std::make_shared<clsCHNCasDtl>());
     g->setCellType(row, F::kCovCoverage, forms::Grid::CellTypeComboBox);
-    g->setTypeComboBoxList(row, F::kCovCoverage, comboList(gcolCasCovOrBasisCodes, false));
+    g->setTypeComboBoxList(row, F::kCovCoverage, modCHNCasualtyDtls_cr::CasGridComboList(gcolCasCovOrBasisCodes, false));
     openColour(g, row, F::kCovCoverage);
     g->setCellType(row, F::kCovPeriod, forms::Grid::CellTypeComboBox);
-    g->setTypeComboBoxList(row, F::kCovPeriod, comboList(gcolCasPeriodCodes, true));
+    g->setTypeComboBoxList(row, F::kCovPeriod, modCHNCasualtyDtls_cr::CasGridComboList(gcolCasPeriodCodes, true));
     numberCell(g, row, F::kCovPeriods, plainFormat(2, "-999.99", "999.99"));
     numberCell(g, row, F::kCovLimit, moneyFormat());
     numberCell(g, row, F::kCovWagePct, plainFormat(2, "-999.9999", "999.9999"));
@@ -185,13 +169,13 @@ bool AddOccupationGridRow(F& s) {
 
 bool DeleteCoverageRow(F& s) {
     WriteTraceLine(s.windowTitle());
-    deleteActive(s.sprdCoverage, [](int row) { gobjCasSect->removeDtl(row); });
+    modCHNCasualtyDtls_cr::CasDeleteActiveRow(s.sprdCoverage, [](int row) { gobjCasSect->removeDtl(row); });
     return true;
 }
 
 bool DeleteOccupationRow(F& s) {
     WriteTraceLine(s.windowTitle());
-    if (deleteActive(s.sprdGenLiab, [](int row) { gobjCasSect->removeOcc(row); })) showTotals(s);
+    if (modCHNCasualtyDtls_cr::CasDeleteActiveRow(s.sprdGenLiab, [](int row) { gobjCasSect->removeOcc(row); })) showTotals(s);
     return true;
 }
 
@@ -204,15 +188,12 @@ bool CoverageGridChange(F& s, int col, int row) {
     // A cleared number cell is 0.
     switch (col) {
         case F::kCovCoverage:
-            if (const int sel = g->TypeComboBoxCurSel(row, col); sel >= 0 && sel < gcolCasCovOrBasisCodes.size())
-                d->coverageCd = gcolCasCovOrBasisCodes[sel].dataElementCode;
+            if (const int sel = g->TypeComboBoxCurSel(row, col); sel >= 0)
+                d->coverageCd = modCHNCasualtyDtls_cr::CasGridEntryCode(gcolCasCovOrBasisCodes, sel, false);
             break;
-        case F::kCovPeriod: {
-            const int sel = g->TypeComboBoxCurSel(row, col);
-            d->periodCd = sel > 0 && sel <= gcolCasPeriodCodes.size() ? gcolCasPeriodCodes[sel - 1].dataElementCode
-                                                                    : QString();
+        case F::kCovPeriod:
+            d->periodCd = modCHNCasualtyDtls_cr::CasGridEntryCode(gcolCasPeriodCodes, g->TypeComboBoxCurSel(row, col), true);
             break;
-        }
         case F::kCovPeriods: d->periodNo = ShownAmountOf(cell); break;
         case F::kCovLimit: d->occLiabAmt = ShownAmountOf(cell); break;
         case F::kCovWagePct: d->wagePct = ShownAmountOf(cell); break;
@@ -305,11 +286,8 @@ bool LoadEmpLiabGrids(F& s) {
     forms::Grid* c = s.sprdCoverage;
     for (int n = 1; n <= sect.detailObjCount(); ++n) {
         const CasDtl d = sect.getDtlObjAt(n);
-        if (const int p = FindRefTabPosition(gcolCasCovOrBasisCodes, d->coverageCd); p > 0)
-            c->setTypeComboBoxCurSel(n, F::kCovCoverage, p - 1);
-        if (TrimBlanks(d->periodCd).isEmpty()) c->setTypeComboBoxCurSel(n, F::kCovPeriod, 0);
-        else if (const int p = FindRefTabPosition(gcolCasPeriodCodes, d->periodCd); p > 0)
-            c->setTypeComboBoxCurSel(n, F::kCovPeriod, p);
+        modCHNCasualtyDtls_cr::CasShowGridCode(c, n, F::kCovCoverage, gcolCasCovOrBasisCodes, d->coverageCd, false);
+        modCHNCasualtyDtls_cr::CasShowGridCode(c, n, F::kCovPeriod, gcolCasPeriodCodes, d->periodCd, true);
         c->setTextMatrix(n, F::kCovPeriods, d->periodNo.toText(2));
         c->setTextMatrix(n, F::kCovLimit, d->occLiabAmt.toText(2));
         c->setTextMatrix(n, F::kCovWagePct, d->wagePct.toText(2));

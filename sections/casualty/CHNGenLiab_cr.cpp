@@ -66,13 +66,6 @@ Currency* limitField(clsCHNCasSect& sect, int row) {
     }
 }
 
-QString comboList(const RefTabPairs& pairs, bool blankFirst) {
-    QStringList items;
-    if (blankFirst) items << QStringLiteral(" ");
-    for (const clsCHNReftab& p : pairs) items << p.eleValueDescText;
-    return items.join(u'\t');
-}
-
 bool isBlank(const QString& cell) { return TrimBlanks(cell).isEmpty(); }
 // Blank or a zero amount: no value the rules work from.
 bool isBlankOrZero(const QString& cell) { return isBlank(cell) || ShownAmountOf(cell).isZero(); }
@@ -160,9 +153,9 @@ bool AddGenLiabRow(F& s) {
         g->setTypeMaxEditLen(row, col, 250);
     }
     g->setCellType(row, F::kColBasis, forms::Grid::CellTypeComboBox);
-    g->setTypeComboBoxList(row, F::kColBasis, comboList(gcolCasCovOrBasisCodes, false));
+    g->setTypeComboBoxList(row, F::kColBasis, modCHNCasualtyDtls_cr::CasGridComboList(gcolCasCovOrBasisCodes, false));
     g->setCellType(row, F::kColDedType, forms::Grid::CellTypeComboBox);
-    g->setTypeComboBoxList(row, F::kColDedType, comboList(gcolCasCovOrDedTypes, true));
+    g->setTypeComboBoxList(row, F::kColDedType, modCHNCasualtyDtls_cr::CasGridComboList(gcolCasCovOrDedTypes, true));
     for (int col : {int(F::kColValue), int(F::kColPremium), int(F::kColDeductible)}) makeAmountCell(g, row, col);
     g->setCellType(row, F::kColRate, forms::Grid::CellTypeFloat);
     g->setTypeFloat(row, F::kColRate, newRateFormat());
@@ -175,13 +168,8 @@ bool AddGenLiabRow(F& s) {
 }
 
 bool DeleteGenLiabRow(F& s) {
-    forms::Grid* g = s.sprdGenLiab;
-    if (g->MaxRows() == 0 || g->ActiveRow() < 1) return true;
-    const int row = g->ActiveRow();
-    gobjCasSect->removeDtl(row);
-    g->setRow(row);
-    g->setAction(forms::Grid::ActionDeleteRow);
-    showTotal(s);
+    if (modCHNCasualtyDtls_cr::CasDeleteActiveRow(s.sprdGenLiab, [](int row) { gobjCasSect->removeDtl(row); }))
+        showTotal(s);
     return true;
 }
 
@@ -196,8 +184,8 @@ bool GenLiabGridChange(F& s, int col, int row) {
         case F::kColProduct: d->prodTxt = cell; break;
         case F::kColOperation: d->operTxt = cell; break;
         case F::kColBasis:
-            if (const int sel = g->TypeComboBoxCurSel(row, col); sel >= 0 && sel < gcolCasCovOrBasisCodes.size())
-                d->premBasisCd = gcolCasCovOrBasisCodes[sel].dataElementCode;
+            if (const int sel = g->TypeComboBoxCurSel(row, col); sel >= 0)
+                d->premBasisCd = modCHNCasualtyDtls_cr::CasGridEntryCode(gcolCasCovOrBasisCodes, sel, false);
             break;
         case F::kColValue:
             d->valueAmt = ShownAmountOf(cell);
@@ -240,12 +228,9 @@ bool GenLiabGridChange(F& s, int col, int row) {
             }
             break;
         case F::kColDeductible: d->dedAmt = ShownAmountOf(cell); break;
-        case F::kColDedType: {
-            const int sel = g->TypeComboBoxCurSel(row, col);
-            d->dedTypeCd = sel > 0 && sel <= gcolCasCovOrDedTypes.size() ? gcolCasCovOrDedTypes[sel - 1].dataElementCode
-                                                                        : QString();
+        case F::kColDedType:
+            d->dedTypeCd = modCHNCasualtyDtls_cr::CasGridEntryCode(gcolCasCovOrDedTypes, g->TypeComboBoxCurSel(row, col), true);
             break;
-        }
         default: break;
     }
     showTotal(s);
@@ -307,15 +292,12 @@ bool ShowGenLiabSavedValues(F& s) {
         const CasDtl d = sect.getDtlObjAt(n);
         g->setTextMatrix(n, F::kColProduct, d->prodTxt);
         g->setTextMatrix(n, F::kColOperation, d->operTxt);
-        if (const int p = FindRefTabPosition(gcolCasCovOrBasisCodes, d->premBasisCd); p > 0)
-            g->setTypeComboBoxCurSel(n, F::kColBasis, p - 1);
+        modCHNCasualtyDtls_cr::CasShowGridCode(g, n, F::kColBasis, gcolCasCovOrBasisCodes, d->premBasisCd, false);
         g->setTextMatrix(n, F::kColValue, d->valueAmt.toText(2));
         g->setTextMatrix(n, F::kColRate, d->premRtPct.toText(4));
         g->setTextMatrix(n, F::kColPremium, d->premAmt.toText(2));
         g->setTextMatrix(n, F::kColDeductible, d->dedAmt.toText(2));
-        if (TrimBlanks(d->dedTypeCd).isEmpty()) g->setTypeComboBoxCurSel(n, F::kColDedType, 0);
-        else if (const int p = FindRefTabPosition(gcolCasCovOrDedTypes, d->dedTypeCd); p > 0)
-            g->setTypeComboBoxCurSel(n, F::kColDedType, p);
+        modCHNCasualtyDtls_cr::CasShowGridCode(g, n, F::kColDedType, gcolCasCovOrDedTypes, d->dedTypeCd, true);
     }
     // The limits are the section's, shown with or without exposures.
     clsCHNCasSect& held = *gobjCasSect;

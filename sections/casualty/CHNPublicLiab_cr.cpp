@@ -73,10 +73,8 @@ bool AddPublicLiabRow(F& s) {
         g->setTypeFloat(row, col, {2, kAmountMin, kAmountMax, true});
         g->setCellHAlign(row, col, forms::Grid::HAlignRight);
     }
-    QStringList items{QStringLiteral(" ")};
-    for (const clsCHNReftab& p : gcolCasCovOrDedTypes) items << p.eleValueDescText;
     g->setCellType(row, F::kColDedType, forms::Grid::CellTypeComboBox);
-    g->setTypeComboBoxList(row, F::kColDedType, items.join(u'\t'));
+    g->setTypeComboBoxList(row, F::kColDedType, modCHNCasualtyDtls_cr::CasGridComboList(gcolCasCovOrDedTypes, true));
     for (int col : {int(F::kColOperations), int(F::kColPremium)}) {
         if (modCHNCasualtyDtls_cr::CasViewOnly()) g->clearCellBackColor(row, col);
         else g->setCellBackColor(row, col, forms::kColorYellow);
@@ -85,13 +83,8 @@ bool AddPublicLiabRow(F& s) {
 }
 
 bool DeletePublicLiabRow(F& s) {
-    forms::Grid* g = s.sprdGenLiab;
-    if (g->MaxRows() == 0 || g->ActiveRow() < 1) return true;
-    const int row = g->ActiveRow();
-    gobjCasSect->removeDtl(row);
-    g->setRow(row);
-    g->setAction(forms::Grid::ActionDeleteRow);
-    showTotal(s);
+    if (modCHNCasualtyDtls_cr::CasDeleteActiveRow(s.sprdGenLiab, [](int row) { gobjCasSect->removeDtl(row); }))
+        showTotal(s);
     return true;
 }
 
@@ -108,12 +101,9 @@ bool PublicLiabGridChange(F& s, int col, int row) {
         case F::kColAggregate: d->aggLiabAmt = ShownAmountOf(cell); break;
         case F::kColPremium: d->premAmt = ShownAmountOf(cell); break;
         case F::kColDeductible: d->dedAmt = ShownAmountOf(cell); break;
-        case F::kColDedType: {
-            const int sel = g->TypeComboBoxCurSel(row, col);
-            d->dedTypeCd = sel > 0 && sel <= gcolCasCovOrDedTypes.size() ? gcolCasCovOrDedTypes[sel - 1].dataElementCode
-                                                                        : QString();
+        case F::kColDedType:
+            d->dedTypeCd = modCHNCasualtyDtls_cr::CasGridEntryCode(gcolCasCovOrDedTypes, g->TypeComboBoxCurSel(row, col), true);
             break;
-        }
         default: break;
     }
     showTotal(s);
@@ -136,9 +126,7 @@ bool ShowPublicLiabSavedValues(F& s) {
         g->setTextMatrix(n, F::kColAggregate, d->aggLiabAmt.toText(2));
         g->setTextMatrix(n, F::kColPremium, d->premAmt.toText(2));
         g->setTextMatrix(n, F::kColDeductible, d->dedAmt.toText(2));
-        if (TrimBlanks(d->dedTypeCd).isEmpty()) g->setTypeComboBoxCurSel(n, F::kColDedType, 0);
-        else if (const int p = FindRefTabPosition(gcolCasCovOrDedTypes, d->dedTypeCd); p > 0)
-            g->setTypeComboBoxCurSel(n, F::kColDedType, p);
+        modCHNCasualtyDtls_cr::CasShowGridCode(g, n, F::kColDedType, gcolCasCovOrDedTypes, d->dedTypeCd, true);
     }
     showTotal(s);
     return true;

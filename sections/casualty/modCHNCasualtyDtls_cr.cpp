@@ -157,6 +157,36 @@ QString CasComboCode(const QComboBox* combo, const RefTabPairs& pairs, bool blan
     return entry >= 0 && entry < pairs.size() ? pairs[entry].dataElementCode : QString();
 }
 
+QString CasGridComboList(const RefTabPairs& pairs, bool blankFirst) {
+    QStringList items;
+    if (blankFirst) items << QStringLiteral(" ");
+    for (const clsCHNReftab& p : pairs) items << p.eleValueDescText;
+    return items.join(u'\t');
+}
+
+QString CasGridEntryCode(const RefTabPairs& pairs, int entry, bool blankFirst) {
+    const int index = blankFirst ? entry - 1 : entry;
+    return index >= 0 && index < pairs.size() ? pairs[index].dataElementCode : QString();
+}
+
+void CasShowGridCode(forms::Grid* g, int row, int col, const RefTabPairs& pairs, const QString& code, bool blankFirst) {
+    if (blankFirst && TrimBlanks(code).isEmpty()) {
+        g->setTypeComboBoxCurSel(row, col, 0);
+        return;
+    }
+    if (const int position = FindRefTabPosition(pairs, code); position > 0)
+        g->setTypeComboBoxCurSel(row, col, blankFirst ? position : position - 1);
+}
+
+bool CasDeleteActiveRow(forms::Grid* g, const std::function<void(int)>& remove) {
+    if (g->MaxRows() == 0 || g->ActiveRow() < 1) return false;
+    const int row = g->ActiveRow();
+    remove(row);
+    g->setRow(row);
+    g->setAction(forms::Grid::ActionDeleteRow);
+    return true;
+}
+
 // --- Opening --------------------------------------------------------------------------------------
 
 bool CasScreenLoad(CasualtyScreen& s) {

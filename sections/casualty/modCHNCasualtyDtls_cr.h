@@ -56,5 +56,14 @@ int CasComboIndex(const RefTabPairs& pairs, const QString& code, bool blankFirst
 // The code of the drop-down's choice; empty for none and for the blank item.
 QString CasComboCode(const QComboBox* combo, const RefTabPairs& pairs, bool blankFirst);
 
+// A grid's drop-down cell: its list (the descriptions in list order, after a blank entry where it
+// has one), the code of an entry (empty for none and for the blank entry), and a stored code shown
+// (a blank one the blank entry, a listed one its entry; one not listed leaves the cell).
+QString CasGridComboList(const RefTabPairs& pairs, bool blankFirst);
+QString CasGridEntryCode(const RefTabPairs& pairs, int entry, bool blankFirst);
+void CasShowGridCode(forms::Grid* g, int row, int col, const RefTabPairs& pairs, const QString& code, bool blankFirst);
+// Deletes the grid's active row and, through remove, its object; false when there was none.
+bool CasDeleteActiveRow(forms::Grid* g, const std::function<void(int)>& remove);
+
 }  // namespace modCHNCasualtyDtls_cr
 }  // namespace koru
