@@ -1,14 +1,15 @@
--- The casualty package PAC01 gains a tenant liability section (07) on the public liability screen,
--- and employers' sections take the coverage type "003". Its demo WIP, of Pearl River Catering, has
--- a Guangzhou restaurant with a claims-made commercial general liability section (limits and two
--- exposures), a tenant liability section and an employers liability section with two coverages
--- and two occupations.
+-- The casualty package PAC01 gains a tenant liability section (07) on the public liability screen
+-- and an employees risk of its employers liability section; employers' sections take the coverage
+-- type "003". Its demo WIP, of Pearl River Catering, has a Guangzhou restaurant with a claims-made
+-- commercial general liability section (limits and two exposures), a tenant liability section and
+-- an employers liability section with two coverages and two occupations.
 INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, section_nm, form_cd, indicator_cd,
                        deduct_type_cd, default_deduct_val, deduct_kind_cd)
 VALUES ('CHN001', 'PAC01', '07', '2000-01-01T00:00:00.000', 'Tenant Liability', 'FRMCHNCPTL', 'O', 'A', '1000', '01');
 INSERT INTO tprodrisk (ref_group_cd, product_cd, section_cd, risk_no, effective_dt, risk_nm, sort_order_no,
                        default_limit_amt, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
-VALUES ('CHN001', 'PAC01', '07', 1, '2000-01-01T00:00:00.000', 'Liability', 1, 1000000, 'O', 'A', '1000', '01');
+VALUES ('CHN001', 'PAC01', '07', 1, '2000-01-01T00:00:00.000', 'Liability', 1, 1000000, 'O', 'A', '1000', '01'),
+       ('CHN001', 'PAC01', '02', 1, '2000-01-01T00:00:00.000', 'Employees', 1, 1000000, 'O', 'A', '1000', '01');
 INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description)
 VALUES ('CHN001', 'CASUALTY-COVERAGE-TYPE', '003', 1, 'Statutory and Common Law'),
        ('CHN001', 'CASUALTY-COVERAGE-TYPE', '003', 2, '法定及普通法责任');
