@@ -12,9 +12,6 @@ class frmCHNGenLiab;
 
 namespace CHNGenLiab_cr {
 
-// Whether OK asks for the retroactive date: it follows the trigger shown.
-inline bool gbOneRetroDateRequired = false;
-
 // A row's premium: value x rate / 100 to the cent, halves away from zero.
 Currency GenLiabPremium(Currency value, Currency ratePct);
 

@@ -19,7 +19,6 @@
 #include "platform/forms/msgbox.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/runtime_error.h"
-#include "sections/casualty/CHNGenLiab_cr.h"
 #include "sections/casualty/casualty_section.h"
 #include "worksheet/gridstore.h"
 
@@ -236,7 +235,7 @@ bool CasScreenLoad(CasualtyScreen& s) {
                                  "txtMinFac"})
             if (QWidget* w = named(name)) forms::setBackColor(w, kYellow);
         // The date is asked for when the trigger shown is claims made, stored or chosen.
-        CHNGenLiab_cr::gbOneRetroDateRequired = gobjCasSect->polTriggerCd == u"0";
+        gbOneRetroDateRequired = gobjCasSect->polTriggerCd == u"0";
     }
     if (CasViewOnly()) setViewOnly(s);
     forms::setMousePointer(forms::vbDefault);

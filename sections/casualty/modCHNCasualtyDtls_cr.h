@@ -15,6 +15,10 @@ namespace koru {
 inline RefTabPairs gcolCasBusinessCodes, gcolCasJurisdictionCodes, gcolCasTerritoryCodes, gcolCasProdTypeCodes,
     gcolCasCovOrDedTypes, gcolCasCovOrBasisCodes, gcolCasPeriodCodes, gcolCasLiabLimitCodes;
 
+// Whether OK on the general liability screen asks for the retroactive date: it follows the
+// trigger shown.
+inline bool gbOneRetroDateRequired = false;
+
 namespace modCHNCasualtyDtls_cr {
 
 // Enquiry, cancellation, and an endorsement of change code 80 or 81 only show.

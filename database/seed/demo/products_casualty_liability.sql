@@ -1,6 +1,5 @@
 -- The casualty package PAC01 gains a tenant liability section (07) on the public liability screen
--- and an employees risk of its employers liability section; employers' sections take the coverage
--- type "003". Its demo WIP, of Pearl River Catering, has a Guangzhou restaurant with a claims-made
+-- and an employees risk of its employers liability section. Its demo WIP, of Pearl River Catering, has a Guangzhou restaurant with a claims-made
 -- commercial general liability section (limits and two exposures), a tenant liability section and
 -- an employers liability section with two coverages and two occupations.
 INSERT INTO tprodsect (ref_group_cd, product_cd, section_cd, effective_dt, section_nm, form_cd, indicator_cd,
@@ -10,9 +9,6 @@ INSERT INTO tprodrisk (ref_group_cd, product_cd, section_cd, risk_no, effective_
                        default_limit_amt, indicator_cd, deduct_type_cd, default_deduct_val, deduct_kind_cd)
 VALUES ('CHN001', 'PAC01', '07', 1, '2000-01-01T00:00:00.000', 'Liability', 1, 1000000, 'O', 'A', '1000', '01'),
        ('CHN001', 'PAC01', '02', 1, '2000-01-01T00:00:00.000', 'Employees', 1, 1000000, 'O', 'A', '1000', '01');
-INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description)
-VALUES ('CHN001', 'CASUALTY-COVERAGE-TYPE', '003', 1, 'Statutory and Common Law'),
-       ('CHN001', 'CASUALTY-COVERAGE-TYPE', '003', 2, '法定及普通法责任');
 
 INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, policy_no, certificate_no, renewal_cert_no, endorsement_no, product_cd, client_no, insured_name, producer_cd, prod_comm_pct, prod_comm_type_cd, inception_dt, expiry_dt, endors_eff_dt, endors_exp_dt, proposal_dt, trans_type_cd, currency_cd, issue_office_cd, installment_opt_cd, product_eff_dt, admin_ind, claim_ind, effective_tm, master_link_type_cd, primary_excess_cd, bordereaux_fg, wip_status_cd, program_type_cd)
 VALUES ('001', 'W900000298', '1', 'CHN001', NULL, 0, '000000', 0, 'PAC01', '8000002', 'Pearl River Catering Ltd', '1', 15, 'P', '2026-12-01T00:00:00.000', '2027-12-01T00:00:00.000', '2026-12-01T00:00:00.000', '2027-12-01T00:00:00.000', '2026-12-01T00:00:00.000', 'NS', 'CNY', '001', 'A ', '2024-06-01T00:00:00.000', '', '', '12:00AM', NULL, 'P', 'Y', NULL, '99');
@@ -44,7 +40,7 @@ VALUES ('W900000298', '1', 1, 1, '001', NULL, 0, '000000', 0, '', 'N159', '', 'R
         5000000, 2000000, 1000000, 1000000, 200000, 10000, 'CL', 'demo'),
        ('W900000298', '1', 1, 2, '001', NULL, 0, '000000', 0, '', 'N159', '', 'Leased restaurant premises', '', '',
         'EC', 'L5', '', 0, 0, NULL, 0, 0, '', 0, 0, 0, 0, 0, 0, 'CL', 'demo'),
-       ('W900000298', '1', 1, 3, '001', NULL, 0, '000000', 0, '', 'N159', '003', 'Kitchen and floor staff', 'CN',
+       ('W900000298', '1', 1, 3, '001', NULL, 0, '000000', 0, '', 'N159', '01', 'Kitchen and floor staff', 'CN',
         '', 'EC', 'L5', '', 0, 0, NULL, 0, 0, '', 0, 0, 0, 0, 0, 0, 'CL', 'demo');
 INSERT INTO tpcasltydtlw (wip_no, wip_iter_no, loc_no, sect_no, policy_iss_off_cd, policy_no, certificate_no,
                           renewal_cert_no, endorsement_no, detail_id, prod_txt, oper_txt, prem_basis_cd, value_amt,

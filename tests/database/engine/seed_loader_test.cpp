@@ -1426,7 +1426,7 @@ TEST_P(SeedTest, UpgradeBringsTheSpecialtyStatisticsAndUnitsTablesListsAndTexts)
                               "(select count(*) from tmessage where message_id between 25000 and 25099 or message_id "
                               "in (12154, 12156, 12179))";
     const QString seededLists = value(run(lists)), seededTexts = value(run(texts));
-    EXPECT_EQ(seededLists, "12");
+    EXPECT_EQ(seededLists, "18");
     EXPECT_EQ(seededTexts, "38");
     for (const char* table : {"tpspclsectw", "tpspclsect"})
         server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));

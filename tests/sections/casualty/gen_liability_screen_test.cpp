@@ -34,7 +34,7 @@ TEST_F(GenLiabilityTest, ANewSectionOpensOnOccurrenceWithOneYellowRow) {
     EXPECT_TRUE(s->optPolTrigger(1)->isChecked());
     EXPECT_FALSE(s->optPolTrigger(0)->isChecked());
     EXPECT_EQ(gobjCasSect->polTriggerCd, "1");
-    EXPECT_FALSE(CHNGenLiab_cr::gbOneRetroDateRequired);
+    EXPECT_FALSE(gbOneRetroDateRequired);
     forms::Grid* g = s->sprdGenLiab;
     ASSERT_EQ(g->MaxRows(), 1);
     for (int col : {1, 3, 4, 5, 6}) EXPECT_EQ(g->CellBackColor(1, col), kYellow) << col;
