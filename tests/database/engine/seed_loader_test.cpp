@@ -212,7 +212,7 @@ TEST_P(SeedTest, UpgradeBringsTheAddressTypesAndTexts) {
     EXPECT_EQ(value(run("select count(*) from tmessage where (message_id between 1083 and 1087 or message_id = 1501) "
                         "and language_id = 1")),
               "6");
-    EXPECT_EQ(value(run("select message_text from tmessage where message_id = 1084")), "New one");
+    EXPECT_EQ(value(run("select message_text from tmessage where message_id = 1084 and language_id = 1")), "New one");
     EXPECT_EQ(value(run("select label_text from tlabel where label_id = 3015")), "Mailing Address");
     ASSERT_NO_FATAL_FAILURE(initAgain());
     EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'ADDRESS-TYPE-CODE' and language_id = 1")), "5");
