@@ -605,6 +605,17 @@ void prepareCasualty(const QString& screenName) {
     rateSectionRow(1, 6);
 }
 
+// The commercial general, tenant and employer's liability sections of the demo liability WIP
+// W900000298 over its rating screen, each stored with its rows.
+void prepareCasualtyLiability(const QString& screenName) {
+    const auto is = [&](const char* name) { return screenName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (!is("frmCHNGenLiab") && !is("frmCHNPublicLiab") && !is("frmCHNEmployeeLiab")) return;
+    openDemoWip(QStringLiteral("W900000298"));
+    if (is("frmCHNGenLiab")) rateSectionRow(1, 5);
+    else if (is("frmCHNPublicLiab")) rateSectionRow(2, 7);
+    else rateSectionRow(3, 2);
+}
+
 // The crime and engineering survey screens over the demo's crime WIP (W900000280): the crime
 // section with its classification and figures, its premises as the crime screen hands them over,
 // the survey of its location over the loaded location screen with both risks and their total, and
@@ -1665,6 +1676,7 @@ int main(int argc, char** argv) {
     prepareAnalysis(screenName, screenState);
     prepareCbu(screenName, screenState);
     prepareCasualty(screenName);
+    prepareCasualtyLiability(screenName);
     prepareRiskDetails(screenName);
     prepareEnergy(screenName, screenState);
     prepareSurveyRequestAndStockDeclaration(screenName);

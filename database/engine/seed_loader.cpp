@@ -1641,6 +1641,17 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 191600, 191649, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1, {10, 129, 1163});
          }},
+        // The commercial general, public and tenant, and employer's liability screens: their captions,
+        // grid headings and messages.
+        {122, [](Store& store) {
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 139013, 139038, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 141000, 141044, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 142000, 142026, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 250000, 250999, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25400, 25499,
+                          {12086, 12087, 12089, 12090, 12091, 12092, 12100, 12101, 12103, 12106, 12107, 12108,
+                           12122, 12123, 12124, 12126, 12127, 12128, 12129, 12130, 12131, 12132});
+         }},
         // The Vireo link's messages (its segment table is made by links.sql).
         {123, [](Store& store) {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25500, 25599,

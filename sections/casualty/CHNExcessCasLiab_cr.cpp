@@ -42,21 +42,6 @@ bool isAmountColumn(int col) {
            col == F::kColPremium || col == F::kColDeductible;
 }
 
-// A combo cell's list: a blank entry (no code) first, then the descriptions in list order.
-QString comboList(const RefTabPairs& pairs) {
-    QStringList items{QStringLiteral(" ")};
-    for (const clsCHNReftab& p : pairs) items << p.eleValueDescText;
-    return items.join(u'\t');
-}
-// The entry of a code: 0 for a blank code, k for pair k; -1 (leave the cell) for one not listed.
-int comboEntry(const RefTabPairs& pairs, const QString& code) {
-    if (TrimBlanks(code).isEmpty()) return 0;
-    const int position = FindRefTabPosition(pairs, code);
-    return position > 0 ? position : -1;
-}
-QString entryCode(const RefTabPairs& pairs, int entry) {
-    return entry > 0 && entry <= pairs.size() ? pairs[entry - 1].dataElementCode : QString();
-}
 
 void showTotal(F& s) { s.txtTotalPrem->setValue(gobjCasSect->sumUpPremium(2)); }
 
@@ -104,7 +89,7 @@ bool AddExcessRow(F& s) {
     for (const auto& [col, pairs] : {std::pair<int, const RefTabPairs*>{F::kColBasis, &gcolCasCovOrBasisCodes},
                                      std::pair<int, const RefTabPairs*>{F::kColDedType, &gcolCasCovOrDedTypes}}) {
         g->setCellType(row, col, forms::Grid::CellTypeComboBox);
-        g->setTypeComboBoxList(row, col, comboList(*pairs));
+        g->setTypeComboBoxList(row, col, modCHNCasualtyDtls_cr::CasGridComboList(*pairs, true));
     }
     for (int col = F::kColValue; col <= F::kColDeductible; ++col) {
         g->setCellType(row, col, forms::Grid::CellTypeFloat);
@@ -117,13 +102,8 @@ bool AddExcessRow(F& s) {
 }
 
 bool DeleteExcessRow(F& s) {
-    forms::Grid* g = s.sprdGenLiab;
-    if (g->MaxRows() == 0) return true;
-    const int row = g->ActiveRow();
-    gobjCasSect->removeDtl(row);
-    g->setRow(row);
-    g->setAction(forms::Grid::ActionDeleteRow);
-    showTotal(s);
+    if (modCHNCasualtyDtls_cr::CasDeleteActiveRow(s.sprdGenLiab, [](int row) { gobjCasSect->removeDtl(row); }))
+        showTotal(s);
     return true;
 }
 
@@ -136,7 +116,7 @@ bool ExcessGridChange(F& s, int col, int row) {
     const Currency value = isAmountColumn(col) || col == F::kColRate ? ShownAmountOf(cell) : Currency();
     switch (col) {
         case F::kColOperations: d->operTxt = cell; break;
-        case F::kColBasis: d->premBasisCd = entryCode(gcolCasCovOrBasisCodes, g->TypeComboBoxCurSel(row, col)); break;
+        case F::kColBasis: d->premBasisCd = modCHNCasualtyDtls_cr::CasGridEntryCode(gcolCasCovOrBasisCodes, g->TypeComboBoxCurSel(row, col), true); break;
         case F::kColValue:
             d->valueAmt = value;
             // A value only reprices a row that has a rate.
@@ -154,7 +134,7 @@ bool ExcessGridChange(F& s, int col, int row) {
         case F::kColExcess: d->excessAmt = value; break;
         case F::kColPremium: d->premAmt = value; break;
         case F::kColDeductible: d->dedAmt = value; break;
-        case F::kColDedType: d->dedTypeCd = entryCode(gcolCasCovOrDedTypes, g->TypeComboBoxCurSel(row, col)); break;
+        case F::kColDedType: d->dedTypeCd = modCHNCasualtyDtls_cr::CasGridEntryCode(gcolCasCovOrDedTypes, g->TypeComboBoxCurSel(row, col), true); break;
         default: break;
     }
     showTotal(s);
@@ -192,14 +172,12 @@ bool ShowExcessSavedValues(F& s) {
     for (int n = 1; n <= sect.detailObjCount(); ++n) {
         const CasDtl d = sect.getDtlObjAt(n);
         g->setTextMatrix(n, F::kColOperations, d->operTxt);
-        if (const int e = comboEntry(gcolCasCovOrBasisCodes, d->premBasisCd); e >= 0)
-            g->setTypeComboBoxCurSel(n, F::kColBasis, e);
+        modCHNCasualtyDtls_cr::CasShowGridCode(g, n, F::kColBasis, gcolCasCovOrBasisCodes, d->premBasisCd, true);
         const Currency amounts[] = {d->valueAmt, d->occLiabAmt, d->aggLiabAmt, d->premRtPct,
                                     d->excessAmt, d->premAmt,    d->dedAmt};
         for (int col = F::kColValue; col <= F::kColDeductible; ++col)
             g->setTextMatrix(n, col, amounts[col - F::kColValue].toText(2));
-        if (const int e = comboEntry(gcolCasCovOrDedTypes, d->dedTypeCd); e >= 0)
-            g->setTypeComboBoxCurSel(n, F::kColDedType, e);
+        modCHNCasualtyDtls_cr::CasShowGridCode(g, n, F::kColDedType, gcolCasCovOrDedTypes, d->dedTypeCd, true);
     }
     showTotal(s);
     s.txtMinAmt->setValue(sect.totMinPremAmt);

@@ -156,6 +156,36 @@ QString CasComboCode(const QComboBox* combo, const RefTabPairs& pairs, bool blan
     return entry >= 0 && entry < pairs.size() ? pairs[entry].dataElementCode : QString();
 }
 
+QString CasGridComboList(const RefTabPairs& pairs, bool blankFirst) {
+    QStringList items;
+    if (blankFirst) items << QStringLiteral(" ");
+    for (const clsCHNReftab& p : pairs) items << p.eleValueDescText;
+    return items.join(u'\t');
+}
+
+QString CasGridEntryCode(const RefTabPairs& pairs, int entry, bool blankFirst) {
+    const int index = blankFirst ? entry - 1 : entry;
+    return index >= 0 && index < pairs.size() ? pairs[index].dataElementCode : QString();
+}
+
+void CasShowGridCode(forms::Grid* g, int row, int col, const RefTabPairs& pairs, const QString& code, bool blankFirst) {
+    if (blankFirst && TrimBlanks(code).isEmpty()) {
+        g->setTypeComboBoxCurSel(row, col, 0);
+        return;
+    }
+    if (const int position = FindRefTabPosition(pairs, code); position > 0)
+        g->setTypeComboBoxCurSel(row, col, blankFirst ? position : position - 1);
+}
+
+bool CasDeleteActiveRow(forms::Grid* g, const std::function<void(int)>& remove) {
+    if (g->MaxRows() == 0 || g->ActiveRow() < 1) return false;
+    const int row = g->ActiveRow();
+    remove(row);
+    g->setRow(row);
+    g->setAction(forms::Grid::ActionDeleteRow);
+    return true;
+}
+
 // --- Opening --------------------------------------------------------------------------------------
 
 bool CasScreenLoad(CasualtyScreen& s) {
@@ -191,6 +221,22 @@ bool CasScreenLoad(CasualtyScreen& s) {
         s.LoadDefaults();
     }
     SetControlEditable(c.txtTotalPrem, false);
+    const auto named = [&c](const char* name) { return c.form->findChild<QWidget*>(QString::fromLatin1(name)); };
+    if (s.casualtyKind() == Kind::EmployeeLiab) {
+        for (const char* name : {"cmbCoverage", "txtbusdesc", "cmbJurisdiction"})
+            if (QWidget* w = named(name)) forms::setBackColor(w, kYellow);
+        for (const char* name : {"txtTotalEmp", "txtTotalPayroll"})
+            if (QWidget* w = named(name)) SetControlEditable(w, false);
+        if (CasViewOnly())
+            for (const char* name : {"cmdAddCoverage", "cmdDelCovRow"})
+                if (QWidget* w = named(name)) w->setEnabled(false);
+    } else if (s.casualtyKind() == Kind::GenLiab) {
+        for (const char* name : {"cmbBusiness", "cmbJurisdiction", "cmbTerritory", "txtDepAmt", "txtDepFac", "txtMinAmt",
+                                 "txtMinFac"})
+            if (QWidget* w = named(name)) forms::setBackColor(w, kYellow);
+        // The date is asked for when the trigger shown is claims made, stored or chosen.
+        gbOneRetroDateRequired = gobjCasSect->polTriggerCd == u"0";
+    }
     if (CasViewOnly()) setViewOnly(s);
     forms::setMousePointer(forms::vbDefault);
     return true;
@@ -371,8 +417,9 @@ bool LoadCasSection(CasualtyScreen& s) {
 
 namespace {
 
-// The ids the detail inserts gave, by detail, kept until the unit is committed.
+// The ids the detail and occupation inserts gave, by row, kept until the unit is committed.
 QVector<std::pair<CasDtl, qint32>> gGivenDetailIds;
+QVector<std::pair<CasOcc, qint32>> gGivenOccupationIds;
 
 }  // namespace
 
@@ -436,6 +483,43 @@ bool DeleteCasOccRow(CasualtyScreen& s, qint32 locNo, qint32 sectNo, qint32 occu
                                                         number(sectNo), number(occupationId), text(gstrAppMode)}));
 }
 
+QVector<clsCHNCasOcc> ReadCasOccupations(CasualtyScreen& s) {
+    QVector<QStringList> rows;
+    QVector<clsCHNCasOcc> out;
+    SQL_FlushResults(giDBConn);
+    if (!ReadCommandRows(readCall(s, "CL_CHN_TPCASLTYOCCW_PRS"), &rows)) return out;
+    for (const QStringList& row : rows) {
+        const auto col = [&row](int n) { return TrimBlanks(row.value(n - 1)); };
+        if (col(1).isEmpty() && col(3).isEmpty()) continue;
+        clsCHNCasOcc o;
+        o.occupationID = idColumn(col(10));
+        o.Occupation = col(11);
+        o.nationality = col(12);
+        o.empCnt = amountColumn(col(13)).toShortText().toDouble();
+        o.payrollAmt = amountColumn(col(14));
+        o.premRatePct = amountColumn(col(15));
+        o.premAmt = amountColumn(col(16));
+        o.hospIncomePremRt = amountColumn(col(17));
+        o.hospIncomePremAmt = amountColumn(col(18));
+        out.push_back(o);
+    }
+    return out;
+}
+
+bool SaveCasOccupation(CasualtyScreen& s, const CasOcc& o) {
+    QVector<QStringList> rows;
+    if (!RunSaveStep(call("CL_CHN_TPCASLTYOCCW_PRI",
+                          writeKey(s) + QStringList{number(o->occupationID), text(o->Occupation), text(o->nationality),
+                                                    number(qint64(o->empCnt)), amount(o->payrollAmt),
+                                                    amount(o->premRatePct), amount(o->premAmt),
+                                                    amount(o->hospIncomePremRt), amount(o->hospIncomePremAmt)} +
+                              audit()),
+                     &rows))
+        return false;
+    if (!rows.isEmpty()) gGivenOccupationIds.push_back({o, ValInt32(rows.last().value(0))});
+    return true;
+}
+
 bool LoadCasProdType(CasualtyScreen& s) {
     const CasualtyControls& c = s.casControls();
     QVector<QStringList> rows;
@@ -460,16 +544,21 @@ bool LoadCasProdType(CasualtyScreen& s) {
 
 bool SaveCasualtyUnit(CasualtyScreen& s, const std::function<bool()>& ownStep) {
     gGivenDetailIds.clear();
+    gGivenOccupationIds.clear();
     SaveTransaction unit;
     if (!unit.begun()) return false;
     if (!ownStep() || !SaveCasSection(s) || !unit.commit()) {
         gGivenDetailIds.clear();
+        gGivenOccupationIds.clear();
         return false;
     }
     // Stored now: a later save writes the rows again under their ids, and the removed ones are gone.
     for (const auto& [detail, id] : gGivenDetailIds)
         if (id > 0) detail->detailID = id;
+    for (const auto& [occupation, id] : gGivenOccupationIds)
+        if (id > 0) occupation->occupationID = id;
     gGivenDetailIds.clear();
+    gGivenOccupationIds.clear();
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/services/reftab_pairs.h"
 #include "sections/casualty/casualty_screen.h"
+#include "sections/casualty/casualty_section.h"
 
 #include <functional>
 
@@ -13,6 +14,10 @@ namespace koru {
 // The casualty code lists, in the order the server gives them; refilled by each screen's load.
 inline RefTabPairs gcolCasBusinessCodes, gcolCasJurisdictionCodes, gcolCasTerritoryCodes, gcolCasProdTypeCodes,
     gcolCasCovOrDedTypes, gcolCasCovOrBasisCodes, gcolCasPeriodCodes, gcolCasLiabLimitCodes;
+
+// Whether OK on the general liability screen asks for the retroactive date: it follows the
+// trigger shown.
+inline bool gbOneRetroDateRequired = false;
 
 namespace modCHNCasualtyDtls_cr {
 
@@ -35,6 +40,12 @@ bool LoadCasSection(CasualtyScreen& s);
 bool SaveCasSection(CasualtyScreen& s);
 bool DeleteCasDtlRow(CasualtyScreen& s, qint32 locNo, qint32 sectNo, qint32 detailId);
 bool DeleteCasOccRow(CasualtyScreen& s, qint32 locNo, qint32 sectNo, qint32 occupationId);
+// The stored occupations of the section, in the server's order; rows with neither an occupation
+// nor employees are no rows. Empty when the read failed.
+QVector<clsCHNCasOcc> ReadCasOccupations(CasualtyScreen& s);
+// One occupation written under its id (-1: a new one); the id the server gave is kept once the
+// unit is committed. False when the server refused it.
+bool SaveCasOccupation(CasualtyScreen& s, const CasOcc& occupation);
 // A new section's product type and nature of business, as the WIP's product presets them.
 bool LoadCasProdType(CasualtyScreen& s);
 
@@ -48,6 +59,15 @@ bool SaveCasualtyUnit(CasualtyScreen& s, const std::function<bool()>& ownStep);
 int CasComboIndex(const RefTabPairs& pairs, const QString& code, bool blankFirst);
 // The code of the drop-down's choice; empty for none and for the blank item.
 QString CasComboCode(const QComboBox* combo, const RefTabPairs& pairs, bool blankFirst);
+
+// A grid's drop-down cell: its list (the descriptions in list order, after a blank entry where it
+// has one), the code of an entry (empty for none and for the blank entry), and a stored code shown
+// (a blank one the blank entry, a listed one its entry; one not listed leaves the cell).
+QString CasGridComboList(const RefTabPairs& pairs, bool blankFirst);
+QString CasGridEntryCode(const RefTabPairs& pairs, int entry, bool blankFirst);
+void CasShowGridCode(forms::Grid* g, int row, int col, const RefTabPairs& pairs, const QString& code, bool blankFirst);
+// Deletes the grid's active row and, through remove, its object; false when there was none.
+bool CasDeleteActiveRow(forms::Grid* g, const std::function<void(int)>& remove);
 
 }  // namespace modCHNCasualtyDtls_cr
 }  // namespace koru

@@ -212,7 +212,7 @@ TEST_P(SeedTest, UpgradeBringsTheAddressTypesAndTexts) {
     EXPECT_EQ(value(run("select count(*) from tmessage where (message_id between 1083 and 1087 or message_id = 1501) "
                         "and language_id = 1")),
               "6");
-    EXPECT_EQ(value(run("select message_text from tmessage where message_id = 1084")), "New one");
+    EXPECT_EQ(value(run("select message_text from tmessage where message_id = 1084 and language_id = 1")), "New one");
     EXPECT_EQ(value(run("select label_text from tlabel where label_id = 3015")), "Mailing Address");
     ASSERT_NO_FATAL_FAILURE(initAgain());
     EXPECT_EQ(value(run("select count(*) from treftab where table_name = 'ADDRESS-TYPE-CODE' and language_id = 1")), "5");
@@ -1318,7 +1318,7 @@ TEST_P(SeedTest, UpgradeMakesTheCasualtyTablesAndBringsTheirListsAndTexts) {
                               "(12099, 12102, 12104, 12105, 12112, 12125, 12156))";
     const QString seededLists = value(run(lists)), seededTexts = value(run(texts));
     EXPECT_EQ(seededLists, "54");
-    EXPECT_EQ(seededTexts, "108");
+    EXPECT_EQ(seededTexts, "162");
     for (const char* table : {"tpcasltysectw", "tpcasltysect", "tpcasltydtlw", "tpcasltydtl", "tpcasltyoccw",
                               "tpcasltyocc", "tcasprodtype"})
         server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
@@ -1523,6 +1523,25 @@ TEST_P(SeedTest, UpgradeBringsTheVireoSegmentTableAndMessages) {
     ASSERT_NO_FATAL_FAILURE(initAgain());
     EXPECT_EQ(value(run(texts)), seeded);
     EXPECT_EQ(value(run("select count(*) from tvireoseg")), "0");
+}
+
+// A database from before the commercial general, public and employer's liability screens gets
+// their captions and messages.
+TEST_P(SeedTest, UpgradeBringsTheLiabilityScreensTexts) {
+    const char* const texts = "select (select count(*) from tlabel where label_id between 139013 and 139038 or "
+                              "label_id between 141018 and 141039 or label_id between 142000 and 142026 or "
+                              "label_id between 250000 and 250999) + (select count(*) from tmessage where "
+                              "message_id in (12086, 12091, 12106, 12131) or message_id between 25400 and 25499)";
+    const QString seededTexts = value(run(texts));
+    EXPECT_NE(seededTexts, "0");
+    ASSERT_TRUE(run("delete from tlabel where label_id between 139013 and 139038 or label_id between 141018 and "
+                    "141039 or label_id between 142000 and 142026 or label_id between 250000 and 250999\n"
+                    "delete from tmessage where message_id in (12086, 12091, 12106, 12131) or message_id between "
+                    "25400 and 25499\n"
+                    "update tschema_version set version = 121")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(texts)), seededTexts);
 }
 
 KORU_INSTANTIATE_STORES(SeedTest);

@@ -1,0 +1,375 @@
+#include "sections/casualty/CHNGenLiab_cr.h"
+
+#include "common/dialogs/frmValid.h"
+#include "common/dialogs/validlist.h"
+#include "common/globals.h"
+#include "common/text/dates.h"
+#include "common/text/messages.h"
+#include "common/text/numtext.h"
+#include "common/text/translate.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/loaded.h"
+#include "platform/forms/msgbox.h"
+#include "platform/forms/runtime_error.h"
+#include "sections/casualty/casualty_section.h"
+#include "sections/casualty/frmCHNGenLiab.h"
+#include "sections/casualty/modCHNCasualtyDtls_cr.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace koru::CHNGenLiab_cr {
+
+namespace {
+
+using F = frmCHNGenLiab;
+
+constexpr qint32 kMsgNoJurisdiction = 12123;
+constexpr qint32 kMsgNoTerritory = 12124;
+constexpr qint32 kMsgNoDepAmt = 12131;
+constexpr qint32 kMsgNoDepFac = 12126;
+constexpr qint32 kMsgNoMinAmt = 12132;
+constexpr qint32 kMsgNoMinFac = 12127;
+constexpr qint32 kMsgNoRetroDate = 12106;
+constexpr qint32 kMsgNoRows = 12107;
+constexpr qint32 kMsgNoProduct = 12128;
+constexpr qint32 kMsgNoBasis = 12129;
+constexpr qint32 kMsgNoValue = 12130;
+constexpr qint32 kMsgNoRateOrPremium = 12091;
+constexpr qint32 kMsgOfRow = 12088;
+constexpr qint32 kMsgOfRowRate = 12108;
+constexpr qint32 kMsgBadFactor = 24607;
+constexpr qint32 kMsgBadTotal = 25400;
+constexpr qint32 kYellow = forms::kColorYellow;
+
+const Currency kAmountMin = Currency::parse(QStringLiteral("-999999999999.99")).value();
+const Currency kAmountMax = Currency::parse(QStringLiteral("999999999999.99")).value();
+const Currency kRateMin = Currency::parse(QStringLiteral("-999.9999")).value();
+const Currency kRateMax = Currency::parse(QStringLiteral("999.9999")).value();
+
+forms::Grid::FloatFormat amountFormat() { return {2, kAmountMin, kAmountMax, true}; }
+forms::Grid::FloatFormat newRateFormat() { return {4, Currency(), Currency::fromWhole(100), false}; }
+forms::Grid::FloatFormat reopenedRateFormat() { return {2, kRateMin, kRateMax, false}; }
+
+// The section's limit fields in the order of the limits grid's rows.
+Currency* limitField(clsCHNCasSect& sect, int row) {
+    switch (row) {
+        case 1: return &sect.genAggLmtAmt;
+        case 2: return &sect.compOpAggLmtAmt;
+        case 3: return &sect.personalAdvLmtAmt;
+        case 4: return &sect.eachOccLmtAmt;
+        case 5: return &sect.fireDmgLmtAmt;
+        case 6: return &sect.medicalExpLmtAmt;
+        default: return nullptr;
+    }
+}
+
+bool isBlank(const QString& cell) { return TrimBlanks(cell).isEmpty(); }
+// Blank or a zero amount: no value the rules work from.
+bool isBlankOrZero(const QString& cell) { return isBlank(cell) || ShownAmountOf(cell).isZero(); }
+bool isYellow(forms::Grid* g, int row, int col) { return g->CellBackColor(row, col) == kYellow; }
+
+void showTotal(F& s) { s.txtTotalPrem->setValue(gobjCasSect->sumUpPremium(2)); }
+
+void makeAmountCell(forms::Grid* g, int row, int col) {
+    g->setCellType(row, col, forms::Grid::CellTypeFloat);
+    g->setTypeFloat(row, col, amountFormat());
+    g->setCellHAlign(row, col, forms::Grid::HAlignRight);
+}
+
+// P into the premium cell and the detail's premium read back from it.
+void writePremium(F& s, int row, const CasDtl& d) {
+    s.sprdGenLiab->setTextMatrix(row, F::kColPremium, GenLiabPremium(d->valueAmt, d->premRtPct).toText(2));
+    d->premAmt = ShownAmountOf(s.sprdGenLiab->TextMatrix(row, F::kColPremium));
+}
+
+void rowLine(qint32 message, int row, qint32 suffix) {
+    AddValidationMessage(GetMessageText(message) + u' ' + QString::number(row) + u' ' + GetMessageText(suffix));
+}
+
+}  // namespace
+
+Currency GenLiabPremium(Currency value, Currency ratePct) {
+    return PercentOf(value, ratePct, 2, Rounding::HalfAwayFromZero);
+}
+
+bool SetupGenLiabGrids(F& s) {
+    const auto caption = [](const char* text, qint32 label) {
+        return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(text), label);
+    };
+    forms::Grid* g = s.sprdGenLiab;
+    g->setGridStyle(forms::Grid::Spreadsheet);
+    g->setMaxCols(8);
+    g->setMaxRows(0);
+    g->setColWidthInChars(0, 3);
+    const struct {
+        const char* caption;
+        qint32 label;
+        double chars;
+    } columns[] = {{"Product", 141019, 18.5}, {"Operation", 141020, 18.5}, {"Premium Basis", 141021, 15},
+                   {"Value", 141022, 13.88},  {"Rate %", 141023, 9.88},    {"MEDP", 141024, 13.88},
+                   {"Deductible", 141025, 13.88}, {"Deductible Type", 141026, 15.88}};
+    for (int c = 0; c < 8; ++c) {
+        g->setColWidthInChars(c + 1, int(std::lround(columns[c].chars)));
+        g->setTextMatrix(0, c + 1, caption(columns[c].caption, columns[c].label));
+    }
+    g->lower();
+
+    forms::Grid* l = s.sprdLimit;
+    l->setGridStyle(forms::Grid::Spreadsheet);
+    l->setMaxCols(2);
+    l->setMaxRows(6);
+    l->setColWidthInChars(0, 3);
+    l->setColWidthInChars(1, 44);
+    l->setColWidthInChars(2, 14);
+    l->setTextMatrix(0, 1, caption("Limit of Insurance", 141030));
+    l->setTextMatrix(0, 2, caption("Limit of Liability", 141031));
+    const QString rows[] = {caption("A. General Aggregate Limit ", 141032) + u' ' +
+                                caption(" (other than Products - Comp Oper)", 141043),
+                            caption("B. Products - Completed Operations Aggregate Limit", 141033),
+                            caption("C. Personal & Advertising Injury Limit", 141034),
+                            caption("D. Each Occurence Limit", 141035),
+                            caption("E. Fire Damage Limit (any one fire)", 141036),
+                            caption("F. Medical Expense Limit (any one person)", 141037)};
+    for (int r = 1; r <= 6; ++r) {
+        l->setCellType(r, 1, forms::Grid::CellTypeStaticText);
+        l->setTextMatrix(r, 1, rows[r - 1]);
+        makeAmountCell(l, r, 2);
+    }
+    l->lower();
+    return true;
+}
+
+bool AddGenLiabRow(F& s) {
+    forms::Grid* g = s.sprdGenLiab;
+    g->setMaxRows(g->MaxRows() + 1);
+    const int row = g->MaxRows();
+    g->setRow(row);
+    gobjCasSect->addDtl(std::make_shared<clsCHNCasDtl>());
+    for (int col : {int(F::kColProduct), int(F::kColOperation)}) {
+        g->setCellType(row, col, forms::Grid::CellTypeEdit);
+        g->setTypeMaxEditLen(row, col, 250);
+    }
+    g->setCellType(row, F::kColBasis, forms::Grid::CellTypeComboBox);
+    g->setTypeComboBoxList(row, F::kColBasis, modCHNCasualtyDtls_cr::CasGridComboList(gcolCasCovOrBasisCodes, false));
+    g->setCellType(row, F::kColDedType, forms::Grid::CellTypeComboBox);
+    g->setTypeComboBoxList(row, F::kColDedType, modCHNCasualtyDtls_cr::CasGridComboList(gcolCasCovOrDedTypes, true));
+    for (int col : {int(F::kColValue), int(F::kColPremium), int(F::kColDeductible)}) makeAmountCell(g, row, col);
+    g->setCellType(row, F::kColRate, forms::Grid::CellTypeFloat);
+    g->setTypeFloat(row, F::kColRate, newRateFormat());
+    g->setCellHAlign(row, F::kColRate, forms::Grid::HAlignRight);
+    for (int col : {int(F::kColProduct), int(F::kColBasis), int(F::kColValue), int(F::kColRate), int(F::kColPremium)}) {
+        if (modCHNCasualtyDtls_cr::CasViewOnly()) g->clearCellBackColor(row, col);
+        else g->setCellBackColor(row, col, kYellow);
+    }
+    return true;
+}
+
+bool DeleteGenLiabRow(F& s) {
+    if (modCHNCasualtyDtls_cr::CasDeleteActiveRow(s.sprdGenLiab, [](int row) { gobjCasSect->removeDtl(row); }))
+        showTotal(s);
+    return true;
+}
+
+bool GenLiabGridChange(F& s, int col, int row) {
+    forms::Grid* g = s.sprdGenLiab;
+    if (row < 1 || col < 1) return true;
+    g->SetActiveCell(col, row);
+    const CasDtl d = gobjCasSect->getDtlObjAt(row);
+    const QString cell = g->TextMatrix(row, col);
+    // A cleared number cell is 0, a cleared text empty.
+    switch (col) {
+        case F::kColProduct: d->prodTxt = cell; break;
+        case F::kColOperation: d->operTxt = cell; break;
+        case F::kColBasis:
+            if (const int sel = g->TypeComboBoxCurSel(row, col); sel >= 0)
+                d->premBasisCd = modCHNCasualtyDtls_cr::CasGridEntryCode(gcolCasCovOrBasisCodes, sel, false);
+            break;
+        case F::kColValue:
+            d->valueAmt = ShownAmountOf(cell);
+            // A value only reprices a row whose rate drives it.
+            if (!isBlankOrZero(g->TextMatrix(row, F::kColRate))) {
+                g->setCellType(row, F::kColPremium, forms::Grid::CellTypeFloat);
+                g->setTypeFloat(row, F::kColPremium, amountFormat());
+                writePremium(s, row, d);
+            }
+            break;
+        case F::kColRate:
+            if (!isBlankOrZero(cell)) {
+                d->premRtPct = ShownAmountOf(cell);
+                g->clearCellBackColor(row, F::kColPremium);
+                writePremium(s, row, d);
+                g->setCellType(row, F::kColPremium, forms::Grid::CellTypeStaticText);
+                g->setCellHAlign(row, F::kColPremium, forms::Grid::HAlignRight);
+            } else {
+                d->premRtPct = Currency();
+                makeAmountCell(g, row, F::kColPremium);
+                g->setCellBackColor(row, F::kColPremium, kYellow);
+                g->setTextMatrix(row, F::kColPremium, QStringLiteral("0"));
+                d->premAmt = Currency();
+            }
+            break;
+        case F::kColPremium:
+            if (!isBlankOrZero(cell)) {
+                d->premAmt = ShownAmountOf(cell);
+                g->setCellType(row, F::kColRate, forms::Grid::CellTypeStaticText);
+                g->setCellHAlign(row, F::kColRate, forms::Grid::HAlignRight);
+                g->clearCellBackColor(row, F::kColRate);
+            } else {
+                d->premAmt = Currency();
+                g->setCellType(row, F::kColRate, forms::Grid::CellTypeFloat);
+                g->setTypeFloat(row, F::kColRate, reopenedRateFormat());
+                g->setCellHAlign(row, F::kColRate, forms::Grid::HAlignRight);
+                g->setCellBackColor(row, F::kColRate, kYellow);
+                g->setTextMatrix(row, F::kColRate, QStringLiteral("0"));
+                d->premRtPct = Currency();
+            }
+            break;
+        case F::kColDeductible: d->dedAmt = ShownAmountOf(cell); break;
+        case F::kColDedType:
+            d->dedTypeCd = modCHNCasualtyDtls_cr::CasGridEntryCode(gcolCasCovOrDedTypes, g->TypeComboBoxCurSel(row, col), true);
+            break;
+        default: break;
+    }
+    showTotal(s);
+    return true;
+}
+
+bool GenLiabLimitChange(F& s, int col, int row) {
+    s.sprdLimit->SetActiveCell(col, row);
+    // A limit is the section's own, kept whether or not the grid has exposures yet.
+    if (col == 2)
+        if (Currency* field = limitField(*gobjCasSect, row)) *field = ShownAmountOf(s.sprdLimit->TextMatrix(row, col));
+    return true;
+}
+
+bool GenLiabPolTriggerClick(F& s, int index, bool value) {
+    gobjCasSect->polTriggerCd = QString::number(index);
+    s.optPolTrigger(index)->setChecked(value);
+    const bool claimsMade = index == 0;
+    forms::setBackColor(s.txtOneRetroDate, claimsMade ? kYellow : forms::kColorWhite);
+    gbOneRetroDateRequired = claimsMade;
+    s.optPolTrigger(claimsMade ? 1 : 0)->setChecked(!value);
+    return true;
+}
+
+bool GenLiabRetroDateCheck(F& s) {
+    if (!ValidateDateControl(s.txtOneRetroDate)) s.txtOneRetroDate->setFocus();
+    return true;
+}
+
+bool LoadGenLiabDefaults(F& s) {
+    modCHNCasualtyDtls_cr::LoadCasProdType(s);
+    QWidget* ginfo = forms::loadedScreen(QStringLiteral("frmGInfoML"));
+    if (auto* incept = ginfo ? ginfo->findChild<QLineEdit*>(QStringLiteral("txtInceptDt")) : nullptr)
+        s.txtOneRetroDate->setText(incept->text());
+    s.optPolTrigger(1)->setChecked(true);
+    s.optPolTrigger(0)->setChecked(false);
+    s.AddDetailRow();
+    return true;
+}
+
+bool ShowGenLiabSavedValues(F& s) {
+    const clsCHNCasSect& sect = *gobjCasSect;
+    bool isNumber = false;
+    const int trigger = TrimBlanks(sect.polTriggerCd).toInt(&isNumber);
+    if (!isNumber || (trigger != 0 && trigger != 1))
+        throw RuntimeError(13, QStringLiteral("Type mismatch: \"%1\" is no policy trigger.").arg(sect.polTriggerCd));
+    s.optPolTrigger(trigger)->setChecked(true);
+    s.optPolTrigger(trigger == 1 ? 0 : 1)->setChecked(false);
+    // The click runs only on a change: the trigger shown is what the rule goes by.
+    GenLiabPolTriggerClick(s, trigger, true);
+    if (sect.oneRetroDt.isValid()) ShowServerDate(s.txtOneRetroDate, DateToText(sect.oneRetroDt));
+    else s.txtOneRetroDate->clear();
+    s.txtDepFac->setValue(sect.depPremFactorPct);
+    s.txtMinFac->setValue(sect.minPremFactorPct);
+    s.txtDepAmt->setValue(sect.totDepPremAmt);
+    s.txtMinAmt->setValue(sect.totMinPremAmt);
+    forms::Grid* g = s.sprdGenLiab;
+    for (int n = 1; n <= sect.detailObjCount(); ++n) {
+        const CasDtl d = sect.getDtlObjAt(n);
+        g->setTextMatrix(n, F::kColProduct, d->prodTxt);
+        g->setTextMatrix(n, F::kColOperation, d->operTxt);
+        modCHNCasualtyDtls_cr::CasShowGridCode(g, n, F::kColBasis, gcolCasCovOrBasisCodes, d->premBasisCd, false);
+        g->setTextMatrix(n, F::kColValue, d->valueAmt.toText(2));
+        g->setTextMatrix(n, F::kColRate, d->premRtPct.toText(4));
+        g->setTextMatrix(n, F::kColPremium, d->premAmt.toText(2));
+        g->setTextMatrix(n, F::kColDeductible, d->dedAmt.toText(2));
+        modCHNCasualtyDtls_cr::CasShowGridCode(g, n, F::kColDedType, gcolCasCovOrDedTypes, d->dedTypeCd, true);
+    }
+    // The limits are the section's, shown with or without exposures.
+    clsCHNCasSect& held = *gobjCasSect;
+    for (int r = 1; r <= 6; ++r) s.sprdLimit->setTextMatrix(r, 2, limitField(held, r)->toText(2));
+    showTotal(s);
+    return true;
+}
+
+bool ValidateGenLiabFields(F& s) {
+    ClearValidationList();
+    LoadValidForm()->cmdSave->setVisible(false);
+    if (s.cmbJurisdiction->currentIndex() < 0) AddValidationMessage(GetMessageText(kMsgNoJurisdiction));
+    if (s.cmbTerritory->currentIndex() < 0) AddValidationMessage(GetMessageText(kMsgNoTerritory));
+    if (isBlank(s.txtDepAmt->text())) AddValidationMessage(GetMessageText(kMsgNoDepAmt));
+    if (isBlank(s.txtDepFac->text())) AddValidationMessage(GetMessageText(kMsgNoDepFac));
+    if (isBlank(s.txtMinAmt->text())) AddValidationMessage(GetMessageText(kMsgNoMinAmt));
+    if (isBlank(s.txtMinFac->text())) AddValidationMessage(GetMessageText(kMsgNoMinFac));
+    if (gbOneRetroDateRequired && IsDateControlBlank(s.txtOneRetroDate))
+        AddValidationMessage(GetMessageText(kMsgNoRetroDate));
+    forms::Grid* g = s.sprdGenLiab;
+    if (g->MaxRows() == 0) AddValidationMessage(GetMessageText(kMsgNoRows));
+    for (int n = 1; n <= g->MaxRows(); ++n) {
+        if (isBlank(g->TextMatrix(n, F::kColProduct))) rowLine(kMsgNoProduct, n, kMsgOfRow);
+        if (g->TypeComboBoxCurSel(n, F::kColBasis) < 0) rowLine(kMsgNoBasis, n, kMsgOfRow);
+        if (isBlank(g->TextMatrix(n, F::kColValue))) rowLine(kMsgNoValue, n, kMsgOfRow);
+        // Neither a rate nor a premium: both cells still open with nothing in them.
+        if (isYellow(g, n, F::kColRate) && isBlankOrZero(g->TextMatrix(n, F::kColRate)) &&
+            isYellow(g, n, F::kColPremium) && isBlankOrZero(g->TextMatrix(n, F::kColPremium))) {
+            rowLine(kMsgNoRateOrPremium, n, kMsgOfRowRate);
+            g->setEnabled(true);
+        }
+    }
+    return true;
+}
+
+bool SaveGenLiabFields(F& s) {
+    Currency factors[2];
+    QLineEdit* factorBoxes[2] = {s.txtDepFac, s.txtMinFac};
+    for (int i = 0; i < 2; ++i) {
+        const auto f = AmountOf(TrimBlanks(factorBoxes[i]->text()));
+        if (!f || *f < Currency() || *f > Currency::fromWhole(100)) {
+            forms::MsgBox(GetMessageText(kMsgBadFactor), forms::vbExclamation, gstrDBAppName);
+            factorBoxes[i]->setFocus();
+            return false;
+        }
+        factors[i] = *f;
+    }
+    Currency totals[2];
+    QLineEdit* totalBoxes[2] = {s.txtDepAmt, s.txtMinAmt};
+    for (int i = 0; i < 2; ++i) {
+        const auto t = AmountOf(TrimBlanks(totalBoxes[i]->text()));
+        if (!t || *t < kAmountMin || *t > kAmountMax) {
+            forms::MsgBox(GetMessageText(kMsgBadTotal), forms::vbExclamation, gstrDBAppName);
+            totalBoxes[i]->setFocus();
+            return false;
+        }
+        totals[i] = *t;
+    }
+    gobjCasSect->depPremFactorPct = factors[0];
+    gobjCasSect->minPremFactorPct = factors[1];
+    if (!IsDateControlBlank(s.txtOneRetroDate)) {
+        const auto date = ParseDateText(s.txtOneRetroDate->text());
+        if (!date) {
+            forms::MsgBox(GetMessageText(46), forms::vbExclamation, gstrDBAppName);
+            s.txtOneRetroDate->setFocus();
+            return false;
+        }
+        gobjCasSect->oneRetroDt = *date;
+    }
+    gobjCasSect->totDepPremAmt = totals[0];
+    gobjCasSect->totMinPremAmt = totals[1];
+    return true;
+}
+
+}  // namespace koru::CHNGenLiab_cr

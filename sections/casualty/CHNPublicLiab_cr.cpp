@@ -1,0 +1,149 @@
+#include "sections/casualty/CHNPublicLiab_cr.h"
+
+#include "common/dialogs/frmValid.h"
+#include "common/dialogs/validlist.h"
+#include "common/globals.h"
+#include "common/text/messages.h"
+#include "common/text/numtext.h"
+#include "common/text/translate.h"
+#include "platform/forms/controls.h"
+#include "sections/casualty/casualty_section.h"
+#include "sections/casualty/frmCHNPublicLiab.h"
+#include "sections/casualty/modCHNCasualtyDtls_cr.h"
+
+#include <QPushButton>
+
+#include <cmath>
+
+namespace koru::CHNPublicLiab_cr {
+
+namespace {
+
+using F = frmCHNPublicLiab;
+
+constexpr qint32 kMsgNoRows = 12102;
+constexpr qint32 kMsgNoOperations = 12103;
+constexpr qint32 kMsgNoPremium = 12112;
+constexpr qint32 kMsgOfRow = 12088;
+
+const Currency kAmountMin = Currency::parse(QStringLiteral("-999999999999.99")).value();
+const Currency kAmountMax = Currency::parse(QStringLiteral("999999999999.99")).value();
+
+void showTotal(F& s) { s.txtTotalPrem->setValue(gobjCasSect->sumUpPremium(2)); }
+
+void rowLine(qint32 message, int row) {
+    AddValidationMessage(GetMessageText(message) + u' ' + QString::number(row) + u' ' + GetMessageText(kMsgOfRow));
+}
+
+}  // namespace
+
+bool SetupPublicLiabGrid(F& s) {
+    forms::Grid* g = s.sprdGenLiab;
+    g->setGridStyle(forms::Grid::Spreadsheet);
+    g->setMaxCols(6);
+    g->setMaxRows(0);
+    g->setColWidthInChars(0, 3);
+    const struct {
+        const char* caption;
+        qint32 label;
+        double chars;
+    } columns[] = {{"Operations", 142013, 18.5},  {"For any one accident", 142014, 13.88},
+                   {"For any one period of insurance", 142015, 15.75}, {"Premium", 142016, 13.88},
+                   {"Deductible", 142017, 13.88}, {"Deductible Type", 142018, 15.88}};
+    for (int c = 0; c < 6; ++c) {
+        g->setColWidthInChars(c + 1, int(std::lround(columns[c].chars)));
+        g->setTextMatrix(0, c + 1,
+                         TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn,
+                                        QString::fromLatin1(columns[c].caption), columns[c].label));
+    }
+    g->lower();
+    return true;
+}
+
+bool AddPublicLiabRow(F& s) {
+    forms::Grid* g = s.sprdGenLiab;
+    g->setMaxRows(g->MaxRows() + 1);
+    const int row = g->MaxRows();
+    g->setRow(row);
+    gobjCasSect->addDtl(std::make_shared<clsCHNCasDtl>());
+    g->setCellType(row, F::kColOperations, forms::Grid::CellTypeEdit);
+    g->setTypeMaxEditLen(row, F::kColOperations, 250);
+    for (int col = F::kColOccurrence; col <= F::kColDeductible; ++col) {
+        g->setCellType(row, col, forms::Grid::CellTypeFloat);
+        g->setTypeFloat(row, col, {2, kAmountMin, kAmountMax, true});
+        g->setCellHAlign(row, col, forms::Grid::HAlignRight);
+    }
+    g->setCellType(row, F::kColDedType, forms::Grid::CellTypeComboBox);
+    g->setTypeComboBoxList(row, F::kColDedType, modCHNCasualtyDtls_cr::CasGridComboList(gcolCasCovOrDedTypes, true));
+    for (int col : {int(F::kColOperations), int(F::kColPremium)}) {
+        if (modCHNCasualtyDtls_cr::CasViewOnly()) g->clearCellBackColor(row, col);
+        else g->setCellBackColor(row, col, forms::kColorYellow);
+    }
+    return true;
+}
+
+bool DeletePublicLiabRow(F& s) {
+    if (modCHNCasualtyDtls_cr::CasDeleteActiveRow(s.sprdGenLiab, [](int row) { gobjCasSect->removeDtl(row); }))
+        showTotal(s);
+    return true;
+}
+
+bool PublicLiabGridChange(F& s, int col, int row) {
+    if (row < 1 || col < 1) return false;
+    forms::Grid* g = s.sprdGenLiab;
+    g->SetActiveCell(col, row);
+    const CasDtl d = gobjCasSect->getDtlObjAt(row);
+    const QString cell = g->TextMatrix(row, col);
+    // A cleared amount cell is 0.
+    switch (col) {
+        case F::kColOperations: d->operTxt = cell; break;
+        case F::kColOccurrence: d->occLiabAmt = ShownAmountOf(cell); break;
+        case F::kColAggregate: d->aggLiabAmt = ShownAmountOf(cell); break;
+        case F::kColPremium: d->premAmt = ShownAmountOf(cell); break;
+        case F::kColDeductible: d->dedAmt = ShownAmountOf(cell); break;
+        case F::kColDedType:
+            d->dedTypeCd = modCHNCasualtyDtls_cr::CasGridEntryCode(gcolCasCovOrDedTypes, g->TypeComboBoxCurSel(row, col), true);
+            break;
+        default: break;
+    }
+    showTotal(s);
+    return true;
+}
+
+bool LoadPublicLiabDefaults(F& s) {
+    modCHNCasualtyDtls_cr::LoadCasProdType(s);
+    s.AddDetailRow();
+    return true;
+}
+
+bool ShowPublicLiabSavedValues(F& s) {
+    const clsCHNCasSect& sect = *gobjCasSect;
+    forms::Grid* g = s.sprdGenLiab;
+    for (int n = 1; n <= sect.detailObjCount(); ++n) {
+        const CasDtl d = sect.getDtlObjAt(n);
+        g->setTextMatrix(n, F::kColOperations, d->operTxt);
+        g->setTextMatrix(n, F::kColOccurrence, d->occLiabAmt.toText(2));
+        g->setTextMatrix(n, F::kColAggregate, d->aggLiabAmt.toText(2));
+        g->setTextMatrix(n, F::kColPremium, d->premAmt.toText(2));
+        g->setTextMatrix(n, F::kColDeductible, d->dedAmt.toText(2));
+        modCHNCasualtyDtls_cr::CasShowGridCode(g, n, F::kColDedType, gcolCasCovOrDedTypes, d->dedTypeCd, true);
+    }
+    showTotal(s);
+    return true;
+}
+
+bool ValidatePublicLiabFields(F& s) {
+    ClearValidationList();
+    LoadValidForm()->cmdSave->setVisible(false);
+    forms::Grid* g = s.sprdGenLiab;
+    for (int n = 1; n <= g->MaxRows(); ++n) {
+        // Blanks are operations typed: only an empty cell asks.
+        if (g->TextMatrix(n, F::kColOperations).isEmpty()) rowLine(kMsgNoOperations, n);
+        const QString premium = TrimBlanks(g->TextMatrix(n, F::kColPremium));
+        if (premium.isEmpty() || ShownAmountOf(premium).isZero()) rowLine(kMsgNoPremium, n);
+    }
+    if (g->MaxRows() < 1) AddValidationMessage(GetMessageText(kMsgNoRows));
+    return true;
+}
+
+}  // namespace koru::CHNPublicLiab_cr
