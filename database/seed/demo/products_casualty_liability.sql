@@ -36,12 +36,12 @@ INSERT INTO tpcasltysectw (wip_no, wip_iter_no, loc_no, sect_no, policy_iss_off_
                            remarks_txt, gen_agg_lmt_amt, comp_op_agg_lmt_amt, personal_adv_lmt_amt, each_occ_lmt_amt,
                            fire_dmg_lmt_amt, medical_exp_lmt_amt, src_sys_id, userid_cd)
 VALUES ('W900000298', '1', 1, 1, '001', NULL, 0, '000000', 0, '', 'N159', '', 'Restaurant and banquet hall', 'CN',
-        '006', 'EC', 'L5', '0', 80, 75, '2024-01-01T00:00:00.000', 12000, 9000, 'Claims made since the first policy',
+        '006', 'EC', 'L02', '0', 80, 75, '2024-01-01T00:00:00.000', 12000, 9000, 'Claims made since the first policy',
         5000000, 2000000, 1000000, 1000000, 200000, 10000, 'CL', 'demo'),
        ('W900000298', '1', 1, 2, '001', NULL, 0, '000000', 0, '', 'N159', '', 'Leased restaurant premises', '', '',
-        'EC', 'L5', '', 0, 0, NULL, 0, 0, '', 0, 0, 0, 0, 0, 0, 'CL', 'demo'),
+        'EC', 'L02', '', 0, 0, NULL, 0, 0, '', 0, 0, 0, 0, 0, 0, 'CL', 'demo'),
        ('W900000298', '1', 1, 3, '001', NULL, 0, '000000', 0, '', 'N159', '01', 'Kitchen and floor staff', 'CN',
-        '', 'EC', 'L5', '', 0, 0, NULL, 0, 0, '', 0, 0, 0, 0, 0, 0, 'CL', 'demo');
+        '', 'EC', 'L02', '', 0, 0, NULL, 0, 0, '', 0, 0, 0, 0, 0, 0, 'CL', 'demo');
 INSERT INTO tpcasltydtlw (wip_no, wip_iter_no, loc_no, sect_no, policy_iss_off_cd, policy_no, certificate_no,
                           renewal_cert_no, endorsement_no, detail_id, prod_txt, oper_txt, prem_basis_cd, value_amt,
                           prem_rt_pct, prem_amt, ded_amt, ded_type_cd, coverage_cd, period_cd, period_no,

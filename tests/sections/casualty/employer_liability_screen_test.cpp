@@ -209,7 +209,7 @@ TEST_F(EmployerLiabilityTest, OkSavesTheOccupationsAndTheSectionAndAReopeningSho
 
 TEST_F(EmployerLiabilityTest, RemovedOccupationsAreDeletedBeforeTheWritesAndTheSectionRow) {
     storeSection("nature_of_business_cd, prod_type_cd, liab_limit_cd, cov_type_cd, business_txt, jurisdiction_cd",
-                 "'N159', 'EC', 'L5', '', 'Logistics', 'CN'");
+                 "'N159', 'EC', 'L02', '', 'Logistics', 'CN'");
     storeRow("tpcasltydtlw", "detail_id, coverage_cd", "1, 'DTH'");
     storeOccupation(7, "Driver", "1000", "5", "50");
     storeOccupation(9, "Clerk", "2000", "5", "100");

@@ -148,7 +148,7 @@ TEST_F(GenLiabilityTest, TheRetroactiveDateIsAskedForWhenTheTriggerShownIsClaims
         server->sql("DELETE FROM tpcasltysectw");
         if (c.stored)
             storeSection("nature_of_business_cd, prod_type_cd, liab_limit_cd, pol_trigger_cd",
-                         QStringLiteral("'N159', 'EC', 'L5', '%1'").arg(QLatin1String(c.stored)));
+                         QStringLiteral("'N159', 'EC', 'L02', '%1'").arg(QLatin1String(c.stored)));
         F* s = open();
         if (c.click >= 0) s->optPolTrigger(c.click)->click();
         s->txtOneRetroDate->clear();
@@ -224,7 +224,7 @@ TEST_F(GenLiabilityTest, AStoredSectionWithoutDetailsOrDateShowsItsLimitsAndABla
     storeSection("nature_of_business_cd, prod_type_cd, liab_limit_cd, jurisdiction_cd, territory_cd, pol_trigger_cd, "
                  "one_retro_dt, medical_exp_lmt_amt, dep_prem_factor_pct, min_prem_factor_pct, tot_dep_prem_amt, "
                  "tot_min_prem_amt",
-                 "'N159', 'EC', 'L5', 'CN', '006', '1', '1900-01-01T00:00:00.000', 50000, 80, 75, 100, 90");
+                 "'N159', 'EC', 'L02', 'CN', '006', '1', '1900-01-01T00:00:00.000', 50000, 80, 75, 100, 90");
     F* s = open();
     EXPECT_EQ(s->sprdGenLiab->MaxRows(), 0);
     EXPECT_EQ(s->sprdLimit->TextMatrix(6, 2), "50000.00");
