@@ -26,7 +26,6 @@ using F = frmCHNExcessCasLiab;
 constexpr qint32 kMsgNoRows = 12102;
 constexpr qint32 kMsgNoPremium = 12112;
 constexpr qint32 kMsgOfRow = 12088;
-constexpr qint32 kMsgBadFactor = 24607;
 constexpr qint32 kYellow = 0x00FFFF;
 
 const Currency kAmountMin = Currency::parse(QStringLiteral("-999999999999.99")).value();
@@ -198,16 +197,7 @@ bool ValidateExcessFields(F& s) {
 
 bool SaveExcessFields(F& s) {
     Currency factors[2];
-    QLineEdit* boxes[2] = {s.txtDepFac, s.txtMinFac};
-    for (int i = 0; i < 2; ++i) {
-        const auto f = AmountOf(TrimBlanks(boxes[i]->text()));
-        if (!f || *f < Currency() || *f > Currency::fromWhole(100)) {
-            forms::MsgBox(GetMessageText(kMsgBadFactor), forms::vbExclamation, gstrDBAppName);
-            boxes[i]->setFocus();
-            return false;
-        }
-        factors[i] = *f;
-    }
+    if (!modCHNCasualtyDtls_cr::ReadCasFactors(s.txtDepFac, s.txtMinFac, factors[0], factors[1])) return false;
     gobjCasSect->depPremFactorPct = factors[0];
     gobjCasSect->minPremFactorPct = factors[1];
     gobjCasSect->totMinPremAmt = ShownAmountOf(TrimBlanks(s.txtMinAmt->text()));

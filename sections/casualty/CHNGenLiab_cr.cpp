@@ -40,7 +40,6 @@ constexpr qint32 kMsgNoValue = 12130;
 constexpr qint32 kMsgNoRateOrPremium = 12091;
 constexpr qint32 kMsgOfRow = 12088;
 constexpr qint32 kMsgOfRowRate = 12108;
-constexpr qint32 kMsgBadFactor = 24607;
 constexpr qint32 kMsgBadTotal = 25400;
 constexpr qint32 kYellow = forms::kColorYellow;
 
@@ -335,16 +334,7 @@ bool ValidateGenLiabFields(F& s) {
 
 bool SaveGenLiabFields(F& s) {
     Currency factors[2];
-    QLineEdit* factorBoxes[2] = {s.txtDepFac, s.txtMinFac};
-    for (int i = 0; i < 2; ++i) {
-        const auto f = AmountOf(TrimBlanks(factorBoxes[i]->text()));
-        if (!f || *f < Currency() || *f > Currency::fromWhole(100)) {
-            forms::MsgBox(GetMessageText(kMsgBadFactor), forms::vbExclamation, gstrDBAppName);
-            factorBoxes[i]->setFocus();
-            return false;
-        }
-        factors[i] = *f;
-    }
+    if (!modCHNCasualtyDtls_cr::ReadCasFactors(s.txtDepFac, s.txtMinFac, factors[0], factors[1])) return false;
     Currency totals[2];
     QLineEdit* totalBoxes[2] = {s.txtDepAmt, s.txtMinAmt};
     for (int i = 0; i < 2; ++i) {

@@ -562,4 +562,20 @@ bool SaveCasualtyUnit(CasualtyScreen& s, const std::function<bool()>& ownStep) {
     return true;
 }
 
+bool ReadCasFactors(QLineEdit* depositBox, QLineEdit* minimumBox, Currency& deposit, Currency& minimum) {
+    constexpr qint32 kMsgBadFactor = 24607;
+    QLineEdit* boxes[2] = {depositBox, minimumBox};
+    Currency* factors[2] = {&deposit, &minimum};
+    for (int i = 0; i < 2; ++i) {
+        const auto f = AmountOf(TrimBlanks(boxes[i]->text()));
+        if (!f || *f < Currency() || *f > Currency::fromWhole(100)) {
+            forms::MsgBox(GetMessageText(kMsgBadFactor), forms::vbExclamation, gstrDBAppName);
+            boxes[i]->setFocus();
+            return false;
+        }
+        *factors[i] = *f;
+    }
+    return true;
+}
+
 }  // namespace koru::modCHNCasualtyDtls_cr

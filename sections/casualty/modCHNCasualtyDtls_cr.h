@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QLineEdit;
+
 namespace koru {
 
 // The casualty code lists, in the order the server gives them; refilled by each screen's load.
@@ -48,6 +50,10 @@ QVector<clsCHNCasOcc> ReadCasOccupations(CasualtyScreen& s);
 bool SaveCasOccupation(CasualtyScreen& s, const CasOcc& occupation);
 // A new section's product type and nature of business, as the WIP's product presets them.
 bool LoadCasProdType(CasualtyScreen& s);
+
+// The deposit and minimum premium factors of the two boxes: each a number from 0 to 100, else
+// message 24607, the focus on the box and false.
+bool ReadCasFactors(QLineEdit* depositBox, QLineEdit* minimumBox, Currency& deposit, Currency& minimum);
 
 // Runs the screen's own save step, then SaveCasSection, in one all-or-nothing unit; the detail
 // ids the server gave are kept only once the unit is committed.
