@@ -1,9 +1,11 @@
 // The follow-up of quotations and hold covers as a user takes it: Yes to the start-up question
 // lists the hold covers, one is picked up again on its general information; from the DBA screen the
-// expired ones of a batch date are estimated and closed.
+// expired ones of a batch date are estimated and closed; a run-out hold cover picked on the
+// selection is recorded as lost.
 #include "tests/scenarios/scenario_fixture.h"
 
 #include <QDate>
+#include <QListWidget>
 #include <QTableWidget>
 
 namespace koru::test {
@@ -96,6 +98,48 @@ TEST_F(QuoteFollowUpScenario, TheDbaScreenClosesTheExpiredSubmissionsOfABatchDat
     EXPECT_EQ(answerBox("y"), said("Do you want to stop and close this screen?"));
     ASSERT_TRUE(waitForWindow("frmDba")) << activeWindow().toStdString();
     EXPECT_TRUE(Look<bool>([] { return control("frmDba", "cmdExpireQCN")->window()->isEnabled(); }));
+}
+
+TEST_F(QuoteFollowUpScenario, ARunOutHoldCoverPickedOnTheSelectionIsRecordedLost) {
+    // The WIP started as a quotation and a hold cover, the hold cover has run out, and the office
+    // has lost business recorded under its number.
+    server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tpolicyw SET trans_type_cd = CASE wip_iteration_no "
+                                                       "WHEN '1' THEN 'QS' ELSE 'CS' END WHERE wip_no = 'W900000292'"));
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("UPDATE tcvrnotevalidity SET proposal_dt = ? WHERE wip_no = 'W900000292'"),
+                {QDate::currentDate().addDays(-200).toString(QStringLiteral("yyyy-MM-dd")) + "T00:00:00.000"});
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("INSERT INTO tlostsubdtl (number_txt, number_kind_cd) VALUES ('W900000292', 'P')"));
+    ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
+    ASSERT_NO_FATAL_FAILURE(pickWipOnSelection("W900000292"));
+    const auto lostOffered = [] { return Look<bool>([] { return control("frmPolicySelect", "cmdLost")->isEnabled(); }); };
+    ASSERT_TRUE(waitUntil(lostOffered)) << boxText().toStdString();
+    clickOn("frmPolicySelect", "cmdLost");
+    ASSERT_TRUE(waitForWindow("frmCHNLostInfo")) << activeWindow().toStdString() << " " << boxText().toStdString();
+
+    // OK with nothing chosen lists what is missing and keeps the dialog.
+    clickInto("frmCHNLostInfo", "txtExpiryDt");
+    x.key("a", {"ctrl"});
+    x.key("BackSpace");
+    clickOn("frmCHNLostInfo", "cmdOk");
+    ASSERT_TRUE(waitForWindow("frmValid")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(Look<int>([] { return qobject_cast<QListWidget*>(control("frmValid", "lstValid"))->count(); }), 3);
+    clickOn("frmValid", "cmdClose");
+    ASSERT_TRUE(waitForWindow("frmCHNLostInfo")) << activeWindow().toStdString();
+    EXPECT_EQ(sqlCount("SELECT COUNT(*) FROM tlostsubdtl WHERE number_kind_cd = 'L'"), 0);
+
+    pick("frmCHNLostInfo", "cmbLostTo", "Harbour");
+    pick("frmCHNLostInfo", "cmbReason", "Premium");
+    clickInto("frmCHNLostInfo", "txtExpiryDt");
+    x.type("01/31/2027");
+    shoot("lost");
+    clickToLeave("frmCHNLostInfo", "cmdOk");
+    ASSERT_TRUE(waitForWindow("frmPolicySelect")) << activeWindow().toStdString() << " " << boxText().toStdString();
+    EXPECT_EQ(sqlValue("SELECT lost_to_company_cd || '/' || lost_reason_cd FROM tlostsubdtl WHERE number_txt = "
+                       "'W900000292' AND number_kind_cd = 'L'")
+                  .trimmed(),
+              "C02/L01");
+    EXPECT_FALSE(lostOffered());
 }
 
 }  // namespace KORU_FILE_NS
