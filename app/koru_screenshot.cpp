@@ -21,6 +21,7 @@
 #include "common/text/dates.h"
 #include "common/text/messages.h"
 #include "database/engine/server.h"
+#include "database/engine/sqlite_store.h"
 #include "documents/print_globals.h"
 #include "documents/frmDocViewer.h"
 #include "documents/frmPrintedJobs.h"
@@ -63,6 +64,8 @@
 #include <QDate>
 #include <QTabWidget>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -1583,6 +1586,39 @@ int shootConflictList(const QString& out) {
     return saved ? 0 : 1;
 }
 
+// A fresh demo server in dir. Seeding it is most of a shot's time: with KORU_SCREENSHOT_SEEDED
+// naming a folder, the first run seeds its server there and every later one copies it (for one
+// caller at a time, as the screenshot test runs the screens one after another).
+static QString makeDemoServer(const QString& dir) {
+    const QString kept = qEnvironmentVariable("KORU_SCREENSHOT_SEEDED");
+    if (kept.isEmpty()) {
+        const auto init = engine::initServer(dir, "KORU", true);
+        return init.ok ? QString() : init.error;
+    }
+    const QString seeded = QDir(kept).filePath(QStringLiteral("server"));
+    const QString ready = QDir(kept).filePath(QStringLiteral("ready"));
+    if (!QFileInfo::exists(ready)) {
+        QDir(seeded).removeRecursively();
+        const auto init = engine::initServer(seeded, "KORU", true);
+        if (!init.ok) return init.error;
+        // The copies must find the file closed, its log in it.
+        engine::closeKeptConnections();
+        QFile marker(ready);
+        if (!marker.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write ") + ready;
+    }
+    // The server trusts its owner's login only in a folder nobody else may enter.
+    QDir().mkpath(dir);
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QDir source(seeded);
+    for (const QString& name : source.entryList(QDir::Files | QDir::Hidden)) {
+        // A shared-memory index is made again by the next connection.
+        if (name.endsWith(QLatin1String("-shm"))) continue;
+        if (!QFile::copy(source.filePath(name), QDir(dir).filePath(name)))
+            return QStringLiteral("cannot copy ") + source.filePath(name);
+    }
+    return QString();
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("koru");
@@ -1616,9 +1652,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(winDir);
     qputenv("KORU_WINDIR", winDir.toLocal8Bit());
     QDir::setCurrent(winDir);
-    const auto init = engine::initServer(serverDir, "KORU", true);
-    if (!init.ok) {
-        err << "cannot create the demo server: " << init.error << "\n";
+    if (const QString why = makeDemoServer(serverDir); !why.isEmpty()) {
+        err << "cannot create the demo server: " << why << "\n";
         return 1;
     }
 

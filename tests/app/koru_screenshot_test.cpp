@@ -17,11 +17,13 @@ struct Shot {
     QString err;
 };
 
-Shot screenshot(const QString& screen, const QString& out) {
+// seeded: a folder where the first shot leaves its seeded demo server for the later ones to copy.
+Shot screenshot(const QString& screen, const QString& out, const QString& seeded = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("KORU_FAST_HASH"), QStringLiteral("1"));
+    if (!seeded.isEmpty()) env.insert(QStringLiteral("KORU_SCREENSHOT_SEEDED"), seeded);
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(KORU_BIN_DIR "/koru-screenshot"), {screen, out});
     // The tool gives up by itself at 30 s; a little more here tells its failure from a hang.
@@ -44,7 +46,7 @@ TEST(KoruScreenshot, EveryRegisteredScreenRenders) {
     for (const QString& screen : screens) {
         SCOPED_TRACE(screen.toStdString());
         const QString png = dir.filePath(screen + QStringLiteral(".png"));
-        const Shot shot = screenshot(screen, png);
+        const Shot shot = screenshot(screen, png, dir.filePath(QStringLiteral("seeded")));
         EXPECT_EQ(shot.exitCode, 0) << shot.err.toStdString();
         const QImage image(png);
         EXPECT_FALSE(image.isNull());
