@@ -3,11 +3,16 @@
 #include "database/engine/store.h"
 
 #include <QFile>
+#include <QHash>
 #include <QStringList>
+
+#include <mutex>
 
 namespace koru::engine {
 
-QVector<SeedText> readSeedTexts(const QString& path) {
+namespace {
+
+QVector<SeedText> parseSeedTexts(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw StoreError(StoreError::Kind::Failed, QStringLiteral("cannot read %1").arg(path).toStdString());
@@ -34,6 +39,19 @@ QVector<SeedText> readSeedTexts(const QString& path) {
         out.push_back(std::move(t));
     }
     return out;
+}
+
+}  // namespace
+
+QVector<SeedText> readSeedTexts(const QString& path) {
+    // The program's own files are compiled in and never change: an upgrade that seeds a hundred
+    // ranges of them reads each once.
+    if (!path.startsWith(QLatin1String(":/"))) return parseSeedTexts(path);
+    static std::mutex mu;
+    static QHash<QString, QVector<SeedText>> read;
+    std::lock_guard lock(mu);
+    if (auto it = read.constFind(path); it != read.constEnd()) return *it;
+    return *read.insert(path, parseSeedTexts(path));
 }
 
 }  // namespace koru::engine

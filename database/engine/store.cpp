@@ -1202,6 +1202,15 @@ QVector<StoreColumn> SqliteStore::knownColumns(const QString& table) {
 QString SqliteStore::rowIdColumn() const { return QStringLiteral("rowid"); }
 
 void SqliteStore::widenTextColumn(const QString& table, const QString& column, int width) {
+    // A column the schema already made that wide (or wider) is left as it is: rebuilding the
+    // table and its width triggers would only cost time.
+    static const QRegularExpression declared(QStringLiteral("^\\s*(?:var)?char\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    for (const QVariantList& row : query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table}).rows) {
+        if (row.value(0).toString().compare(column, Qt::CaseInsensitive) != 0) continue;
+        const auto m = declared.match(row.value(1).toString());
+        if (m.hasMatch() && m.captured(1).toInt() >= width) return;
+    }
     // The width triggers name the old column, which they would keep from being dropped; the next
     // enforceColumnWidths makes them again.
     dropTriggers(QString::fromLatin1(kWidthTriggerPrefix));
@@ -1212,9 +1221,12 @@ void SqliteStore::widenTextColumn(const QString& table, const QString& column, i
 
 void SqliteStore::enforceColumnWidths() {
     // SQLite keeps any length in any column: triggers refuse what the old server refused.
-    // Made anew each time, so a widened column gets its new limit.
+    // Worked out anew each time, so a widened column gets its new limit; a trigger the file
+    // already holds word for word stays, since dropping and making a thousand of them again
+    // costs a start-up or an upgrade most of its time.
     const QString prefix = QString::fromLatin1(kWidthTriggerPrefix);
-    dropTriggers(prefix);
+    QStringList wantedNames;
+    QHash<QString, QString> wanted;
     const auto tables = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
                                              "substr(name, 1, 7) <> 'sqlite_' ORDER BY name"));
     const QString raise = QStringLiteral(" BEGIN SELECT RAISE(ABORT, '%1'); END").arg(QLatin1String(kTruncatedText));
@@ -1244,10 +1256,11 @@ void SqliteStore::enforceColumnWidths() {
             for (qsizetype i = 0; i < args.size(); i += kWidthColumnsACall)
                 calls << QLatin1String(test) + QLatin1Char('(') + args.mid(i, kWidthColumnsACall).join(QStringLiteral(", ")) +
                              QLatin1Char(')');
-            exec(QStringLiteral("CREATE TRIGGER %1 %2 ON %3 WHEN %4")
-                     .arg(quoteIdent(prefix + table + QLatin1String(suffix)), QLatin1String(when), quoted,
-                          calls.join(QStringLiteral(" OR "))) +
-                 body);
+            const QString name = quoteIdent(prefix + table + QLatin1String(suffix));
+            wantedNames << name;
+            wanted.insert(name, QStringLiteral("CREATE TRIGGER %1 %2 ON %3 WHEN %4")
+                                    .arg(name, QLatin1String(when), quoted, calls.join(QStringLiteral(" OR "))) +
+                                    body);
         };
         QString literal = table;
         literal.replace(QLatin1Char('\''), QStringLiteral("''"));
@@ -1259,6 +1272,17 @@ void SqliteStore::enforceColumnWidths() {
         trigger("_cut_ins", "AFTER INSERT", "koru_over_width", tooLong, cutBody);
         trigger("_cut_upd", QByteArray("AFTER UPDATE" + ofColumns).constData(), "koru_over_width", tooLong, cutBody);
     }
+    QHash<QString, QString> held;
+    for (const auto& row : query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND "
+                                                "substr(name, 1, ?) = ?"),
+                                 {prefix.size(), prefix})
+                               .rows) {
+        const QString name = quoteIdent(row[0].toString());
+        held.insert(name, row[1].toString());
+        if (wanted.value(name) != row[1].toString()) exec(QStringLiteral("DROP TRIGGER ") + name);
+    }
+    for (const QString& name : wantedNames)
+        if (held.value(name) != wanted.value(name)) exec(wanted.value(name));
 }
 
 void SqliteStore::keepDecimalsExact() {
