@@ -39,24 +39,58 @@ void addColumnIfMissing(Store& store, const QString& table, const QString& colum
     store.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column, declaration));
 }
 
+// The (number, language) pairs a text table holds, of the numbers from..to or listed: one read,
+// where asking text by text would cost an upgrade a round trip for each of thousands.
+QSet<std::pair<qint32, qint32>> heldTexts(Store& store, const char* table, const char* id, qint32 from, qint32 to,
+                                          const QList<qint32>& listed) {
+    QSet<std::pair<qint32, qint32>> held;
+    const auto keep = [&held](const StoreResult& r) {
+        for (const QVariantList& row : r.rows) held.insert({row.value(0).toInt(), row.value(1).toInt()});
+    };
+    const QString select =
+        QStringLiteral("SELECT %1, language_id FROM %2 WHERE ").arg(QLatin1String(id), QLatin1String(table));
+    if (from <= to) keep(store.query(select + QStringLiteral("%1 BETWEEN ? AND ?").arg(QLatin1String(id)), {from, to}));
+    if (!listed.isEmpty()) {
+        QStringList marks;
+        QVariantList params;
+        for (qint32 n : listed) {
+            marks << QStringLiteral("?");
+            params << n;
+        }
+        keep(store.query(select + QStringLiteral("%1 IN (%2)").arg(QLatin1String(id), marks.join(QStringLiteral(", "))),
+                         params));
+    }
+    return held;
+}
+
 // Seed texts numbered from..to (and the further numbers), where an older database lacks them.
 void addSeedTexts(Store& store, const QString& path, const char* table, const char* id, const char* text,
                   qint32 from, qint32 to, std::initializer_list<qint32> more) {
-    for (const SeedText& t : readSeedTexts(path)) {
-        if (!((t.number >= from && t.number <= to) || std::find(more.begin(), more.end(), t.number) != more.end()))
-            continue;
+    const QList<qint32> listed(more.begin(), more.end());
+    const auto wanted = [&](qint32 n) { return (n >= from && n <= to) || listed.contains(n); };
+    QVector<const SeedText*> missing;
+    const QVector<SeedText> texts = readSeedTexts(path);
+    const auto held = heldTexts(store, table, id, from, to, listed);
+    for (const SeedText& t : texts)
+        if (wanted(t.number) && !held.contains({t.number, t.languageId})) missing << &t;
+    for (const SeedText* t : missing)
         store.exec(QStringLiteral("INSERT INTO %1 (%2, language_id, %3) SELECT ?, ?, ? WHERE NOT EXISTS "
                                   "(SELECT 1 FROM %1 WHERE %2 = ? AND language_id = ?)")
                        .arg(QLatin1String(table), QLatin1String(id), QLatin1String(text)),
-                   {t.number, t.languageId, t.text, t.number, t.languageId});
-    }
+                   {t->number, t->languageId, t->text, t->number, t->languageId});
 }
 
 // The translations (language 2) of the seed texts whose English text the office has, where it
 // lacks them; an office's own texts stay.
 void addSeedTranslations(Store& store, const QString& path, const char* table, const char* id, const char* text) {
+    QSet<std::pair<qint32, qint32>> held;
+    for (const QVariantList& row :
+         store.query(QStringLiteral("SELECT %1, language_id FROM %2").arg(QLatin1String(id), QLatin1String(table))).rows)
+        held.insert({row.value(0).toInt(), row.value(1).toInt()});
     for (const SeedText& t : readSeedTexts(path)) {
-        if (t.languageId == kSeedEnglish) continue;
+        if (t.languageId == kSeedEnglish || held.contains({t.number, t.languageId}) ||
+            !held.contains({t.number, kSeedEnglish}))
+            continue;
         store.exec(QStringLiteral("INSERT INTO %1 (%2, language_id, %3) SELECT ?, ?, ? WHERE EXISTS "
                                   "(SELECT 1 FROM %1 WHERE %2 = ? AND language_id = ?) AND NOT EXISTS "
                                   "(SELECT 1 FROM %1 WHERE %2 = ? AND language_id = ?)")
@@ -80,6 +114,11 @@ void mendMessageText(Store& store, qint32 id, const QString& oldText, const QStr
 
 void runSqlFile(Store& store, const QString& path);
 QString readResource(const QString& path);
+
+// A step that seeds lists asks for their Chinese rows; the copy runs once, after the last step,
+// rather than once for each such step of a long upgrade.
+thread_local bool listsInChineseDue = false;
+void copyListsToChineseAfterSteps() { listsInChineseDue = true; }
 
 // Steps run in order on a database older than kSchemaVersion, after the CREATE files, so a
 // step only alters tables that already existed (addColumnIfMissing keeps that safe when the
@@ -999,7 +1038,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                            2117, 2118, 2526, 12152, 12172});
              addSeedTranslations(store, kSeedMessagesPath, "tmessage", "message_id", "message_text");
              addSeedTranslations(store, kSeedLabelsPath, "tlabel", "label_id", "label_text");
-             runSqlFile(store, kListsInChinesePath);
+             copyListsToChineseAfterSteps();
          }},
         // Every caption of every screen carries its label number: the captions that had none, and the
         // numbers the catastrophe and keyword search screens carried without a text.
@@ -1029,7 +1068,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                                     QStringLiteral("varchar(2)"));
              }
              runSqlFile(store, QStringLiteral(":/database/seed/coinsurance.sql"));
-             runSqlFile(store, kListsInChinesePath);
+             copyListsToChineseAfterSteps();
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 119000, 119006, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190073, 190080, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
@@ -1062,7 +1101,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                      addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(column),
                                         QString::fromLatin1(type));
              runSqlFile(store, QStringLiteral(":/database/seed/liability.sql"));
-             runSqlFile(store, kListsInChinesePath);
+             copyListsToChineseAfterSteps();
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 221000, 221999, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190100, 190104, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
@@ -1101,7 +1140,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // (made by terms.sql), their lists, the two screens' captions and their messages.
         {94, [](Store& store) {
              runSqlFile(store, QStringLiteral(":/database/seed/liability.sql"));
-             runSqlFile(store, kListsInChinesePath);
+             copyListsToChineseAfterSteps();
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 219000, 219999, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190250, 190299, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
@@ -1176,7 +1215,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                  for (const QVariantList& r : rows.rows) store.exec(insert, r);
              }
              runSqlFile(store, QStringLiteral(":/database/seed/specialty.sql"));
-             runSqlFile(store, kListsInChinesePath);
+             copyListsToChineseAfterSteps();
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 224000, 224999, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190350, 190399, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
@@ -1247,7 +1286,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                      addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
                                         QString::fromLatin1(c[1]));
              runSqlFile(store, QStringLiteral(":/database/seed/automobile.sql"));
-             runSqlFile(store, kListsInChinesePath);
+             copyListsToChineseAfterSteps();
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 226000, 226999, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190450, 190499, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
@@ -1308,7 +1347,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // the captions and the messages.
         {101, [](Store& store) {
              runSqlFile(store, QStringLiteral(":/database/seed/tampering.sql"));
-             runSqlFile(store, kListsInChinesePath);
+             copyListsToChineseAfterSteps();
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 229000, 229999, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 0, -1,
                           {414, 415, 416, 419, 420, 442, 450});
@@ -1334,7 +1373,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                      addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
                                         QString::fromLatin1(c[1]));
              runSqlFile(store, QStringLiteral(":/database/seed/specialty_details.sql"));
-             runSqlFile(store, kListsInChinesePath);
+             copyListsToChineseAfterSteps();
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 230000, 230999, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190650, 190699, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23500, 23599,
@@ -1373,7 +1412,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              for (const QString& line : readResource(QStringLiteral(":/database/seed/reflists.sql")).split(u'\n'))
                  if (line.contains(QLatin1String("'BI-TYPE'")) && line.trimmed().endsWith(u';'))
                      store.exec(line.trimmed().chopped(1));
-             runSqlFile(store, kListsInChinesePath);
+             copyListsToChineseAfterSteps();
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 231000, 231999, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 190700, 190749, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 23650, 23650, {1423});
@@ -1389,7 +1428,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // export's question, the enquiry's row check taking 23802.
         {105, [](Store& store) {
              runSqlFile(store, QStringLiteral(":/database/seed/marine_export.sql"));
-             runSqlFile(store, kListsInChinesePath);
+             copyListsToChineseAfterSteps();
              mendMessageText(store, 2663,
                              QStringLiteral("The certificate or endorsement number of this row is not a whole number."),
                              QStringLiteral("More certificates were imported than exported. Take the imported number "
@@ -1469,13 +1508,13 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                       line.contains(QLatin1String("'MAINTENANCE-CODE'"))) &&
                      line.trimmed().endsWith(u';'))
                      store.exec(line.trimmed().chopped(1));
-             runSqlFile(store, kListsInChinesePath);
+             copyListsToChineseAfterSteps();
          }},
         // The CBU further details: the relationship and package type lists (the CBU tables are made by
         // cbu.sql), the captions, the grid titles and the messages.
         {110, [](Store& store) {
              runSqlFile(store, QStringLiteral(":/database/seed/cbu.sql"));
-             runSqlFile(store, kListsInChinesePath);
+             copyListsToChineseAfterSteps();
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 238000, 238999,
                           {143001, 143002, 143011, 143012, 143013, 143014, 143015, 143016, 143017, 143018});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 24300, 24399,
@@ -1496,7 +1535,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                      addColumnIfMissing(store, QString::fromLatin1(table), QString::fromLatin1(c[0]),
                                         QString::fromLatin1(c[1]));
              runSqlFile(store, QStringLiteral(":/database/seed/analysis.sql"));
-             runSqlFile(store, kListsInChinesePath);
+             copyListsToChineseAfterSteps();
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 239000, 239999, {808, 814});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 6000, 6012, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 120000, 120014, {});
@@ -1510,7 +1549,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // message 12038 asks for any required field, as its three screens use it.
         {112, [](Store& store) {
              runSqlFile(store, QStringLiteral(":/database/seed/energy.sql"));
-             runSqlFile(store, kListsInChinesePath);
+             copyListsToChineseAfterSteps();
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 127000, 127065,
                           {26, 176, 950, 1544, 1545, 1546, 1549, 2373, 2383});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 240000, 240999, {});
@@ -1524,7 +1563,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // the excess casualty screen's captions and messages; 12088 closes a row line of any grid.
         {113, [](Store& store) {
              runSqlFile(store, QStringLiteral(":/database/seed/casualty.sql"));
-             runSqlFile(store, kListsInChinesePath);
+             copyListsToChineseAfterSteps();
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 140000, 140035, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 141001, 141040, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 241000, 241999, {});
@@ -1569,7 +1608,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                          break;
                      }
              }
-             runSqlFile(store, kListsInChinesePath);
+             copyListsToChineseAfterSteps();
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 145000, 145029, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 146000, 146031, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 147000, 147032, {});
@@ -1579,7 +1618,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         // messages.
         {117, [](Store& store) {
              runSqlFile(store, QStringLiteral(":/database/seed/cbu.sql"));
-             runSqlFile(store, kListsInChinesePath);
+             copyListsToChineseAfterSteps();
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 245000, 245999, {});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25000, 25099,
                           {12154, 12156, 12179});
@@ -1626,7 +1665,7 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              for (const QString& line : readResource(QStringLiteral(":/database/seed/reflists.sql")).split(u'\n'))
                  if (line.contains(QLatin1String("'CLAIM-STATUS-CODE'")) && line.trimmed().endsWith(u';'))
                      store.exec(line.trimmed().chopped(1));
-             runSqlFile(store, kListsInChinesePath);
+             copyListsToChineseAfterSteps();
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 248000, 248999,
                           {974, 976, 1694, 2698, 2874, 2875, 2876, 2877});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25300, 25399,
@@ -1774,9 +1813,12 @@ void applySchemaAndSeed(Store& store, bool demo) {
                      .arg(kSchemaVersion));
 
         for (const QString& f : schemaFiles) runSqlFile(store, f);
-        if (!isNew)
+        if (!isNew) {
+            listsInChineseDue = false;
             for (const UpgradeStep& step : upgradeSteps())
                 if (step.toVersion > version) step.apply(store);
+            if (std::exchange(listsInChineseDue, false)) runSqlFile(store, kListsInChinesePath);
+        }
         // Before the seed, so a seed text longer than its column fails here, and its amounts
         // are kept to their columns' decimals.
         store.keepDecimalsExact();
