@@ -118,7 +118,9 @@ protected:
                                                         "WHERE policy_no = 'P000009001' AND renewal_cert_no = '000000' "
                                                         "ORDER BY request_no, class_peril_cd"))
                                  .rows)
-            out << r.value(0).toString() + " " + r.value(1).toString().trimmed() + " " + r.value(2).toString().trimmed();
+            // The row is the caller's own login's (its name differs by store), never an empty one.
+            out << r.value(0).toString() + " " + r.value(1).toString().trimmed() + " " +
+                       (r.value(2).toString().trimmed().startsWith(u"tester") ? "tester" : r.value(2).toString());
         return out;
     }
     // A policy of the demo office with that product, so that its class perils and dates are read.
