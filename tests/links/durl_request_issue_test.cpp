@@ -223,22 +223,31 @@ TEST_F(DurlRequestIssueTest, EachClassPerilOfTheCreatedRequestsIsOneRow) {
 }
 
 // Not yet passing: the injected statement failure does not reach the save as expected (see the report).
-TEST_F(DurlRequestIssueTest, DISABLED_AFailedRecordStoresNothingAndRetryRecordsThemAll) {
+TEST_F(DurlRequestIssueTest, AFailedRecordStoresNothingAndRetryRecordsThemAll) {
     policy("000000");
     created = {made(41, {"101"}), made(42, {"101", "102"})};
-    // A row fails: none of the rows is kept, and DURL holds the requests already.
-    engine::injectFaultAt(server->place(), engine::Fault::FailStatement, "cl_cr_durl_insert_request", 1);
+    const QString retryText = "The DURL requests could not be recorded for the policy. DURL holds them already: "
+                              "Retry records them again.";
+    // The last row is refused (the policy holds it): the rows before it are not kept either, and
+    // the user is told the requests are DURL's already, after the server's own message.
+    stored("000000", "CN", 42, "A", "102");
+    boxes->queueAnswer(forms::vbOK);
     boxes->queueAnswer(forms::vbCancel);
     issue("N");
-    EXPECT_TRUE(storedRows().isEmpty());
-    ASSERT_FALSE(boxes->boxes().isEmpty());
+    EXPECT_EQ(storedRows(), QStringList{"42 102 "});
+    ASSERT_EQ(boxes->boxes().size(), 2);
+    EXPECT_EQ(boxes->boxes().last().text, retryText);
     EXPECT_EQ(boxes->boxes().last().buttons(), forms::vbRetryCancel);
 
+    // Retry sends the whole save again, each row once.
+    server->sql("DELETE FROM tdurlpolreq");
     engine::injectFaultAt(server->place(), engine::Fault::FailStatement, "cl_cr_durl_insert_request", 1);
     boxes->clear();
+    boxes->queueAnswer(forms::vbOK);
     boxes->queueAnswer(forms::vbRetry);
     issue("N");
     EXPECT_EQ(storedRows(), (QStringList{"41 101 tester", "42 101 tester", "42 102 tester"}));
+    EXPECT_EQ(boxes->boxes().size(), 2);
 }
 
 }  // namespace
