@@ -1658,10 +1658,12 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                           {1652, 1653, 1654, 1655, 1656, 1657, 1658, 1659, 1660, 1661, 1663});
          }},
         // Loss-history requests of a policy: the request link and line tables (made by losshistory.sql),
-        // the lines, and the captions and messages of the request screens.
+        // the lines, the payment methods, and the captions and messages of the request screens.
         {125, [](Store& store) {
              if (store.query(QStringLiteral("SELECT 1 FROM tdurlline")).rows.isEmpty())
                  runSqlFile(store, QStringLiteral(":/database/seed/durl_lines.sql"));
+             runSqlFile(store, QStringLiteral(":/database/seed/payment_methods.sql"));
+             runSqlFile(store, kListsInChinesePath);
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 191800, 191849, {});
              addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 253000, 253999,
                           {71, 365, 520, 2353, 2364, 2602, 2873, 3490, 3491, 3492, 3493, 3494, 3495, 3496, 3497, 3498,
