@@ -19,6 +19,7 @@ namespace {
 
 constexpr qint32 kLabelRecordFailed = 191800;
 constexpr qint32 kLabelReadFailed = 191801;
+constexpr qint32 kLabelRetryRecords = 191802;
 
 QString cell(const QStringList& row, int column) {
     const QString v = row.value(column - 1).trimmed();
@@ -97,7 +98,8 @@ void recordRequests(const HistoricRequests& created, const QString& policy, qint
                 if (ok && !RunSaveStep(c)) ok = false;
             if (ok && unit.commit()) return;
         }
-        if (forms::MsgBox(gobjLabel.Fetch(kLabelRecordFailed), forms::vbRetryCancel | forms::vbExclamation) !=
+        if (forms::MsgBox(gobjLabel.Fetch(kLabelRecordFailed) + u'\n' + gobjLabel.Fetch(kLabelRetryRecords),
+                          forms::vbRetryCancel | forms::vbExclamation) !=
             forms::vbRetry)
             return;
     }

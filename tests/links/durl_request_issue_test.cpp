@@ -226,7 +226,7 @@ TEST_F(DurlRequestIssueTest, EachClassPerilOfTheCreatedRequestsIsOneRow) {
 TEST_F(DurlRequestIssueTest, AFailedRecordStoresNothingAndRetryRecordsThemAll) {
     policy("000000");
     created = {made(41, {"101"}), made(42, {"101", "102"})};
-    const QString retryText = "The DURL requests could not be recorded for the policy. DURL holds them already: "
+    const QString retryText = "The DURL requests could not be recorded for the policy.\nDURL holds them already: "
                               "Retry records them again.";
     // The last row is refused (the policy holds it): the rows before it are not kept either, and
     // the user is told the requests are DURL's already, after the server's own message.
