@@ -195,6 +195,22 @@ TEST_F(DurlRequestIssueTest, TheLetterChoosesTheScreenAndARenewalReadsThePriorTe
     EXPECT_TRUE(boxes->texts().isEmpty()) << boxes->texts().join(" | ").toStdString();
 }
 
+// A refused read of the requests says so and shows no screen: an empty history would let the user
+// ask DURL again for what it holds.
+TEST_F(DurlRequestIssueTest, AFailedReadOfTheRequestsIsSaidAndShowsNoScreen) {
+    policy("000000");
+    for (const char* letter : {"N", "R"}) {
+        SCOPED_TRACE(letter);
+        shown.clear();
+        boxes->clear();
+        engine::injectFaultAt(server->place(), engine::Fault::FailStatement, "cl_cr_durl_select_request", 1);
+        issue(letter);
+        EXPECT_TRUE(shown.isEmpty());
+        ASSERT_FALSE(boxes->texts().isEmpty());
+        EXPECT_EQ(boxes->texts().last(), "The DURL requests of the policy could not be read.");
+    }
+}
+
 TEST_F(DurlRequestIssueTest, FromTheWorksheetThePolicyInWorkIsRead) {
     server->sql(QStringLiteral("INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, "
                                          "ref_group_cd, policy_no, product_cd, insured_name, producer_cd, "
