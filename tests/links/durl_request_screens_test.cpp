@@ -298,6 +298,32 @@ TEST_F(DurlRequestScreensTest, TwoAddsForOneCountryComeBackInCreationOrderAndACa
     EXPECT_EQ(success, "<1910>" + QString::number(made[0]->RequestNumber));
 }
 
+// A request whose number the tree holds already (DURL gave out a number shown under another
+// country) cannot be placed: Add Request says so as Renew does, and nothing comes back for it.
+TEST_F(DurlRequestScreensTest, ARequestTheTreeCannotPlaceIsReportedAndNotReturned) {
+    const int next = server->sql("SELECT COALESCE(MAX(request_no), 0) + 1 FROM tdurlreq").rows.value(0).value(0).toInt();
+    current.AddHistoricRequest(historic("HK", next, "B", {"201"}));
+    Drivers d;
+    d.inserts = {fill(0, {0})};
+    d.master = [&](frmDURLMasterPolicy* s) {
+        d.countries = [](frmAddCountries* c) {
+            tick(c->lstCountries, 0);
+            click(c->cmdAdd);
+            click(c->cmdClose);
+        };
+        click(s->cmdAddCountry);
+        clickNode(s->tvRequestHistory, "CCN");
+        click(s->cmdAddRequest);
+        EXPECT_EQ(s->tvRequestHistory->Node("CCN")->childCount(), 0);
+        click(s->cmdExit);
+    };
+    EXPECT_TRUE(newBusiness(d).empty());
+    ASSERT_FALSE(boxes->boxes().isEmpty());
+    const auto& box = boxes->boxes().last();
+    EXPECT_TRUE(box.title.startsWith("frmDURLMasterPolicy.cmdAddRequest:Click (")) << box.title.toStdString();
+    EXPECT_TRUE(box.text.startsWith("Error Number: 35602\rDescription: ")) << box.text.toStdString();
+}
+
 TEST_F(DurlRequestScreensTest, TheCountrySelectionTakesEachPickFromTheListAndTheCollection) {
     forms::TreeView tree;
     tree.AddRoot("Current", "Current");
