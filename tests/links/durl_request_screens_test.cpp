@@ -147,6 +147,15 @@ protected:
             click(s->cmdSubmitRequest);
         };
     }
+    // Add Country, the list's entry of that row added and the selection closed.
+    static void addCountry(Drivers& d, frmDURLMasterPolicy* s, int row) {
+        d.countries = [row](frmAddCountries* c) {
+            tick(c->lstCountries, row);
+            click(c->cmdAdd);
+            click(c->cmdClose);
+        };
+        click(s->cmdAddCountry);
+    }
     static QStringList numbersOf(const HistoricRequests& made) {
         QStringList out;
         for (const auto& h : made) {
@@ -267,12 +276,7 @@ TEST_F(DurlRequestScreensTest, TwoAddsForOneCountryComeBackInCreationOrderAndACa
     Drivers d;
     d.inserts = {fill(0, {0, 2}), [](frmInsertRequest* s) { click(s->cmdCancel); }, fill(1, {})};
     d.master = [&](frmDURLMasterPolicy* s) {
-        d.countries = [](frmAddCountries* c) {
-            tick(c->lstCountries, 1);
-            click(c->cmdAdd);
-            click(c->cmdClose);
-        };
-        click(s->cmdAddCountry);
+        addCountry(d, s, 1);
         clickNode(s->tvRequestHistory, "CHK");
         for (int i = 0; i < 3; ++i) click(s->cmdAddRequest);
         EXPECT_EQ(s->tvRequestHistory->Node("CHK")->childCount(), 2);
@@ -306,12 +310,7 @@ TEST_F(DurlRequestScreensTest, ARequestTheTreeCannotPlaceIsReportedAndNotReturne
     Drivers d;
     d.inserts = {fill(0, {0})};
     d.master = [&](frmDURLMasterPolicy* s) {
-        d.countries = [](frmAddCountries* c) {
-            tick(c->lstCountries, 0);
-            click(c->cmdAdd);
-            click(c->cmdClose);
-        };
-        click(s->cmdAddCountry);
+        addCountry(d, s, 0);
         clickNode(s->tvRequestHistory, "CCN");
         click(s->cmdAddRequest);
         EXPECT_EQ(s->tvRequestHistory->Node("CCN")->childCount(), 0);
