@@ -43,6 +43,10 @@ constexpr qint32 kDurlSubmitIncomplete = 25706;
 constexpr qint32 kDurlPolicyUnknown = 25707;
 constexpr qint32 kDurlCountryUnknown = 25708;
 constexpr qint32 kDurlOfficeUnknown = 25709;
+constexpr qint32 kDurlSubmittedUnknown = 25710;
+constexpr qint32 kDurlSubmittedCountryUnknown = 25711;
+constexpr qint32 kDurlCountryExists = 25712;
+constexpr qint32 kDurlCoverageExists = 25713;
 
 bool wipGiven(ProcContext& ctx, int at) {
     return requireWipKey(ctx, at, kDurlWipRequired, QStringLiteral("A WIP number and its iteration are required."));
@@ -607,6 +611,14 @@ void submitRequest(ProcContext& ctx) {
 // (request, country sequence, name, number, two texts, flag, three texts) -> one country of a
 // submitted request.
 void submitCountry(ProcContext& ctx) {
+    if (ctx.store().query(QStringLiteral("SELECT 1 FROM tdurlreq WHERE request_no = ?"), {num(ctx, 0)}).rows.isEmpty())
+        return refuseCall(ctx, kDurlSubmittedUnknown,
+                          QStringLiteral("Loss-history request %1 has not been submitted.").arg(num(ctx, 0)));
+    if (!ctx.store()
+             .query(QStringLiteral("SELECT 1 FROM tdurlcntry WHERE request_no = ? AND country_seq = ?"),
+                    {num(ctx, 0), num(ctx, 1)})
+             .rows.isEmpty())
+        return refuseCall(ctx, kDurlCountryExists, QStringLiteral("The loss-history request already holds this country."));
     ctx.store().exec(QStringLiteral("INSERT INTO tdurlcntry (request_no, country_seq, country_nm, country_no, "
                                     "country_txt1, country_txt2, country_flag, country_txt3, country_txt4, "
                                     "country_txt5) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -617,6 +629,18 @@ void submitCountry(ProcContext& ctx) {
 // (request, country sequence, coverage sequence, minor line, class peril, sequence, two amounts,
 // deductible code and text) -> one coverage of a submitted request's country.
 void submitCoverage(ProcContext& ctx) {
+    const QVariantList country{num(ctx, 0), num(ctx, 1)};
+    if (ctx.store()
+            .query(QStringLiteral("SELECT 1 FROM tdurlcntry WHERE request_no = ? AND country_seq = ?"), country)
+            .rows.isEmpty())
+        return refuseCall(ctx, kDurlSubmittedCountryUnknown,
+                          QStringLiteral("The loss-history request has no such country."));
+    if (!ctx.store()
+             .query(QStringLiteral("SELECT 1 FROM tdurlcovg WHERE request_no = ? AND country_seq = ? AND covg_seq = ?"),
+                    {num(ctx, 0), num(ctx, 1), num(ctx, 2)})
+             .rows.isEmpty())
+        return refuseCall(ctx, kDurlCoverageExists,
+                          QStringLiteral("The request's country already holds this coverage."));
     ctx.store().exec(QStringLiteral("INSERT INTO tdurlcovg (request_no, country_seq, covg_seq, minor_line_cd, "
                                     "class_peril_cd, sequence_no, covg_amt1, covg_amt2, deduct_cd, deduct_txt) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),

@@ -191,6 +191,23 @@ TEST_P(LossHistoryProcedures, ASubmittedRequestGetsTheNextNumberWithItsCountryAn
                              "exec koru_durl_coverage_pri " + first + ", 1, 1, 'A', '101', 1, 0, 0, '', ''"))
                     .isEmpty());
     EXPECT_EQ(value(run("select status_txt from tdurlreq where request_no = " + first)), "PENDING");
+    // A country or coverage is written only under what DURL holds, and once.
+    const struct {
+        QString call;
+        qint32 refusal;
+    } refused[] = {
+        {"exec koru_durl_country_pri 999999, 1, 'China', 0, '', '', 1, '', '', ''", 25710},
+        {"exec koru_durl_country_pri " + first + ", 1, 'China', 0, '', '', 1, '', '', ''", 25712},
+        {"exec koru_durl_coverage_pri " + first + ", 2, 1, 'A', '101', 1, 0, 0, '', ''", 25711},
+        {"exec koru_durl_coverage_pri " + first + ", 1, 1, 'A', '102', 1, 0, 0, '', ''", 25713},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.call.toStdString());
+        const auto said = messages(run(r.call));
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_EQ(said[0].number, r.refusal);
+    }
+    EXPECT_EQ(value(run("select count(*) from tdurlcntry where request_no in (999999, " + first + ")")), "1");
     EXPECT_EQ(value(run("select count(*) from tdurlcovg where request_no = " + first)), "1");
 }
 
