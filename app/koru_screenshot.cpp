@@ -25,7 +25,11 @@
 #include "documents/print_globals.h"
 #include "documents/frmDocViewer.h"
 #include "documents/frmPrintedJobs.h"
+#include "links/durl_request_issue.h"
+#include "links/frmAddCountries.h"
+#include "links/frmDURLMasterPolicy.h"
 #include "links/frmDURLRequestSelection.h"
+#include "links/frmInsertRequest.h"
 #include "newbusiness/QQInfo_cr.h"
 #include "newbusiness/Submission_cr.h"
 #include "shell/transaction.h"
@@ -56,6 +60,7 @@
 #include "producers/producer_load.h"
 #include "producers/typed_address_list.h"
 #include "shell/Lang_for_cr.h"
+#include "shell/defaults.h"
 #include "shell/submission_import.h"
 
 #include <QCheckBox>
@@ -1619,6 +1624,50 @@ static QString makeDemoServer(const QString& dir) {
     return QString();
 }
 
+bool isDurlRequestScreen(const QString& screenName) {
+    for (const char* name : {"frmDURLMasterPolicy", "frmAddCountries", "frmInsertRequest"})
+        if (screenName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// The request screens open only through their entry operations: the request information of a demo
+// policy as the enquiry's DURL Request shows it (":renewal": the renewal P000000603, with its prior
+// term's request; else the new business P000001201 and its China request), and from it the
+// country selection by Add Country and the insert request for China by Add Request.
+int shootDurlRequestScreen(const QString& screenName, const QString& state, const QString& out) {
+    LoadStartupCodeLists();
+    gobjDURLConnection = std::make_shared<gateways::LossHistoryGateway>();
+    gobjDURLConnection->Connect(gateways::CreateObjectFactory(), QString());
+    gobjDURLConnection->UseConnection([] { return gcolSqlConnections.value(QString::number(giDBConn)); });
+    bool saved = false;
+    forms::setModalHandler([&](QWidget* screen) {
+        screen->show();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        if (screen->objectName().compare(screenName, Qt::CaseInsensitive) == 0) {
+            saved = screen->grab().save(out, "PNG");
+        } else if (auto* master = qobject_cast<frmDURLMasterPolicy*>(screen)) {
+            if (screenName.compare("frmAddCountries", Qt::CaseInsensitive) == 0) {
+                master->cmdAddCountry->click();
+            } else if (QTreeWidgetItem* china = master->tvRequestHistory->Node(QStringLiteral("CCN"))) {
+                master->tvRequestHistory->setCurrentItem(china);
+                master->cmdAddRequest->click();
+            }
+        }
+        screen->hide();
+        return 0;
+    });
+    if (state == u"renewal")
+        links::IssueDurlRequest(QStringLiteral("P000000603"), 0, QStringLiteral("000001"), 0, QStringLiteral("R"),
+                                QStringLiteral("03/01/2026"), false);
+    else
+        links::IssueDurlRequest(QStringLiteral("P000001201"), 0, QStringLiteral("000000"), 0, QStringLiteral("N"),
+                                QStringLiteral("01/01/2025"), false);
+    SqlExit();
+    SqlWinExit();
+    if (!saved) QTextStream(stderr) << "screen " << screenName << " was not shown or not written to " << out << "\n";
+    return saved ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("koru");
@@ -1640,7 +1689,7 @@ int main(int argc, char** argv) {
     }).detach();
 
     registerAllScreens();
-    if (!forms::isScreenRegistered(screenName)) {
+    if (!forms::isScreenRegistered(screenName) && !isDurlRequestScreen(screenName)) {
         err << "unknown screen: " << screenName << "\nknown: "
             << forms::registeredScreens().join(", ") << "\n";
         return 2;
@@ -1684,6 +1733,7 @@ int main(int argc, char** argv) {
     forms::setModalHandler(forms::answerWithOkButton());
     if (screenName.compare("frmValid", Qt::CaseInsensitive) == 0 && screenState == u"conflicts")
         return shootConflictList(out);
+    if (isDurlRequestScreen(screenName)) return shootDurlRequestScreen(screenName, screenState, out);
     prepareFor(screenName, screenState);
     prepareClient(screenName, screenState);
     prepareLocation(screenName, screenState);

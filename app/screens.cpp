@@ -5,10 +5,12 @@
 #include "common/dialogs/screens.h"
 #include "documents/documents_screens.h"
 #include "labels/labels_screens.h"
+#include "links/durl_request_issue.h"
 #include "links/links_screens.h"
 #include "newbusiness/newbusiness_screens.h"
 #include "policy/policy_screens.h"
 #include "premium/premium_screens.h"
+#include "policy/selection/enquiry_pick.h"
 #include "producers/producers_screens.h"
 #include "reports/reports_screens.h"
 #include "sections/auto/auto_screens.h"
@@ -25,6 +27,7 @@
 #include "sections/energy/energy_screens.h"
 #include "links/links_screens.h"
 #include "shell/shell_screens.h"
+#include "worksheet/NewRateNext_cr.h"
 #include "worksheet/worksheet_screens.h"
 
 namespace koru {
@@ -55,6 +58,11 @@ void registerAllScreens() {
     registerEnergyScreens();
     registerClaimsScreens();
     registerLinksScreens();
+    // The loss-history request of a policy, from the enquiry and from Next >> of a loss-history WIP.
+    setDurlGateway({{}, links::IssueDurlRequest});
+    NewRateNextHooks next = newRateNextHooks();
+    next.issueDurlRequest = links::IssueDurlRequest;
+    setNewRateNextHooks(next);
 }
 
 }  // namespace koru

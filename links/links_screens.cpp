@@ -2,7 +2,12 @@
 
 #include "common/globals.h"
 #include "common/text/messages.h"
+#include "common/text/keycollection.h"
 #include "links/durl_new_business.h"
+#include "links/durl_request_issue.h"
+#include "links/frmAddCountries.h"
+#include "links/frmDURLMasterPolicy.h"
+#include "links/frmInsertRequest.h"
 #include "links/frmDURLRequestSelection.h"
 #include "links/frmDurlProducer.h"
 #include "links/frmTrimo.h"
@@ -21,6 +26,17 @@ void registerLinksScreens() {
     DurlRequestHook() = links::CreateWIPFromDurlRequest;
     forms::registerScreen(QStringLiteral("frmTrimo"), [] { return new frmTrimo; });
     links::installVireoLink();
+    // The request information screen and the two it opens are reached only through their entry operations.
+    links::DurlRequestScreens().displayNewBusiness = [](gateways::DURLRequest& request,
+                                                        links::clsDURLInformation& current) {
+        return frmDURLMasterPolicy::DisplayNewBusiness(&gobjMessage, &gobjLabel, gobjDURLConnection.get(), request,
+                                                       gkcolCountries, gkcolOffices, gkcolPaymentMethods, current);
+    };
+    links::DurlRequestScreens().displayRenewal = [](gateways::DURLRequest& request, links::clsDURLInformation& current,
+                                                    links::clsDURLInformation& prior) {
+        return frmDURLMasterPolicy::DisplayRenewal(&gobjMessage, &gobjLabel, gobjDURLConnection.get(), request,
+                                                   gkcolCountries, gkcolOffices, gkcolPaymentMethods, current, prior);
+    };
 }
 
 }  // namespace koru

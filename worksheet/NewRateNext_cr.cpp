@@ -155,6 +155,7 @@ void durlAndReopen(const QString& firstLetter) {
 }  // namespace
 
 void setNewRateNextHooks(NewRateNextHooks h) { hooks() = std::move(h); }
+NewRateNextHooks newRateNextHooks() { return hooks(); }
 
 void frmNewRate_cmdOK_Click() {
     if (gbConvertDispCur) {

@@ -20,6 +20,8 @@ struct NewRateNextHooks {
         issueDurlRequest;
 };
 void setNewRateNextHooks(NewRateNextHooks hooks);
+// The hooks installed, so that a later binding can add its own to them.
+NewRateNextHooks newRateNextHooks();
 
 // The button's handler: with a converted display currency only the premium summary, else the core.
 void frmNewRate_cmdOK_Click();

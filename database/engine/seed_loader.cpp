@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 123;
+constexpr int kSchemaVersion = 125;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1695,6 +1695,20 @@ const std::vector<UpgradeStep>& upgradeSteps() {
         {123, [](Store& store) {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25500, 25599,
                           {1652, 1653, 1654, 1655, 1656, 1657, 1658, 1659, 1660, 1661, 1663});
+         }},
+        // Loss-history requests of a policy: the request link and line tables (made by losshistory.sql),
+        // the lines, the payment methods, and the captions and messages of the request screens.
+        {125, [](Store& store) {
+             if (store.query(QStringLiteral("SELECT 1 FROM tdurlline")).rows.isEmpty())
+                 runSqlFile(store, QStringLiteral(":/database/seed/durl_lines.sql"));
+             runSqlFile(store, QStringLiteral(":/database/seed/payment_methods.sql"));
+             copyListsToChineseAfterSteps();
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 191800, 191849, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 253000, 253999,
+                          {71, 365, 520, 2353, 2364, 2602, 2873, 3490, 3491, 3492, 3493, 3494, 3495, 3496, 3497, 3498,
+                           3499, 3500, 3501, 3502, 3503});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25700, 25799,
+                          {1903, 1904, 1905, 1906, 1907, 1908, 1909, 1910});
          }},
     };
     return steps;

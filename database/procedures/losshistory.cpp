@@ -12,6 +12,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace koru::procedures {
 
 using engine::Arg;
@@ -31,6 +33,20 @@ constexpr qint32 kDurlProducerRequired = 25205;
 constexpr qint32 kDurlModeUnknown = 25206;
 constexpr qint32 kDurlRowExists = 25207;
 constexpr qint32 kDurlProducerUnknown = 25208;
+constexpr qint32 kDurlPolicyRequired = 25700;
+constexpr qint32 kDurlKindUnknown = 25701;
+constexpr qint32 kDurlCountryRequired = 25702;
+constexpr qint32 kDurlRequestUnknown = 25703;
+constexpr qint32 kDurlClassPerilRequired = 25704;
+constexpr qint32 kDurlRequestRowExists = 25705;
+constexpr qint32 kDurlSubmitIncomplete = 25706;
+constexpr qint32 kDurlPolicyUnknown = 25707;
+constexpr qint32 kDurlCountryUnknown = 25708;
+constexpr qint32 kDurlOfficeUnknown = 25709;
+constexpr qint32 kDurlSubmittedUnknown = 25710;
+constexpr qint32 kDurlSubmittedCountryUnknown = 25711;
+constexpr qint32 kDurlCountryExists = 25712;
+constexpr qint32 kDurlCoverageExists = 25713;
 
 bool wipGiven(ProcContext& ctx, int at) {
     return requireWipKey(ctx, at, kDurlWipRequired, QStringLiteral("A WIP number and its iteration are required."));
@@ -380,6 +396,258 @@ void insertLiability(ProcContext& ctx) {
                            amountOrZero(ctx, 18)});
 }
 
+
+// A renewal certificate number, six digits, one term back ("000003" -> "000002"); empty for the
+// first term or a number that is none.
+QString priorRenewal(const QString& renewal) {
+    bool ok = false;
+    const qint64 n = renewal.trimmed().toLongLong(&ok);
+    if (!ok || n < 1) return {};
+    return QStringLiteral("%1").arg(n - 1, 6, 10, QLatin1Char('0'));
+}
+
+// The office whose policies the login reads: its own, or any for an administrator or a login
+// without one (as the other policy reads).
+QString ownOffice(ProcContext& ctx) { return ctx.isAdministrator() ? QString() : ctx.caller().office.trimmed(); }
+
+bool policyGiven(ProcContext& ctx, int at) {
+    if (!ctx.trimmed(at).isEmpty()) return true;
+    refuseCall(ctx, kDurlPolicyRequired, QStringLiteral("A policy number is required."));
+    return false;
+}
+
+// (kind 1 or 0, policy, certificate, renewal, endorsement) -> kind 1: the policy's link type;
+// kind 0: the latest renewal certificate number the policy has.
+void validateRequest(ProcContext& ctx) {
+    const qint64 kind = num(ctx, 0);
+    if (!policyGiven(ctx, 1)) return;
+    if (kind == 1)
+        // A policy issued from a loss-history WIP links to the loss-history system ("Z").
+        ctx.selectResult(QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM tdurlmast d WHERE "
+                                        "d.policy_iss_off_cd = p.policy_iss_off_cd AND d.policy_no = p.policy_no AND "
+                                        "d.certificate_no = p.certificate_no) THEN 'Z' ELSE '' END FROM tpolicy p "
+                                        "WHERE (? = '' OR p.policy_iss_off_cd = ?) AND p.policy_no = ? AND p.certificate_no = ? "
+                                        "AND p.renewal_cert_no = ? AND p.endorsement_no = ?"),
+                         {ownOffice(ctx), ownOffice(ctx), ctx.trimmed(1), num(ctx, 2), ctx.trimmed(3), num(ctx, 4)});
+    else if (kind == 0) {
+        // The highest as a number, six digits: the caller compares it as text with its own.
+        const auto rows = ctx.store().query(QStringLiteral("SELECT renewal_cert_no FROM tpolicy WHERE "
+                                                           "(? = '' OR policy_iss_off_cd = ?) AND policy_no = ? AND certificate_no = ?"),
+                                            {ownOffice(ctx), ownOffice(ctx), ctx.trimmed(1), num(ctx, 2)});
+        qint64 latest = -1;
+        for (const auto& r : rows.rows) {
+            bool ok = false;
+            const qint64 n = r.value(0).toString().trimmed().toLongLong(&ok);
+            if (ok) latest = std::max(latest, n);
+        }
+        engine::ResultSet rs;
+        rs.columns.append({QStringLiteral("renewal_cert_no"), ColumnType::Char});
+        if (latest >= 0) rs.rows.append({QStringLiteral("%1").arg(latest, 6, 10, QLatin1Char('0'))});
+        ctx.emitResult(rs);
+    }
+    else
+        refuseCall(ctx, kDurlKindUnknown, QStringLiteral("Unknown kind %1.").arg(kind));
+}
+
+// (kind 0/1/2, policy, certificate, renewal, inception) -> kinds 0 (this term) and 1 (the prior
+// term): country, request number, office, payment method, major line code and name, minor line
+// code and name, class peril code and name, a request's rows together; kind 2: the prior term's
+// effective and expiration dates.
+void selectRequest(ProcContext& ctx) {
+    const qint64 kind = num(ctx, 0);
+    if (!policyGiven(ctx, 1)) return;
+    const QString renewal = kind == 0 ? ctx.trimmed(3) : priorRenewal(ctx.trimmed(3));
+    const QVariantList key{ctx.trimmed(1), num(ctx, 2), renewal};
+    if (kind == 0 || kind == 1)
+        ctx.selectResult(QStringLiteral("SELECT r.country_cd, r.request_no, r.office_cd, r.payment_method_cd, "
+                                        "r.major_line_cd, m.major_line_desc, r.minor_line_cd, l.minor_line_desc, "
+                                        "r.class_peril_cd, l.class_peril_nm FROM tdurlpolreq r "
+                                        "LEFT JOIN tmajorline m ON m.major_line_cd = r.major_line_cd "
+                                        "LEFT JOIN tdurlline l ON l.major_line_cd = r.major_line_cd "
+                                        "AND l.minor_line_cd = r.minor_line_cd AND l.class_peril_cd = r.class_peril_cd "
+                                        "WHERE r.policy_no = ? AND r.certificate_no = ? AND r.renewal_cert_no = ? "
+                                        "ORDER BY r.request_no, r.class_peril_cd"),
+                         key);
+    else if (kind == 2)
+        ctx.selectResult(QStringLiteral("SELECT effective_dt, expiration_dt FROM tdurlpolreq WHERE policy_no = ? "
+                                        "AND certificate_no = ? AND renewal_cert_no = ? ORDER BY effective_dt "
+                                        "LIMIT 1"),
+                         key);
+    else
+        refuseCall(ctx, kDurlKindUnknown, QStringLiteral("Unknown kind %1.").arg(kind));
+}
+
+// The policy rows of a request, from the issued policy or the policy in work: kind 0 the term's
+// dates; 1 the client (its name; the eight details this office does not keep are blank);
+// 2 the producer code; 3 the product code; 4 (issued only) the producer name.
+void policyRows(ProcContext& ctx, qint64 kind, const QString& from, const QString& where, const QVariantList& key,
+                bool issued) {
+    QString columns;
+    switch (kind) {
+    case 0: columns = QStringLiteral("p.inception_dt, p.expiry_dt"); break;
+    case 1:
+        columns = QStringLiteral("p.insured_name, '', '', '', '', '', '', '', ''");
+        break;
+    case 2: columns = QStringLiteral("p.producer_cd"); break;
+    case 3: columns = QStringLiteral("p.product_cd"); break;
+    case 4:
+        if (issued) {
+            columns = QStringLiteral("p.producer_name");
+            break;
+        }
+        [[fallthrough]];
+    default: refuseCall(ctx, kDurlKindUnknown, QStringLiteral("Unknown kind %1.").arg(kind)); return;
+    }
+    ctx.selectResult("SELECT " + columns + " FROM " + from + " p WHERE " + where, key);
+}
+
+// (kind 0-4, policy, certificate, renewal, endorsement) -> the issued policy's row of that kind.
+void requestSelMain(ProcContext& ctx) {
+    if (!policyGiven(ctx, 1)) return;
+    policyRows(ctx, num(ctx, 0), QStringLiteral("tpolicy"),
+               QStringLiteral("(? = '' OR p.policy_iss_off_cd = ?) AND p.policy_no = ? AND p.certificate_no = ? "
+                              "AND p.renewal_cert_no = ? AND p.endorsement_no = ?"),
+               {ownOffice(ctx), ownOffice(ctx), ctx.trimmed(1), num(ctx, 2), ctx.trimmed(3), num(ctx, 4)}, true);
+}
+
+// (kind 0-3, WIP, iteration) -> the policy in work's row of that kind.
+void selReqWip(ProcContext& ctx) {
+    if (!wipGiven(ctx, 1)) return;
+    policyRows(ctx, num(ctx, 0), QStringLiteral("tpolicyw"),
+               QStringLiteral("(? = '' OR p.policy_iss_off_cd = ?) AND p.wip_no = ? AND p.wip_iteration_no = ?"),
+               {ownOffice(ctx), ownOffice(ctx), ctx.trimmed(1), ctx.trimmed(2)}, false);
+}
+
+// The minor lines and class perils of the major line of the policy's product: major code and
+// name, minor code and name, class peril code and name.
+void classPerilsOf(ProcContext& ctx, const QString& from, const QString& where, const QVariantList& key) {
+    ctx.selectResult("SELECT l.major_line_cd, m.major_line_desc, l.minor_line_cd, l.minor_line_desc, "
+                     "l.class_peril_cd, l.class_peril_nm FROM " + from + " p JOIN tproduct d ON d.ref_group_cd = "
+                     "p.ref_group_cd AND d.product_cd = p.product_cd JOIN tdurlline l ON l.major_line_cd = "
+                     "d.major_line_cd JOIN tmajorline m ON m.major_line_cd = l.major_line_cd WHERE " + where +
+                     " ORDER BY l.minor_line_cd, l.class_peril_cd",
+                     key);
+}
+
+// (policy, certificate, renewal, endorsement) -> the issued policy's class perils.
+void selClassPerils(ProcContext& ctx) {
+    if (!policyGiven(ctx, 0)) return;
+    classPerilsOf(ctx, QStringLiteral("tpolicy"),
+                  QStringLiteral("(? = '' OR p.policy_iss_off_cd = ?) AND p.policy_no = ? AND p.certificate_no = ? "
+                                 "AND p.renewal_cert_no = ? AND p.endorsement_no = ?"),
+                  {ownOffice(ctx), ownOffice(ctx), ctx.trimmed(0), num(ctx, 1), ctx.trimmed(2), num(ctx, 3)});
+}
+
+// (WIP, iteration) -> the policy in work's class perils.
+void selClassPerilsWip(ProcContext& ctx) {
+    if (!wipGiven(ctx, 0)) return;
+    classPerilsOf(ctx, QStringLiteral("tpolicyw"),
+                  QStringLiteral("(? = '' OR p.policy_iss_off_cd = ?) AND p.wip_no = ? AND p.wip_iteration_no = ?"),
+                  {ownOffice(ctx), ownOffice(ctx), ctx.trimmed(0), ctx.trimmed(1)});
+}
+
+// (1, policy, certificate, renewal, endorsement, effective, expiration, country, request number, 0,
+// office, payment method, major line, minor line, class peril, login) -> one class peril of a
+// request recorded under the policy; a second write of the same row is refused.
+void insertRequest(ProcContext& ctx) {
+    if (!policyGiven(ctx, 1)) return;
+    const QString country = ctx.trimmed(7);
+    if (country.isEmpty()) return refuseCall(ctx, kDurlCountryRequired, QStringLiteral("A country is required."));
+    const qint64 request = num(ctx, 8);
+    if (request < 1) return refuseCall(ctx, kDurlRequestUnknown, QStringLiteral("A request number is required."));
+    const QString peril = ctx.trimmed(14);
+    if (peril.isEmpty())
+        return refuseCall(ctx, kDurlClassPerilRequired, QStringLiteral("A class peril is required."));
+    // The policy is the caller's office's, issued or in work; the country and office are known.
+    if (ctx.store()
+            .query(QStringLiteral("SELECT 1 FROM tpolicy WHERE (? = '' OR policy_iss_off_cd = ?) AND policy_no = ? UNION ALL "
+                                  "SELECT 1 FROM tpolicyw WHERE (? = '' OR policy_iss_off_cd = ?) AND policy_no = ?"),
+                   {ownOffice(ctx), ownOffice(ctx), ctx.trimmed(1), ownOffice(ctx), ownOffice(ctx), ctx.trimmed(1)})
+            .rows.isEmpty())
+        return refuseCall(ctx, kDurlPolicyUnknown,
+                          QStringLiteral("Policy %1 is not one of this office's.").arg(ctx.trimmed(1)));
+    if (ctx.store().query(QStringLiteral("SELECT 1 FROM tcountry WHERE country_cd = ?"), {country}).rows.isEmpty())
+        return refuseCall(ctx, kDurlCountryUnknown, QStringLiteral("There is no country %1.").arg(country));
+    if (ctx.store()
+            .query(QStringLiteral("SELECT 1 FROM toffprof WHERE pol_iss_off_cd = ?"), {ctx.trimmed(10)})
+            .rows.isEmpty())
+        return refuseCall(ctx, kDurlOfficeUnknown, QStringLiteral("There is no office %1.").arg(ctx.trimmed(10)));
+    const QVariantList key{ctx.trimmed(1), num(ctx, 2), ctx.trimmed(3), country, request, peril};
+    if (!ctx.store().query(QStringLiteral("SELECT 1 FROM tdurlpolreq WHERE policy_no = ? AND certificate_no = ? AND "
+                                          "renewal_cert_no = ? AND country_cd = ? AND request_no = ? AND "
+                                          "class_peril_cd = ?"),
+                           key).rows.isEmpty())
+        return refuseCall(ctx, kDurlRequestRowExists, QStringLiteral("The policy already holds this request row."));
+    ctx.store().exec(QStringLiteral("INSERT INTO tdurlpolreq (policy_no, certificate_no, renewal_cert_no, "
+                                    "endorsement_no, effective_dt, expiration_dt, country_cd, request_no, office_cd, "
+                                    "payment_method_cd, major_line_cd, minor_line_cd, class_peril_cd, userid_cd, "
+                                    "status_dt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {ctx.trimmed(1), num(ctx, 2), ctx.trimmed(3), num(ctx, 4), dateOrNull(ctx, 5), dateOrNull(ctx, 6),
+                      country, request, ctx.trimmed(10), ctx.trimmed(11), ctx.trimmed(12), ctx.trimmed(13), peril,
+                      ctx.caller().userId, nowIso()});
+}
+
+// The local gateway's submission: (header values) -> the new request's number, the next of its
+// counter.
+void submitRequest(ProcContext& ctx) {
+    const qint64 number = takeNextId(ctx, QStringLiteral("tdurlreq"), QStringLiteral("request_no"));
+    if (number < 1) return refuseCall(ctx, kDurlSubmitIncomplete, QStringLiteral("No request number."));
+    ctx.store().exec(QStringLiteral("INSERT INTO tdurlreq (request_no, status_txt, client_nm, client_dtl2, client_dtl3, "
+                                    "dnb_no, effective_dt, expiration_dt, request_txt2, request_txt3, request_txt4, "
+                                    "major_line_cd, policy_no, client_dtl5, client_dtl7, client_dtl8, client_dtl9, "
+                                    "req_eff_dt, req_exp_dt, producer_cd, trans_type_cd, office_cd, payment_method_cd, "
+                                    "country_txt, request_flag) VALUES (?, 'PENDING', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {number, ctx.text(0), ctx.text(1), ctx.text(2), num(ctx, 3), dateOrNull(ctx, 4),
+                      dateOrNull(ctx, 5), ctx.text(6), ctx.text(7), ctx.text(8), ctx.trimmed(9), ctx.trimmed(10),
+                      ctx.text(11), ctx.text(12), ctx.text(13), ctx.text(14), dateOrNull(ctx, 15), dateOrNull(ctx, 16),
+                      ctx.trimmed(17), ctx.trimmed(18), ctx.trimmed(19), ctx.trimmed(20), ctx.text(21), num(ctx, 22)});
+    engine::ResultSet rs;
+    rs.columns.append({QStringLiteral("request_no"), ColumnType::Char});
+    rs.rows.append({QString::number(number)});
+    ctx.emitResult(rs);
+}
+
+// (request, country sequence, name, number, two texts, flag, three texts) -> one country of a
+// submitted request.
+void submitCountry(ProcContext& ctx) {
+    if (ctx.store().query(QStringLiteral("SELECT 1 FROM tdurlreq WHERE request_no = ?"), {num(ctx, 0)}).rows.isEmpty())
+        return refuseCall(ctx, kDurlSubmittedUnknown,
+                          QStringLiteral("Loss-history request %1 has not been submitted.").arg(num(ctx, 0)));
+    if (!ctx.store()
+             .query(QStringLiteral("SELECT 1 FROM tdurlcntry WHERE request_no = ? AND country_seq = ?"),
+                    {num(ctx, 0), num(ctx, 1)})
+             .rows.isEmpty())
+        return refuseCall(ctx, kDurlCountryExists, QStringLiteral("The loss-history request already holds this country."));
+    ctx.store().exec(QStringLiteral("INSERT INTO tdurlcntry (request_no, country_seq, country_nm, country_no, "
+                                    "country_txt1, country_txt2, country_flag, country_txt3, country_txt4, "
+                                    "country_txt5) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {num(ctx, 0), num(ctx, 1), ctx.text(2), num(ctx, 3), ctx.text(4), ctx.text(5), num(ctx, 6),
+                      ctx.text(7), ctx.text(8), ctx.text(9)});
+}
+
+// (request, country sequence, coverage sequence, minor line, class peril, sequence, two amounts,
+// deductible code and text) -> one coverage of a submitted request's country.
+void submitCoverage(ProcContext& ctx) {
+    const QVariantList country{num(ctx, 0), num(ctx, 1)};
+    if (ctx.store()
+            .query(QStringLiteral("SELECT 1 FROM tdurlcntry WHERE request_no = ? AND country_seq = ?"), country)
+            .rows.isEmpty())
+        return refuseCall(ctx, kDurlSubmittedCountryUnknown,
+                          QStringLiteral("The loss-history request has no such country."));
+    if (!ctx.store()
+             .query(QStringLiteral("SELECT 1 FROM tdurlcovg WHERE request_no = ? AND country_seq = ? AND covg_seq = ?"),
+                    {num(ctx, 0), num(ctx, 1), num(ctx, 2)})
+             .rows.isEmpty())
+        return refuseCall(ctx, kDurlCoverageExists,
+                          QStringLiteral("The request's country already holds this coverage."));
+    ctx.store().exec(QStringLiteral("INSERT INTO tdurlcovg (request_no, country_seq, covg_seq, minor_line_cd, "
+                                    "class_peril_cd, sequence_no, covg_amt1, covg_amt2, deduct_cd, deduct_txt) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {num(ctx, 0), num(ctx, 1), num(ctx, 2), ctx.trimmed(3), ctx.trimmed(4), num(ctx, 5),
+                      amountOrZero(ctx, 6), amountOrZero(ctx, 7), ctx.text(8), ctx.text(9)});
+}
+
 }  // namespace
 
 void registerLossHistoryProcedures(engine::Catalogue& catalogue) {
@@ -452,6 +720,39 @@ void registerLossHistoryProcedures(engine::Catalogue& catalogue) {
                    integer("@item_no"), "@code1_cd", "@code2_cd", "@type_cd", "@filler_txt",
                    number("@item_limit_amt"), number("@item_pct"), number("@item_premium_amt"), number("@item_pct2"),
                    number("@item_amt2"), "@userid_cd", "@item_txt", number("@item_amt1")});
+
+    const Param policy{"@policy_no"};
+    const Param certificate = integer("@certificate_no");
+    const Param renewal{"@renewal_cert_no"};
+    const Param endorsement = integer("@endorsement_no");
+    catalogue.add("cl_cr_durl_validate_request", validateRequest,
+                  {integer("@check_kind"), policy, certificate, renewal, endorsement}, reads);
+    catalogue.add("cl_cr_durl_select_request", selectRequest,
+                  {integer("@kind"), policy, certificate, renewal, Param("@inception_dt", Arg::Date, nullptr)}, reads);
+    catalogue.add("cl_cr_durl_request_sel_main", requestSelMain,
+                  {integer("@kind"), policy, certificate, renewal, endorsement}, reads);
+    catalogue.add("cl_cr_durl_sel_req_wip", selReqWip, {integer("@kind"), "@wip_no", iteration}, reads);
+    catalogue.add("cl_cr_durl_sel_class_perils", selClassPerils, {policy, certificate, renewal, endorsement}, reads);
+    catalogue.add("cl_cr_durl_sel_classperils_WIP", selClassPerilsWip, {"@wip_no", iteration}, reads);
+    catalogue.add("cl_cr_durl_insert_request", insertRequest,
+                  {integer("@insert_kind"), policy.naming(ArgKey::None), certificate, renewal, endorsement,
+                   date("@effective_dt"), date("@expiration_dt"), "@country_cd", integer("@request_no"),
+                   integer("@request_seq"), "@office_cd", "@payment_method_cd", "@major_line_cd", "@minor_line_cd",
+                   "@class_peril_cd", "@login_id"});
+    catalogue.add("koru_durl_submit_pri", submitRequest,
+                  {"@client_nm", "@client_dtl2", "@client_dtl3", integer("@dnb_no"), date("@effective_dt"),
+                   date("@expiration_dt"), "@request_txt2", "@request_txt3", "@request_txt4", "@major_line_cd",
+                   "@policy_no", "@client_dtl5", "@client_dtl7", "@client_dtl8", "@client_dtl9", date("@req_eff_dt"),
+                   date("@req_exp_dt"), "@producer_cd", "@trans_type_cd", "@office_cd", "@payment_method_cd",
+                   "@country_txt", integer("@request_flag")});
+    catalogue.add("koru_durl_country_pri", submitCountry,
+                  {integer("@request_no"), integer("@country_seq"), "@country_nm", integer("@country_no"),
+                   "@country_txt1", "@country_txt2", integer("@country_flag"), "@country_txt3", "@country_txt4",
+                   "@country_txt5"});
+    catalogue.add("koru_durl_coverage_pri", submitCoverage,
+                  {integer("@request_no"), integer("@country_seq"), integer("@covg_seq"), "@minor_line_cd",
+                   "@class_peril_cd", integer("@sequence_no"), number("@covg_amt1"), number("@covg_amt2"),
+                   "@deduct_cd", "@deduct_txt"});
 }
 
 }  // namespace koru::procedures

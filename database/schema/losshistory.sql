@@ -282,3 +282,35 @@ CREATE TABLE IF NOT EXISTS triliab (
     endorsement_no     int         NOT NULL DEFAULT 0,
     PRIMARY KEY (wip_no, wip_iter_no, layer_no, item_no)
 );
+
+-- The loss-history requests issued for a policy: one row per class peril of a request, under the
+-- policy key and the country of the request.
+CREATE TABLE IF NOT EXISTS tdurlpolreq (
+    policy_no          varchar(10) NOT NULL,
+    certificate_no     int         NOT NULL DEFAULT 0,
+    renewal_cert_no    varchar(6)  NOT NULL,
+    endorsement_no     int         NOT NULL DEFAULT 0,
+    effective_dt       datetime,
+    expiration_dt      datetime,
+    country_cd         varchar(10) NOT NULL,
+    request_no         int         NOT NULL,
+    office_cd          varchar(10),
+    payment_method_cd  varchar(2),
+    major_line_cd      varchar(2),
+    minor_line_cd      varchar(5),
+    class_peril_cd     varchar(5)  NOT NULL,
+    userid_cd          varchar(30),
+    status_dt          datetime,
+    PRIMARY KEY (policy_no, certificate_no, renewal_cert_no, country_cd, request_no, class_peril_cd)
+);
+
+-- The loss-history system's lines: the minor lines of each major line (tmajorline) and their
+-- class perils.
+CREATE TABLE IF NOT EXISTS tdurlline (
+    major_line_cd      varchar(2)  NOT NULL,
+    minor_line_cd      varchar(5)  NOT NULL,
+    minor_line_desc    varchar(60),
+    class_peril_cd     varchar(5)  NOT NULL,
+    class_peril_nm     varchar(60),
+    PRIMARY KEY (major_line_cd, minor_line_cd, class_peril_cd)
+);

@@ -614,6 +614,81 @@ void DURLRequest::Load(qint32 requestNumber, LossHistoryGateway* connection, con
     *this = std::move(r);
 }
 
+namespace {
+
+LossHistoryTestAnswers& lossHistoryAnswers() {
+    static LossHistoryTestAnswers answers;
+    return answers;
+}
+
+QString durlDate(const QDate& d) { return d.isValid() ? durlLiteral(d.toString(Qt::ISODate)) : QStringLiteral("NULL"); }
+
+}  // namespace
+
+void setLossHistoryTestAnswers(LossHistoryTestAnswers answers) { lossHistoryAnswers() = answers; }
+
+const DURLClassPeril& DURLMinorLine::Item(int index) const {
+    if (index < 1 || index > Count()) outOfRange("DURLMinorLine::Item");
+    return ClassPerils[size_t(index - 1)];
+}
+
+const DURLMinorLine& DURLMajorLine::Item(int index) const {
+    if (index < 1 || index > Count()) outOfRange("DURLMajorLine::Item");
+    return MinorLines[size_t(index - 1)];
+}
+
+// The header, then its countries and their coverages under the number the header got, in one
+// transaction of the gateway's connection: a refused part keeps none of the request.
+void DURLRequest::Submit(LossHistoryGateway* connection) {
+    const char* source = "DURLRequest::Submit";
+    if (lossHistoryAnswers().failSubmit) durlFailed(QStringLiteral("The DURL gateway refused the request."), source);
+    const QStringList header{durlLiteral(ClientName),      durlLiteral(ClientDetail2),    durlLiteral(ClientDetail3),
+                             QString::number(DnBNumber),   durlDate(EffectiveDay),        durlDate(ExpirationDay),
+                             durlLiteral(RequestText2),    durlLiteral(RequestText3),     durlLiteral(RequestText4),
+                             durlLiteral(MajorLineCode),   durlLiteral(PolicyNumber),     durlLiteral(ClientDetail5),
+                             durlLiteral(ClientDetail7),   durlLiteral(ClientDetail8),    durlLiteral(ClientDetail9),
+                             durlDate(RequestEffectiveDay), durlDate(RequestExpirationDay), durlLiteral(ProducerCode),
+                             durlLiteral(TransactionType), durlLiteral(OfficeCode),       durlLiteral(PaymentMethodCode),
+                             durlLiteral(CountryText),     QString::number(RequestFlag)};
+    callGateway(connection, QStringLiteral("begin transaction"), source);
+    try {
+        const auto sets = callGateway(connection, "exec koru_durl_submit_pri " + header.join(QStringLiteral(", ")), source);
+        if (sets.empty() || sets.front().empty() || sets.front().front().empty())
+            durlFailed(QStringLiteral("The DURL gateway gave the request no number."), source);
+        const qint32 number = wholeNumber(sets.front().front().front());
+        QStringList parts;
+        int countrySeq = 0;
+        for (const DURLCountry& c : Countries) {
+            ++countrySeq;
+            parts << "exec koru_durl_country_pri " +
+                         QStringList{QString::number(number), QString::number(countrySeq), durlLiteral(c.Name),
+                                     QString::number(c.CountryNumber), durlLiteral(c.CountryText1),
+                                     durlLiteral(c.CountryText2), QString::number(c.CountryFlag),
+                                     durlLiteral(c.CountryText3), durlLiteral(c.CountryText4),
+                                     durlLiteral(c.CountryText5)}
+                             .join(QStringLiteral(", "));
+            int covgSeq = 0;
+            for (const DURLCoverage& v : c.Coverages)
+                parts << "exec koru_durl_coverage_pri " +
+                             QStringList{QString::number(number), QString::number(countrySeq),
+                                         QString::number(++covgSeq), durlLiteral(v.MinorLineCode),
+                                         durlLiteral(v.ClassPerilCode), QString::number(v.SequenceNo),
+                                         v.CoverageAmount1.toWire(), v.CoverageAmount2.toWire(),
+                                         durlLiteral(v.DeductibleCode), durlLiteral(v.DeductibleText)}
+                                 .join(QStringLiteral(", "));
+        }
+        if (!parts.isEmpty()) callGateway(connection, parts.join(u'\n'), source);
+        callGateway(connection, QStringLiteral("commit transaction"), source);
+        RequestNumber = number;
+    } catch (...) {
+        try {
+            callGateway(connection, QStringLiteral("rollback transaction"), source);
+        } catch (const RuntimeError&) {
+        }
+        throw;
+    }
+}
+
 QString DURLRequest::dateText(const QDate& date) const { return date.isValid() ? dateInPattern(date, DateFormat) : QString(); }
 
 const DURLCountry& DURLRequest::Country(int index) const {

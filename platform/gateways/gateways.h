@@ -295,6 +295,29 @@ struct DURLLayer {
     std::vector<DURLLayerItem> Items;
 };
 
+// The product structure of a policy's major line, as this system builds it for a request: its
+// minor lines and their class perils, each in the order added (Item is 1-based; raises
+// koru::RuntimeError (9) past the end).
+struct DURLClassPeril {
+    QString Code, Name;
+};
+
+struct DURLMinorLine {
+    QString Code, Name;
+    std::vector<DURLClassPeril> ClassPerils;
+    void Add(DURLClassPeril peril) { ClassPerils.push_back(std::move(peril)); }
+    int Count() const { return int(ClassPerils.size()); }
+    const DURLClassPeril& Item(int index) const;
+};
+
+struct DURLMajorLine {
+    QString Code, Name;
+    std::vector<DURLMinorLine> MinorLines;
+    void Add(DURLMinorLine line) { MinorLines.push_back(std::move(line)); }
+    int Count() const { return int(MinorLines.size()); }
+    const DURLMinorLine& Item(int index) const;
+};
+
 // One hit of a search.
 struct DURLRequestSummary {
     qint32 RequestNumber = 0;
@@ -327,6 +350,9 @@ public:
     // Fills the request from the gateway. Raises koru::RuntimeError for a request the gateway does
     // not hold or a call that fails; the request is then left as it was.
     void Load(qint32 requestNumber, LossHistoryGateway* connection, const DURLRequestSummary* hit);
+    // Sends the request with its countries and coverages; RequestNumber is then the number the
+    // gateway gave it. Raises koru::RuntimeError when the gateway refuses it; nothing is kept then.
+    void Submit(LossHistoryGateway* connection);
 
     QString EffectiveDate() const { return dateText(EffectiveDay); }
     QString ExpirationDate() const { return dateText(ExpirationDay); }
@@ -359,6 +385,12 @@ public:
 private:
     QString dateText(const QDate& date) const;
 };
+
+// Tests: the gateway refuses every submission.
+struct LossHistoryTestAnswers {
+    bool failSubmit = false;
+};
+void setLossHistoryTestAnswers(LossHistoryTestAnswers answers);
 
 // The currency-conversion component. It reads the exchange rates of the database (what one unit
 // of each currency is worth in the base currency) on the connection it was handed. Every call answers

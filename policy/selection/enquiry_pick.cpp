@@ -363,6 +363,16 @@ bool EnquireMenuItem_Click_Core(frmEnquiryPolicySelect& s, const QString& item) 
     return true;
 }
 
+namespace {
+// Renewal certificate numbers are digits kept zero-padded to 6; as text "9" would come after
+// "000010", so two numbers are compared as numbers.
+bool laterRenewal(const QString& latest, const QString& renewal) {
+    bool latestIsNumber = false, renewalIsNumber = false;
+    const qint64 a = latest.toLongLong(&latestIsNumber), b = renewal.toLongLong(&renewalIsNumber);
+    return latestIsNumber && renewalIsNumber ? a > b : latest > renewal;
+}
+}  // namespace
+
 bool cmdIssueDURLRequest_Click_Core(frmEnquiryPolicySelect& s) {
     forms::Grid& grid = s.grdPolicySelect();
     grid.setRow(grid.SelStartRow());
@@ -387,7 +397,7 @@ bool cmdIssueDURLRequest_Click_Core(frmEnquiryPolicySelect& s) {
             return true;
         }
         const auto latest = firstAnswer(ValidateDurlRequest(0, policy, certificate, renewal, endorsement));
-        if (latest && *latest > renewal) {
+        if (latest && laterRenewal(*latest, renewal)) {
             forms::MsgBox(GetMessageText(kMsgDurlNotLatest), forms::vbInformation);
             return true;
         }

@@ -75,6 +75,20 @@ TEST(KoruScreenshot, TheConflictListRenders) {
     EXPECT_GT(QImage(png).width(), 50);
 }
 
+// The loss-history request screens, opened only through their entry operations, over the demo
+// policies' requests: the request information of a new business and of a renewal, and the two it opens.
+TEST(KoruScreenshot, TheRequestScreensRenderOverTheDemoPolicies) {
+    QTemporaryDir dir;
+    for (const char* screen : {"frmDURLMasterPolicy", "frmDURLMasterPolicy:renewal", "frmAddCountries", "frmInsertRequest"}) {
+        SCOPED_TRACE(screen);
+        const QString png = dir.filePath(QStringLiteral("shot.png"));
+        QFile::remove(png);
+        const Shot shot = screenshot(QString::fromLatin1(screen), png);
+        EXPECT_EQ(shot.exitCode, 0) << shot.err.toStdString();
+        EXPECT_GT(QImage(png).width(), 50);
+    }
+}
+
 // The README's pictures of a first policy and of its later life are the roads' own steps, as
 // scripts/docshots copies them: each step it names is still shot by its road, and each picture is
 // in docs/ and shown by the README.

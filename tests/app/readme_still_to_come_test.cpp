@@ -38,7 +38,6 @@ const std::vector<StillToCome>& stillToCome() {
          "to come",
          Claim::NoScreen, {}},
         {"The hand-back to the sibling system on leaving is not built yet", Claim::NoScreen, {}},
-        {"the DURL request is still to come", Claim::NotBuilt, {"IssueDurlRequest"}},
         {"No command opens it yet", Claim::NotOpened, {"frmInstalmentDetail"}},
         {"the location screen says \"not available yet\" for a product whose screen has not landed", Claim::NoScreen,
          {}},

@@ -73,6 +73,7 @@ TEST_F(SessionDefaultsTest, StartupCodeListsByKindAndLanguage) {
     sql("INSERT INTO toffprof (pol_iss_off_cd, pol_iss_off_name) VALUES ('002', ' Branch ')");
     sql("DELETE FROM tcountry");
     sql("INSERT INTO tcountry VALUES ('CN', 1, 'China'), ('CN', 2, '中国'), ('HK', 1, 'Hong Kong')");
+    sql("DELETE FROM treftab WHERE table_name = 'PAYMENT-METHOD'");
     // The same code twice (two groups, two descriptions): the list keeps what came before it.
     sql("INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) VALUES "
         "('CHN001', 'PAYMENT-METHOD', 'A', 1, 'Cash'), ('CHN001', 'PAYMENT-METHOD', 'B', 1, 'Cheque'), "

@@ -1544,6 +1544,31 @@ TEST_P(SeedTest, UpgradeBringsTheLiabilityScreensTexts) {
     EXPECT_EQ(value(run(texts)), seededTexts);
 }
 
+// A database from before the requests of a policy gets the request link and line tables, the
+// lines, the payment methods in both languages and the request screens' texts.
+TEST_P(SeedTest, UpgradeBringsThePolicyRequestTablesLinesAndTexts) {
+    const char* const texts = "select (select count(*) from tlabel where label_id in (2873, 3490, 3498, 3503)) + "
+                              "(select count(*) from tmessage where message_id between 1903 and 1910 or message_id "
+                              "between 25700 and 25799)";
+    const char* const methods = "select count(*) from treftab where table_name = 'PAYMENT-METHOD'";
+    const QString seededTexts = value(run(texts)), seededLines = value(run("select count(*) from tdurlline"));
+    EXPECT_NE(seededLines, "0");
+    EXPECT_EQ(value(run(methods)), "6");
+    ASSERT_TRUE(run("delete from treftab where table_name = 'PAYMENT-METHOD'").ok);
+    for (const char* table : {"tdurlpolreq", "tdurlline"})
+        server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
+    ASSERT_TRUE(run("delete from tlabel where label_id in (2873, 3490, 3498, 3503)\n"
+                    "delete from tmessage where message_id between 1903 and 1910 or message_id between 25700 and "
+                    "25799\n"
+                    "update tschema_version set version = 123")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(texts)), seededTexts);
+    EXPECT_EQ(value(run("select count(*) from tdurlline")), seededLines);
+    EXPECT_EQ(value(run("select count(*) from tdurlpolreq")), "0");
+    EXPECT_EQ(value(run(methods)), "6");
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

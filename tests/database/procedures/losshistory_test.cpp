@@ -1,5 +1,6 @@
-// The loss-history gateway's search and request read over the demo requests, and the refusals of
-// the writers that make a WIP of a request.
+// The loss-history gateway's search, request read and submission over the demo requests, the
+// refusals of the writers that make a WIP of a request, and the requests of a policy: read by term,
+// its lines, and each class peril recorded once.
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
@@ -73,6 +74,141 @@ TEST_P(LossHistoryProcedures, BadValuesAreRefusedWithTheirNumberAndNothingIsWrit
     // A known producer is the WIP's, with its name.
     ASSERT_TRUE(messages(run("exec cl_cr_durl_update_producer 2, 'W700000001', 'BRK001', 'CHN001'")).isEmpty());
     EXPECT_EQ(value(run("select producer_cd from tpolicyw where wip_no = 'W700000001'")), "BRK001");
+}
+
+QStringList rowsOf(const engine::BatchOutcome& o, int columns) {
+    QStringList out;
+    const engine::ResultSet* first = nullptr;
+    for (const auto& item : o.items)
+        if ((first = std::get_if<engine::ResultSet>(&item))) break;
+    if (!first) return out;
+    for (const auto& row : first->rows) {
+        QStringList cells;
+        for (int i = 0; i < columns; ++i) cells << row.value(i).trimmed();
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+TEST_P(LossHistoryProcedures, APolicysRequestsAreReadByTermWithTheirLineNames) {
+    const struct {
+        const char* call;
+        QStringList rows;
+    } cases[] = {
+        {"exec cl_cr_durl_select_request 0, 'P000001201', 0, '000000', '01/01/2025'",
+         {"CN|260610|001|01|01|Property|A|Buildings and Contents|101|Fire and Lightning",
+          "CN|260610|001|01|01|Property|A|Buildings and Contents|102|Flood"}},
+        // A renewal's prior term is the renewal certificate before it.
+        {"exec cl_cr_durl_select_request 0, 'P000000603', 0, '000001', '01/03/2026'", {}},
+        {"exec cl_cr_durl_select_request 1, 'P000000603', 0, '000001', '01/03/2026'",
+         {"CN|260611|001|01|01|Property|B|Business Interruption|201|Loss of Profits"}},
+        {"exec cl_cr_durl_select_request 1, 'P000001201', 0, '000000', '01/01/2025'", {}},
+        {"exec cl_cr_durl_select_request 2, 'P000009999', 0, '000001', '01/03/2026'", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(rowsOf(run(QString::fromLatin1(c.call)), 10), c.rows);
+    }
+    const auto dates = firstResult(run("exec cl_cr_durl_select_request 2, 'P000000603', 0, '000001', NULL")).rows;
+    ASSERT_EQ(dates.size(), 1);
+    EXPECT_TRUE(dates[0][0].startsWith("Mar  1 2025")) << dates[0][0].toStdString();
+    EXPECT_TRUE(dates[0][1].startsWith("Mar  1 2026")) << dates[0][1].toStdString();
+    const auto m = messages(run("exec cl_cr_durl_select_request 3, 'P000001201', 0, '000000', NULL"));
+    ASSERT_FALSE(m.isEmpty());
+    EXPECT_EQ(m.first().number, 25701);
+}
+
+TEST_P(LossHistoryProcedures, TheClassPerilsComeFromTheLinesOfThePolicysMajorLine) {
+    ASSERT_TRUE(run("insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, policy_no, "
+                    "product_cd) values ('001', 'W700000009', '1', 'CHN001', 'P000001201', 'PRP01')")
+                    .ok);
+    const QStringList lines{"01|Property|A|Buildings and Contents|101|Fire and Lightning",
+                            "01|Property|A|Buildings and Contents|102|Flood",
+                            "01|Property|A|Buildings and Contents|103|Windstorm",
+                            "01|Property|B|Business Interruption|201|Loss of Profits"};
+    EXPECT_EQ(rowsOf(run("exec cl_cr_durl_sel_class_perils 'P000001201', 0, '000000', 0"), 6), lines);
+    // The policy in work's form has no blank before its first value.
+    EXPECT_EQ(rowsOf(run("Execute cl_cr_durl_sel_classperils_WIP'W700000009', '1'"), 6), lines);
+    EXPECT_EQ(rowsOf(run("exec cl_cr_durl_sel_req_wip 3, 'W700000009', '1'"), 1), QStringList{"PRP01"});
+    EXPECT_TRUE(rowsOf(run("exec cl_cr_durl_sel_class_perils 'P000009999', 0, '000000', 0"), 6).isEmpty());
+}
+
+TEST_P(LossHistoryProcedures, TheChecksGiveTheLinkTypeAndTheLatestRenewalInSixDigits) {
+    ASSERT_TRUE(run("insert into tpolicy (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, policy_no, "
+                    "certificate_no, renewal_cert_no, endorsement_no, product_cd) values "
+                    "('001', 'W700000011', '1', 'CHN001', 'P000007001', 0, '9', 0, 'PRP01'), "
+                    "('001', 'W700000012', '1', 'CHN001', 'P000007001', 0, '000010', 0, 'PRP01')")
+                    .ok);
+    // "9" and "000010" as numbers: the latest is the tenth, six digits.
+    EXPECT_EQ(rowsOf(run("exec cl_cr_durl_validate_request 0, 'P000007001', 0, '9', 0"), 1), QStringList{"000010"});
+    EXPECT_EQ(rowsOf(run("exec cl_cr_durl_validate_request 1, 'P000007001', 0, '000010', 0"), 1), QStringList{""});
+    ASSERT_TRUE(run("insert into tdurlmast (wip_no, wip_iteration_no, policy_iss_off_cd, policy_no, certificate_no, "
+                    "renewal_cert_no, endorsement_no) values ('W700000012', '1', '001', 'P000007001', 0, '000010', 0)")
+                    .ok);
+    EXPECT_EQ(rowsOf(run("exec cl_cr_durl_validate_request 1, 'P000007001', 0, '000010', 0"), 1), QStringList{"Z"});
+}
+
+TEST_P(LossHistoryProcedures, ARequestRowIsRecordedOnceUnderTheCallersOwnLogin) {
+    const QString insert = QStringLiteral(
+        "EXECUTE cl_cr_durl_insert_request 1, '%1', 0, '000000', 0, '01/01/2025', '01/01/2026', '%2', %3, 0, '%4', "
+        "'01', '01', 'A', '%5', 'someone-else'");
+    ASSERT_TRUE(messages(run(insert.arg("P000001201", "HK", "77", "001", "101"))).isEmpty());
+    EXPECT_EQ(rowsOf(run("select request_no, country_cd, class_peril_cd, userid_cd <> 'someone-else' from tdurlpolreq "
+                         "where request_no = 77"),
+                     4),
+              QStringList{"77|HK|101|1"});
+    const struct {
+        QString call;
+        int number;
+    } cases[] = {
+        {insert.arg("", "HK", "78", "001", "101"), 25700},
+        {insert.arg("P000001201", "", "78", "001", "101"), 25702},
+        {insert.arg("P000001201", "HK", "0", "001", "101"), 25703},
+        {insert.arg("P000001201", "HK", "78", "001", ""), 25704},
+        {insert.arg("P000001201", "HK", "77", "001", "101"), 25705},
+        {insert.arg("P000004040", "HK", "78", "001", "101"), 25707},
+        {insert.arg("P000001201", "ZZ", "78", "001", "101"), 25708},
+        {insert.arg("P000001201", "HK", "78", "999", "101"), 25709},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call.toStdString());
+        const auto m = messages(run(c.call));
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_EQ(m.first().number, c.number);
+    }
+    EXPECT_EQ(value(run("select count(*) from tdurlpolreq where request_no in (77, 78)")), "1");
+}
+
+TEST_P(LossHistoryProcedures, ASubmittedRequestGetsTheNextNumberWithItsCountryAndCoverages) {
+    const QString submit = QStringLiteral(
+        "exec koru_durl_submit_pri 'Harbour Mills', '', '', 0, '01/01/2025', '01/01/2026', '', '', '', '01', "
+        "'P000001201', '', '', '', '', NULL, NULL, 'BRK001', 'N', '001', '01', 'China', 0");
+    const QString first = value(run(submit));
+    const QString second = value(run(submit));
+    EXPECT_GT(first.toInt(), 260603);
+    EXPECT_EQ(second.toInt(), first.toInt() + 1);
+    ASSERT_TRUE(messages(run("exec koru_durl_country_pri " + first + ", 1, 'China', 0, '', '', 1, '', '', ''\n"
+                             "exec koru_durl_coverage_pri " + first + ", 1, 1, 'A', '101', 1, 0, 0, '', ''"))
+                    .isEmpty());
+    EXPECT_EQ(value(run("select status_txt from tdurlreq where request_no = " + first)), "PENDING");
+    // A country or coverage is written only under what DURL holds, and once.
+    const struct {
+        QString call;
+        qint32 refusal;
+    } refused[] = {
+        {"exec koru_durl_country_pri 999999, 1, 'China', 0, '', '', 1, '', '', ''", 25710},
+        {"exec koru_durl_country_pri " + first + ", 1, 'China', 0, '', '', 1, '', '', ''", 25712},
+        {"exec koru_durl_coverage_pri " + first + ", 2, 1, 'A', '101', 1, 0, 0, '', ''", 25711},
+        {"exec koru_durl_coverage_pri " + first + ", 1, 1, 'A', '102', 1, 0, 0, '', ''", 25713},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.call.toStdString());
+        const auto said = messages(run(r.call));
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_EQ(said[0].number, r.refusal);
+    }
+    EXPECT_EQ(value(run("select count(*) from tdurlcntry where request_no in (999999, " + first + ")")), "1");
+    EXPECT_EQ(value(run("select count(*) from tdurlcovg where request_no = " + first)), "1");
 }
 
 KORU_INSTANTIATE_STORES(LossHistoryProcedures);

@@ -399,6 +399,7 @@ TEST_F(EnquiryPickTest, TheLossHistoryRequestIsIssuedOnlyWhenBothChecksLetItGo) 
         bool throws;
         const char* box;
         bool issued;
+        const char* renewal = "000000";  // the row's renewal certificate number
     } cases[] = {
         {"allowed, not later", "Z", "000000", false, "", true},
         {"allowed, no later renewal", "Z", std::nullopt, false, "", true},
@@ -406,6 +407,8 @@ TEST_F(EnquiryPickTest, TheLossHistoryRequestIsIssuedOnlyWhenBothChecksLetItGo) 
         {"refused", "N", "000000", false, "<2651>", false},
         {"a later renewal", "Z", "000001", false, "<2652>", false},
         {"an error", "Z", "000000", true, "77\nno gateway", false},
+        {"a later renewal in fewer digits", "Z", "11", false, "<2652>", false, "000010"},
+        {"an earlier renewal in fewer digits", "Z", "9", false, "", true, "000010"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -425,13 +428,15 @@ TEST_F(EnquiryPickTest, TheLossHistoryRequestIsIssuedOnlyWhenBothChecksLetItGo) 
         frmEnquiryPolicySelect s;
         fill(s, {kE});
         s.grdPolicySelect().setTextMatrix(1, 3, "01/01/2026");
+        s.grdPolicySelect().setTextMatrix(1, 9, c.renewal);
         pick(s, 1);
         boxes->clear();
         cmdIssueDURLRequest_Click_Core(s);
         EXPECT_EQ(boxTexts().join('|'), QString::fromLatin1(c.box));
         ASSERT_FALSE(check.calls.isEmpty());
-        EXPECT_EQ(check.calls[0].join(','), "1,P000000055,0,000000,1");
-        EXPECT_EQ(issued.join('|'), c.issued ? "P000000055 0 000000 1 E 01/01/2026 0" : "");
+        EXPECT_EQ(check.calls[0].join(','), QStringLiteral("1,P000000055,0,%1,1").arg(c.renewal));
+        EXPECT_EQ(issued.join('|'),
+                  c.issued ? QStringLiteral("P000000055 0 %1 1 E 01/01/2026 0").arg(c.renewal) : QString());
     }
 }
 

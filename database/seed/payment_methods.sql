@@ -1,0 +1,4 @@
+-- The payment methods a loss-history request names (the request screens' Method of Payment list).
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT '000000', 'PAYMENT-METHOD', '01', 1, 'Direct Billing' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = '000000' AND table_name = 'PAYMENT-METHOD' AND code = '01' AND language_id = 1);
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT '000000', 'PAYMENT-METHOD', '02', 1, 'Agency Billing' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = '000000' AND table_name = 'PAYMENT-METHOD' AND code = '02' AND language_id = 1);
+INSERT INTO treftab (ref_group_cd, table_name, code, language_id, description) SELECT '000000', 'PAYMENT-METHOD', '03', 1, 'Bank Transfer' WHERE NOT EXISTS (SELECT 1 FROM treftab WHERE ref_group_cd = '000000' AND table_name = 'PAYMENT-METHOD' AND code = '03' AND language_id = 1);
