@@ -7,6 +7,7 @@
 #include "links/frmDurlProducer.h"
 #include "links/frmTrimo.h"
 #include "links/vireo_modes.h"
+#include "links/frmDurlprod.h"
 #include "platform/forms/registry.h"
 #include "shell/transaction.h"
 
@@ -21,6 +22,7 @@ void registerLinksScreens() {
     DurlRequestHook() = links::CreateWIPFromDurlRequest;
     forms::registerScreen(QStringLiteral("frmTrimo"), [] { return new frmTrimo; });
     links::installVireoLink();
+    forms::registerScreen(QStringLiteral("frmDurlprod"), [] { return new frmDurlprod; });
 }
 
 }  // namespace koru

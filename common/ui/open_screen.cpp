@@ -26,7 +26,6 @@ constexpr NotBuilt kNotBuilt[] = {
     {"ClientSearch", "The client search", false},
     {"ProducerSearch", "The producer search", false},
     {"IssueDurlRequest", "The DURL request", false},
-    {"frmDurlprod", "The DURL product screen", false},
     // The submission import's selection, in a program without it.
     {"pickSubmission", "Orvane Submission Select", true},
 };

@@ -1486,7 +1486,9 @@ TEST_P(SeedTest, UpgradeBringsTheLossHistoryTablesColumnsAndTexts) {
     EXPECT_EQ(value(run(texts)), seededTexts);
     for (const char* table : {"triattchw", "trilayerw", "triliabw", "tdurlreq", "tdurlcovg"})
         EXPECT_EQ(value(run(QStringLiteral("select count(*) from %1").arg(QLatin1String(table)))), "0") << table;
-    EXPECT_EQ(value(run("select count(*) from twrkgrid where durl_risk_cd is not null")), "0");
+    // Only the demo's own request WIP holds request codes on its rows.
+    EXPECT_EQ(value(run("select count(*) from twrkgrid where durl_risk_cd is not null and wip_no <> 'W900000300'")),
+              "0");
 }
 
 // A database from before the claims experience gets the claim statuses in both languages, the
@@ -1542,6 +1544,24 @@ TEST_P(SeedTest, UpgradeBringsTheLiabilityScreensTexts) {
                     .ok);
     ASSERT_NO_FATAL_FAILURE(initAgain());
     EXPECT_EQ(value(run(texts)), seededTexts);
+}
+
+// A database from before the loss-history product screen gets the products a major line may
+// become, their map of request coverages and the screen's messages.
+TEST_P(SeedTest, UpgradeBringsTheLossHistoryProductMapAndItsMessages) {
+    const char* const texts = "select count(*) from tmessage where message_id between 25600 and 25699 or message_id "
+                              "in (625, 1149, 1319, 1333, 1336, 1581, 2503, 2519)";
+    const QString seededTexts = value(run(texts));
+    for (const char* table : {"tdurlprod", "tdurlprodmap"})
+        server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
+    ASSERT_TRUE(run("delete from tmessage where message_id between 25600 and 25699 or message_id in (625, 1149, 1319, "
+                    "1333, 1336, 1581, 2503, 2519)\n"
+                    "update tschema_version set version = 123")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(texts)), seededTexts);
+    for (const char* table : {"tdurlprod", "tdurlprodmap"})
+        EXPECT_EQ(value(run(QStringLiteral("select count(*) from %1").arg(QLatin1String(table)))), "0") << table;
 }
 
 KORU_INSTANTIATE_STORES(SeedTest);
