@@ -36,6 +36,9 @@ constexpr qint32 kMsgUserFailed = 1335;
 constexpr qint32 kMsgNotChosen = 1336;
 constexpr qint32 kMsgNotUpdated = 1581;
 constexpr qint32 kMsgCommissionFailed = 2536;
+constexpr qint32 kMsgRiSumsFailed = 2511;
+constexpr qint32 kMsgRiPremiumFailed = 2512;
+constexpr qint32 kMsgRiObjectsFailed = 2521;
 
 constexpr int kRiskLineWidth = 35;
 const QString kArrow = QStringLiteral("-> ");
@@ -223,36 +226,74 @@ bool Durl_Coverage_Translation(frmDurlprod& form, qint16 mode, qint16& sectionIn
     return result;
 }
 
-bool Update_Durl_Wip(frmDurlprod& form, QString& failure) {
-    SaveTransaction unit;
-    if (!unit.begun()) {
-        failure = GetMessageText(kMsgNotUpdated);
-        return false;
-    }
-    const QString wip = lit(gstrRefNo), iteration = lit(gstrWipIterNo), product = lit(gstrProductCd);
+bool Update_Durl_UserID(frmDurlprod&, QString& failure) {
+    if (RunSaveStep(call("cl_cr_Update_UserId", {lit(gstrRefNo), lit(gstrEnsureUserID), lit(gstrRefGroupCd)})))
+        return true;
+    failure = GetMessageText(kMsgUserFailed) + gstrEnsureUserID + QStringLiteral("'.");
+    return false;
+}
 
-    form.lblsel->setText(GetMessageText(kMsgUserStep));
-    if (!RunSaveStep(call("cl_cr_Update_UserId", {wip, lit(gstrEnsureUserID), lit(gstrRefGroupCd)}))) {
-        failure = GetMessageText(kMsgUserFailed) + gstrEnsureUserID + QStringLiteral("'.");
-        return false;
-    }
-    form.lblsel->setText(GetMessageText(kMsgProductStep));
+bool Update_Durl_Product(frmDurlprod& form, QString& failure) {
     gvProdEffDt = form.txtProdEffDate->text().trimmed();
     // The WIP's producer is the one its producer mapping (or the request) gave it.
-    if (!RunSaveStep(call("cl_cr_Update_Product",
-                          {wip, product, lit(form.txtPrdCd_text->text()), iteration, lit(gstrRefGroupCd)})) ||
-        !RunSaveStep(QStringLiteral("EXECUTE cl_cr_durl_update_producer 2, ") + wip + QStringLiteral(", ") +
-                     lit(gstrDurlWipProducerCd.trimmed().isEmpty() ? form.txtPrdCd_text->text()
-                                                                   : gstrDurlWipProducerCd) +
-                     QStringLiteral(", ") + lit(gstrRefGroupCd))) {
-        failure = GetMessageText(kMsgProductFailed) + gstrProductCd + QStringLiteral("'.");
-        return false;
-    }
-    if (!RunSaveStep(call("cl_cr_set_default_comm", {wip, iteration, lit(form.txtmajor->text())}))) {
-        failure = GetMessageText(kMsgCommissionFailed);
-        return false;
-    }
+    const QString producer =
+        gstrDurlWipProducerCd.trimmed().isEmpty() ? form.txtPrdCd_text->text() : gstrDurlWipProducerCd;
+    if (RunSaveStep(call("cl_cr_Update_Product", {lit(gstrRefNo), lit(gstrProductCd), lit(form.txtPrdCd_text->text()),
+                                                  lit(gstrWipIterNo), lit(gstrRefGroupCd)})) &&
+        RunSaveStep(QStringLiteral("EXECUTE cl_cr_durl_update_producer 2, ") +
+                    QStringList{lit(gstrRefNo), lit(producer), lit(gstrRefGroupCd)}.join(QStringLiteral(", "))))
+        return true;
+    failure = GetMessageText(kMsgProductFailed) + gstrProductCd + QStringLiteral("'.");
+    return false;
+}
 
+bool Update_Rein_Premium(frmDurlprod&, QString& failure) {
+    const QStringList wip{lit(gstrRefNo), lit(gstrWipIterNo)};
+    if (!RunSaveStep(call("koru_cr_summ_riprem", wip))) {
+        failure = GetMessageText(kMsgRiPremiumFailed);
+        return false;
+    }
+    if (!RunSaveStep(call("koru_cr_reinobjno_pru", wip))) {
+        failure = GetMessageText(kMsgRiObjectsFailed);
+        return false;
+    }
+    return true;
+}
+
+bool Update_def_agcy_comm(frmDurlprod& form, QString& failure) {
+    if (RunSaveStep(call("cl_cr_set_default_comm", {lit(gstrRefNo), lit(gstrWipIterNo), lit(form.txtmajor->text())})))
+        return true;
+    failure = GetMessageText(kMsgCommissionFailed);
+    return false;
+}
+
+bool Update_Reinsurance(frmDurlprod&, QString& failure) {
+    if (RunSaveStep(call("koru_cr_calc_liab_sa", {lit(gstrRefNo), lit(gstrWipIterNo)}))) return true;
+    failure = GetMessageText(kMsgRiSumsFailed);
+    return false;
+}
+
+namespace {
+
+// The request's coverage extension row of a location: the row as the worksheet writes it, its
+// own codes left to what other screens give it.
+QString coverageExtensionRow(qint32 location) {
+    QStringList v{lit(gstrRefNo),      lit(gstrWipIterNo),  lit(gstrPolicyIssOffCd),          lit(QString()),
+                  QString::number(glCertNo), lit(QStringLiteral("000000")), QString::number(glEndorNo),
+                  QString::number(location)};
+    for (int i = 9; i <= 37; ++i) {
+        if (i <= 11) v << QStringLiteral("1");
+        else if (i == 16) v << SQL_FormatValue(QStringLiteral("0"), 3);
+        else if (i == 32) v << lit(gstrAppMode);
+        else v << lit(QString());
+    }
+    return QStringLiteral("Execute cl_cr_tcovextnw_pru ") + v.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+bool Update_Durl_Workgrid(frmDurlprod& form, QString& failure) {
+    const QString wip = lit(gstrRefNo), iteration = lit(gstrWipIterNo), product = lit(gstrProductCd);
     QListWidget* locations = form.lstLocation;
     for (int i = 0; i < locations->count(); ++i) {
         locations->setCurrentRow(i);
@@ -265,49 +306,60 @@ bool Update_Durl_Wip(frmDurlprod& form, QString& failure) {
         }
         const qint32 location = locationNumber(item);
         const QString locationLit = QString::number(location);
-        const QString locationFailed = GetMessageText(kMsgNotUpdated) + named;
+        failure = GetMessageText(kMsgNotUpdated) + named;
         if (form.strMajorLine == u"06" && i == 0 &&
-            !RunSaveStep(call("cl_cr_Update_KeyLoc", {wip, iteration, locationLit, lit(QStringLiteral("Y"))}))) {
-            failure = locationFailed;
+            !RunSaveStep(call("cl_cr_Update_KeyLoc", {wip, iteration, locationLit, lit(QStringLiteral("Y"))})))
             return false;
-        }
         form.lblsel->setText(GetMessageText(kMsgGridSection));
         QVector<QStringList> sectionRows;
+        // A location left without its section would be rated as no section at all.
         if (!RunSaveStep(call("cl_cr_Upd_twrkgrd_Section",
                               {wip, product, lit(s.SectionCd), lit(form.txtmajor->text()), locationLit}),
                          &sectionRows) ||
-            sectionRows.isEmpty()) {
-            // A location left without its section would be rated as no section at all.
-            failure = locationFailed;
+            sectionRows.isEmpty())
             return false;
-        }
         const QString sectionKey = sectionRows[0].value(1).trimmed();
         form.lblsel->setText(GetMessageText(kMsgGridCoverages));
         const auto coverages = requestCoverages(location);
-        if (!coverages) {
-            failure = locationFailed;
-            return false;
-        }
+        if (!coverages) return false;
         for (const QStringList& coverage : *coverages) {
             form.lblsel->setText(GetMessageText(kMsgGridRisk));
-            QStringList coverageArgs{wip,           product,         locationLit,        lit(s.SectionCd),
-                                     bare(s.RiskCd), lit(coverage.value(2)), bare(sectionKey), lit(gstrRefGroupCd)};
-            if (!s.CoverageCd.isEmpty()) coverageArgs << bare(s.CoverageCd);
-            const bool written =
-                RunSaveStep(call("cl_cr_Upd_twrkgrd_Risk", {wip, product, locationLit, lit(s.SectionCd), bare(s.RiskCd),
-                                                            lit(coverage.value(1)), bare(sectionKey)})) &&
-                RunSaveStep(QStringLiteral("Execute cl_cr_durl_update_cov_wrk ") +
-                            QStringList{wip, iteration, product, SQL_FormatValue(gvProdEffDt, 4),
-                                        lit(form.strMajorLine), lit(coverage.value(1))}
-                                .join(QStringLiteral(", "))) &&
-                (form.lblsel->setText(GetMessageText(kMsgGridCoverage)), true) &&
-                RunSaveStep(call("cl_cr_Upd_twrkgrd_Covrage", coverageArgs));
-            if (!written) {
-                failure = locationFailed;
+            if (!RunSaveStep(call("cl_cr_Upd_twrkgrd_Risk", {wip, product, locationLit, lit(s.SectionCd),
+                                                             bare(s.RiskCd), lit(coverage.value(1)), bare(sectionKey)})) ||
+                !RunSaveStep(QStringLiteral("Execute cl_cr_durl_update_cov_wrk ") +
+                             QStringList{wip, iteration, product, SQL_FormatValue(gvProdEffDt, 4),
+                                         lit(form.strMajorLine), lit(coverage.value(1))}
+                                 .join(QStringLiteral(", "))))
                 return false;
+            form.lblsel->setText(GetMessageText(kMsgGridCoverage));
+            QStringList coverageArgs{wip,            product,                locationLit,      lit(s.SectionCd),
+                                     bare(s.RiskCd), lit(coverage.value(2)), bare(sectionKey), lit(gstrRefGroupCd)};
+            if (!s.CoverageCd.isEmpty()) {
+                coverageArgs << bare(s.CoverageCd);
+                if (!RunSaveStep(coverageExtensionRow(location))) return false;
             }
+            if (!RunSaveStep(call("cl_cr_Upd_twrkgrd_Covrage", coverageArgs))) return false;
         }
     }
+    failure.clear();
+    return true;
+}
+
+bool Update_Durl_Wip(frmDurlprod& form, QString& failure) {
+    SaveTransaction unit;
+    if (!unit.begun()) {
+        failure = GetMessageText(kMsgNotUpdated);
+        return false;
+    }
+    form.lblsel->setText(GetMessageText(kMsgUserStep));
+    if (!Update_Durl_UserID(form, failure)) return false;
+    form.lblsel->setText(GetMessageText(kMsgProductStep));
+    // The reinsurance objects are the product's elements the worksheet rows have just been given,
+    // so they follow the work grid.
+    if (!Update_Durl_Product(form, failure) || !Update_def_agcy_comm(form, failure) ||
+        !Update_Durl_Workgrid(form, failure) || !Update_Rein_Premium(form, failure) ||
+        !Update_Reinsurance(form, failure))
+        return false;
     form.lblsel->setText(GetMessageText(kMsgCommitStep));
     if (!unit.commit()) {
         failure = GetMessageText(kMsgNotUpdated);

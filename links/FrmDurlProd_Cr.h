@@ -31,7 +31,17 @@ QString CodeOf(const QString& item);
 
 bool Durl_Coverage_Translation(frmDurlprod& form, qint16 mode, qint16& sectionIndex, qint16& riskIndex);
 
-// The WIP's user, product, producer, commission and worksheet rows, in one transaction. False,
+// The steps of the WIP update, each inside the caller's transaction: False, with failure saying
+// what was not done (the work grid leaves the failed location's item current).
+bool Update_Durl_UserID(frmDurlprod& form, QString& failure);
+bool Update_Durl_Product(frmDurlprod& form, QString& failure);
+bool Update_def_agcy_comm(frmDurlprod& form, QString& failure);
+bool Update_Durl_Workgrid(frmDurlprod& form, QString& failure);
+bool Update_Rein_Premium(frmDurlprod& form, QString& failure);
+bool Update_Reinsurance(frmDurlprod& form, QString& failure);
+
+// The WIP's user, product, producer, commission, worksheet rows and reinsurance, in one
+// transaction. False,
 // with nothing kept, when a step failed: failure then says which (the failed location's item is
 // current).
 bool Update_Durl_Wip(frmDurlprod& form, QString& failure);

@@ -1140,6 +1140,9 @@ const Entry kTable[] = {
     {"cl_cr_Upd_twrkgrd_Covrage", wip},
     {"cl_cr_durl_update_cov_wrk", wip},
     {"cl_cr_set_default_comm", wip},
+    {"koru_cr_summ_riprem", wip},
+    {"koru_cr_reinobjno_pru", wip},
+    {"koru_cr_calc_liab_sa", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

@@ -2,12 +2,15 @@
 // become, the WIP's locations and the request's coverages at each, translated through the chosen
 // product's map to sections, risks and coverages; and the writes its OK makes: the WIP's user and
 // product, the key location, and the product's section, risk and coverage on the worksheet rows
-// the request made.
+// the request made, and the reinsurance layers' totals and attachments that follow from them.
 
 #include "database/procedures/procedures.h"
 
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
+#include "money/currency.h"
+
+#include <map>
 
 namespace koru::procedures {
 
@@ -317,6 +320,51 @@ void setDefaultCommission(ProcContext& ctx) {
                      {rate.rows[0].value(0), rate.rows[0].value(1), wip, iteration});
 }
 
+// Each reinsurance layer of the WIP takes the total of one amount of its entries (a layer without
+// entries keeps its own).
+void totalLayers(ProcContext& ctx, const char* entryAmount, const char* layerAmount) {
+    const QString wip = ctx.trimmed(0), iteration = ctx.trimmed(1);
+    const auto entries =
+        ctx.store().query(QStringLiteral("SELECT layer_no, %1 FROM triliabw WHERE wip_no = ? AND wip_iter_no = ?")
+                              .arg(QLatin1String(entryAmount)),
+                          {wip, iteration});
+    std::map<qint64, Currency> totals;
+    for (const auto& row : entries.rows) totals[row.value(0).toLongLong()] += storedMoney(row.value(1));
+    for (const auto& [layer, total] : totals)
+        ctx.store().exec(QStringLiteral("UPDATE trilayerw SET %1 = ? WHERE wip_no = ? AND wip_iter_no = ? AND "
+                                        "layer_no = ?")
+                             .arg(QLatin1String(layerAmount)),
+                         {total.toWire(), wip, iteration, layer});
+}
+
+// (WIP, iteration) -> the layers' premiums: the sum of their entries' premiums.
+void summariseRiPremium(ProcContext& ctx) { totalLayers(ctx, "item_premium_amt", "layer_premium_amt"); }
+
+// (WIP, iteration) -> the layers' sums insured: the sum of their entries' limits.
+void calculateLiabilitySums(ProcContext& ctx) { totalLayers(ctx, "item_limit_amt", "layer_value_amt"); }
+
+// (WIP, iteration) -> each worksheet row's reinsurance attachment names the product's section,
+// risk and coverage the row now carries (a row not yet mapped leaves its attachment as it is).
+void setReinsuranceObjects(ProcContext& ctx) {
+    const QString wip = ctx.trimmed(0), iteration = ctx.trimmed(1);
+    const auto rows = ctx.store().query(
+        QStringLiteral("SELECT a.loc_no, a.sect_no, a.risk_no, a.cov_no, g.sect_cd, g.risk_cd, g.cov_cd FROM "
+                       "triattchw a JOIN twrkgrid g ON g.wip_no = a.wip_no AND g.wip_iter_no = a.wip_iter_no AND "
+                       "g.loc_no = a.loc_no AND g.sect_no = a.sect_no AND g.risk_no = a.risk_no AND g.cov_no = "
+                       "a.cov_no WHERE a.wip_no = ? AND a.wip_iter_no = ? AND g.sect_cd <> 0"),
+        {wip, iteration});
+    for (const auto& r : rows.rows) {
+        const auto code = [&](int at) {
+            const qint64 n = r.value(at).toLongLong();
+            return n == 0 ? QVariant() : QVariant(QString::number(n));
+        };
+        ctx.store().exec(QStringLiteral("UPDATE triattchw SET elem_sect_cd = ?, elem_risk_cd = ?, elem_cov_cd = ? "
+                                        "WHERE wip_no = ? AND wip_iter_no = ? AND loc_no = ? AND sect_no = ? AND "
+                                        "risk_no = ? AND cov_no = ?"),
+                         {code(4), code(5), code(6), wip, iteration, r.value(0), r.value(1), r.value(2), r.value(3)});
+    }
+}
+
 }  // namespace
 
 void registerDurlProductProcedures(engine::Catalogue& catalogue) {
@@ -359,6 +407,9 @@ void registerDurlProductProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_durl_update_cov_wrk", updateCoverageWork,
                   {wip, "@wip_iter_no", product, date("@product_eff_dt"), "@major_line_cd", "@minor_line_cd"});
     catalogue.add("cl_cr_set_default_comm", setDefaultCommission, {wip, "@wip_iter_no", "@major_line_cd"});
+    catalogue.add("koru_cr_summ_riprem", summariseRiPremium, {wip, "@wip_iter_no"});
+    catalogue.add("koru_cr_reinobjno_pru", setReinsuranceObjects, {wip, "@wip_iter_no"});
+    catalogue.add("koru_cr_calc_liab_sa", calculateLiabilitySums, {wip, "@wip_iter_no"});
 }
 
 }  // namespace koru::procedures

@@ -123,6 +123,20 @@ TEST_P(DurlProductProcedures, TheWritesGiveTheWipItsProductAndEachRowOfAPerilIts
                                       "cov_no"));
     EXPECT_EQ(rowsOf(grid), (QStringList{"1|1|0|0|1|0|0", "1|1|1|0|1|2|0", "1|1|1|1|1|2|1", "1|1|1|2|1|2|0",
                                          "1|1|2|0|0|0|0", "1|1|2|1|0|0|0"}));
+
+    // The reinsurance: the layer's totals of its two entries, and the attachment of the row just
+    // mapped names its elements while location 2's, not mapped yet, stays as it was.
+    for (const char* call : {"exec koru_cr_summ_riprem 'W900000300', '1'", "exec koru_cr_reinobjno_pru 'W900000300', '1'",
+                             "exec koru_cr_calc_liab_sa 'W900000300', '1'"}) {
+        SCOPED_TRACE(call);
+        EXPECT_TRUE(messages(run(QString::fromLatin1(call))).isEmpty());
+    }
+    EXPECT_EQ(value(run("select count(*) from trilayerw where wip_no = 'W900000300' and layer_no = 1 and "
+                        "layer_premium_amt = 1999.75 and layer_value_amt = 5000000")),
+              "1");
+    EXPECT_EQ(rowsOf(firstResult(run("select loc_no, elem_sect_cd, elem_risk_cd, elem_cov_cd from triattchw where "
+                                      "wip_no = 'W900000300' order by loc_no"))),
+              (QStringList{"1|1|2|1", "2|NULL|NULL|NULL"}));
 }
 
 KORU_INSTANTIATE_STORES(DurlProductProcedures);
