@@ -72,9 +72,9 @@ void unloadByName(const char* formName) {
 frmDurlprod::frmDurlprod(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     forms::markLoaded(this);
-    forms::showTabColumns(lstLocation, {0, 40, 190});
-    forms::showTabColumns(lstSection, {0, 40});
-    forms::showTabColumns(lstRisk, {0, 55, 230, 280});
+    forms::showTabColumns(lstLocation, {0, 30, 150});
+    forms::showTabColumns(lstSection, {0, 35});
+    forms::showTabColumns(lstRisk, {0, 50, 190});
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(grddurlsel, &QTableWidget::cellClicked, this, [this] { grdDurlsel_Click(); });

@@ -27,8 +27,9 @@ public:
             const int right = i + 1 < stops_.size() ? r.left() + stops_[i + 1] - 4 : r.right();
             if (right <= left) continue;
             const QRect cell(left, r.top(), right - left, r.height());
+            // A field padded to its width shows its words, not its blanks.
             painter->drawText(cell, Qt::AlignVCenter | Qt::AlignLeft,
-                              painter->fontMetrics().elidedText(fields[i], Qt::ElideRight, cell.width()));
+                              painter->fontMetrics().elidedText(fields[i].trimmed(), Qt::ElideRight, cell.width()));
         }
         painter->restore();
     }

@@ -1547,15 +1547,17 @@ TEST_P(SeedTest, UpgradeBringsTheLiabilityScreensTexts) {
 }
 
 // A database from before the loss-history product screen gets the products a major line may
-// become, their map of request coverages and the screen's messages.
+// become, their map of request coverages and the screen's captions and messages.
 TEST_P(SeedTest, UpgradeBringsTheLossHistoryProductMapAndItsMessages) {
-    const char* const texts = "select count(*) from tmessage where message_id between 25600 and 25699 or message_id "
-                              "in (625, 1149, 1319, 1333, 1336, 1581, 2503, 2519)";
+    const char* const texts = "select (select count(*) from tmessage where message_id between 25600 and 25699 or "
+                              "message_id in (625, 1149, 1319, 1333, 1336, 1581, 2503, 2519)) + (select count(*) "
+                              "from tlabel where label_id between 252000 and 252999)";
     const QString seededTexts = value(run(texts));
     for (const char* table : {"tdurlprod", "tdurlprodmap"})
         server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
     ASSERT_TRUE(run("delete from tmessage where message_id between 25600 and 25699 or message_id in (625, 1149, 1319, "
                     "1333, 1336, 1581, 2503, 2519)\n"
+                    "delete from tlabel where label_id between 252000 and 252999\n"
                     "update tschema_version set version = 123")
                     .ok);
     ASSERT_NO_FATAL_FAILURE(initAgain());
