@@ -50,6 +50,7 @@ constexpr qint32 kMsgNotUpdated = 1581;
 constexpr qint32 kMsgNotYetEffective = 2503;
 constexpr qint32 kMsgMinorLineDiffers = 2519;
 constexpr qint32 kLabelFreeWip = 191500;
+constexpr qint32 kLabelProducer = 789;
 
 struct GridColumn {
     int twips;
@@ -152,7 +153,7 @@ void frmDurlprod::listProducts(const QString& majorLine, const QString& producer
         return;
     if (rows.isEmpty()) {
         forms::MsgBox(GetMessageText(kMsgNoProduct) + u' ' + majorLine.trimmed() + QStringLiteral(" &") +
-                          TranslateLabel(QStringLiteral("Producer")) + u' ' + txtPrdNm_text->text(),
+                          TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Producer"), kLabelProducer) + u' ' + txtPrdNm_text->text(),
                       forms::vbCritical, gstrAppTitle);
         if (atLoad) cmdOK->setEnabled(false);
         return;
