@@ -30,6 +30,7 @@
 #include "links/frmDURLMasterPolicy.h"
 #include "links/frmDURLRequestSelection.h"
 #include "links/frmInsertRequest.h"
+#include "links/frmDurlprod.h"
 #include "newbusiness/QQInfo_cr.h"
 #include "newbusiness/Submission_cr.h"
 #include "shell/transaction.h"
@@ -1277,6 +1278,20 @@ void fillInDurl(const QString& screenName, const QString& state, QWidget* screen
             forms::SendKeyAscii(code, 13);
         }
     }
+    // ":locations": the product taken on and location 1 given its first section and risk.
+    auto* product = qobject_cast<frmDurlprod*>(screen);
+    if (product && state == u"locations") {
+        product->cmdOK->click();
+        if (product->productView() || product->lstLocation->count() == 0) return;
+        product->lstLocation->setCurrentRow(0);
+        product->lstLocation_MouseDown();
+        if (product->lstSection->count() == 0) return;
+        product->lstSection->setCurrentRow(0);
+        product->lstSection_MouseDown();
+        if (product->lstRisk->count() == 0) return;
+        product->lstRisk->setCurrentRow(0);
+        product->lstRisk_DblClick();
+    }
 }
 
 // Screens shown with something chosen on them, as a user would have left them.
@@ -1778,6 +1793,18 @@ int main(int argc, char** argv) {
     prepareReferrals(screenName);
     prepareBindsAndStatus(screenName);
     if (screenName.compare("frmDurlProducer", Qt::CaseInsensitive) == 0) gstrDurlProducerCd = QStringLiteral("999001");
+    if (screenName.compare("frmDurlprod", Qt::CaseInsensitive) == 0) {
+        // The demo's request WIP whose product is still to be chosen, from broker BRK001.
+        gstrRefNo = QStringLiteral("W900000300");
+        gstrWipIterNo = QStringLiteral("1");
+        gvDurlRequestNo = QStringLiteral("260601");
+        gstrDurlMajorLineCd = QStringLiteral("06");
+        gstrDurlMinorLineCd = QStringLiteral("A");
+        gstrDurlEffectiveDt = DateToText(QDate(2027, 1, 1));
+        gstrSelProducerCd = QStringLiteral("BRK001");
+        gstrProducerMode = QStringLiteral("M");
+        LoadProducerRecord();
+    }
     QPointer<QWidget> screen =
         isSubmissionImport(screenName, screenState) ? importDemoSubmission()
         : isAddressList(screenName)                 ? openDemoAddressList()

@@ -12,6 +12,7 @@
 #include "links/frmDurlProducer.h"
 #include "links/frmTrimo.h"
 #include "links/vireo_modes.h"
+#include "links/frmDurlprod.h"
 #include "platform/forms/registry.h"
 #include "shell/transaction.h"
 
@@ -37,6 +38,7 @@ void registerLinksScreens() {
         return frmDURLMasterPolicy::DisplayRenewal(&gobjMessage, &gobjLabel, gobjDURLConnection.get(), request,
                                                    gkcolCountries, gkcolOffices, gkcolPaymentMethods, current, prior);
     };
+    forms::registerScreen(QStringLiteral("frmDurlprod"), [] { return new frmDurlprod; });
 }
 
 }  // namespace koru

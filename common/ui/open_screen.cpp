@@ -25,7 +25,6 @@ constexpr NotBuilt kNotBuilt[] = {
     // Role slots are bound at start-up; an unbound one is named by its role.
     {"ClientSearch", "The client search", false},
     {"ProducerSearch", "The producer search", false},
-    {"frmDurlprod", "The DURL product screen", false},
     // The submission import's selection, in a program without it.
     {"pickSubmission", "Orvane Submission Select", true},
 };

@@ -1134,6 +1134,25 @@ const Entry kTable[] = {
     {"cl_ir_load_charges", office},
     {"cl_cr_twrkgrid_resume_prs", office},
     {"cl_cr_tpolprm_enquiry_prs", office},
+    // the product screen of a loss-history request's WIP
+    {"cl_cr_Select_Products", office},
+    {"cl_cr_Select_locations", office},
+    {"cl_cr_Select_Coverage", office},
+    {"cl_cr_Select_Sections", office},
+    {"cl_cr_Select_prodCov", office},
+    {"cl_cr_Select_risks", office},
+    {"cl_cr_Select_CovDesc", office},
+    {"cl_cr_Update_UserId", wip},
+    {"cl_cr_Update_Product", wip},
+    {"cl_cr_Update_KeyLoc", wip},
+    {"cl_cr_Upd_twrkgrd_Section", wip},
+    {"cl_cr_Upd_twrkgrd_Risk", wip},
+    {"cl_cr_Upd_twrkgrd_Covrage", wip},
+    {"cl_cr_durl_update_cov_wrk", wip},
+    {"cl_cr_set_default_comm", wip},
+    {"koru_cr_summ_riprem", wip},
+    {"koru_cr_reinobjno_pru", wip},
+    {"koru_cr_calc_liab_sa", wip},
 };
 
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {

@@ -1696,6 +1696,16 @@ const std::vector<UpgradeStep>& upgradeSteps() {
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25500, 25599,
                           {1652, 1653, 1654, 1655, 1656, 1657, 1658, 1659, 1660, 1661, 1663});
          }},
+        // The product screen of a loss-history request's WIP: the products a major line may become
+        // and their map of request coverages (tables made by losshistory.sql), its captions and
+        // messages.
+        {124, [](Store& store) {
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 252000, 252999, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25600, 25699,
+                          {133, 625, 1149, 1310, 1311, 1312, 1313, 1314, 1319, 1320, 1321, 1324, 1325, 1326, 1327,
+                           1328, 1329, 1330, 1331, 1333, 1334, 1335, 1336, 1337, 1338, 1341, 1581, 2503, 2511, 2512,
+                           2519, 2521, 2536});
+         }},
         // Loss-history requests of a policy: the request link and line tables (made by losshistory.sql),
         // the lines, the payment methods, and the captions and messages of the request screens.
         {125, [](Store& store) {

@@ -106,6 +106,7 @@ void registerAllProcedures(koru::engine::Catalogue& catalogue) {
     registerLossHistoryProcedures(catalogue);
     registerClaimsProcedures(catalogue);
     registerLinkProcedures(catalogue);
+    registerDurlProductProcedures(catalogue);
 }
 
 }  // namespace koru::procedures

@@ -448,5 +448,6 @@ void registerQuoteFollowUpProcedures(koru::engine::Catalogue& catalogue);
 void registerCasualtyProcedures(koru::engine::Catalogue& catalogue);
 // The loss-history link: the local gateway's requests and the writers of a WIP made from one.
 void registerLossHistoryProcedures(koru::engine::Catalogue& catalogue);
+void registerDurlProductProcedures(koru::engine::Catalogue& catalogue);
 
 }  // namespace koru::procedures

@@ -314,3 +314,25 @@ CREATE TABLE IF NOT EXISTS tdurlline (
     class_peril_nm     varchar(60),
     PRIMARY KEY (major_line_cd, minor_line_cd, class_peril_cd)
 );
+
+-- The products a request's major line may become, with the minor line each is kept for (blank:
+-- any), and the map from a request's coverage (minor line, class peril) to the product's section,
+-- risk and coverage (coverage 0: the risk itself).
+CREATE TABLE IF NOT EXISTS tdurlprod (
+    ref_group_cd       varchar(10) NOT NULL,
+    product_cd         varchar(10) NOT NULL,
+    major_line_cd      varchar(2)  NOT NULL,
+    minor_line_cd      varchar(5),
+    PRIMARY KEY (ref_group_cd, product_cd, major_line_cd)
+);
+
+CREATE TABLE IF NOT EXISTS tdurlprodmap (
+    ref_group_cd       varchar(10) NOT NULL,
+    product_cd         varchar(10) NOT NULL,
+    minor_line_cd      varchar(5)  NOT NULL,
+    class_peril_cd     varchar(5)  NOT NULL,
+    section_cd         varchar(2)  NOT NULL,
+    risk_no            int         NOT NULL,
+    coverage_no        int         NOT NULL DEFAULT 0,
+    PRIMARY KEY (ref_group_cd, product_cd, minor_line_cd, class_peril_cd, section_cd, risk_no, coverage_no)
+);

@@ -45,7 +45,6 @@ const std::vector<StillToCome>& stillToCome() {
         {"a screen not built yet says so", Claim::NoScreen, {}},
         {"but no event writes a changed one back yet", Claim::NoScreen, {}},
         {"the sections' own detail columns come with their screens", Claim::NoScreen, {}},
-        {"opens the DURL product screen, which says it is not available yet", Claim::NotBuilt, {"frmDurlprod"}},
         {"for the documents and letters to come", Claim::NoScreen, {}},
         {"The sibling-system gateways are not there yet", Claim::NoScreen, {}},
         {"(`frmCovNoteRpt`, opened by no command yet)", Claim::NotOpened, {"frmCovNoteRpt"}},

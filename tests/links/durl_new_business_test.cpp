@@ -252,7 +252,9 @@ TEST_F(DurlCopyTest, TheRunHandsOverOrGivesBackAndACancelLeavesTheGlobalsEmpty) 
     EXPECT_EQ(gstrDurlMajorLineCd, "");
     EXPECT_EQ(gvDurlRequestNo, QVariant(QString()));
     EXPECT_TRUE(shown.isEmpty());
-    EXPECT_EQ(server->sql("SELECT COUNT(*) FROM tdurlmastw").rows.value(0).value(0).toString(), "0");
+    // The demo's own request WIP aside.
+    EXPECT_EQ(server->sql("SELECT COUNT(*) FROM tdurlmastw WHERE wip_no <> 'W900000300'").rows.value(0).value(0).toString(),
+              "0");
 
     // An unknown producer goes to the mapping, a known one to the product screen.
     for (const char* producer : {"999001", "BRK001"}) {

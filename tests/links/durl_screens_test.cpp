@@ -240,6 +240,11 @@ TEST_F(DurlProducerTest, TheCodeBoxTakesDigitsAndEnterLoadsAKnownProducer) {
     EXPECT_TRUE(s->cmdOK->isEnabled());
     EXPECT_TRUE(boxes->texts().isEmpty());
 
+    QStringList modals;
+    forms::setModalHandler([&](QWidget* w) {
+        modals << w->objectName();
+        return 0;
+    });
     QTest::mouseClick(s->cmdOK, Qt::LeftButton);
     EXPECT_EQ(sent("cl_cr_durl_update_producer"),
               QStringList{"EXECUTE cl_cr_durl_update_producer 1, '" + gstrRefNo.trimmed() + "', '1', 'CHN001'"});
@@ -247,8 +252,8 @@ TEST_F(DurlProducerTest, TheCodeBoxTakesDigitsAndEnterLoadsAKnownProducer) {
     EXPECT_EQ(server->sql("SELECT producer_cd FROM tpolicyw WHERE wip_no = ?", {gstrRefNo.trimmed()})
                   .rows.value(0).value(0).toString(),
               "1");
-    // Until the product screen is built, its box says so; the mapping stays for the user.
-    EXPECT_EQ(boxes->texts(), QStringList{"The DURL product screen is not available yet."});
+    // The product screen opens over the mapping, which stays until the product is taken.
+    EXPECT_EQ(modals, QStringList{"frmDurlprod"});
     EXPECT_TRUE(s->isVisible());
 }
 

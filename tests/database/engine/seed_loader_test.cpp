@@ -1486,7 +1486,9 @@ TEST_P(SeedTest, UpgradeBringsTheLossHistoryTablesColumnsAndTexts) {
     EXPECT_EQ(value(run(texts)), seededTexts);
     for (const char* table : {"triattchw", "trilayerw", "triliabw", "tdurlreq", "tdurlcovg"})
         EXPECT_EQ(value(run(QStringLiteral("select count(*) from %1").arg(QLatin1String(table)))), "0") << table;
-    EXPECT_EQ(value(run("select count(*) from twrkgrid where durl_risk_cd is not null")), "0");
+    // Only the demo's own request WIP holds request codes on its rows.
+    EXPECT_EQ(value(run("select count(*) from twrkgrid where durl_risk_cd is not null and wip_no <> 'W900000300'")),
+              "0");
 }
 
 // A database from before the claims experience gets the claim statuses in both languages, the
@@ -1567,6 +1569,26 @@ TEST_P(SeedTest, UpgradeBringsThePolicyRequestTablesLinesAndTexts) {
     EXPECT_EQ(value(run("select count(*) from tdurlline")), seededLines);
     EXPECT_EQ(value(run("select count(*) from tdurlpolreq")), "0");
     EXPECT_EQ(value(run(methods)), "6");
+}
+
+// A database from before the loss-history product screen gets the products a major line may
+// become, their map of request coverages and the screen's captions and messages.
+TEST_P(SeedTest, UpgradeBringsTheLossHistoryProductMapAndItsMessages) {
+    const char* const texts = "select (select count(*) from tmessage where message_id between 25600 and 25699 or "
+                              "message_id in (625, 1149, 1319, 1333, 1336, 1581, 2503, 2519)) + (select count(*) "
+                              "from tlabel where label_id between 252000 and 252999)";
+    const QString seededTexts = value(run(texts));
+    for (const char* table : {"tdurlprod", "tdurlprodmap"})
+        server->sql(QStringLiteral("KORU"), QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
+    ASSERT_TRUE(run("delete from tmessage where message_id between 25600 and 25699 or message_id in (625, 1149, 1319, "
+                    "1333, 1336, 1581, 2503, 2519)\n"
+                    "delete from tlabel where label_id between 252000 and 252999\n"
+                    "update tschema_version set version = 123")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(texts)), seededTexts);
+    for (const char* table : {"tdurlprod", "tdurlprodmap"})
+        EXPECT_EQ(value(run(QStringLiteral("select count(*) from %1").arg(QLatin1String(table)))), "0") << table;
 }
 
 KORU_INSTANTIATE_STORES(SeedTest);

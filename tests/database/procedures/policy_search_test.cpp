@@ -199,7 +199,8 @@ TEST_P(PolicySearchProcedures, EachWipSearchListsTheOpenWipsThatMatch) {
          {"W900000650", "W900000652", "W900000653", "W900000654"}},
         {"EXECUTE CL_CHN_SELECT_WIP_PRODUCER 'CHN001', '001', '1', 'DEMO', '8000001', '  ', 'CL', 1", {}},
         // The user as typed: the blanks around it do not matter.
-        {"EXECUTE CL_CHN_SELECT_ALL_WIP  '  DEMO ', '  ', 'CL', 1, 'CHN001'", client},
+        // The demo's loss-history request WIP is DEMO's too, its product still to be chosen.
+        {"EXECUTE CL_CHN_SELECT_ALL_WIP  '  DEMO ', '  ', 'CL', 1, 'CHN001'", QStringList{"W900000300"} + client},
         {"EXECUTE CL_CHN_SELECT_ALL_WIP  'nobody', '  ', 'CL', 1, 'CHN001'", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(wips(QString::fromUtf8(c.call)), c.wips) << c.call;
