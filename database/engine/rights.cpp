@@ -817,6 +817,13 @@ const Entry kTable[] = {
     {"cl_cr_durl_insert_twrkgrid", wip},
     {"cl_cr_durl_insert_wip_main", wip},
     {"cl_cr_durl_update_producer", wip},
+    // the older request selection
+    {"cl_cr_Select_Request", office},
+    {"cl_cr_select_policy", office},
+    {"cl_cr_Select_Mjl", office},
+    {"cl_cr_Select_InceptDate", office},
+    {"cl_cr_Select_LocProd", office},
+    {"cl_cr_Insert_TRPTCNTL", wipOrPrint},
     // submission
     {"cl_cr_OrvaneLiablPrem_prs", office},
     {"cl_cr_select_ClientDnBNum", office},

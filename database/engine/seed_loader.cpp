@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 124;
+constexpr int kSchemaVersion = 126;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1664,6 +1664,15 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                           {133, 625, 1149, 1310, 1311, 1312, 1313, 1314, 1319, 1320, 1321, 1324, 1325, 1326, 1327,
                            1328, 1329, 1330, 1331, 1333, 1334, 1335, 1336, 1337, 1338, 1341, 1581, 2503, 2511, 2512,
                            2519, 2521, 2536});
+         }},
+        // The older request selection: its captions, the texts of its list headings and titles, and
+        // its messages.
+        {126, [](Store& store) {
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 255000, 255999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 191900, 191949, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25900, 25999,
+                          {133, 1143, 1144, 1145, 1146, 1147, 1148, 1309, 1315, 1316, 1317, 1318, 1321, 1339, 1340,
+                           1343, 1629, 2501, 2502, 2504, 2505});
          }},
     };
     return steps;
