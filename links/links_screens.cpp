@@ -8,6 +8,7 @@
 #include "links/frmTrimo.h"
 #include "links/vireo_modes.h"
 #include "links/frmDurlprod.h"
+#include "links/frmDurl.h"
 #include "platform/forms/registry.h"
 #include "shell/transaction.h"
 
@@ -23,6 +24,7 @@ void registerLinksScreens() {
     forms::registerScreen(QStringLiteral("frmTrimo"), [] { return new frmTrimo; });
     links::installVireoLink();
     forms::registerScreen(QStringLiteral("frmDurlprod"), [] { return new frmDurlprod; });
+    forms::registerScreen(QStringLiteral("frmDurl"), [] { return new frmDurl; });
 }
 
 }  // namespace koru
