@@ -19,7 +19,6 @@
 #include "platform/forms/pointer.h"
 #include "platform/forms/registry.h"
 #include "platform/forms/runtime_error.h"
-#include "policy/selection/PolicySelect_cr.h"
 #include "producers/producer_context.h"
 #include "producers/producer_load.h"
 #include "shell/rights.h"
@@ -142,9 +141,12 @@ bool digitsOnly(qint16& keyAscii) {
     return false;
 }
 
+// The producer's first and second name fields, a company's one name without a dangling comma.
 void showProducerName(frmDurl& s) {
-    s.txtprdnm->setText(RTrimBlanks(gProducerMain.FirstName) + QStringLiteral(", ") +
-                        RTrimBlanks(gProducerMain.LastName));
+    QStringList parts;
+    for (const QString& part : {RTrimBlanks(gProducerMain.FirstName), RTrimBlanks(gProducerMain.LastName)})
+        if (!part.trimmed().isEmpty()) parts << part;
+    s.txtprdnm->setText(parts.join(QStringLiteral(", ")));
 }
 
 // Back from the product screen without its OK: this screen again, at its producer stage.
@@ -347,7 +349,7 @@ bool Timer1_Timer_Core(frmDurl& s) {
         s.FrmShow->setEnabled(false);
         s.cmdOK->setEnabled(false);
         s.grddurlsel->setEnabled(false);
-        forms::MsgBox(BuildSearchCriteriaText(), forms::vbCritical, gstrAppTitle);
+        forms::MsgBox(s.searchCriteriaText(), forms::vbCritical, gstrAppTitle);
         s.lblsel->clear();
         s.cmdPrint->setEnabled(false);
     } else {
@@ -595,7 +597,7 @@ bool cmdOK_Click_Core(frmDurl& s) {
         s.txtprdnm->clear();
         s.txtprodcode->clear();
     } else {
-        s.txtprdnm->setText(gProducerMain.FirstName);
+        showProducerName(s);
         s.txtprodcode->setText(gProducerMain.ProducerCd);
         // A mapping without a producer record leaves the boxes empty: OK waits for one.
         s.cmdOK->setEnabled(!s.txtprodcode->text().trimmed().isEmpty());

@@ -4,6 +4,7 @@
 #include "platform/forms/event.h"
 #include "platform/forms/keypress.h"
 #include "platform/forms/loaded.h"
+#include "policy/selection/PolicySelect_cr.h"
 
 #include <QAction>
 #include <QEvent>
@@ -40,6 +41,7 @@ frmDurl::frmDurl(QWidget* parent) : QDialog(parent) {
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    grddurlsel->setFixedCols(0);
     grddurlsel->setSelectionBehavior(QAbstractItemView::SelectRows);
     grddurlsel->setSelectionMode(QAbstractItemView::SingleSelection);
     grddurlsel->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -65,6 +67,11 @@ frmDurl::frmDurl(QWidget* parent) : QDialog(parent) {
     connect(cmdDetails, &QPushButton::clicked, this, [this] { cmdDetails_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    // The list takes the height; with the producer shown instead, the space below it does.
+    layoutMain->setStretchFactor(grddurlsel, 10);
+    layoutMain->insertStretch(layoutMain->indexOf(frmProducer) + 1, 0);
+    lblsel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    frmProducer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     frmProducer->hide();
     Form_Load();
 }
@@ -114,5 +121,6 @@ bool frmDurl::SetMajorMinorCodes() { return durl_cr::SetMajorMinorCodes_Core(*th
 QString frmDurl::GetDurlPolInceptDate() { return durl_cr::GetDurlPolInceptDate_Core(*this); }
 bool frmDurl::get_producer() { return durl_cr::get_producer_Core(*this); }
 bool frmDurl::check_durl_grid() { return durl_cr::check_durl_grid_Core(*this); }
+QString frmDurl::searchCriteriaText() const { return BuildSearchCriteriaText(); }
 
 }  // namespace koru

@@ -57,6 +57,8 @@ public:
     QString GetDurlPolInceptDate();
     bool get_producer();
     bool check_durl_grid();
+    // What the policy search in work looks for, as the no-request box says it.
+    QString searchCriteriaText() const;
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
