@@ -1,6 +1,7 @@
 #include "links/durl_cr.h"
 
 #include "clients/client_load.h"
+#include "common/db/save_transaction.h"
 #include "common/db/spcall.h"
 #include "common/db/sqlconn.h"
 #include "common/db/svcquery.h"
@@ -491,10 +492,10 @@ bool SetMajorMinorCodes_Core(frmDurl& s) {
 
 QString GetDurlPolInceptDate_Core(frmDurl& s) {
     QVector<QStringList> rows;
-    if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_InceptDate ") + lit(gstrRefGroupCd) +
-                             QStringLiteral(", ") + lit(gstrRefNo.leftJustified(10, u' ', true)) + QStringLiteral(", ") +
-                             lit(gstrWipIterNo.leftJustified(2, u' ', true)),
-                         &rows)) {
+    const QString call = QStringLiteral("Execute cl_cr_Select_InceptDate ") + lit(gstrRefGroupCd) +
+                         QStringLiteral(", ") + lit(gstrRefNo.leftJustified(10, u' ', true)) + QStringLiteral(", ") +
+                         lit(gstrWipIterNo.leftJustified(2, u' ', true));
+    if (!ReadCommandRows(call, &rows)) {
         forms::MsgBox(GetMessageText(kMsgDateNotRead), forms::vbCritical, gstrAppTitle);
         s.FrmShow->show();
         return {};
@@ -515,7 +516,8 @@ bool get_producer_Core(frmDurl& s) {
     if (ReadCommandRows(QStringLiteral("Execute cl_cr_Select_LocProd ") + key, &rows) && !rows.isEmpty()) {
         s.lblOrgPrdNM->setText(rows.first().value(0).trimmed());
     } else {
-        forms::MsgBox(GetMessageText(kMsgNoDurlProducer) + QStringLiteral("\r\n") + GetMessageText(kMsgEnterKoruProducer),
+        forms::MsgBox(GetMessageText(kMsgNoDurlProducer) + QStringLiteral("\r\n") +
+                          GetMessageText(kMsgEnterKoruProducer),
                       forms::vbExclamation, TranslateLabel(QStringLiteral("Durl-Request Selection")));
     }
     rows.clear();
@@ -648,14 +650,12 @@ bool cmdPrint_Click_Core(frmDurl& s) {
         forms::MsgBox(GetMessageText(kMsgPrintNoMajorLine) + u' ' + wip + u'.', forms::vbCritical, gstrAppTitle);
         return true;
     }
-    if (ExecuteSQLCommand(QStringLiteral("Execute cl_cr_Insert_TRPTCNTL ") + lit(gstrRefNo) + QStringLiteral(", ") +
-                          num(s.grddurlsel->TextMatrix(row, kColRequestNumber)) + QStringLiteral(", ") +
-                          num(s.grddurlsel->TextMatrix(row, kColEndorsement).trimmed()) + QStringLiteral(", ") +
-                          lit(gstrEnsureUserID.trimmed()) + QStringLiteral(", ") + lit(major)) != 1) {
+    // A refusal is said by the command layer; the box says which WIP it was.
+    if (!RunSaveStep(QStringLiteral("Execute cl_cr_Insert_TRPTCNTL ") + lit(gstrRefNo) + QStringLiteral(", ") +
+                     num(s.grddurlsel->TextMatrix(row, kColRequestNumber)) + QStringLiteral(", ") +
+                     num(s.grddurlsel->TextMatrix(row, kColEndorsement).trimmed()) + QStringLiteral(", ") +
+                     lit(gstrEnsureUserID.trimmed()) + QStringLiteral(", ") + lit(major)))
         forms::MsgBox(GetMessageText(kMsgPrintFailed) + u' ' + wip + u'.', forms::vbCritical, gstrAppTitle);
-        return true;
-    }
-    SQL_FlushResults(giDBConn);
     return true;
 }
 

@@ -78,9 +78,8 @@ frmDurl::frmDurl(QWidget* parent) : QDialog(parent) {
 
 bool frmDurl::eventFilter(QObject* watched, QEvent* event) {
     // Moving in the list by the keys, or coming into it, highlights the whole current row.
-    if (watched == grddurlsel && (event->type() == QEvent::FocusIn ||
-                                  (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())))
-        grdDurlsel_GotFocus();
+    const bool keyUp = event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat();
+    if (watched == grddurlsel && (event->type() == QEvent::FocusIn || keyUp)) grdDurlsel_GotFocus();
     return QDialog::eventFilter(watched, event);
 }
 

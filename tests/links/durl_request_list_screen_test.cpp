@@ -57,7 +57,8 @@ protected:
         auto* s = new frmDurl;
         screen = s;
         s->show();
-        EXPECT_TRUE(QTest::qWaitFor([s] { return s->cmdCancel->isEnabled(); })) << boxes->texts().join("|").toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([s] { return s->cmdCancel->isEnabled(); }))
+            << boxes->texts().join("|").toStdString();
         return s;
     }
     static int rowOf(frmDurl* s, const QString& request) {
@@ -382,8 +383,8 @@ TEST_F(DurlRequestListTest, PrintQueuesOneRowOfTheCurrentRequestOrSaysWhyNot) {
         boxes->clear();
         s->cmdPrint_Click();
         EXPECT_EQ(boxes->texts().join(u'|'), c.box);
-        EXPECT_EQ(server->sql("SELECT COUNT(*) FROM tpolprtq WHERE document_cd = 'DURL'").rows.value(0).value(0).toInt(),
-                  c.queued);
+        const auto queued = server->sql("SELECT COUNT(*) FROM tpolprtq WHERE document_cd = 'DURL'");
+        EXPECT_EQ(queued.rows.value(0).value(0).toInt(), c.queued);
     }
     const QStringList prints = sent("cl_cr_Insert_TRPTCNTL");
     ASSERT_EQ(prints.size(), 1);

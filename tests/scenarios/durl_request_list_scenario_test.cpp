@@ -58,7 +58,8 @@ protected:
 
 TEST_F(DurlRequestListScenario, ANewBusinessRequestIsMatchedToAProducerAndReachesTheProductScreen) {
     // The request's WIP names the producer as the loss-history system does: no producer here.
-    server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE tpolicyw SET producer_cd = '999001' WHERE wip_no = 'W900000300'"));
+    server->sql(QStringLiteral("KORU"),
+                QStringLiteral("UPDATE tpolicyw SET producer_cd = '999001' WHERE wip_no = 'W900000300'"));
     ASSERT_NO_FATAL_FAILURE(signOnToMainMenu());
     OnScreen([] { QTimer::singleShot(0, [] { if (QWidget* s = LoadScreen(QStringLiteral("frmDurl"))) s->show(); }); });
     ASSERT_TRUE(waitForWindow("frmDurl")) << activeWindow().toStdString() << " " << boxText().toStdString();
