@@ -31,6 +31,7 @@
 #include "links/frmDURLRequestSelection.h"
 #include "links/frmInsertRequest.h"
 #include "links/frmDurlprod.h"
+#include "links/frmDurl.h"
 #include "newbusiness/QQInfo_cr.h"
 #include "newbusiness/Submission_cr.h"
 #include "shell/transaction.h"
@@ -66,6 +67,7 @@
 
 #include <QCheckBox>
 #include <QApplication>
+#include <QThread>
 #include <QComboBox>
 #include <QDate>
 #include <QTabWidget>
@@ -1272,6 +1274,24 @@ void fillInDurl(const QString& screenName, const QString& state, QWidget* screen
         }
         return;
     }
+    // The older request selection in the insured-name order once its list is loaded; ":producer" the
+    // demo property request taken to its producer stage, ":details" its locations and coverages.
+    if (auto* durl = qobject_cast<frmDurl*>(screen)) {
+        for (int i = 0; i < 200 && !durl->cmdCancel->isEnabled(); ++i) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
+        for (int r = 1; r < durl->grddurlsel->Rows(); ++r)
+            if (state == u"producer" || state == u"details")
+                if (durl->grddurlsel->TextMatrix(r, 5) == u"260601") {
+                    durl->grddurlsel->setRow(r);
+                    durl->grdDurlsel_Click();
+                    if (state == u"producer") durl->cmdOK_Click();
+                    else durl->cmdDetails_Click();
+                    break;
+                }
+        return;
+    }
     if (screenName.compare("frmDurlProducer", Qt::CaseInsensitive) == 0) {
         if (auto* code = screen->findChild<QLineEdit*>(QStringLiteral("txtKORUProducerCode"))) {
             code->setText(QStringLiteral("1"));
@@ -1805,6 +1825,7 @@ int main(int argc, char** argv) {
         gstrProducerMode = QStringLiteral("M");
         LoadProducerRecord();
     }
+    if (screenName.compare("frmDurl", Qt::CaseInsensitive) == 0) gstrDisplaySeq = QStringLiteral("MI");
     QPointer<QWidget> screen =
         isSubmissionImport(screenName, screenState) ? importDemoSubmission()
         : isAddressList(screenName)                 ? openDemoAddressList()

@@ -13,6 +13,7 @@
 #include "links/frmTrimo.h"
 #include "links/vireo_modes.h"
 #include "links/frmDurlprod.h"
+#include "links/frmDurl.h"
 #include "platform/forms/registry.h"
 #include "shell/transaction.h"
 
@@ -39,6 +40,7 @@ void registerLinksScreens() {
                                                    gkcolCountries, gkcolOffices, gkcolPaymentMethods, current, prior);
     };
     forms::registerScreen(QStringLiteral("frmDurlprod"), [] { return new frmDurlprod; });
+    forms::registerScreen(QStringLiteral("frmDurl"), [] { return new frmDurl; });
 }
 
 }  // namespace koru

@@ -827,6 +827,13 @@ const Entry kTable[] = {
     {"koru_durl_submit_pri", wip},
     {"koru_durl_country_pri", wip},
     {"koru_durl_coverage_pri", wip},
+    // the older request selection
+    {"cl_cr_Select_Request", office},
+    {"cl_cr_select_policy", office},
+    {"cl_cr_Select_Mjl", office},
+    {"cl_cr_Select_InceptDate", office},
+    {"cl_cr_Select_LocProd", office},
+    {"cl_cr_Insert_TRPTCNTL", wipOrPrint},
     // submission
     {"cl_cr_OrvaneLiablPrem_prs", office},
     {"cl_cr_select_ClientDnBNum", office},

@@ -22,7 +22,7 @@ namespace {
 
 // Version of the schema this program writes. Raise it with every change of a table and add
 // the step that brings an older database there.
-constexpr int kSchemaVersion = 125;
+constexpr int kSchemaVersion = 126;
 
 // The code lists' Chinese rows, copied from their English ones: run after every other seed file.
 const QString kListsInChinesePath = QStringLiteral(":/database/seed/lists_chinese.sql");
@@ -1719,6 +1719,15 @@ const std::vector<UpgradeStep>& upgradeSteps() {
                            3499, 3500, 3501, 3502, 3503});
              addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25700, 25799,
                           {1903, 1904, 1905, 1906, 1907, 1908, 1909, 1910});
+         }},
+        // The older request selection: its captions, the texts of its list headings and titles, and
+        // its messages.
+        {126, [](Store& store) {
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 255000, 255999, {});
+             addSeedTexts(store, kSeedLabelsPath, "tlabel", "label_id", "label_text", 191900, 191949, {});
+             addSeedTexts(store, kSeedMessagesPath, "tmessage", "message_id", "message_text", 25900, 25999,
+                          {133, 1143, 1144, 1145, 1146, 1147, 1148, 1309, 1315, 1316, 1317, 1318, 1321, 1339, 1340,
+                           1343, 1629, 2501, 2502, 2504, 2505});
          }},
     };
     return steps;

@@ -11,6 +11,9 @@
 #include "database/engine/wire.h"
 
 #include <QDateTime>
+#include <QHash>
+
+#include <algorithm>
 
 #include <algorithm>
 
@@ -648,6 +651,158 @@ void submitCoverage(ProcContext& ctx) {
                       amountOrZero(ctx, 6), amountOrZero(ctx, 7), ctx.text(8), ctx.text(9)});
 }
 
+// The older request selection: the requests with the WIP each became, the checks its OK makes and
+// the print of a request.
+
+constexpr qint32 kDurlPrintRequestNotWips = 25900;
+constexpr qint32 kDurlPrintMajorLineRequired = 25901;
+
+// The request a WIP was made from, by its master row; 0 when it has none.
+qint64 requestOfWip(ProcContext& ctx, const QString& wip) {
+    const auto rows = ctx.store().query(QStringLiteral("SELECT durl_request_no FROM tdurlmastw WHERE wip_no = ? ORDER BY "
+                                                       "wip_iteration_no DESC"),
+                                        {wip});
+    return rows.rows.isEmpty() ? 0 : rows.rows[0].value(0).toString().trimmed().toLongLong();
+}
+
+// A request's kind as the list shows it: its WIP's transaction type, or for a request not yet a
+// WIP its own letter ("N", "E", "R") as a transaction type.
+QString requestKind(const QString& letter) {
+    const QString l = letter.trimmed().toUpper();
+    if (l == u"N" || l == u"E" || l == u"R") return l + u'S';
+    return l;
+}
+
+// (sequence "MI", "MC", "MB" or "MP", list user, reference group) -> each request with its latest
+// WIP of the group: insured name, kind, policy, producing office, D&B number, request number,
+// certificate, producer, WIP, endorsement; by insured name, D&B number, producer or policy (any
+// other sequence: by request number), then by request number.
+void selectRequests(ProcContext& ctx) {
+    const QString sequence = ctx.trimmed(0).toUpper(), group = ctx.trimmed(2);
+    struct Wip {
+        QString wip, kind, certificate, endorsement;
+    };
+    QHash<qint64, Wip> wips;
+    const auto made = ctx.store().query(
+        QStringLiteral("SELECT m.durl_request_no, m.wip_no, k.trans_type_cd, k.certificate_no, k.endorsement_no "
+                       "FROM tdurlmastw m JOIN tpolkeyw k ON k.wip_no = m.wip_no AND k.wip_iteration_no = "
+                       "m.wip_iteration_no JOIN tpolicyw p ON p.wip_no = m.wip_no AND p.wip_iteration_no = "
+                       "m.wip_iteration_no WHERE p.ref_group_cd = ? ORDER BY m.wip_no"),
+        {group});
+    for (const QVariantList& r : made.rows) {
+        const qint64 request = r.value(0).toString().trimmed().toLongLong();
+        if (request <= 0) continue;
+        // The latest WIP of a request is the one listed.
+        wips[request] = {r.value(1).toString().trimmed(), r.value(2).toString().trimmed(),
+                         QString::number(r.value(3).toLongLong()), QString::number(r.value(4).toLongLong())};
+    }
+    const auto requests = ctx.store().query(QStringLiteral(
+        "SELECT client_nm, trans_type_cd, policy_no, office_cd, dnb_no, request_no, producer_cd FROM tdurlreq"));
+    QVector<QStringList> rows;
+    for (const QVariantList& r : requests.rows) {
+        const qint64 number = r.value(5).toLongLong();
+        const Wip w = wips.value(number);
+        rows.append({r.value(0).toString().trimmed(), w.wip.isEmpty() ? requestKind(r.value(1).toString()) : w.kind,
+                     r.value(2).toString().trimmed(), r.value(3).toString().trimmed(),
+                     QString::number(r.value(4).toLongLong()), QString::number(number), w.certificate,
+                     r.value(6).toString().trimmed(), w.wip, w.endorsement});
+    }
+    const int key = sequence == u"MI" ? 0 : sequence == u"MC" ? 4 : sequence == u"MB" ? 7 : sequence == u"MP" ? 2 : -1;
+    std::stable_sort(rows.begin(), rows.end(), [key](const QStringList& a, const QStringList& b) {
+        if (key >= 0) {
+            // The D&B number orders as a number, the others as texts.
+            const int c = key == 4 ? (a[4].toLongLong() < b[4].toLongLong() ? -1 : a[4].toLongLong() > b[4].toLongLong())
+                                   : a[key].compare(b[key], Qt::CaseInsensitive);
+            if (c != 0) return c < 0;
+        }
+        return a[5].toLongLong() < b[5].toLongLong();
+    });
+    engine::ResultSet rs;
+    for (const char* name : {"insured_nm", "policy_status", "policy_no", "producing_office", "dnb_no", "request_no",
+                             "certificate_no", "producer_cd", "wip_no", "endorsement_no"})
+        rs.columns.append({QString::fromLatin1(name), ColumnType::Char});
+    for (const QStringList& row : rows) rs.rows.append(row);
+    ctx.emitResult(rs);
+}
+
+// (office, policy, transaction type, user) -> the policy's number when the office has issued it;
+// none otherwise.
+void selectPolicyForTransaction(ProcContext& ctx) {
+    const QString office = ctx.trimmed(0);
+    if (!requireOwnOffice(ctx, office)) return;
+    ctx.selectResult(QStringLiteral("SELECT DISTINCT policy_no FROM tpolicy WHERE policy_iss_off_cd = ? AND "
+                                    "policy_no = ?"),
+                     {office, ctx.trimmed(1)});
+}
+
+// (WIP) -> the major line of the WIP's request and the minor line its worksheet rows were made
+// with (the request's last coverage's, as the WIP was made); no row for a WIP without a request.
+void selectMajorMinorLine(ProcContext& ctx) {
+    const qint64 request = requestOfWip(ctx, ctx.trimmed(0));
+    const auto major = ctx.store().query(QStringLiteral("SELECT major_line_cd FROM tdurlreq WHERE request_no = ?"),
+                                         {request});
+    engine::ResultSet rs;
+    rs.columns.append({QStringLiteral("major_line_cd"), ColumnType::Char});
+    rs.columns.append({QStringLiteral("minor_line_cd"), ColumnType::Char});
+    if (request > 0 && !major.rows.isEmpty()) {
+        const auto minor = ctx.store().query(QStringLiteral("SELECT minor_line_cd FROM tdurlcovg WHERE request_no = ? "
+                                                            "ORDER BY country_seq DESC, covg_seq DESC"),
+                                             {request});
+        rs.rows.append({major.rows[0].value(0).toString().trimmed(),
+                        minor.rows.isEmpty() ? QString() : minor.rows[0].value(0).toString().trimmed()});
+    }
+    ctx.emitResult(rs);
+}
+
+// (reference group, WIP, iteration) -> the WIP's inception date.
+void selectInceptionDate(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT inception_dt FROM tpolicyw WHERE ref_group_cd = ? AND wip_no = ? AND "
+                                    "wip_iteration_no = ?"),
+                     {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2)});
+}
+
+// (WIP, reference group) -> the producer of the WIP's request as the loss-history system names it;
+// none when the request has none.
+void selectRequestProducer(ProcContext& ctx) {
+    ctx.selectResult(QStringLiteral("SELECT producer_cd FROM tdurlreq WHERE request_no = ? AND producer_cd IS NOT NULL "
+                                    "AND producer_cd <> ''"),
+                     {requestOfWip(ctx, ctx.trimmed(0))});
+}
+
+// (WIP, request number, endorsement, user, major line) -> the print of the request queued for the
+// print worker under the session's own user; a request the WIP was not made from, a blank major
+// line is refused.
+void insertRequestPrint(ProcContext& ctx) {
+    const QString wip = ctx.trimmed(0);
+    const auto key = ctx.store().query(QStringLiteral("SELECT policy_iss_off_cd, wip_iteration_no, certificate_no FROM "
+                                                      "tpolkeyw WHERE wip_no = ? ORDER BY wip_iteration_no DESC"),
+                                       {wip});
+    const QString office = key.rows.value(0).value(0).toString().trimmed();
+    if (!requireOwnOffice(ctx, office)) return;
+    const qint64 request = num(ctx, 1), endorsement = num(ctx, 2);
+    if (requestOfWip(ctx, wip) != request) {
+        refuseCall(ctx, kDurlPrintRequestNotWips,
+                   QStringLiteral("WIP %1 was not made from loss-history request %2.").arg(wip).arg(request));
+        return;
+    }
+    const QString major = ctx.trimmed(4);
+    if (major.isEmpty()) {
+        refuseCall(ctx, kDurlPrintMajorLineRequired, QStringLiteral("A major line is required to print a request."));
+        return;
+    }
+    // The queue keeps who asked, whatever name the workstation sent.
+    const QString user = ctx.caller().profile ? ctx.caller().userId.trimmed() : ctx.trimmed(3);
+    const qint64 job = takeNextId(ctx, QStringLiteral("tpolprtq"), QStringLiteral("job_no"));
+    const QString at = engine::nowIsoText();
+    ctx.store().exec(QStringLiteral("INSERT INTO tpolprtq (job_no, wip_no, wip_iteration_no, policy_iss_off_cd, "
+                                    "certificate_no, renewal_cert_no, endorsement_no, document_cd, document_nm, "
+                                    "major_line_cd, userid_cd, queued_time, status_cd) VALUES (?, ?, ?, ?, ?, "
+                                    "'000000', ?, 'DURL', ?, ?, ?, ?, 'Q')"),
+                     {job, wip, key.rows.value(0).value(1).toString().trimmed(), office,
+                      key.rows.value(0).value(2).toLongLong(), endorsement,
+                      QStringLiteral("Loss-history request %1").arg(request), major.left(2), user.left(30), at});
+}
+
 }  // namespace
 
 void registerLossHistoryProcedures(engine::Catalogue& catalogue) {
@@ -753,6 +908,16 @@ void registerLossHistoryProcedures(engine::Catalogue& catalogue) {
                   {integer("@request_no"), integer("@country_seq"), integer("@covg_seq"), "@minor_line_cd",
                    "@class_peril_cd", integer("@sequence_no"), number("@covg_amt1"), number("@covg_amt2"),
                    "@deduct_cd", "@deduct_txt"});
+    catalogue.add("cl_cr_Select_Request", selectRequests, {"@list_seq_cd", "@list_user_cd", "@ref_group_cd"}, reads);
+    catalogue.add("cl_cr_select_policy", selectPolicyForTransaction,
+                  {"@policy_iss_off_cd", "@policy_no", "@trans_type_cd", "@userid_cd"}, reads);
+    catalogue.add("cl_cr_Select_Mjl", selectMajorMinorLine, {"@wip_no"}, reads);
+    catalogue.add("cl_cr_Select_InceptDate", selectInceptionDate, {"@ref_group_cd", "@wip_no", "@wip_iter_no"},
+                  reads);
+    catalogue.add("cl_cr_Select_LocProd", selectRequestProducer, {"@wip_no", "@ref_group_cd"}, reads);
+    // The WIP is looked up by the engine; its office is checked here.
+    catalogue.add("cl_cr_Insert_TRPTCNTL", insertRequestPrint,
+                  {wip, integer("@durl_request_no"), integer("@endorsement_no"), "@userid_cd", "@major_line_cd"});
 }
 
 }  // namespace koru::procedures

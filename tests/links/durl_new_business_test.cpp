@@ -252,8 +252,11 @@ TEST_F(DurlCopyTest, TheRunHandsOverOrGivesBackAndACancelLeavesTheGlobalsEmpty) 
     EXPECT_EQ(gstrDurlMajorLineCd, "");
     EXPECT_EQ(gvDurlRequestNo, QVariant(QString()));
     EXPECT_TRUE(shown.isEmpty());
-    // The demo's own request WIP aside.
-    EXPECT_EQ(server->sql("SELECT COUNT(*) FROM tdurlmastw WHERE wip_no <> 'W900000300'").rows.value(0).value(0).toString(),
+    // The demo's own request WIPs aside.
+    EXPECT_EQ(server->sql("SELECT COUNT(*) FROM tdurlmastw WHERE wip_no NOT IN ('W900000300', 'W900000303')")
+                  .rows.value(0)
+                  .value(0)
+                  .toString(),
               "0");
 
     // An unknown producer goes to the mapping, a known one to the product screen.

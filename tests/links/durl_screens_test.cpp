@@ -169,9 +169,9 @@ TEST_F(DurlScreensTest, TheSearchTakesItsCriteriaAndNamesTheOfficeItKnows) {
     select([this](frmDURLRequestSelection* s) {
         EXPECT_FALSE(s->CriteriaFrame->isEnabled());
         search(s, "", "not a number", "");
-        EXPECT_EQ(rows(s, 0), (QStringList{"260302", "260601", "260603"}));
-        EXPECT_EQ(rows(s, 4), (QStringList{"Demo Office", "Demo Office", "002"}));
-        EXPECT_EQ(rows(s, 3), (QStringList{"0", "2", "0"}));
+        EXPECT_EQ(rows(s, 0), (QStringList{"260302", "260601", "260603", "261981", "261982"}));
+        EXPECT_EQ(rows(s, 4), (QStringList{"Demo Office", "Demo Office", "002", "Demo Office", "Demo Office"}));
+        EXPECT_EQ(rows(s, 3), (QStringList{"0", "2", "0", "0", "0"}));
         EXPECT_FALSE(s->cmdOK->isEnabled());
         search(s, "", "421339902", "");
         EXPECT_EQ(rows(s, 0), QStringList{"260302"});

@@ -1591,6 +1591,26 @@ TEST_P(SeedTest, UpgradeBringsTheLossHistoryProductMapAndItsMessages) {
         EXPECT_EQ(value(run(QStringLiteral("select count(*) from %1").arg(QLatin1String(table)))), "0") << table;
 }
 
+// A database from before the older request selection gets its captions, heading texts and
+// messages.
+TEST_P(SeedTest, UpgradeBringsTheRequestSelectionTexts) {
+    const char* const labels = "select count(*) from tlabel where label_id between 255000 and 255999 or label_id "
+                               "between 191900 and 191949";
+    const char* const messages = "select count(*) from tmessage where message_id between 25900 and 25999 or "
+                                 "message_id in (1143, 1309, 1340, 2502)";
+    const QString seededLabels = value(run(labels)), seededMessages = value(run(messages));
+    ASSERT_NE(seededLabels, "0");
+    ASSERT_TRUE(run("delete from tlabel where label_id between 255000 and 255999 or label_id between 191900 and "
+                    "191949\n"
+                    "delete from tmessage where message_id between 25900 and 25999 or message_id in (1143, 1309, "
+                    "1340, 2502)\n"
+                    "update tschema_version set version = 125")
+                    .ok);
+    ASSERT_NO_FATAL_FAILURE(initAgain());
+    EXPECT_EQ(value(run(labels)), seededLabels);
+    EXPECT_EQ(value(run(messages)), seededMessages);
+}
+
 KORU_INSTANTIATE_STORES(SeedTest);
 
 }  // namespace

@@ -13,8 +13,8 @@ TEST_P(LossHistoryProcedures, TheSearchMatchesOfficeD_B_NumberAndAnyPartOfTheNam
         const char* call;
         QStringList numbers;
     } cases[] = {
-        {"exec koru_durl_search_prs '', '', 0", {"260302", "260601", "260603"}},
-        {"exec koru_durl_search_prs '001', '', 0", {"260302", "260601"}},
+        {"exec koru_durl_search_prs '', '', 0", {"260302", "260601", "260603", "261981", "261982"}},
+        {"exec koru_durl_search_prs '001', '', 0", {"260302", "260601", "261981", "261982"}},
         {"exec koru_durl_search_prs '', 'river text', 0", {"260601", "260603"}},
         {"exec koru_durl_search_prs '', '', 421339902", {"260302"}},
         {"exec koru_durl_search_prs '002', 'jade', 421339901", {"260603"}},

@@ -1,0 +1,9 @@
+-- The older request selection's demo requests besides the loss-history link's own: an endorsement
+-- request of the issued policy P000001201, and a casualty request without coverages whose WIP
+-- (W900000303, another underwriter's) is of a kind no list narrows to, with a major line and no
+-- minor line.
+INSERT INTO tdurlreq (request_no, status_txt, client_nm, dnb_no, effective_dt, expiration_dt, major_line_cd, policy_no, producer_cd, trans_type_cd, office_cd, request_cd, summary_txt1, summary_txt2, summary_no) VALUES (261981, 'ACCEPTED', 'Golden Crane Foods Ltd', 421339911, '2027-05-01T00:00:00.000', '2028-05-01T00:00:00.000', '06', 'P000001201', '999001', 'E', '001', 6, 'ENDORSEMENT', 'IN WORK', 0);
+INSERT INTO tdurlreq (request_no, status_txt, client_nm, dnb_no, effective_dt, expiration_dt, major_line_cd, producer_cd, trans_type_cd, office_cd, request_cd, summary_txt1, summary_txt2, summary_no) VALUES (261982, 'ACCEPTED', 'Silver Peak Chemicals Co', 421339912, '2027-04-01T00:00:00.000', '2028-04-01T00:00:00.000', '03', 'BRK001', 'N', '001', 3, 'NEW', 'IN WORK', 0);
+INSERT INTO tpolkeyw (policy_iss_off_cd, wip_no, wip_iteration_no, certificate_no, endorsement_no, renewal_cert_no, record_type_cd, trans_type_cd) VALUES ('001', 'W900000303', '1', 0, 0, '000000', 'N', 'XX');
+INSERT INTO tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, certificate_no, renewal_cert_no, endorsement_no, inception_dt, expiry_dt, insured_name, producer_cd, producer_name, userid_cd, trans_type_cd, wip_status_cd) VALUES ('001', 'W900000303', '1', 'CHN001', 0, '000000', 0, '2027-04-01T00:00:00.000', '2028-04-01T00:00:00.000', 'Silver Peak Chemicals Co', 'BRK001', 'Eastern Harbour Brokers Ltd', 'UW01', 'XX', 'WIP');
+INSERT INTO tdurlmastw (wip_no, wip_iteration_no, in_work_fg, userid_cd, durl_request_no) VALUES ('W900000303', '1', 'N', 'UW01', '000261982');
