@@ -3,6 +3,8 @@
 // and a blank segment or an element outside 1 to 32767 refused with nothing written.
 #include "tests/database/procedures/procedures_fixture.h"
 
+#include <QThread>
+
 namespace koru::test {
 namespace KORU_FILE_NS {
 
@@ -44,9 +46,12 @@ TEST_P(VireoSegmentProcedures, OneLiveSessionHoldsTheAccessAtATime) {
     EXPECT_EQ(access(*other), "0");
     EXPECT_EQ(access(*session), "-1");
 
-    // A session that has gone holds nothing.
+    // A session that has gone holds nothing: through an office server, once the server has seen
+    // its connection close, which it learns a moment after the client.
     other.reset();
-    EXPECT_EQ(access(*session), "0");
+    QString after;
+    for (int i = 0; i < 100 && (after = access(*session)) != u"0"; ++i) QThread::msleep(50);
+    EXPECT_EQ(after, "0");
 }
 
 TEST_P(VireoSegmentProcedures, BlankSegmentOrElementOutOfRangeIsRefusedWithNothingWritten) {
