@@ -28,10 +28,7 @@ class AdditionalInfoTest : public ClientInfoSession {
 protected:
     void SetUp() override {
         ClientInfoSession::SetUp();
-        auto texts = testMessages();
-        for (qint32 n : {46, 2136, 14140, 14141}) texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({46, 2136, 14140, 14141}));
     }
     static ClientRecord individual() {
         ClientRecord r = fullClient("02");

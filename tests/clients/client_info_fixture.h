@@ -28,12 +28,9 @@ protected:
     void SetUp() override {
         ClientSession::SetUp();
         registerClientScreens();
-        auto texts = testMessages();
         // The messages of the client screen, its checks and its address grid.
-        for (qint32 n : {9, 12, 13, 15, 16, 17, 46, 101, 102, 125, 132, 1585, 1752, 1792, 1794, 2136, 12115, 12116, 12117})
-            texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages(
+            {9, 12, 13, 15, 16, 17, 46, 101, 102, 125, 132, 1585, 1752, 1792, 1794, 2136, 12115, 12116, 12117}));
         gstrCountryCd = "CN";
         gstrAppMode = "CS";
         gbRightCreateClient = true;

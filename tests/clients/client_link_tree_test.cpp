@@ -28,11 +28,7 @@ protected:
                                  "('001', '8000004', '8000184')"})
             server->sql(QStringLiteral("INSERT INTO tlink (policy_iss_off_cd, parent_client_no, client_no) VALUES ") +
                         link);
-        auto texts = testMessages();
-        for (qint32 n : {1, 3, 120, 122, 1561, 1568, 1589, 1590})
-            texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({1, 3, 120, 122, 1561, 1568, 1589, 1590}));
         openSearch();
     }
 

@@ -21,10 +21,7 @@ protected:
         for (const char* values : {"('CHN001', '184', 'Min', 'Zhou', 1841, 'I')", "('CHN001', '284', '', 'Harbour Brokers Ltd', 2841, 'I')"})
             server->sql(QStringLiteral("INSERT INTO tproducer (ref_group_cd, producer_cd, first_name, last_name, producer_no, ind_org_ind) VALUES ") +
                         values);
-        auto texts = testMessages();
-        for (qint32 n : {51, 66, 291}) texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({51, 66, 291}));
         newClient();
         screen = openInfo();
         screen->show();

@@ -30,10 +30,7 @@ class ContactTest : public ClientInfoSession {
 protected:
     void SetUp() override {
         ClientInfoSession::SetUp();
-        auto texts = testMessages();
-        for (qint32 n : {2, 6, 113, 1752, 1827, 1884}) texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({2, 6, 113, 1752, 1827, 1884}));
         forms::setModalHandler([this](QWidget* screen) {
             if (auto* valid = qobject_cast<frmValid*>(screen))
                 for (int i = 0; i < valid->lstValid->count(); ++i) listed << valid->lstValid->item(i)->text();

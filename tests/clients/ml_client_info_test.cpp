@@ -27,11 +27,7 @@ protected:
     MlClientInfoTest() : ClientInfoSession(true) {}
     void SetUp() override {
         ClientInfoSession::SetUp();
-        auto texts = testMessages();
-        for (qint32 n : {9, 10, 12, 13, 15, 66, 92, 101, 125, 129, 132, 1163})
-            texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({9, 10, 12, 13, 15, 66, 92, 101, 125, 129, 132, 1163}));
         gstrAppTitle = "KORU";
         gstrAppMode = "NS";
         gstrAddr1TerritoryCd.clear();

@@ -33,10 +33,7 @@ protected:
         gbRightCreateClient = true;
         giClientMode = 2;
         registerClientScreens();
-        auto texts = testMessages();
-        for (qint32 n : {312, 313, 14142}) texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({312, 313, 14142}));
         gstrRefNo = "W140";
         gstrWipIterNo = "1";
         keepInWork("W140", "1");

@@ -26,11 +26,7 @@ protected:
         SessionTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         ASSERT_TRUE(LoadShortDateFormat());
-        auto texts = testMessages();
-        for (qint32 n : {2643, 2644, 2645, 2646, 2647, 2648, 2649, 2650})
-            texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({2643, 2644, 2645, 2646, 2647, 2648, 2649, 2650}));
         gstrRefGroupCd = "CHN001";
         gstrPolicyIssOffCd = "001";
         gstrLanguageID = "1";

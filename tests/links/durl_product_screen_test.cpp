@@ -35,13 +35,9 @@ protected:
         SessionTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         ASSERT_TRUE(LoadShortDateFormat());
-        auto texts = testMessages();
-        for (qint32 n : {133,  625,  1149, 1310, 1311, 1312, 1313, 1314, 1319, 1320, 1321, 1324, 1325, 1326,
-                         1327, 1328, 1329, 1330, 1331, 1333, 1334, 1335, 1336, 1337, 1338, 1341, 1581, 2503,
-                         2511, 2512, 2519, 2521, 2536})
-            texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages(
+            {133,  625,  1149, 1310, 1311, 1312, 1313, 1314, 1319, 1320, 1321, 1324, 1325, 1326, 1327, 1328, 1329,
+             1330, 1331, 1333, 1334, 1335, 1336, 1337, 1338, 1341, 1581, 2503, 2511, 2512, 2519, 2521, 2536}));
         gstrRefGroupCd = "CHN001";
         gstrPolicyIssOffCd = "001";
         gstrLanguageID = "1";

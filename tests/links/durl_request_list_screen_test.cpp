@@ -31,12 +31,8 @@ protected:
         SessionTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         ASSERT_TRUE(LoadShortDateFormat());
-        auto texts = testMessages();
-        for (qint32 n : {133, 1143, 1144, 1145, 1146, 1147, 1148, 1309, 1315, 1316, 1317, 1318, 1321, 1339, 1340, 1343,
-                         1629, 2501, 2502, 2504, 2505})
-            texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({133,  1143, 1144, 1145, 1146, 1147, 1148, 1309, 1315, 1316, 1317,
+                                                     1318, 1321, 1339, 1340, 1343, 1629, 2501, 2502, 2504, 2505}));
         gstrRefGroupCd = "CHN001";
         gstrPolicyIssOffCd = "001";
         gstrLanguageID = "1";

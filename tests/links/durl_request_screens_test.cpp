@@ -58,11 +58,7 @@ protected:
         SessionTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         ASSERT_TRUE(LoadShortDateFormat());
-        auto texts = testMessages();
-        for (qint32 n : {1903, 1904, 1905, 1906, 1907, 1908, 1909, 1910})
-            texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({1903, 1904, 1905, 1906, 1907, 1908, 1909, 1910}));
         gateway.Connect(gateways::CreateObjectFactory(), QString());
         gateway.UseConnection([] { return gcolSqlConnections.value(QString::number(giDBConn)); });
         for (const auto& [code, name] : {std::pair{"CN", "China"}, {"HK", "Hong Kong"}, {"JP", "Japan"}})

@@ -33,11 +33,7 @@ protected:
         SessionTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         ASSERT_TRUE(LoadShortDateFormat());
-        auto texts = testMessages();
-        for (qint32 n : {1892, 1893, 1894, 1895, 1901, 1902, 317})
-            texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({1892, 1893, 1894, 1895, 1901, 1902, 317}));
         gstrRefGroupCd = "CHN001";
         gstrPolicyIssOffCd = "001";
         gstrLanguageID = "1";

@@ -151,11 +151,8 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
-        auto texts = testMessages();
-        for (qint32 n : {1651, 1652, 1653, 1654, 1655, 1656, 1657, 1658, 1659, 1660, 1661, 1663, 2664})
-            texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(
+            useNumberedMessages({1651, 1652, 1653, 1654, 1655, 1656, 1657, 1658, 1659, 1660, 1661, 1663, 2664}));
         gstrIniPath = windir->path() + u'/';
         gateways::setSharedSegmentLibrary({});
         resetVireoLink();

@@ -18,10 +18,7 @@ class ChargesTest : public SvcSession {
 protected:
     void SetUp() override {
         SvcSession::SetUp();
-        auto texts = testMessages();
-        for (qint32 n : {602, 1649, 1650, 12054, 12055, 12056, 12057}) texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({602, 1649, 1650, 12054, 12055, 12056, 12057}));
         gstrAppMode = "NS";
         gstrRefNo = "W1";
         gstrWipIterNo = "1";

@@ -18,10 +18,7 @@ class ProducerBioScreenTest : public ProducerSession {
 protected:
     void SetUp() override {
         ProducerSession::SetUp();
-        auto texts = testMessages();
-        for (qint32 n : {46, 432, 433, 1395, 1752, 2136, 20622}) texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({46, 432, 433, 1395, 1752, 2136, 20622}));
         storeProducer("P86", "Wu", "Mei", "I", "01", 86);
         SetProducerContext("P86", "Wu", "Mei", "01", "A", "A", "001");
         giProducerDetailMode = 2;

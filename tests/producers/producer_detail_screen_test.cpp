@@ -26,11 +26,7 @@ class ProducerDetailScreenTest : public ProducerSession {
 protected:
     void SetUp() override {
         ProducerSession::SetUp();
-        auto texts = testMessages();
-        for (qint32 n : {6, 1032, 1033, 1467, 1666, 46, 764, 1007, 1526, 1752, 2136})
-            texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({6, 1032, 1033, 1467, 1666, 46, 764, 1007, 1526, 1752, 2136}));
         gstrProducerMode = "M";
         gstrAppMode = "PS";
         addresses.count = 1;

@@ -25,10 +25,7 @@ class ProducerLimitsScreenTest : public ProducerSession {
 protected:
     void SetUp() override {
         ProducerSession::SetUp();
-        auto texts = testMessages();
-        for (qint32 n : {1, 64, 65, 66, 68, 69, 70, 292, 597}) texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({1, 64, 65, 66, 68, 69, 70, 292, 597}));
         storeProducts();
         products.setObjectName("frmProductList");
         auto* list = new QListWidget(&products);

@@ -37,11 +37,7 @@ class ProducerSession : public SessionTest {
 protected:
     void SetUp() override {
         SessionTest::SetUp();
-        auto texts = testMessages();
-        for (qint32 n : {6, 292, 770, 1032, 1033, 1247, 1467, 1666})
-            texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({6, 292, 770, 1032, 1033, 1247, 1467, 1666}));
         gstrRefGroupCd = "CHN001";
         gstrLanguageID = "1";
         gstrPolicyIssOffCd = "001";

@@ -38,12 +38,8 @@ class AddressListTest : public ProducerSession {
 protected:
     void SetUp() override {
         ProducerSession::SetUp();
-        auto texts = testMessages();
-        for (qint32 n : {1083, 1084, 1085, 1086, 1087, 1501, 1666, 1752, 2526})
-            texts.push_back({n, "<" + QString::number(n) + ">"});
         gobjMessage.Reset();
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({1083, 1084, 1085, 1086, 1087, 1501, 1666, 1752, 2526}));
         registerProducerScreens();
         gfrmAddressList.set("frmAddressA");
         gstrCountryCd = "CN";

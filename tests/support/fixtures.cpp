@@ -129,6 +129,13 @@ QVector<QPair<qint32, QString>> testMessages() {
     return rows;
 }
 
+void useNumberedMessages(std::initializer_list<qint32> numbers) {
+    auto texts = testMessages();
+    for (qint32 n : numbers) texts.push_back({n, "<" + QString::number(n) + ">"});
+    ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
+    gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+}
+
 void ResetSessionState() {
     // Connections, the command layer and the texts; the embedded server's worker.
     jobs::stopEmbeddedBindWorker();

@@ -87,6 +87,9 @@ QStringList TracedDuring(const QString& traceFile, const std::function<void()>& 
 
 // The message texts a session test can show: message n reads "<n>".
 QVector<QPair<qint32, QString>> testMessages();
+// Writes the session's message file with the test messages and, for each number given, the text
+// "<number>", and reads it in.
+void useNumberedMessages(std::initializer_list<qint32> numbers);
 
 // A logged-in main session on a fresh server; boxes are recorded, the program's end is counted
 // instead of happening.

@@ -22,10 +22,7 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         if (HasFatalFailure()) return;
-        auto texts = testMessages();
-        for (qint32 n : {10359, 10361}) texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({10359, 10361}));
         gstrPolCurCd = QStringLiteral("CNY");
         gstrPrevDispCurCd = QStringLiteral("CNY");
         gstrDispCurCd = QStringLiteral("USD");

@@ -104,14 +104,6 @@ protected:
         gaGridRows[0].Changed = true;
     }
 
-    // The test messages and, for each number given, the text "<number>".
-    static void useNumberedMessages(std::initializer_list<qint32> numbers) {
-        auto texts = testMessages();
-        for (qint32 n : numbers) texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
-    }
-
     // Stores a worksheet row of the level under the parent; element codes equal the object numbers.
     static qint16 addRow(const char* level, qint16 parent, qint32 loc, qint32 sect, qint32 risk, qint32 cov,
                          const std::function<void(GridRow&)>& fill = {}) {

@@ -28,10 +28,7 @@ protected:
     void SetUp() override {
         SessionTest::SetUp();
         if (HasFatalFailure()) return;
-        auto texts = testMessages();
-        for (qint32 n : {2597, 2598, 12182, 20410, 21350, 21351}) texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({2597, 2598, 12182, 20410, 21350, 21351}));
         gstrRefGroupCd = QStringLiteral("CHN001");
         gstrLanguageID = QStringLiteral("1");
         gstrLoginID = QStringLiteral("ANNA");

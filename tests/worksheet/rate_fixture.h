@@ -33,12 +33,9 @@ protected:
     void SetUp() override {
         ProductSessionTest::SetUp();
         if (HasFatalFailure()) return;
-        auto texts = testMessages();
-        for (qint32 n : {1160, 1368, 1369, 1707, 1749, 1762, 1896, 2535, 12174, 12183, 12058, 12021, 1774, 1692, 2523,
-                        2525, 608, 12181, 12144, 12145, 12146, 12147, 12148, 1835, 10359, 10361, 20862, 2522})
-            texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages(
+            {1160, 1368, 1369, 1707,  1749,  1762,  1896,  2535,  12174, 12183, 12058, 12021, 1774,  1692,
+             2523, 2525, 608,  12181, 12144, 12145, 12146, 12147, 12148, 1835,  10359, 10361, 20862, 2522}));
         propertyInWork();
         if (HasFatalFailure()) return;
         setWorkInProgress();

@@ -16,11 +16,8 @@ class SvcTransactionStart : public SvcSession {
 protected:
     void SetUp() override {
         SvcSession::SetUp();
-        auto texts = testMessages();
-        for (qint32 n : {268, 269, 283, 284, 285, 330, 331, 332, 333, 334, 335, 336, 667, 2543})
-            texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(
+            useNumberedMessages({268, 269, 283, 284, 285, 330, 331, 332, 333, 334, 335, 336, 667, 2543}));
         setTestPolicyKey();
         glCertNo = 0;
         glEndorNo = 0;

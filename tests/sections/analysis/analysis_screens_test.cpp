@@ -42,12 +42,9 @@ protected:
         if (HasFatalFailure() || IsSkipped()) return;
         registerAnalysisScreens();
         // The screens' own messages read "<n>" as the session's do.
-        QVector<QPair<qint32, QString>> texts = testMessages();
-        for (qint32 n : {65, 66, 406, 407, 408, 409, 410, 411, 466, 467, 468, 469, 470, 471, 542, 566, 592, 602, 1684,
-                         1685, 1686, 1687, 1688, 1690})
-            texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
+        ASSERT_NO_FATAL_FAILURE(
+            useNumberedMessages({65,  66,  406, 407, 408, 409, 410,  411,  466,  467,  468,  469,
+                                 470, 471, 542, 566, 592, 602, 1684, 1685, 1686, 1687, 1688, 1690}));
         gstrRefGroupCd = "CHN001";
         gstrLanguageID = "1";
         gstrAppMode = "NS";

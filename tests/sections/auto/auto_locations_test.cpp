@@ -65,7 +65,7 @@ protected:
         if (HasFatalFailure()) return;
         useBareWorksheet();
         registerAutoScreens();
-        ASSERT_NO_FATAL_FAILURE(messagesAsNumbers({31, 162, 163, 166, 180, 401, 402, 512, 1444, 1565, 2526}));
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({31, 162, 163, 166, 180, 401, 402, 512, 1444, 1565, 2526}));
         recordValidationLists();
         for (const char* sql : {
                  "INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, loc_detail_form_cd) "

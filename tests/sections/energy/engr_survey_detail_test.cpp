@@ -19,7 +19,7 @@ protected:
         LocationTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         registerEnergyScreens();
-        ASSERT_NO_FATAL_FAILURE(messagesAsNumbers({1752, 2136, 12038, 23650}));
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({1752, 2136, 12038, 23650}));
         storeWipWithTwoLocations();
         server->sql(QStringLiteral("INSERT INTO tlocatew (wip_no, wip_iter_no, loc_no, loc_sub_no, addr_line_1) "
                                    "VALUES ('W900000018', '1', 12, 1, '66 Xinghu Street')"));

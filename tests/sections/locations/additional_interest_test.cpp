@@ -27,7 +27,7 @@ protected:
         gstrEnsureUserID = "tester";
         gstrNewChangeInd.clear();
         gstrEndtTypeCd.clear();
-        ASSERT_NO_FATAL_FAILURE(messagesAsNumbers({91, 92, 15, 12053, 162, 33, 163, 1752}));
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({91, 92, 15, 12053, 162, 33, 163, 1752}));
         recordValidationLists();
         storeWipWithTwoLocations();
         gstrPolicyNo.clear();

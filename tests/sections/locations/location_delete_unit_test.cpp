@@ -46,7 +46,7 @@ protected:
         }
         server->sql("INSERT INTO tcovextnw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no) VALUES "
                     "('W900000018', '1', 1, 1, 0, 0)");
-        ASSERT_NO_FATAL_FAILURE(messagesAsNumbers({180, 20820}));
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({180, 20820}));
     }
     void TearDown() override {
         engine::clearFaults(server->place());

@@ -39,7 +39,7 @@ protected:
         ASSERT_TRUE(LoadShortDateFormat());
         registerCommonScreens();
         registerLocationScreens();
-        ASSERT_NO_FATAL_FAILURE(messagesAsNumbers({1734, 1741, 12150, 12151, 12058, 1566, 2136}));
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({1734, 1741, 12150, 12151, 12058, 1566, 2136}));
         gstrRefGroupCd = "CHN001";
         gstrPolicyIssOffCd = "001";
         gstrLanguageID = "1";
@@ -91,13 +91,6 @@ protected:
     static std::unique_ptr<frmLocationPVN> open() {
         return std::unique_ptr<frmLocationPVN>(
             qobject_cast<frmLocationPVN*>(forms::createScreen(QStringLiteral("frmLocationPVN"))));
-    }
-    // The texts of the messages numbered, shown as "<n>" in the boxes and lists.
-    static void messagesAsNumbers(std::initializer_list<qint32> numbers) {
-        auto texts = testMessages();
-        for (qint32 n : numbers) texts.push_back({n, "<" + QString::number(n) + ">"});
-        ASSERT_TRUE(WriteRecordFile(gstrMsgFilename, kMessageRecordLength, texts));
-        gobjMessage.RetrieveFromFile(gstrMsgFilename, kMessageRecordLength);
     }
     // Modal screens recorded in shown, and the lines of a validation list in checks.
     void recordValidationLists() {

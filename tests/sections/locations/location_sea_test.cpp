@@ -25,7 +25,7 @@ protected:
         GridResetDisplay();
         DropGridKeys();
         GridClear();
-        ASSERT_NO_FATAL_FAILURE(messagesAsNumbers({29, 164, 165, 166, 180, 460, 726, 727, 728}));
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({29, 164, 165, 166, 180, 460, 726, 727, 728}));
         recordValidationLists();
         for (const char* sql : {
                  "INSERT INTO tproduct (ref_group_cd, product_cd, major_line_cd, loc_detail_form_cd) "

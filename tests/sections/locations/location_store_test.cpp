@@ -32,8 +32,8 @@ protected:
         GridResetDisplay();
         DropGridKeys();
         GridClear();
-        ASSERT_NO_FATAL_FAILURE(messagesAsNumbers({460, 12053, 162, 102, 163, 178, 1547, 164, 12133, 1538, 180, 20820,
-                                                   1734, 1741, 12150, 12151, 12058, 1566, 2136}));
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({460, 12053, 162, 102, 163, 178, 1547, 164, 12133, 1538, 180, 20820,
+                                                     1734, 1741, 12150, 12151, 12058, 1566, 2136}));
         recordValidationLists();
     }
     void TearDown() override {

@@ -21,7 +21,7 @@ protected:
         LocationTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         registerSpecialtyScreens();
-        ASSERT_NO_FATAL_FAILURE(messagesAsNumbers({602, 660, 1423, 1538, 1752, ENGGSRV_cr::kMsgNoLocationToSurvey}));
+        ASSERT_NO_FATAL_FAILURE(useNumberedMessages({602, 660, 1423, 1538, 1752, ENGGSRV_cr::kMsgNoLocationToSurvey}));
         storeWipWithTwoLocations();
         gstrEnsureUserID = "tester";
         gstrDecimalSep = ".";
