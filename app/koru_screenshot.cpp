@@ -1646,17 +1646,8 @@ static QString makeDemoServer(const QString& dir) {
         QFile marker(ready);
         if (!marker.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write ") + ready;
     }
-    // The server trusts its owner's login only in a folder nobody else may enter.
-    QDir().mkpath(dir);
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QDir source(seeded);
-    for (const QString& name : source.entryList(QDir::Files | QDir::Hidden)) {
-        // A shared-memory index is made again by the next connection.
-        if (name.endsWith(QLatin1String("-shm"))) continue;
-        if (!QFile::copy(source.filePath(name), QDir(dir).filePath(name)))
-            return QStringLiteral("cannot copy ") + source.filePath(name);
-    }
-    return QString();
+    const auto copied = engine::copyServerFiles(seeded, dir);
+    return copied.ok ? QString() : copied.error;
 }
 
 bool isDurlRequestScreen(const QString& screenName) {

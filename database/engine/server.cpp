@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -264,6 +265,22 @@ std::unique_ptr<Store> openMaster(const QString& dir) {
 }
 
 }  // namespace
+
+AdminResult copyServerFiles(const QString& fromDir, const QString& toDir) {
+    // The owner's login is trusted only in a directory nobody else may enter.
+    if (!QDir().mkpath(toDir) ||
+        !QFile::setPermissions(toDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        return failed(QStringLiteral("cannot create %1").arg(toDir));
+    const QDir source(fromDir);
+    for (const QString& name : source.entryList(QDir::Files | QDir::Hidden)) {
+        if (name.endsWith(QLatin1String("-shm"))) continue;
+        const QString target = QDir(toDir).filePath(name);
+        QFile::remove(target);
+        if (!QFile::copy(source.filePath(name), target))
+            return failed(QStringLiteral("cannot copy %1 to %2").arg(source.filePath(name), toDir));
+    }
+    return {};
+}
 
 AdminResult initServer(const QString& place, const QString& database, bool demo) {
     if (!master::validDatabaseName(database) ||

@@ -23,6 +23,12 @@ struct AdminResult {
 // koru_users (may read and write the tables) and koru_admins; no local demo login.
 AdminResult initServer(const QString& place, const QString& database, bool demo);
 
+// Copies the files of a closed embedded server (DIR as initServer made it, its connections
+// closed) into another directory, kept for its owner alone as a server directory must be; the
+// shared-memory index is left out, the next connection makes it again. Used to start from one
+// seeded server many times over.
+AdminResult copyServerFiles(const QString& fromDir, const QString& toDir);
+
 // Logins in DIR/master.db. Passwords are stored only as Argon2id hashes. On PostgreSQL a login
 // is a role in koru_users; the server keeps only a SCRAM verifier, and a suspended one is NOLOGIN.
 AdminResult addUser(const QString& place, const QString& name, const QString& password,

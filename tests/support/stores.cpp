@@ -228,23 +228,6 @@ private:
     int fd_;
 };
 
-// Copies the regular files of one directory into another. A SQLite shared-memory index is no
-// data of the server (the next connection makes it again), and it comes and goes with the
-// connections of the file.
-bool copyFiles(const QString& from, const QString& to, QString* why) {
-    const QDir source(from);
-    for (const QString& name : source.entryList(QDir::Files | QDir::Hidden)) {
-        if (name.endsWith(QLatin1String("-shm"))) continue;
-        const QString target = QDir(to).filePath(name);
-        QFile::remove(target);
-        if (!QFile::copy(source.filePath(name), target)) {
-            *why = QStringLiteral("cannot copy %1 to %2").arg(source.filePath(name), to);
-            return false;
-        }
-    }
-    return true;
-}
-
 // A seeded SQLite server (database KORU; with the demo data or without) into dir, copied from
 // the one this test program made on first use. Seeding takes most of a test's time, and CTest
 // runs each test in a process of its own, so the seeded servers are kept beside the test servers
@@ -303,7 +286,9 @@ bool copySeededSqlite(bool demo, const QString& dir, QString* why) {
             return false;
         }
     }
-    return copyFiles(seeded, dir, why);
+    const engine::AdminResult copied = engine::copyServerFiles(seeded, dir);
+    if (!copied.ok) *why = copied.error;
+    return copied.ok;
 }
 
 std::atomic<int> serial{0};
