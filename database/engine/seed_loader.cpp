@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -83,10 +84,8 @@ void addSeedTexts(Store& store, const QString& path, const char* table, const ch
 // The translations (language 2) of the seed texts whose English text the office has, where it
 // lacks them; an office's own texts stay.
 void addSeedTranslations(Store& store, const QString& path, const char* table, const char* id, const char* text) {
-    QSet<std::pair<qint32, qint32>> held;
-    for (const QVariantList& row :
-         store.query(QStringLiteral("SELECT %1, language_id FROM %2").arg(QLatin1String(id), QLatin1String(table))).rows)
-        held.insert({row.value(0).toInt(), row.value(1).toInt()});
+    const auto held = heldTexts(store, table, id, std::numeric_limits<qint32>::min(),
+                                std::numeric_limits<qint32>::max(), {});
     for (const SeedText& t : readSeedTexts(path)) {
         if (t.languageId == kSeedEnglish || held.contains({t.number, t.languageId}) ||
             !held.contains({t.number, kSeedEnglish}))
