@@ -1204,13 +1204,9 @@ QString SqliteStore::rowIdColumn() const { return QStringLiteral("rowid"); }
 void SqliteStore::widenTextColumn(const QString& table, const QString& column, int width) {
     // A column the schema already made that wide (or wider) is left as it is: rebuilding the
     // table and its width triggers would only cost time.
-    static const QRegularExpression declared(QStringLiteral("^\\s*(?:var)?char\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    for (const QVariantList& row : query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table}).rows) {
-        if (row.value(0).toString().compare(column, Qt::CaseInsensitive) != 0) continue;
-        const auto m = declared.match(row.value(1).toString());
-        if (m.hasMatch() && m.captured(1).toInt() >= width) return;
-    }
+    if (const auto columns = widthColumns(db_, table))
+        for (const WidthColumn& c : *columns)
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0 && c.width >= width) return;
     // The width triggers name the old column, which they would keep from being dropped; the next
     // enforceColumnWidths makes them again.
     dropTriggers(QString::fromLatin1(kWidthTriggerPrefix));
