@@ -14,7 +14,6 @@
 
 #include <QPushButton>
 
-#include <cmath>
 
 namespace koru::CHNEmployeeLiab_cr {
 
@@ -79,38 +78,21 @@ Currency EmpLiabPremium(Currency payroll, Currency ratePct) {
 
 bool SetupEmpLiabGrids(F& s) {
     WriteTraceLine(s.windowTitle());
-    struct Column {
-        const char* caption;
-        qint32 label;
-        double chars;
-    };
-    const auto setup = [](forms::Grid* g, const std::vector<Column>& columns) {
-        g->setGridStyle(forms::Grid::Spreadsheet);
-        g->setMaxCols(int(columns.size()));
-        g->setMaxRows(0);
-        g->setColWidthInChars(0, 3);
-        for (int c = 0; c < int(columns.size()); ++c) {
-            g->setColWidthInChars(c + 1, int(std::lround(columns[size_t(c)].chars)));
-            g->setTextMatrix(0, c + 1,
-                             TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn,
-                                            QString::fromLatin1(columns[size_t(c)].caption), columns[size_t(c)].label));
-        }
-    };
-    setup(s.sprdCoverage, {{"Coverage", 139013, 24.5},
-                           {"Period", 139014, 10.13},
-                           {"No. Of Periods", 139015, 9.88},
-                           {"Limit", 139016, 13.88},
-                           {"% of Wage", 139017, 10},
-                           {"Period Limit", 139018, 13.88},
-                           {"Max. No. of Periods", 139019, 10}});
-    setup(s.sprdGenLiab, {{"Occupation", 139020, 24.38},
-                          {"Nationality", 139021, 17.63},
-                          {"No. Of Emp.", 139022, 11},
-                          {"Payroll", 139023, 13.88},
-                          {"Rate %", 139024, 10.75},
-                          {"Premium", 139025, 13.88},
-                          {"Hospital Income Premium", 139038, 13.88},
-                          {"Hospital Income Rate", 139026, 12.5}});
+    modCHNCasualtyDtls_cr::CasSetupGrid(s.sprdCoverage, {{"Coverage", 139013, 24.5},
+                                                         {"Period", 139014, 10.13},
+                                                         {"No. Of Periods", 139015, 9.88},
+                                                         {"Limit", 139016, 13.88},
+                                                         {"% of Wage", 139017, 10},
+                                                         {"Period Limit", 139018, 13.88},
+                                                         {"Max. No. of Periods", 139019, 10}});
+    modCHNCasualtyDtls_cr::CasSetupGrid(s.sprdGenLiab, {{"Occupation", 139020, 24.38},
+                                                        {"Nationality", 139021, 17.63},
+                                                        {"No. Of Emp.", 139022, 11},
+                                                        {"Payroll", 139023, 13.88},
+                                                        {"Rate %", 139024, 10.75},
+                                                        {"Premium", 139025, 13.88},
+                                                        {"Hospital Income Premium", 139038, 13.88},
+                                                        {"Hospital Income Rate", 139026, 12.5}});
     return true;
 }
 

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cmath>
 
 namespace koru::CHNExcessCasLiab_cr {
 
@@ -55,24 +54,16 @@ void writePremium(F& s, int row, const CasDtl& d) {
 
 bool SetupExcessGrid(F& s) {
     forms::Grid* g = s.sprdGenLiab;
-    g->setGridStyle(forms::Grid::Spreadsheet);
-    g->setMaxCols(10);
-    g->setMaxRows(0);
-    g->setColWidthInChars(0, 3);
-    const struct {
-        const char* caption;
-        qint32 label;
-        double chars;
-    } columns[] = {{"Operations", 140018, 18.5},     {"Premium Basis", 140019, 15},   {"Value", 140020, 13.88},
-                   {"Limit Occurrence", 140021, 13.88}, {"Limit Aggregate", 140022, 13.88}, {"Rate %", 140023, 9.88},
-                   {"Excess", 140024, 13.88},       {"Premium", 140025, 13.88},      {"Deductible", 140026, 13.88},
-                   {"Deductible Type", 140027, 15.88}};
-    for (int c = 0; c < 10; ++c) {
-        g->setColWidthInChars(c + 1, int(std::lround(columns[c].chars)));
-        g->setTextMatrix(0, c + 1,
-                         TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn,
-                                        QString::fromLatin1(columns[c].caption), columns[c].label));
-    }
+    modCHNCasualtyDtls_cr::CasSetupGrid(g, {{"Operations", 140018, 18.5},
+                                            {"Premium Basis", 140019, 15},
+                                            {"Value", 140020, 13.88},
+                                            {"Limit Occurrence", 140021, 13.88},
+                                            {"Limit Aggregate", 140022, 13.88},
+                                            {"Rate %", 140023, 9.88},
+                                            {"Excess", 140024, 13.88},
+                                            {"Premium", 140025, 13.88},
+                                            {"Deductible", 140026, 13.88},
+                                            {"Deductible Type", 140027, 15.88}});
     g->lower();
     return true;
 }

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cmath>
 
 namespace koru::CHNGenLiab_cr {
 
@@ -99,21 +98,14 @@ bool SetupGenLiabGrids(F& s) {
         return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(text), label);
     };
     forms::Grid* g = s.sprdGenLiab;
-    g->setGridStyle(forms::Grid::Spreadsheet);
-    g->setMaxCols(8);
-    g->setMaxRows(0);
-    g->setColWidthInChars(0, 3);
-    const struct {
-        const char* caption;
-        qint32 label;
-        double chars;
-    } columns[] = {{"Product", 141019, 18.5}, {"Operation", 141020, 18.5}, {"Premium Basis", 141021, 15},
-                   {"Value", 141022, 13.88},  {"Rate %", 141023, 9.88},    {"MEDP", 141024, 13.88},
-                   {"Deductible", 141025, 13.88}, {"Deductible Type", 141026, 15.88}};
-    for (int c = 0; c < 8; ++c) {
-        g->setColWidthInChars(c + 1, int(std::lround(columns[c].chars)));
-        g->setTextMatrix(0, c + 1, caption(columns[c].caption, columns[c].label));
-    }
+    modCHNCasualtyDtls_cr::CasSetupGrid(g, {{"Product", 141019, 18.5},
+                                            {"Operation", 141020, 18.5},
+                                            {"Premium Basis", 141021, 15},
+                                            {"Value", 141022, 13.88},
+                                            {"Rate %", 141023, 9.88},
+                                            {"MEDP", 141024, 13.88},
+                                            {"Deductible", 141025, 13.88},
+                                            {"Deductible Type", 141026, 15.88}});
     g->lower();
 
     forms::Grid* l = s.sprdLimit;

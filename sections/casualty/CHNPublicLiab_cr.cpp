@@ -13,7 +13,6 @@
 
 #include <QPushButton>
 
-#include <cmath>
 
 namespace koru::CHNPublicLiab_cr {
 
@@ -39,23 +38,12 @@ void rowLine(qint32 message, int row) {
 
 bool SetupPublicLiabGrid(F& s) {
     forms::Grid* g = s.sprdGenLiab;
-    g->setGridStyle(forms::Grid::Spreadsheet);
-    g->setMaxCols(6);
-    g->setMaxRows(0);
-    g->setColWidthInChars(0, 3);
-    const struct {
-        const char* caption;
-        qint32 label;
-        double chars;
-    } columns[] = {{"Operations", 142013, 18.5},  {"For any one accident", 142014, 13.88},
-                   {"For any one period of insurance", 142015, 15.75}, {"Premium", 142016, 13.88},
-                   {"Deductible", 142017, 13.88}, {"Deductible Type", 142018, 15.88}};
-    for (int c = 0; c < 6; ++c) {
-        g->setColWidthInChars(c + 1, int(std::lround(columns[c].chars)));
-        g->setTextMatrix(0, c + 1,
-                         TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn,
-                                        QString::fromLatin1(columns[c].caption), columns[c].label));
-    }
+    modCHNCasualtyDtls_cr::CasSetupGrid(g, {{"Operations", 142013, 18.5},
+                                            {"For any one accident", 142014, 13.88},
+                                            {"For any one period of insurance", 142015, 15.75},
+                                            {"Premium", 142016, 13.88},
+                                            {"Deductible", 142017, 13.88},
+                                            {"Deductible Type", 142018, 15.88}});
     g->lower();
     return true;
 }

@@ -28,6 +28,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace koru::modCHNCasualtyDtls_cr {
 
 namespace {
@@ -184,6 +186,20 @@ bool CasDeleteActiveRow(forms::Grid* g, const std::function<void(int)>& remove) 
     g->setRow(row);
     g->setAction(forms::Grid::ActionDeleteRow);
     return true;
+}
+
+void CasSetupGrid(forms::Grid* g, std::initializer_list<CasGridColumn> columns) {
+    g->setGridStyle(forms::Grid::Spreadsheet);
+    g->setMaxCols(int(columns.size()));
+    g->setMaxRows(0);
+    g->setColWidthInChars(0, 3);
+    int c = 1;
+    for (const CasGridColumn& column : columns) {
+        g->setColWidthInChars(c, int(std::lround(column.chars)));
+        g->setTextMatrix(0, c++,
+                         TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(column.caption),
+                                        column.label));
+    }
 }
 
 // --- Opening --------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "sections/casualty/casualty_section.h"
 
 #include <functional>
+#include <initializer_list>
 
 class QLineEdit;
 
@@ -74,6 +75,15 @@ QString CasGridEntryCode(const RefTabPairs& pairs, int entry, bool blankFirst);
 void CasShowGridCode(forms::Grid* g, int row, int col, const RefTabPairs& pairs, const QString& code, bool blankFirst);
 // Deletes the grid's active row and, through remove, its object; false when there was none.
 bool CasDeleteActiveRow(forms::Grid* g, const std::function<void(int)>& remove);
+// A grid's column as its heading shows it: the caption, its label number and its width in characters.
+struct CasGridColumn {
+    const char* caption;
+    qint32 label;
+    double chars;
+};
+// A spreadsheet grid without rows: its row-number column and then the columns given, each heading
+// translated by its label.
+void CasSetupGrid(forms::Grid* g, std::initializer_list<CasGridColumn> columns);
 
 }  // namespace modCHNCasualtyDtls_cr
 }  // namespace koru
