@@ -37,11 +37,23 @@ constexpr char kOverflowText[] = "a number past its column's precision, data typ
 constexpr char kNotANumberText[] = "a text that is no number in a column of data type numeric";
 constexpr char kWidthTriggerPrefix[] = "koru_width_";
 constexpr char kDecimalTriggerPrefix[] = "koru_decimal_";
-// Columns of one call of a width test: three arguments each at most.
-constexpr qsizetype kWidthColumnsACall = 40;
 
 QString quoteIdent(const QString& name) {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// A width or decimal trigger's condition: its test called with the columns' numbers in one literal
+// and their values (columns[i] are the arguments of column i). A function takes at most 127
+// arguments, so a wide table's columns go to several calls, added rather than or-ed, so that a
+// call answering "cut" or "rewrite" does not skip the next one's refusal.
+QString triggerTest(const char* test, const QStringList& numbers, const QStringList& columns) {
+    constexpr qsizetype kColumnsACall = 40;  // two arguments each at most
+    QStringList calls;
+    for (qsizetype i = 0; i < columns.size(); i += kColumnsACall)
+        calls << QStringLiteral("%1('%2', %3)")
+                     .arg(QLatin1String(test), numbers.mid(i, kColumnsACall).join(QLatin1Char(',')),
+                          columns.mid(i, kColumnsACall).join(QStringLiteral(", ")));
+    return calls.join(QStringLiteral(" + "));
 }
 
 // The first failing bind's code; SQLITE_OK when all went in.
@@ -161,18 +173,20 @@ int compareDecimals(void*, int lenA, const void* a, int lenB, const void* b) {
     return c != 0 ? c : lenA - lenB;
 }
 
-// koru_exact_decimal(value, scale[, precision[, checked]]): a stored number as its shortest exact
-// text, rounded to the decimals (scale < 0: all it has); NULL and text that is no number come back
-// as they are. With a precision of 0 or more, as a write is checked, a text that is no number is
-// an error, and so, with a precision above 0, is a number that numeric(precision, scale) cannot
-// hold. checked false (a value an update leaves as it was) takes the precision as -1.
-void exactDecimalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (argc < 2 || argc > 4) return sqlite3_result_null(ctx);
-    sqlite3_value* v = argv[0];
-    const int scale = sqlite3_value_int(argv[1]);
-    const int precision = argc >= 3 && (argc < 4 || sqlite3_value_int(argv[3])) ? sqlite3_value_int(argv[2]) : -1;
+// A stored number as koru_exact_decimal gives it: its shortest exact text, rounded to the decimals
+// (scale < 0: all it has), or the value as it is (NULL, text that is no number), or the error a
+// write of it meets. With a precision of 0 or more, as a write is checked, a text that is no number
+// is an error, and so, with a precision above 0, is a number that numeric(precision, scale)
+// cannot hold.
+struct ExactDecimal {
+    bool exact = false;  // text is the value's exact form
+    QByteArray text;
+    QByteArray error;  // not empty: refused
+};
+ExactDecimal exactDecimal(sqlite3_value* v, int scale, int precision) {
     std::optional<Decimal> d;
     bool number = false;  // a number, even one past what Decimal holds
+    ExactDecimal r;
     switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER: d = Decimal::fromInteger(sqlite3_value_int64(v)); break;
         case SQLITE_FLOAT:
@@ -186,22 +200,31 @@ void exactDecimalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) 
             // "Inf" is SQLite's text of an infinite REAL kept in a text column.
             const QString trimmed = t.trimmed();
             number = d || readsAsNumber(t) || trimmed == QLatin1String("Inf") || trimmed == QLatin1String("-Inf");
-            if (!number && precision >= 0) return sqlite3_result_error(ctx, kNotANumberText, -1);
+            if (!number && precision >= 0) r.error = kNotANumberText;
+            if (!number) return r;
             break;
         }
         default: break;
     }
-    const auto overflow = [&] {
-        const QByteArray m = kOverflowText + overflowTypeName(precision, scale).toLatin1();
-        sqlite3_result_error(ctx, m.constData(), int(m.size()));
-    };
-    if (!d) {
-        if (number && precision >= 0) return overflow();
-        return sqlite3_result_value(ctx, v);
+    if ((!d && number && precision >= 0) || (d && precision > 0 && !d->fits(precision, std::max(scale, 0)))) {
+        r.error = kOverflowText + overflowTypeName(precision, scale).toLatin1();
+        return r;
     }
-    if (precision > 0 && !d->fits(precision, std::max(scale, 0))) return overflow();
-    const QByteArray u = (scale >= 0 ? d->rounded(scale) : *d).toPlain().toUtf8();
-    sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+    if (!d) return r;
+    r.exact = true;
+    r.text = (scale >= 0 ? d->rounded(scale) : *d).toPlain().toUtf8();
+    return r;
+}
+
+// koru_exact_decimal(value, scale[, precision[, checked]]): exactDecimal as a function. checked
+// false (a value an update leaves as it was) takes the precision as -1.
+void exactDecimalFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (argc < 2 || argc > 4) return sqlite3_result_null(ctx);
+    const int precision = argc >= 3 && (argc < 4 || sqlite3_value_int(argv[3])) ? sqlite3_value_int(argv[2]) : -1;
+    const ExactDecimal r = exactDecimal(argv[0], sqlite3_value_int(argv[1]), precision);
+    if (!r.error.isEmpty()) return sqlite3_result_error(ctx, r.error.constData(), int(r.error.size()));
+    if (!r.exact) return sqlite3_result_value(ctx, argv[0]);
+    sqlite3_result_text(ctx, r.text.constData(), int(r.text.size()), SQLITE_TRANSIENT);
 }
 
 // The width triggers' tests of a text, done here so that their own text stays short (every
@@ -298,6 +321,87 @@ void tooLongUpdateFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         return tooLong(w, width) && !sameValue(column[1], column[2]);
     });
 }
+
+// The numbers a trigger gives its test for its columns (their widths, their decimals), written
+// once in its text as "6,30,40": one token to parse when a connection opens, in place of one a
+// column. Read in place, one after the other, as the test reaches each column.
+class NumberList {
+public:
+    explicit NumberList(sqlite3_value* text) : p_(reinterpret_cast<const char*>(sqlite3_value_text(text))) {}
+    // The next number; false when the list has no more.
+    bool next(qint64& n) {
+        if (!p_ || !*p_) return false;
+        const bool negative = *p_ == '-';
+        if (negative) ++p_;
+        n = 0;
+        for (; *p_ >= '0' && *p_ <= '9'; ++p_) n = n * 10 + (*p_ - '0');
+        if (negative) n = -n;
+        if (*p_ == ',') ++p_;
+        return true;
+    }
+
+private:
+    const char* p_;
+};
+
+// A too-long value refuses the statement with the text the old server gave; as a trigger's
+// constraint error, so the statement's own changes are undone and the transaction goes on.
+void refuseTooLong(sqlite3_context* ctx) {
+    sqlite3_result_error(ctx, kTruncatedText, -1);
+    sqlite3_result_error_code(ctx, SQLITE_CONSTRAINT_TRIGGER);
+}
+
+// koru_width(widths, value, ...): refuses a value too long for its width; 1 when a value has
+// blanks beyond it (the trigger then cuts them), else 0. step is 1 for an insert; 2 for an update,
+// whose old value follows each new one: an unchanged value is not refused, so an old row that is
+// too long does not stop the update of another column.
+void widthCheck(sqlite3_context* ctx, int argc, sqlite3_value** argv, int step) {
+    if (argc < 1) return sqlite3_result_int(ctx, 0);
+    NumberList widths(argv[0]);
+    bool cut = false;
+    qint64 width = 0;
+    for (int i = 1; i + step <= argc && widths.next(width); i += step) {
+        const WidthValue w = widthValue(argv[i]);
+        if (tooLong(w, width) && (step == 1 || !sameValue(argv[i], argv[i + 1]))) return refuseTooLong(ctx);
+        cut = cut || overWidthByBlanks(w, width);
+    }
+    sqlite3_result_int(ctx, cut);
+}
+
+void widthFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) { widthCheck(ctx, argc, argv, 1); }
+void widthUpdateFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) { widthCheck(ctx, argc, argv, 2); }
+
+// Whether two stored decimals are the same as "IS" compares them in their column, whose collation
+// reads texts as numbers ("2.5" is "2.50").
+bool sameDecimal(sqlite3_value* a, sqlite3_value* b) {
+    if (sqlite3_value_type(a) != SQLITE_TEXT || sqlite3_value_type(b) != SQLITE_TEXT) return sameValue(a, b);
+    return compareDecimals(nullptr, sqlite3_value_bytes(a), sqlite3_value_text(a), sqlite3_value_bytes(b),
+                           sqlite3_value_text(b)) == 0;
+}
+
+// koru_decimals(decimals, value, ...): refuses a value its column cannot hold; 1 when a value is
+// not yet its exact text (the trigger then writes it so), else 0. decimals holds a scale and a
+// precision a column. step is 1 for an insert; 2 for an update, whose old value follows each new
+// one: a value the update leaves as it was is not refused.
+void decimalCheck(sqlite3_context* ctx, int argc, sqlite3_value** argv, int step) {
+    if (argc < 1) return sqlite3_result_int(ctx, 0);
+    NumberList decimals(argv[0]);
+    bool rewrite = false;
+    qint64 scale = 0, precision = 0;
+    for (int i = 1; i + step <= argc && decimals.next(scale) && decimals.next(precision); i += step) {
+        const bool checked = step == 1 || !sameDecimal(argv[i], argv[i + 1]);
+        const ExactDecimal r = exactDecimal(argv[i], int(scale), checked ? int(precision) : -1);
+        if (!r.error.isEmpty()) return sqlite3_result_error(ctx, r.error.constData(), int(r.error.size()));
+        if (!r.exact || rewrite) continue;
+        rewrite = sqlite3_value_type(argv[i]) != SQLITE_TEXT ||
+                  compareDecimals(nullptr, sqlite3_value_bytes(argv[i]), sqlite3_value_text(argv[i]),
+                                  int(r.text.size()), r.text.constData()) != 0;
+    }
+    sqlite3_result_int(ctx, rewrite);
+}
+
+void decimalsFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) { decimalCheck(ctx, argc, argv, 1); }
+void decimalsUpdateFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) { decimalCheck(ctx, argc, argv, 2); }
 
 // koru_over_width(width, value, ...): whether any value has blanks beyond the width before it.
 void overWidthFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -531,12 +635,16 @@ void addStoreFunctions(sqlite3* db) {
         const char* name;
         int args;
         void (*function)(sqlite3_context*, int, sqlite3_value**);
-    } widths[] = {{"koru_too_long", -1, tooLongFunction},
+    } widths[] = {{"koru_width", -1, widthFunction},
+                  {"koru_width_update", -1, widthUpdateFunction},
+                  {"koru_decimals", -1, decimalsFunction},
+                  {"koru_decimals_update", -1, decimalsUpdateFunction},
+                  {"koru_cut", 2, cutFunction},
+                  // What the triggers of a file made before koru_width call, until the file is set
+                  // up again.
+                  {"koru_too_long", -1, tooLongFunction},
                   {"koru_too_long_update", -1, tooLongUpdateFunction},
                   {"koru_over_width", -1, overWidthFunction},
-                  {"koru_cut", 2, cutFunction},
-                  // What the triggers of a file made before koru_too_long_update and koru_cut_row
-                  // call, until the file is set up again.
                   {"koru_changed_too_long", -1, changedTooLongFunction}};
     for (const auto& f : widths)
         sqlite3_create_function_v2(db, f.name, f.args, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
@@ -1225,48 +1333,40 @@ void SqliteStore::enforceColumnWidths() {
     QHash<QString, QString> wanted;
     const auto tables = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
                                              "substr(name, 1, 7) <> 'sqlite_' ORDER BY name"));
-    const QString raise = QStringLiteral(" BEGIN SELECT RAISE(ABORT, '%1'); END").arg(QLatin1String(kTruncatedText));
     for (const auto& t : tables.rows) {
         const QString table = t[0].toString();
         // Blanks beyond the width are cut, as the old server and the standard do; anything else
-        // beyond it refuses the statement. The tests are the store's functions (koru_too_long
-        // and the others): a trigger names only each column and its width, and the cut names
-        // nothing, since every connection parses every trigger when it opens.
-        QStringList tooLong, tooLongUpdate, names;
+        // beyond it refuses the statement. One trigger after an insert and one after an update
+        // do both: the test is the store's function (koru_width), which refuses a too-long value
+        // and answers whether the row has blanks to cut, and the trigger names only the columns
+        // and their widths, in one literal, since every connection parses every trigger when it
+        // opens.
+        QStringList widths, onInsert, onUpdate, names;
         const auto columns = widthColumns(db_, table);
         if (!columns) fail(sqlite3_errcode(db_), QStringLiteral("the columns of ") + table);
         for (const WidthColumn& c : *columns) {
             const QString name = quoteIdent(c.name);
             names << name;
-            tooLong << QStringLiteral("%1, NEW.%2").arg(c.width).arg(name);
-            // An update is checked only where it changes the value: an old row that is too
-            // long does not stop the update of another column.
-            tooLongUpdate << QStringLiteral("%1, NEW.%2, OLD.%2").arg(c.width).arg(name);
+            widths << QString::number(c.width);
+            onInsert << QStringLiteral("NEW.") + name;
+            onUpdate << QStringLiteral("NEW.%1, OLD.%1").arg(name);
         }
-        if (tooLong.isEmpty()) continue;
+        if (names.isEmpty()) continue;
         const QString quoted = quoteIdent(table);
-        const auto trigger = [&](const char* suffix, const char* when, const char* test, const QStringList& args,
-                                 const QString& body) {
-            // A function takes at most 127 arguments: a wide table's columns go to several calls.
-            QStringList calls;
-            for (qsizetype i = 0; i < args.size(); i += kWidthColumnsACall)
-                calls << QLatin1String(test) + QLatin1Char('(') + args.mid(i, kWidthColumnsACall).join(QStringLiteral(", ")) +
-                             QLatin1Char(')');
+        QString literal = table;
+        literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+        const QString cut = QStringLiteral(" BEGIN SELECT koru_cut_row('%1', NEW.rowid); END").arg(literal);
+        const auto trigger = [&](const char* suffix, const QString& when, const char* test, const QStringList& args) {
             const QString name = quoteIdent(prefix + table + QLatin1String(suffix));
             wantedNames << name;
             wanted.insert(name, QStringLiteral("CREATE TRIGGER %1 %2 ON %3 WHEN %4")
-                                    .arg(name, QLatin1String(when), quoted, calls.join(QStringLiteral(" OR "))) +
-                                    body);
+                                    .arg(name, when, quoted, triggerTest(test, widths, args)) +
+                                    cut);
         };
-        QString literal = table;
-        literal.replace(QLatin1Char('\''), QStringLiteral("''"));
-        const QString cutBody = QStringLiteral(" BEGIN SELECT koru_cut_row('%1', NEW.rowid); END").arg(literal);
-        trigger("_ins", "BEFORE INSERT", "koru_too_long", tooLong, raise);
-        // An update that sets none of these columns (a limit, a premium) runs neither check.
-        const QByteArray ofColumns = (QStringLiteral(" OF ") + names.join(QStringLiteral(", "))).toUtf8();
-        trigger("_upd", QByteArray("BEFORE UPDATE" + ofColumns).constData(), "koru_too_long_update", tooLongUpdate, raise);
-        trigger("_cut_ins", "AFTER INSERT", "koru_over_width", tooLong, cutBody);
-        trigger("_cut_upd", QByteArray("AFTER UPDATE" + ofColumns).constData(), "koru_over_width", tooLong, cutBody);
+        trigger("_ins", QStringLiteral("AFTER INSERT"), "koru_width", onInsert);
+        // An update that sets none of these columns (a limit, a premium) runs no check.
+        trigger("_upd", QStringLiteral("AFTER UPDATE OF ") + names.join(QStringLiteral(", ")), "koru_width_update",
+                onUpdate);
     }
     QHash<QString, QString> held;
     for (const auto& row : query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND "
@@ -1337,40 +1437,36 @@ void SqliteStore::roundDecimalsToTheirScale() {
     for (const auto& t : tables.rows) {
         if (t[1].toString().contains(QLatin1String("without rowid"), Qt::CaseInsensitive)) continue;
         const QString table = t[0].toString();
-        // Each column's value is checked where the trigger's condition or its update reads it:
-        // the condition stops at its first true term, and the update then reads every column.
-        QStringList changedOnInsert, setOnInsert, changedOnUpdate, setOnUpdate, names;
+        // The condition's function checks every column's value and answers whether one is not yet
+        // its exact text; the update then writes them all so, unchecked. The trigger names each
+        // column, and its decimals in one literal, since every connection parses every trigger
+        // when it opens.
+        QStringList decimals, onInsert, onUpdate, set, names;
         const auto cols = query(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table});
         for (const auto& c : cols.rows) {
             const QString declared = c[1].toString();
             if (!isExactDecimal(declared)) continue;
             const QString name = quoteIdent(c[0].toString());
             names << name;
-            const int scale = declaredDecimals(declared), precision = declaredPrecision(declared);
-            const QString onInsert = QString::number(precision);
-            const QString onUpdate = QStringLiteral("%1, NEW.%2 IS NOT OLD.%2").arg(precision).arg(name);
-            const auto exact = [&](const QString& value, const QString& checked) {
-                return QStringLiteral("koru_exact_decimal(%1, %2, %3)").arg(value).arg(scale).arg(checked);
-            };
-            const QString value = QStringLiteral("NEW.") + name;
-            changedOnInsert << QStringLiteral("%1 IS NOT %2").arg(value, exact(value, onInsert));
-            setOnInsert << QStringLiteral("%1 = %2").arg(name, exact(name, onInsert));
-            changedOnUpdate << QStringLiteral("%1 IS NOT %2").arg(value, exact(value, onUpdate));
-            setOnUpdate << QStringLiteral("%1 = %2").arg(name, exact(name, onUpdate));
+            const int scale = declaredDecimals(declared);
+            decimals << QStringLiteral("%1,%2").arg(scale).arg(declaredPrecision(declared));
+            onInsert << QStringLiteral("NEW.") + name;
+            onUpdate << QStringLiteral("NEW.%1, OLD.%1").arg(name);
+            set << QStringLiteral("%1 = koru_exact_decimal(%1, %2)").arg(name).arg(scale);
         }
-        if (setOnInsert.isEmpty()) continue;
+        if (names.isEmpty()) continue;
         const QString quoted = quoteIdent(table);
-        const auto trigger = [&](const char* when, const QString& of, const QStringList& changed,
-                                 const QStringList& set) {
-            exec(QStringLiteral("CREATE TRIGGER %1 AFTER %2%6 ON %3 WHEN %4 BEGIN UPDATE %3 SET %5 "
-                                "WHERE rowid = NEW.rowid; END")
+        const QString body = QStringLiteral(" BEGIN UPDATE %1 SET %2 WHERE rowid = NEW.rowid; END")
+                                 .arg(quoted, set.join(QStringLiteral(", ")));
+        const auto trigger = [&](const char* when, const QString& of, const char* test, const QStringList& args) {
+            exec(QStringLiteral("CREATE TRIGGER %1 AFTER %2%3 ON %4 WHEN %5")
                      .arg(quoteIdent(prefix + table + QLatin1Char('_') + QString::fromLatin1(when).toLower()),
-                          QLatin1String(when), quoted, changed.join(QStringLiteral(" OR ")),
-                          set.join(QStringLiteral(", ")), of));
+                          QLatin1String(when), of, quoted, triggerTest(test, decimals, args)) +
+                 body);
         };
-        trigger("INSERT", QString(), changedOnInsert, setOnInsert);
+        trigger("INSERT", QString(), "koru_decimals", onInsert);
         // Only an update that sets one of these columns is checked.
-        trigger("UPDATE", QStringLiteral(" OF ") + names.join(QStringLiteral(", ")), changedOnUpdate, setOnUpdate);
+        trigger("UPDATE", QStringLiteral(" OF ") + names.join(QStringLiteral(", ")), "koru_decimals_update", onUpdate);
     }
 }
 

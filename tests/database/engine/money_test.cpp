@@ -351,7 +351,7 @@ DELETE FROM tschema_version; INSERT INTO tschema_version VALUES (48);)");
     EXPECT_EQ(server->sql("KORU", olderTexts).rows[0][0], 0);
     EXPECT_EQ(server->sql("KORU", "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'tnarrow'")
                   .rows[0][0],
-              6);
+              4);  // one width and one decimal trigger each after an insert and after an update
 
     using K = engine::StoreError::Kind;
     const struct {

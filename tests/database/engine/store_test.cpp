@@ -183,6 +183,64 @@ TEST(StoreWidthFunctions, ReadAValueAsTheBuiltInExpressionsDo) {
                                 from)
                           .rows,
                       (QVector<QVariantList>{{expected.rows[0][0], expected.rows[0][0], 0, expected.rows[0][0], 0}}));
+            // The triggers' one test: a too-long value is refused, else it answers whether to cut.
+            const bool refused = expected.rows[0][0].toInt() != 0;
+            const QString widths = QStringLiteral("'7,%1'").arg(width);
+            for (const QString& call : {"koru_width(" + widths + ", 'A', v)", "koru_width_update(" + widths +
+                                                                                    ", 'A', 'B', v, 'a changed value')",
+                                        "koru_width_update(" + widths + ", 'A', 'A', v, NULL)"}) {
+                SCOPED_TRACE(call.toStdString());
+                if (refused) {
+                    try {
+                        db->query("SELECT " + call + from);
+                        ADD_FAILURE() << "not refused";
+                    } catch (const engine::StoreError& e) {
+                        EXPECT_EQ(e.kind, engine::StoreError::Kind::Truncated);
+                    }
+                } else {
+                    EXPECT_EQ(db->query("SELECT " + call + from).rows[0][0], expected.rows[0][1]);
+                }
+            }
+            EXPECT_EQ(db->query("SELECT koru_width_update(" + widths + ", 'A', 'A', v, v)" + from).rows[0][0],
+                      expected.rows[0][1]);
+        }
+}
+
+// The decimal triggers' test answers as the expression it stands for: whether a value is not yet
+// its exact text (compared as its column compares, by value), refusing what a write refuses; an
+// update refuses only a value it changes.
+TEST(StoreDecimalFunctions, AnswerAsTheExactDecimalExpression) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto db = engine::openStore(dir.filePath("f.db"));
+    const char* const values[] = {"NULL", "'1.5'", "'1.50'", "'1.555'", "'-0.005'", "'abc'", "'12345.6'", "7",
+                                  "2.25", "'1e3'", "x'31'", "'99999999999999999999999999'"};
+    // An outcome as text: the answer, or "refused" with the store's kind.
+    const auto outcome = [&](const QString& sql) -> QString {
+        try {
+            return db->query(sql).rows.value(0).value(0).toString();
+        } catch (const engine::StoreError& e) {
+            return QStringLiteral("refused %1").arg(int(e.kind));
+        }
+    };
+    for (const char* value : values)
+        for (const auto& [scale, precision] : {std::pair{2, 5}, {4, 19}, {0, 0}, {-1, 0}}) {
+            SCOPED_TRACE(QStringLiteral("%1 as (%2, %3)").arg(QLatin1String(value)).arg(precision).arg(scale).toStdString());
+            const QString from = QStringLiteral(" FROM (SELECT %1 AS v)").arg(QLatin1String(value));
+            const QString list = QStringLiteral("'0,9,%1,%2'").arg(scale).arg(precision);
+            const QString expected = outcome(
+                QStringLiteral("SELECT CAST(v COLLATE koru_decimal IS NOT koru_exact_decimal(v, %1, %2) AS INTEGER)")
+                    .arg(scale)
+                    .arg(precision) +
+                from);
+            EXPECT_EQ(outcome("SELECT koru_decimals(" + list + ", '1', v)" + from), expected);
+            EXPECT_EQ(outcome("SELECT koru_decimals_update(" + list + ", '1', '1', v, 'changed')" + from), expected);
+            // Left as it was: never refused.
+            EXPECT_EQ(outcome(QStringLiteral("SELECT koru_decimals_update(%1, '1', '1', v, v)").arg(list) + from),
+                      outcome(QStringLiteral("SELECT CAST(v COLLATE koru_decimal IS NOT koru_exact_decimal(v, %1) AS "
+                                             "INTEGER)")
+                                  .arg(scale) +
+                              from));
         }
 }
 
