@@ -21,6 +21,8 @@ constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid 
               kFloat8 = 701, kBpchar = 1042, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700;
 
 constexpr char kRowId[] = "koru_rowid";
+// The prepared read of the security count, one a connection.
+constexpr char kProbeName[] = "koru_security_probe";
 
 struct Result {
     PGresult* r = nullptr;
@@ -277,6 +279,9 @@ public:
     // front of its statement; found moved on, it is noted for the store to act on.
     std::optional<qint64> probe;
     bool probeMoved = false;
+    // The read is prepared on the connection the first time it goes: the server then plans it once
+    // rather than with every batch.
+    bool probePrepared = false;
 
     bool lost = false;  // a statement failed because the server went away
     bool alive() const { return !lost && PQstatus(conn) == CONNECTION_OK; }
@@ -481,8 +486,11 @@ public:
         }
         for (const QByteArray& c : before) sent = sent && simple(c);
         const std::optional<qint64> expected = std::exchange(probe, std::nullopt);
-        if (expected) sent = sent && simple(QByteArrayLiteral("SELECT change_no FROM tsecurity_change"));
-        const int beforeEnd = int(queries.size()) + int(before.size()) + (expected ? 1 : 0);
+        const bool prepareProbe = expected && !probePrepared;
+        if (prepareProbe)
+            sent = sent && PQsendPrepare(conn, kProbeName, "SELECT change_no FROM tsecurity_change", 0, nullptr) != 0;
+        if (expected) sent = sent && PQsendQueryPrepared(conn, kProbeName, 0, nullptr, nullptr, nullptr, 0) != 0;
+        const int beforeEnd = int(queries.size()) + int(before.size()) + (expected ? 1 : 0) + (prepareProbe ? 1 : 0);
         const int probeAt = expected ? beforeEnd - 1 : -1;
         const int prepareAt = name && prepareSql ? beforeEnd : -1;
         const int statementAt = name ? beforeEnd + (prepareSql ? 1 : 0) : -1;
@@ -509,6 +517,7 @@ public:
             if (ok(r)) {
                 if (q == probeAt && (PQntuples(r) != 1 || QByteArray(PQgetvalue(r, 0, 0)).toLongLong() != *expected))
                     probeMoved = true;
+                if (prepareProbe && q == probeAt - 1) probePrepared = true;
                 if (stage == Stage::Statement) p.statement = std::make_unique<Result>(r);
                 else PQclear(r);
                 if (stage == Stage::Prepare) p.prepared = true;
@@ -620,8 +629,9 @@ public:
         }
     }
     void forgetPrepared() {
-        if (prepared.empty()) return;
+        if (prepared.empty() && !probePrepared) return;
         prepared.clear();
+        probePrepared = false;
         run("DEALLOCATE ALL");
     }
 
