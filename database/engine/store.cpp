@@ -374,9 +374,18 @@ void widthUpdateFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 // Whether two stored decimals are the same as "IS" compares them in their column, whose collation
 // reads texts as numbers ("2.5" is "2.50").
 bool sameDecimal(sqlite3_value* a, sqlite3_value* b) {
-    if (sqlite3_value_type(a) != SQLITE_TEXT || sqlite3_value_type(b) != SQLITE_TEXT) return sameValue(a, b);
+    if (sameValue(a, b)) return true;
+    if (sqlite3_value_type(a) != SQLITE_TEXT || sqlite3_value_type(b) != SQLITE_TEXT) return false;
     return compareDecimals(nullptr, sqlite3_value_bytes(a), sqlite3_value_text(a), sqlite3_value_bytes(b),
                            sqlite3_value_text(b)) == 0;
+}
+
+// Whether a stored text reads as the exact text by value; the same bytes are, without reading.
+bool sameDecimalText(sqlite3_value* v, const QByteArray& exact) {
+    const int size = sqlite3_value_bytes(v);
+    const unsigned char* text = sqlite3_value_text(v);
+    if (size == exact.size() && memcmp(text, exact.constData(), size_t(size)) == 0) return true;
+    return compareDecimals(nullptr, size, text, int(exact.size()), exact.constData()) == 0;
 }
 
 // koru_decimals(decimals, value, ...): refuses a value its column cannot hold; 1 when a value is
@@ -393,9 +402,7 @@ void decimalCheck(sqlite3_context* ctx, int argc, sqlite3_value** argv, int step
         const ExactDecimal r = exactDecimal(argv[i], int(scale), checked ? int(precision) : -1);
         if (!r.error.isEmpty()) return sqlite3_result_error(ctx, r.error.constData(), int(r.error.size()));
         if (!r.exact || rewrite) continue;
-        rewrite = sqlite3_value_type(argv[i]) != SQLITE_TEXT ||
-                  compareDecimals(nullptr, sqlite3_value_bytes(argv[i]), sqlite3_value_text(argv[i]),
-                                  int(r.text.size()), r.text.constData()) != 0;
+        rewrite = sqlite3_value_type(argv[i]) != SQLITE_TEXT || !sameDecimalText(argv[i], r.text);
     }
     sqlite3_result_int(ctx, rewrite);
 }
