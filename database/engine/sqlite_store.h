@@ -86,11 +86,10 @@ private:
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* securityRead_ = nullptr;  // the count, read past the statement cache and its observer
-    // A deferred transaction holds the batch's reads in one snapshot (one read lock, where each
-    // statement would take and give back its own); it ends before anything writes.
+    // The count's read, left on its row, holds the batch's reads in one snapshot (one read lock,
+    // where each statement would take and give back its own); it ends before anything writes.
     bool batchRead_ = false;
-    sqlite3_stmt* batchBegin_ = nullptr;
-    sqlite3_stmt* batchEnd_ = nullptr;
+    std::optional<qint64> heldSecurityCount_;
     void endBatchRead();
     // A statement of the store's own bookkeeping, prepared once (false when it cannot be), and
     // stepped to its end (false when it failed).

@@ -1045,10 +1045,9 @@ void SqliteStore::forgetStatements() {
     for (auto& [sql, p] : statements_) sqlite3_finalize(p.st);
     statements_.clear();
     tableColumns_.clear();
-    for (sqlite3_stmt** own : {&securityRead_, &batchBegin_, &batchEnd_}) {
-        sqlite3_finalize(*own);
-        *own = nullptr;
-    }
+    batchRead_ = false;
+    sqlite3_finalize(securityRead_);
+    securityRead_ = nullptr;
     for (auto& [savepoint, release] : levelStatements_) {
         sqlite3_finalize(savepoint);
         sqlite3_finalize(release);
@@ -1092,21 +1091,26 @@ bool SqliteStore::stepOwn(sqlite3_stmt** st, const char* sql) {
 void SqliteStore::endBatchRead() {
     if (!batchRead_) return;
     batchRead_ = false;
-    if (!sqlite3_get_autocommit(db_) && !stepOwn(&batchEnd_, "COMMIT"))
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_reset(securityRead_);
 }
 
 void SqliteStore::endBatch() { endBatchRead(); }
 
 std::optional<qint64> SqliteStore::securityChanges() {
-    // Outside any transaction the batch's reads from here on share this one's snapshot.
-    if (depth_ == 0 && !batchRead_ && sqlite3_get_autocommit(db_) && stepOwn(&batchBegin_, "BEGIN DEFERRED"))
-        batchRead_ = true;
+    if (batchRead_) return heldSecurityCount_;
     // No such table yet: nothing is known.
     if (!prepareOwn(&securityRead_, "SELECT change_no FROM tsecurity_change")) return std::nullopt;
     std::optional<qint64> count;
-    if (sqlite3_step(securityRead_) == SQLITE_ROW) count = sqlite3_column_int64(securityRead_, 0);
-    sqlite3_reset(securityRead_);
+    const int rc = sqlite3_step(securityRead_);
+    if (rc == SQLITE_ROW) count = sqlite3_column_int64(securityRead_, 0);
+    // Outside any transaction the read stays on its row: the batch's reads from here on share its
+    // snapshot, without a transaction of their own to begin and end.
+    if (rc == SQLITE_ROW && depth_ == 0 && sqlite3_get_autocommit(db_)) {
+        batchRead_ = true;
+        heldSecurityCount_ = count;
+    } else {
+        sqlite3_reset(securityRead_);
+    }
     return count;
 }
 
