@@ -1,14 +1,15 @@
-# koru_batches(TARGET [ANONYMOUS_ALONE] [ALONE file...]): TARGET compiles its .cpp files in batches, one compile for
-# eight files in the order the target lists them: the headers (and the precompiled header) and the
-# templates they share are compiled once, which takes a third to a half of the time of the files
-# alone. The libraries and the test programs both build so.
+# koru_batches(TARGET [ANONYMOUS_ALONE] [ALONE file...]): TARGET compiles its .cpp files in
+# batches, one compile for eight files in the order the target lists them: the headers (and the
+# precompiled header) and the templates they share are compiled once, which takes a third to a half
+# of the time of the files alone. The libraries and the test programs both build so.
 # - A file with a class for moc (Q_OBJECT in a .cpp) is compiled alone: moc's output is included
 #   by that file. So is one that includes the X headers, whose macros (None, Bool, Status) would
 #   reach the files after it. ALONE names more files, from the target's folder, compiled alone.
-# - The names in a library file's anonymous namespace are unique within its library, so those files
-#   go into batches. A test file keeps its own names in "namespace KORU_FILE_NS {", a namespace of
-#   its own in a batch and an anonymous one alone; ANONYMOUS_ALONE compiles a file with an anonymous
-#   namespace of its own ("namespace {") alone, so that its names never meet another file's.
+# - A library file's anonymous namespace goes into its batch: its names are to be unique within the
+#   library, since the batch a file lands in moves as files come and go.
+# - A test file keeps its own names in "namespace KORU_FILE_NS {", a namespace of its own in a batch
+#   and an anonymous one alone; ANONYMOUS_ALONE compiles a file with an anonymous namespace of its
+#   own ("namespace {") alone, so that its names never meet another file's.
 # - Generated sources (moc, uic, rcc) are left as CMake makes them: they are added after this runs
 #   and are compiled by CMake's own rules.
 # The batch files are written into the build folder and name their files from the top of the tree,
