@@ -66,8 +66,6 @@ constexpr int kClaimAlign[] = {Align::HAlignCenter, Align::HAlignLeft,  Align::H
 constexpr int kExperienceAlign[] = {Align::HAlignCenter, Align::HAlignRight, Align::HAlignRight, Align::HAlignRight,
                                     Align::HAlignRight,  Align::HAlignRight, Align::HAlignCenter};
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-
 // The screen's own error box; the core goes on to return true.
 template <typename Work>
 void trapped(Work work) {
@@ -204,7 +202,7 @@ bool Form_Load_Core(frmClmHistoryAndMovments& s) {
         s.mnuScreens->menuAction()->setEnabled(gstrAppMode == u"QS");
         QComboBox* year = s.ComboBoxes(2);
         if (s.mstrAppMode != u"NS") {
-            s.Load_ComboBox("Exec cl_cr_get_all_pol_year " + text(s.mstrOffice) + ", " + text(s.mstrPolicyNo),
+            s.Load_ComboBox("Exec cl_cr_get_all_pol_year " + SqlText(s.mstrOffice) + ", " + SqlText(s.mstrPolicyNo),
                             QStringLiteral("All Year"), year);
             year->setCurrentIndex(-1);
             s.load_grd_Header();
@@ -309,9 +307,9 @@ bool Load_General_Info_Core(frmClmHistoryAndMovments& s, const QString& policyNo
         for (const int i : {1, 3, 4, 5, 6}) s.TextBoxes(i)->clear();
         setComboText(s.ComboBoxes(2), QString());
         QVector<QStringList> rows;
-        const QString command = "EXECUTE CL_CHN_GET_POLICY_GEN_INFO " + text(office) + ", " + text(policyNo) + ", " +
-                                QString::number(s.mlCertNo) + ", " + text(renewalCertNo) + ", " +
-                                QString::number(endorNo) + ", " + text(gstrRefNo) + ", " + text(gstrWipIterNo);
+        const QString command = "EXECUTE CL_CHN_GET_POLICY_GEN_INFO " + SqlText(office) + ", " + SqlText(policyNo) + ", " +
+                                QString::number(s.mlCertNo) + ", " + SqlText(renewalCertNo) + ", " +
+                                QString::number(endorNo) + ", " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo);
         if (ReadCommandRows(command, &rows) && !rows.isEmpty()) {
             const QStringList& r = rows.first();
             s.TextBoxes(1)->setText(TrimBlanks(policyNo));
@@ -354,11 +352,11 @@ bool load_clmsummary_Core(frmClmHistoryAndMovments& s, const QString& office, co
                           qint32 year, const QString& claimNo, const QString& status, qint32 messageNo,
                           const QString& attachment) {
     trapped([&] {
-        const QString command = "Exec cl_cr_get_clmhistory " + text(office) + ", " + text(policyNo) + ", " +
+        const QString command = "Exec cl_cr_get_clmhistory " + SqlText(office) + ", " + SqlText(policyNo) + ", " +
                                 QString::number(certNo) + ", " +
                                 (year > 0 ? QString::number(year) : QStringLiteral("Null")) + ", " +
-                                (claimNo.isEmpty() ? QStringLiteral("Null") : text(claimNo)) + ", " +
-                                (status.isEmpty() ? QStringLiteral("Null") : text(status));
+                                (claimNo.isEmpty() ? QStringLiteral("Null") : SqlText(claimNo)) + ", " +
+                                (status.isEmpty() ? QStringLiteral("Null") : SqlText(status));
         QVector<QStringList> rows;
         if (!ReadCommandRows(command, &rows)) return;
         if (rows.isEmpty()) {
@@ -375,7 +373,7 @@ bool load_clmsummary_Core(frmClmHistoryAndMovments& s, const QString& office, co
 bool load_prmclm_experience_Core(frmClmHistoryAndMovments& s, const QString& office, const QString& policyNo,
                                  qint32 certNo, qint32 year) {
     trapped([&] {
-        const QString command = "Exec cl_chn_clm_experience " + text(office) + ", " + text(policyNo) + ", " +
+        const QString command = "Exec cl_chn_clm_experience " + SqlText(office) + ", " + SqlText(policyNo) + ", " +
                                 QString::number(certNo) + ", " +
                                 (year > 0 ? QString::number(year) : QStringLiteral("NULL")) + ", " +
                                 QString::number(glEndorNo);
@@ -422,10 +420,10 @@ bool sLoadPrevLossClaimDtl_Core(frmClmHistoryAndMovments& s, bool& result) {
         // Without a WIP there is no entry to read (an issued policy opened without its WIP).
         if (!gPrevLosses.pending && !TrimBlanks(gstrRefNo).isEmpty() && !TrimBlanks(gstrWipIterNo).isEmpty()) {
             QVector<QStringList> rows;
-            const QString command = "Exec CL_CHN_PREVCLAIM_PRS " + text(gstrRefNo) + ", " + text(gstrWipIterNo) +
-                                    ", " + text(gstrPolicyNo) + ", " + text(gstrPolicyIssOffCd) + ", " +
+            const QString command = "Exec CL_CHN_PREVCLAIM_PRS " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) +
+                                    ", " + SqlText(gstrPolicyNo) + ", " + SqlText(gstrPolicyIssOffCd) + ", " +
                                     SQL_FormatValue(QString::number(glEndorNo), 2) + ", " +
-                                    SQL_FormatValue(QString::number(glCertNo), 2) + ", " + text(gstrRenewalCertNo);
+                                    SQL_FormatValue(QString::number(glCertNo), 2) + ", " + SqlText(gstrRenewalCertNo);
             if (ReadCommandRows(command, &rows) && !rows.isEmpty()) {
                 const QStringList& r = rows.first();
                 // An empty count or amount is none, not a failure.
@@ -584,7 +582,7 @@ bool ComboBoxes_Click_Core(frmClmHistoryAndMovments& s, int index) {
                 int y = 0;
                 const QString year = isNumber(s.ComboBoxes(2)->currentText(), &y) ? QString::number(y)
                                                                                     : QStringLiteral("NULL");
-                s.Load_ComboBox("exec cl_cr_claims_no " + text(s.mstrOffice) + ", " + text(s.mstrPolicyNo) + ", " +
+                s.Load_ComboBox("exec cl_cr_claims_no " + SqlText(s.mstrOffice) + ", " + SqlText(s.mstrPolicyNo) + ", " +
                                     QString::number(s.mlCertNo) + ", " + year,
                                 QString(), s.ComboBoxes(101));
                 s.ComboBoxes(101)->setCurrentIndex(-1);

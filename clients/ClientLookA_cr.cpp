@@ -31,7 +31,7 @@ namespace koru::ClientLookA_cr {
 
 namespace {
 
-constexpr qint16 kListWidth = 60;
+constexpr qint16 kClientLookAListWidth = 60;
 constexpr qint32 kWhite = 0xFFFFFF;
 constexpr qint32 kGrey = 0xC0C0C0;
 constexpr qint16 kEnter = 13;
@@ -41,19 +41,19 @@ constexpr qint32 kMsgNameOnly = 145, kMsgNameChars = 144, kMsgNoNumber = 146, kM
 constexpr qint32 kMsgTypeAtLeast = 1632, kMsgNameCharsBefore = 1633, kMsgLeaveScreen = 1752;
 constexpr qint32 kMsgNoClient = 12024, kMsgNoProspect = 12025;
 
-QString label(const QString& caption, qint32 number) {
+QString clientLookALabel(const QString& caption, qint32 number) {
     return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, caption, number);
 }
 
 // The code of the chosen type (text from character 62) and its number (from character 63).
-QString typeCode(const frmClientLookA& s) { return forms::ListText(s.cmbClientType).mid(kListWidth + 1); }
+QString typeCode(const frmClientLookA& s) { return forms::ListText(s.cmbClientType).mid(kClientLookAListWidth + 1); }
 int typeNumber(const frmClientLookA& s) { return int(ValText(typeCode(s).mid(1))); }
 
 QString chosenTitle(const frmClientLookA& s) {
-    return forms::ListIndex(s.cmbTitle) < 0 ? QString() : forms::ListText(s.cmbTitle).left(kListWidth).trimmed();
+    return forms::ListIndex(s.cmbTitle) < 0 ? QString() : forms::ListText(s.cmbTitle).left(kClientLookAListWidth).trimmed();
 }
 
-void errorBox(const QString& text, const QString& title = gstrAppTitle) {
+void clientLookAErrorBox(const QString& text, const QString& title = gstrAppTitle) {
     forms::MsgBox(text, forms::vbCritical, title);
 }
 
@@ -138,7 +138,7 @@ bool criteriaKey(frmClientLookA& s, QLineEdit* box, qint16& key, int limit, bool
     if (key == 0) return true;
     if (key == kEnter && box->text().size() < minimumNameLength()) {
         const QString n = RTrimBlanks(gstrClientSearchNo);
-        errorBox(englishName ? GetMessageText(kMsgTypeAtLeast) + u' ' + n + u' ' + GetMessageText(kMsgNameCharsBefore)
+        clientLookAErrorBox(englishName ? GetMessageText(kMsgTypeAtLeast) + u' ' + n + u' ' + GetMessageText(kMsgNameCharsBefore)
                              : GetMessageText(kMsgTypeAtLeast) + n + GetMessageText(kMsgNameCharsBefore),
                  QStringLiteral("KORU"));
         key = 0;
@@ -174,13 +174,13 @@ QString NormalizedClientNo(const QString& typed) {
 bool Form_Load_Core(frmClientLookA& s) {
     gbReloadClientData = false;
     WriteTraceLine(s.windowTitle());
-    FillRefTableList(QStringLiteral("CLIENT-TYPE"), s.cmbClientType, kListWidth, QStringLiteral("Y"));
-    const QString namedInsured = label(QStringLiteral("Named Insured"), 0).left(13);
+    FillRefTableList(QStringLiteral("CLIENT-TYPE"), s.cmbClientType, kClientLookAListWidth, QStringLiteral("Y"));
+    const QString namedInsured = clientLookALabel(QStringLiteral("Named Insured"), 0).left(13);
     for (int i = forms::ListCount(s.cmbClientType) - 1; i >= 0; --i)
         if (forms::List(s.cmbClientType, i).left(13) == namedInsured) forms::RemoveItem(s.cmbClientType, i);
     if (forms::ListCount(s.cmbClientType) > 0)
-        forms::setListIndex(s.cmbClientType, FindListIndexByPaddedCode(s.cmbClientType, QStringLiteral("05"), kListWidth));
-    FillRefTableList(QStringLiteral("CLIENT-TITLE"), s.cmbTitle, kListWidth, QStringLiteral("Y"));
+        forms::setListIndex(s.cmbClientType, FindListIndexByPaddedCode(s.cmbClientType, QStringLiteral("05"), kClientLookAListWidth));
+    FillRefTableList(QStringLiteral("CLIENT-TITLE"), s.cmbTitle, kClientLookAListWidth, QStringLiteral("Y"));
     forms::setBackColor(s.cmbTitle, kGrey);
     s.cmbTitle->setEnabled(false);
     s.cmdSelect->hide();
@@ -299,7 +299,7 @@ qint16 search_type(frmClientLookA& s, qint16& key, const QString& box) {
     const QString english = s.txtLName->text().trimmed(), first = s.txtFName->text().trimmed();
     const QString flag = !english.isEmpty() ? QStringLiteral("Y") : !first.isEmpty() ? QStringLiteral("N") : QString();
     if (flag == u"Y" && english.size() <= 1)
-        errorBox(GetMessageText(kMsgNameOnly) + QStringLiteral(" 1 ") + GetMessageText(kMsgNameChars));
+        clientLookAErrorBox(GetMessageText(kMsgNameOnly) + QStringLiteral(" 1 ") + GetMessageText(kMsgNameChars));
     if (sql_client_read(s, typeCode(s), flag)) {
         s.cmdCreate->setVisible(gbRightCreateClient);
         s.txtClID->show();
@@ -475,7 +475,7 @@ int currentDataRow(const frmClientLookA& s, int numberColumn = 2) {
 bool takeChosenClientNo(frmClientLookA& s) {
     const int row = currentDataRow(s);
     if (!row) {
-        errorBox(GetMessageText(kMsgNoRowChosen));
+        clientLookAErrorBox(GetMessageText(kMsgNoRowChosen));
         forms::setMousePointer(forms::vbDefault);
         return false;
     }
@@ -510,7 +510,7 @@ void handBack(frmClientLookA& s) {
         forms::MsgBox(GetMessageText(refusal), forms::vbExclamation, gstrAppTitle);
         ClearClientRecord();
     } else if (refusal) {
-        errorBox(GetMessageText(refusal));
+        clientLookAErrorBox(GetMessageText(refusal));
         s.txtClID->clear();
         ClearClientRecord();
     } else {
@@ -632,7 +632,7 @@ bool cmdViewPolicies_Click_Core(frmClientLookA& s) {
     forms::setMousePointer(forms::vbHourglass);
     const int row = currentDataRow(s);
     if (!row) {
-        errorBox(GetMessageText(kMsgNoRowChosen));
+        clientLookAErrorBox(GetMessageText(kMsgNoRowChosen));
     } else {
         gstrPolicyViewCode = FixedWidth(s.grdClientResult->TextMatrix(row, 2), 10);
         gstrPolicyViewName = FixedWidth(s.grdClientResult->TextMatrix(row, 3), 60);
@@ -696,7 +696,7 @@ void sDisplayGridLabelsClientResult(frmClientLookA& s) {
     const Heading* headings = clientTable ? kClientHeadings : kProspectHeadings;
     for (int c = 1; c <= kShownColumns; ++c) {
         const Heading& h = headings[c - 1];
-        g->setTextMatrix(0, c, label(QString::fromLatin1(h.caption), h.label));
+        g->setTextMatrix(0, c, clientLookALabel(QString::fromLatin1(h.caption), h.label));
     }
     fitColumns(s);
     if (clientTable) {
@@ -765,9 +765,9 @@ void SearchClientById(frmClientLookA& s) {
     if (!clients) SP_AddParam(group);
     QVector<QStringList> rows;
     if (!readCall(&rows, clients ? 10 : 6)) {
-        errorBox(GetMessageText(kMsgNumberNotFound));
+        clientLookAErrorBox(GetMessageText(kMsgNumberNotFound));
     } else if (rows.isEmpty()) {
-        errorBox(GetMessageText(kMsgNumberNotFound));
+        clientLookAErrorBox(GetMessageText(kMsgNumberNotFound));
     } else if (clients) {
         QVector<SortItem> entries;
         for (const QStringList& r : rows) entries.append(SortItem{linkEntry(r), qint16(entries.size())});
@@ -795,7 +795,7 @@ bool txtClID_KeyPress_Core(frmClientLookA& s, qint16& key) {
     if (key == kEnter) {
         key = 0;
         if (ValText(s.txtClID->text()) <= 0) {
-            errorBox(GetMessageText(kMsgNoNumber));
+            clientLookAErrorBox(GetMessageText(kMsgNoNumber));
             return true;
         }
         giClientAction = 5;

@@ -28,22 +28,22 @@ namespace {
 constexpr qint32 kMsgNoContactChosen = 2;
 constexpr qint32 kMsgNoLastName = 6;
 constexpr qint32 kMsgDeleteContact = 113;
-constexpr qint32 kMsgLeaveScreen = 1752;
+constexpr qint32 kContactMsgLeaveScreen = 1752;
 constexpr qint32 kMsgNoTitleModify = 1827;
 constexpr qint32 kMsgNoTitleAdd = 1884;
 constexpr qint16 kTitleWidth = 60;
 constexpr qint16 kNameLimit = 45;
-constexpr qint16 kClientActionView = 3;
+constexpr qint16 kContactClientActionView = 3;
 const QString kClientKind = QStringLiteral("C");
 
 enum Col { kColFirst, kColMI, kColLast, kColTitle, kColComments, kColGender, kColDept, kColDecision, kCols };
 
-struct Heading {
+struct ContactHeading {
     qint32 label;
     const char* text;
     int twips;
 };
-constexpr Heading kHeadings[kCols] = {{17017, "First Name", 2100}, {17018, "MI", 350},
+constexpr ContactHeading kHeadings[kCols] = {{17017, "First Name", 2100}, {17018, "MI", 350},
                                       {17019, "Last Name", 2060},  {17020, "Title", 1100},
                                       {17021, "Comments", 5000},   {17022, "Gender", 1100},
                                       {17023, "Business Dept", 2000}, {17024, "Decision Type", 2000}};
@@ -178,7 +178,7 @@ bool Form_Load_Core(frmContact& s) {
     s.txtName->setEnabled(false);
     s.txtCode->setEnabled(false);
     // Viewed from the search, the rows can still be clicked and read.
-    if (giClientAction == kClientActionView) s.grdContact->setEnabled(true);
+    if (giClientAction == kContactClientActionView) s.grdContact->setEnabled(true);
     s.cmdOK->setEnabled(true);
     enableRowButtons(s, false);
     s.optGender_0->setChecked(true);
@@ -197,7 +197,7 @@ bool SetupGridContacts_Core(frmContact& s) {
     g->setCols(kCols);
     if (g->MaxRows() < 1) g->setMaxRows(1);
     for (int col = 0; col < kCols; ++col) {
-        const Heading& h = kHeadings[col];
+        const ContactHeading& h = kHeadings[col];
         g->setColWidth(col, h.twips);
         g->setTextMatrix(0, col,
                          TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(h.text), h.label));
@@ -288,7 +288,7 @@ bool Leave_Steps(frmContact& s) {
     if (gstrAppMode == u"QS" || gstrAppMode == u"XS") return true;
     QLineEdit* typed = pendingEntry(s);
     if (!typed) return true;
-    if (forms::MsgBox(GetMessageText(kMsgLeaveScreen), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) ==
+    if (forms::MsgBox(GetMessageText(kContactMsgLeaveScreen), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) ==
         forms::vbYes)
         return true;
     typed->setFocus();

@@ -17,8 +17,6 @@ std::unique_ptr<clsCHNClientAddrs>& addrsSlot() {
     return list;
 }
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-
 int savingDepth = 0;
 
 }  // namespace
@@ -40,7 +38,7 @@ bool SaveClientAddressList(const QString& clientNo) {
     const QString owner = TrimBlanks(list->ClientNo);
     if (!owner.isEmpty() && owner != TrimBlanks(clientNo)) return true;
     QVector<QStringList> rows;
-    if (!RunSaveStep("exec CL_CHN_DELETE_ADDRESSES " + text(gstrPolicyIssOffCd) + ", " + text(clientNo), &rows))
+    if (!RunSaveStep("exec CL_CHN_DELETE_ADDRESSES " + SqlText(gstrPolicyIssOffCd) + ", " + SqlText(clientNo), &rows))
         return false;
     const qint64 n = rows.isEmpty() ? 0 : TrimBlanks(rows.last().value(0)).toLongLong();
     qint64 s = 0;
@@ -48,13 +46,13 @@ bool SaveClientAddressList(const QString& clientNo) {
         ++s;
         const bool mailing = a->MailFlag == 1;
         const QStringList args = {
-            text(QStringLiteral("C")), text(gstrPolicyIssOffCd), text(gstrRefGroupCd), text(a->AddressLine1),
-            text(a->AddressLine2), text(a->AddressLine3), text(a->Province), text(a->PostalCode), text(QString()),
-            text(QString()), text(QString()), text(gstrSrcSysID), text(gstrEnsureUserID), QString::number(n),
-            QString::number(s), text(QString()), text(QString()), text(mailing ? QStringLiteral("1") : QStringLiteral("0")),
-            QStringLiteral("0"), text(a->CityCd), text(a->ProvinceCd), text(a->city), text(a->District),
-            text(mailing ? TrimBlanks(gClientRecord.LocationCd.str()) : QString()), text(a->Country),
-            text(a->Districtcd)};
+            SqlText(QStringLiteral("C")), SqlText(gstrPolicyIssOffCd), SqlText(gstrRefGroupCd), SqlText(a->AddressLine1),
+            SqlText(a->AddressLine2), SqlText(a->AddressLine3), SqlText(a->Province), SqlText(a->PostalCode), SqlText(QString()),
+            SqlText(QString()), SqlText(QString()), SqlText(gstrSrcSysID), SqlText(gstrEnsureUserID), QString::number(n),
+            QString::number(s), SqlText(QString()), SqlText(QString()), SqlText(mailing ? QStringLiteral("1") : QStringLiteral("0")),
+            QStringLiteral("0"), SqlText(a->CityCd), SqlText(a->ProvinceCd), SqlText(a->city), SqlText(a->District),
+            SqlText(mailing ? TrimBlanks(gClientRecord.LocationCd.str()) : QString()), SqlText(a->Country),
+            SqlText(a->Districtcd)};
         if (!RunSaveStep("exec CL_CHN_INSERT_TADDRS " + args.join(QStringLiteral(", ")))) return false;
     }
     return true;

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kTitleWidth = 60;
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-
 // The one-character code of the title list's item that the cell's text begins like; empty when
 // none does.
 QString titleCode(QComboBox& titles, const QString& cell) {
@@ -33,16 +31,16 @@ QString rowValues(QComboBox& titles, const ContactRow& row) {
     const QString gender = row.Gender == u"Male" ? QStringLiteral("0")
                            : row.Gender == u"Female" ? QStringLiteral("1")
                                                      : QStringLiteral("NULL");
-    return QStringList{text(row.LastName),     text(row.MInitial),           text(row.FirstName),
-                       text(row.Comments),     text(gstrSrcSysID),           text(gstrEnsureUserID),
+    return QStringList{SqlText(row.LastName),     SqlText(row.MInitial),           SqlText(row.FirstName),
+                       SqlText(row.Comments),     SqlText(gstrSrcSysID),           SqlText(gstrEnsureUserID),
                        QStringLiteral("0"),    QStringLiteral("0"),          QStringLiteral("0"),
-                       text(titleCode(titles, row.Title)), gender,            text(row.BusinessDept),
-                       text(row.DecisionType)}
+                       SqlText(titleCode(titles, row.Title)), gender,            SqlText(row.BusinessDept),
+                       SqlText(row.DecisionType)}
         .join(u',');
 }
 
 QString listKey(const QString& kind) {
-    return text(kind) + u',' + text(gstrPolicyIssOffCd) + u',' + text(gstrRefGroupCd);
+    return SqlText(kind) + u',' + SqlText(gstrPolicyIssOffCd) + u',' + SqlText(gstrRefGroupCd);
 }
 
 bool writeList(QComboBox& titles, const QVector<ContactRow>& rows, const QString& kind) {

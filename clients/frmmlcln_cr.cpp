@@ -23,7 +23,7 @@ namespace koru::frmmlcln_cr {
 namespace {
 
 constexpr int kWidth = 45;
-constexpr qint32 kMsgNoLine1 = 15, kMsgNoState = 12, kMsgNoPostalCode = 13, kMsgNoCity = 101, kMsgNoCountry = 132;
+constexpr qint32 kFrmmlclnMsgNoLine1 = 15, kMsgNoState = 12, kMsgNoPostalCode = 13, kMsgNoCity = 101, kMsgNoCountry = 132;
 
 bool blank(const QString& text) { return TrimBlanks(text).isEmpty(); }
 
@@ -276,7 +276,7 @@ bool frmMlClientAddress2_FormValid_Core(frmMlClientAddress2& s, bool& valid) {
     const auto check = [&](const QString& value, qint32 message) {
         if (blank(value)) failures += GetMessageText(message) + QStringLiteral("\r\n");
     };
-    check(s.txtAddress21->text(), kMsgNoLine1);
+    check(s.txtAddress21->text(), kFrmmlclnMsgNoLine1);
     check(s.cmbState2->currentText(), kMsgNoState);
     check(s.cmbPostalCd2->currentText(), kMsgNoPostalCode);
     check(s.cmbCity2->currentText(), kMsgNoCity);

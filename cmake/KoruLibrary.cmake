@@ -1,12 +1,13 @@
-# koru_library(NAME [SOURCES file...] [EXCLUDE file...] DEPENDS lib...): one static library of a
-# folder, by default of every source below it but those EXCLUDE names (built by a library of their
-# own), with the project's warnings. Screen headers include their
+# koru_library(NAME [SOURCES file...] [EXCLUDE file...] [ALONE file...] DEPENDS lib...): one static
+# library of a folder, by default of every source below it but those EXCLUDE names (built by a
+# library of their own), with the project's warnings. Screen headers include their
 # generated ui_*.h, so the folders of generated headers are published to the library's users.
+# Its files compile in batches (cmake/KoruBatches.cmake) but those ALONE names.
 # Each ui_*.h is made from its .ui alone (AUTOUIC made them all anew whenever any file of the
 # library changed, and every file that includes a screen header was compiled again).
 # A folder with no sources yet gives an interface library that only passes its DEPENDS on.
 function(koru_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;EXCLUDE;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;EXCLUDE;ALONE;DEPENDS" ${ARGN})
   if(ARG_SOURCES)
     set(srcs ${ARG_SOURCES})
   else()
@@ -46,4 +47,5 @@ function(koru_library name)
   if(files GREATER 1)
     koru_precompile(${name})
   endif()
+  koru_batches(${name} ALONE ${ARG_ALONE})
 endfunction()

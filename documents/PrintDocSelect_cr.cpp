@@ -30,12 +30,11 @@ namespace koru::PrintDocSelect_cr {
 namespace {
 
 // The text literal of a value (kind 1 of SQL_FormatValue).
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
 
 // The policy-in-work key of the issued policy: office, policy, certificate, renewal, endorsement.
 QString issuedKey() {
-    return text(gstrPolicyIssOffCd) + ", " + text(gstrPolicyNo) + ", " + QString::number(glCertNo) + ", " +
-           text(gstrRenewalCertNo) + ", " + QString::number(glEndorNo);
+    return SqlText(gstrPolicyIssOffCd) + ", " + SqlText(gstrPolicyNo) + ", " + QString::number(glCertNo) + ", " +
+           SqlText(gstrRenewalCertNo) + ", " + QString::number(glEndorNo);
 }
 
 void setUpGrid(forms::Grid* g) {
@@ -107,24 +106,24 @@ void showRefusal(const QStringList& row) {
 // The key arguments every queue write starts with: WIP, iteration, office, policy, certificate,
 // renewal certificate, endorsement.
 QString queueKey() {
-    return text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " + text(gstrPolicyIssOffCd) + ", " +
-           text(gstrQueuePolicyNo) + ", " + QString::number(gstrQueueCertNo.trimmed().toInt()) + ", " +
-           text(gstrRenewalCertNo) + ", " + QString::number(glEndorNo);
+    return SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " + SqlText(gstrPolicyIssOffCd) + ", " +
+           SqlText(gstrQueuePolicyNo) + ", " + QString::number(gstrQueueCertNo.trimmed().toInt()) + ", " +
+           SqlText(gstrRenewalCertNo) + ", " + QString::number(glEndorNo);
 }
 
 // One print request: the first refusal of it is shown.
 void InsertPrintRequest(const QString& document, const QString& kind, int column) {
-    const auto refused = refusals("exec cl_chn_doc_all_tprint_priu " + queueKey() + ", 0, " + text(document) + ", " +
-                                  text(RequestMajorLine()) + ", " + text(QString()) + ", " + text(kind) + ", " +
-                                  text(QString()) + ", " + text(gstrEnsureUserID) + ", " + QString::number(column));
+    const auto refused = refusals("exec cl_chn_doc_all_tprint_priu " + queueKey() + ", 0, " + SqlText(document) + ", " +
+                                  SqlText(RequestMajorLine()) + ", " + SqlText(QString()) + ", " + SqlText(kind) + ", " +
+                                  SqlText(QString()) + ", " + SqlText(gstrEnsureUserID) + ", " + QString::number(column));
     if (!refused.isEmpty()) showRefusal(refused.first());
 }
 
 // The recipients of one document copy: each refusing row is shown.
 void InsertRecipients(const QString& document, const QString& copy, int count) {
-    for (const QStringList& r : refusals("exec cl_chn_doc_all_trecipient_pri " + queueKey() + ", " + text(document) +
-                                         ", " + text(RequestMajorLine()) + ", " + text(copy) + ", " +
-                                         QString::number(count) + ", " + text(gstrEnsureUserID)))
+    for (const QStringList& r : refusals("exec cl_chn_doc_all_trecipient_pri " + queueKey() + ", " + SqlText(document) +
+                                         ", " + SqlText(RequestMajorLine()) + ", " + SqlText(copy) + ", " +
+                                         QString::number(count) + ", " + SqlText(gstrEnsureUserID)))
         showRefusal(r);
 }
 
@@ -164,8 +163,8 @@ void PopulateDocGrid(frmPrintDocSelect& s) {
     const QString language = QString::number(LanguageCode(s));
     const QString command =
         gstrAppMode != u"QS"
-            ? "exec cl_chn_doc_populate_docgrid_w " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " +
-                  text(gstrRIAttachFlag) + ", " + language + ", " + text(gstrReviewlist)
+            ? "exec cl_chn_doc_populate_docgrid_w " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " +
+                  SqlText(gstrRIAttachFlag) + ", " + language + ", " + SqlText(gstrReviewlist)
             : "exec cl_chn_doc_populate_docgrid " + issuedKey() + ", " + language;
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows)) return;
@@ -187,8 +186,8 @@ void PopulateDocGrid(frmPrintDocSelect& s) {
 
 void ManuscriptCheck(frmPrintDocSelect& s) {
     const QString command = gstrAppMode != u"QS"
-                                ? "exec cl_chn_doc_all_tmansendtw_prs " + text(gstrRefNo) + ", " + text(gstrWipIterNo) +
-                                      ", " + SQL_FormatValue(QStringLiteral("0"), 2) + ", " + text(QStringLiteral("Y"))
+                                ? "exec cl_chn_doc_all_tmansendtw_prs " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) +
+                                      ", " + SQL_FormatValue(QStringLiteral("0"), 2) + ", " + SqlText(QStringLiteral("Y"))
                                 : "exec cl_chn_doc_all_tmansendt_prs " + issuedKey();
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows)) return;
@@ -225,13 +224,13 @@ bool Form_Load_Core(frmPrintDocSelect& s) {
     s.fraPrintDocs->setVisible(true);
 
     QVector<QStringList> rows;
-    if (ReadCommandRows("select major_line_cd from tproduct where product_cd = " + text(gstrProductCd), &rows))
+    if (ReadCommandRows("select major_line_cd from tproduct where product_cd = " + SqlText(gstrProductCd), &rows))
         for (const QStringList& r : rows) gstrMajorlineCd = FixedWidth(r.value(0), 2);
     if (gstrAppMode == u"NW") gstrAppMode = QStringLiteral("NS");
     PopulateDocGrid(s);
     // The policy's own branch for what follows; the session's default branch and sub-branch stay.
     rows.clear();
-    if (ReadCommandRows("select branch_cd from tpolicyw where wip_no = " + text(gstrRefNo.trimmed()), &rows))
+    if (ReadCommandRows("select branch_cd from tpolicyw where wip_no = " + SqlText(gstrRefNo.trimmed()), &rows))
         for (const QStringList& r : rows) gstrPolDetBranchCd = r.value(0).trimmed();
     gstrPrintPolicyNo = FixedWidth(gstrPolicyNo, 10);
     forms::setMousePointer(forms::vbDefault);
@@ -298,8 +297,8 @@ bool cmdOK_Click_Core(frmPrintDocSelect& s) {
     // A quote whose inception flag the server refused has said why: nothing is queued, the
     // choice stays for another try.
     if (gstrAppMode.left(1) == u"Q" &&
-        !SendCommandAccepted("exec cl_chn_doc_tobeadvised " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " +
-                             text(s.chkInception->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))))
+        !SendCommandAccepted("exec cl_chn_doc_tobeadvised " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " +
+                             SqlText(s.chkInception->isChecked() ? QStringLiteral("1") : QStringLiteral("0"))))
         return false;
     forms::setMousePointer(forms::vbHourglass);
     gstrQueuePolicyNo = gstrAppMode != u"NS" ? gstrPolicyNo : gstrPrintPolicyNo;
@@ -308,7 +307,7 @@ bool cmdOK_Click_Core(frmPrintDocSelect& s) {
     QueuePrintRequests(s);
     s.hide();
     if (gstrReturnStatus == u"0") {
-        const QString key = text(gstrRefNo) + ", " + text(gstrWipIterNo);
+        const QString key = SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo);
         // Rows left in the queue would be printed for a number the user gave up: a refused
         // removal (the server said why) keeps the choice on the screen and marks no sheet.
         const bool requestsGone = SendCommandAccepted("exec Cl_chn_doc_All_tpolprtq_prd " + key);

@@ -37,8 +37,6 @@ namespace {
 constexpr qint32 kMsgNoPolicyNumber = 771;
 constexpr qint16 kBindFailed = 2;
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-
 QString rightTrimmed(QString value) {
     while (value.endsWith(u' ')) value.chop(1);
     return value;
@@ -117,8 +115,8 @@ bool Form_Load_Core(frmPrintDocs& s) {
     CenterForm(&s);
     forms::setMousePointer(forms::vbHourglass);
     QVector<QStringList> rows;
-    if (ReadCommandRows("exec koru_gr_tproddoc_prs " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " +
-                            text(gstrPolicyIssOffCd),
+    if (ReadCommandRows("exec koru_gr_tproddoc_prs " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " +
+                            SqlText(gstrPolicyIssOffCd),
                         &rows)) {
         for (const QStringList& r : rows) s.lstDocTypes->addItem(ListItem(r.value(0).trimmed(), r.value(1).trimmed()));
         s.lstDocTypes->addItem(ListItem(QString::fromLatin1(kConfirmationSheet), QString()));
@@ -193,9 +191,9 @@ bool cmdOK_Click_Core(frmPrintDocs& s) {
             decCode = code;
         } else if (name == QLatin1String(kConfirmationSheet)) {
             confirmation = true;
-        } else if (!SendCommandAccepted("exec koru_gr_tprintreq_pri " + text(gstrPolicyIssOffCd) + ", " +
-                                        text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " + text(name) + ", " +
-                                        text(code))) {
+        } else if (!SendCommandAccepted("exec koru_gr_tprintreq_pri " + SqlText(gstrPolicyIssOffCd) + ", " +
+                                        SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " + SqlText(name) + ", " +
+                                        SqlText(code))) {
             // The server said why; the user may choose again.
             forms::setMousePointer(forms::vbDefault);
             return true;
@@ -209,8 +207,8 @@ bool cmdOK_Click_Core(frmPrintDocs& s) {
     if (decPage) {
         qint32 job = -1;
         QVector<QStringList> rows;
-        if (ReadCommandRows("exec koru_gr_latest_job_no " + text(gstrPolicyNo) + ", " + QString::number(glCertNo) + ", " +
-                                text(decCode),
+        if (ReadCommandRows("exec koru_gr_latest_job_no " + SqlText(gstrPolicyNo) + ", " + QString::number(glCertNo) + ", " +
+                                SqlText(decCode),
                             &rows))
             for (const QStringList& r : rows) job = r.value(0).trimmed().toInt();
         status = WaitForBind(s);
@@ -292,9 +290,9 @@ bool RunBind_Core(frmPrintDocs& s) {
 
 qint16 Bind_Status_Core(frmPrintDocs&) {
     QVector<QStringList> rows;
-    if (!ReadCommandRows("exec koru_gr_chk_triprmtr " + text(gstrPolicyIssOffCd) + ", " + text(gstrPolicyNo) + ", " +
-                             QString::number(glCertNo) + ", " + text(gstrRenewalCertNo) + ", " +
-                             QString::number(glEndorNo) + ", " + text(gstrRefNo) + ", " + text(gstrWipIterNo),
+    if (!ReadCommandRows("exec koru_gr_chk_triprmtr " + SqlText(gstrPolicyIssOffCd) + ", " + SqlText(gstrPolicyNo) + ", " +
+                             QString::number(glCertNo) + ", " + SqlText(gstrRenewalCertNo) + ", " +
+                             QString::number(glEndorNo) + ", " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo),
                          &rows) ||
         rows.isEmpty())
         return 0;
@@ -302,9 +300,9 @@ qint16 Bind_Status_Core(frmPrintDocs&) {
 }
 
 bool ValidEndEffDt_Core(frmPrintDocs&) {
-    return SendCommandAccepted("exec cl_cr_validate_endeffdt " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " +
-                               text(gstrRefGroupCd) + ", " + text(gstrPolicyIssOffCd) + ", " + text(gstrPolicyNo) +
-                               ", " + QString::number(glCertNo) + ", " + text(gstrRenewalCertNo) + ", " +
+    return SendCommandAccepted("exec cl_cr_validate_endeffdt " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " +
+                               SqlText(gstrRefGroupCd) + ", " + SqlText(gstrPolicyIssOffCd) + ", " + SqlText(gstrPolicyNo) +
+                               ", " + QString::number(glCertNo) + ", " + SqlText(gstrRenewalCertNo) + ", " +
                                QString::number(glEndorNo) + ", " + QString::number(GetListLanguageId()));
 }
 
@@ -313,8 +311,8 @@ QString chkpolno_Core(frmPrintDocs&) {
     if (GInfoScreen* gi = LoadedGInfoScreen()) producer = gi->txtProducerCd->text().trimmed();
     QVector<QStringList> rows;
     QString last;
-    if (ReadCommandRows("exec cl_cr_check_policy_no " + text(gstrRefGroupCd) + ", " + text(producer) + ", " +
-                            text(gstrProductCd) + ", " + text(gstrPolicyNo) + ", " + text(gstrPolIssCompCd),
+    if (ReadCommandRows("exec cl_cr_check_policy_no " + SqlText(gstrRefGroupCd) + ", " + SqlText(producer) + ", " +
+                            SqlText(gstrProductCd) + ", " + SqlText(gstrPolicyNo) + ", " + SqlText(gstrPolIssCompCd),
                         &rows))
         for (const QStringList& r : rows) last = r.value(0).trimmed();
     if (last == u"0") return QString();
@@ -323,20 +321,20 @@ QString chkpolno_Core(frmPrintDocs&) {
 }
 
 bool RecordTypeCdUpdate_Core(frmPrintDocs&, const QString& recordTypeCd) {
-    return SendCommandAccepted("exec cl_cr_upd_recd_type_cd " + text(gstrRefNo.trimmed()) + ", " +
-                               text(gstrWipIterNo.trimmed()) + ", " + text(recordTypeCd.trimmed()) + ", " +
-                               text(gstrEnsureUserID));
+    return SendCommandAccepted("exec cl_cr_upd_recd_type_cd " + SqlText(gstrRefNo.trimmed()) + ", " +
+                               SqlText(gstrWipIterNo.trimmed()) + ", " + SqlText(recordTypeCd.trimmed()) + ", " +
+                               SqlText(gstrEnsureUserID));
 }
 
 bool UpdatePolNo_Core(frmPrintDocs&) {
     if (gstrRenewalCertNo.trimmed().isEmpty()) gstrRenewalCertNo = QStringLiteral("000000");
-    if (!SendCommandAccepted("exec cl_cr_update_polno " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " +
-                             text(rightTrimmed(gstrPolicyNo)) + ", " + QString::number(glCertNo)))
+    if (!SendCommandAccepted("exec cl_cr_update_polno " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " +
+                             SqlText(rightTrimmed(gstrPolicyNo)) + ", " + QString::number(glCertNo)))
         return false;
     QVector<QStringList> rows;
-    if (ReadCommandRows("exec cl_chn_Getnext_endors_no " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " +
-                            text(gstrPolicyIssOffCd) + ", " + text(gstrPolicyNo) + ", " + QString::number(glCertNo) +
-                            ", " + text(gstrRenewalCertNo) + ", 1, " + text(gstrRefGroupCd),
+    if (ReadCommandRows("exec cl_chn_Getnext_endors_no " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " +
+                            SqlText(gstrPolicyIssOffCd) + ", " + SqlText(gstrPolicyNo) + ", " + QString::number(glCertNo) +
+                            ", " + SqlText(gstrRenewalCertNo) + ", 1, " + SqlText(gstrRefGroupCd),
                         &rows))
         for (const QStringList& r : rows) glEndorNo = r.value(0).trimmed().toInt();
     return true;

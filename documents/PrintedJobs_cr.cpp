@@ -30,7 +30,7 @@ namespace koru::PrintedJobs_cr {
 
 namespace {
 
-constexpr int kColumns = 10;
+constexpr int kPrintedJobsColumns = 10;
 constexpr int kColJobNo = 6;
 constexpr int kColDocument = 10;
 
@@ -38,11 +38,11 @@ struct Column {
     const char* header;
     int twips;  // 0 hides; -1 the grid's default
 };
-constexpr Column kGridColumns[kColumns] = {{" ", 4}, {"Date Printed", 15}, {"Time Printed", 15}, {"Document", 12},
+constexpr Column kGridColumns[kPrintedJobsColumns] = {{" ", 4}, {"Date Printed", 15}, {"Time Printed", 15}, {"Document", 12},
                                            {"User ID", 7}, {"Job No", 0}, {"Reprint Dt", 9}, {"Rprt Reason", -1},
                                            {"Rprt ID", 7}, {"Report ID", -1}};
 // The grid's widths are in characters: about 120 twips each.
-constexpr int kTwipsPerCharacter = 120;
+constexpr int kPrintedJobsTwipsPerCharacter = 120;
 
 // The seven fields of the header.
 std::array<QLineEdit*, 7> headerFields(frmPrintedJobs& s) {
@@ -139,14 +139,14 @@ bool InitGrid_Core(frmPrintedJobs& s) {
     forms::Grid* g = s.vaJobList;
     g->setFixedRows(1);
     g->setFixedCols(1);
-    g->setMaxCols(kColumns);
+    g->setMaxCols(kPrintedJobsColumns);
     g->setColWidth(0, 0);
-    for (int c = 1; c <= kColumns; ++c) {
+    for (int c = 1; c <= kPrintedJobsColumns; ++c) {
         const Column& col = kGridColumns[c - 1];
         g->setTextMatrix(0, c,
                          c == 1 ? QStringLiteral(" ")
                                 : TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QLatin1String(col.header), 0));
-        if (col.twips >= 0) g->setColWidth(c, col.twips * kTwipsPerCharacter);
+        if (col.twips >= 0) g->setColWidth(c, col.twips * kPrintedJobsTwipsPerCharacter);
     }
     g->setProtect(true);
     return true;
@@ -168,11 +168,11 @@ bool GetDocs_Core(frmPrintedJobs& s, const QString& wipNo, const QString& policy
     for (int r = 0; r < rows.size(); ++r) {
         const QStringList& row = rows[r];
         const int line = r + 1;
-        const QString cells[kColumns] = {QString::number(line), FormatServerDate(row.value(0)), shortTime(row.value(0)),
+        const QString cells[kPrintedJobsColumns] = {QString::number(line), FormatServerDate(row.value(0)), shortTime(row.value(0)),
                                          row.value(1).trimmed(), row.value(2).trimmed(), row.value(3).trimmed(),
                                          FormatServerDate(row.value(6)), row.value(4).trimmed(), row.value(5).trimmed(),
                                          row.value(7).trimmed()};
-        for (int c = 1; c <= kColumns; ++c) g->setTextMatrix(line, c, cells[c - 1]);
+        for (int c = 1; c <= kPrintedJobsColumns; ++c) g->setTextMatrix(line, c, cells[c - 1]);
         s.jobsListed.push_back({row.value(0), row.value(2).trimmed()});
     }
     return true;

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include "documents/documents_constants.h"
 
 namespace koru {
 
@@ -28,8 +29,6 @@ constexpr qint32 kMsgRecreateDocument = 21496;
 constexpr qint32 kMsgRecreateAsk = 21497;
 constexpr qint32 kMsgRecreateWarning = 21498;
 constexpr qint32 kMsgRecreateTitle = 21499;
-constexpr qint32 kMsgBusinessQuestion = 21500;
-constexpr qint32 kMsgBusinessCaption = 21501;
 constexpr qint32 kMsgFolderNotMade = 21502;
 
 QString withSlash(const QString& folder) {

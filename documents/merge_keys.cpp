@@ -23,13 +23,12 @@
 #include <array>
 #include <map>
 #include <vector>
+#include "documents/documents_constants.h"
 
 namespace koru {
 
 namespace {
 
-constexpr qint32 kMsgBusinessQuestion = 21500;
-constexpr qint32 kMsgBusinessCaption = 21501;
 constexpr qint32 kMsgExposureQuestion = 25800;
 constexpr qint32 kMsgExposureCaption = 25801;
 

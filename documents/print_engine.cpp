@@ -10,12 +10,12 @@
 #include "platform/wordproc/show.h"
 
 #include <QFile>
+#include "documents/documents_constants.h"
 
 namespace koru {
 
 namespace {
 
-constexpr QChar kLineMark(13);
 constexpr qint32 kMsgPartlyFilled = 1523;
 
 PrintEngineFn& installedEngine() {

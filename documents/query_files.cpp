@@ -14,12 +14,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include "documents/documents_constants.h"
 
 namespace koru {
 
 namespace {
-
-constexpr QChar kLineMark(13);  // the word processor's paragraph mark
 
 // Large enough that no query of a file is cut.
 constexpr int kWholeValue = 1 << 20;

@@ -32,7 +32,7 @@ constexpr int kSortById = 1, kSortByLabel = 2, kSortByTranslation = 3;
 
 QString translated(const QString& text) { return TranslateLabel(text); }
 
-bool isEnglish(const QString& languageName) { return languageName.trimmed().toUpper() == u"ENGLISH"; }
+bool labelHelpIsEnglish(const QString& languageName) { return languageName.trimmed().toUpper() == u"ENGLISH"; }
 
 bool labelsMeant() {
     QWidget* entry = forms::loadedScreen(QStringLiteral("frmLabelEntry"));
@@ -132,7 +132,7 @@ bool frmLabelHelp_Form_Load_Core(frmLabelHelp& s) {
     const int unit = m.horizontalAdvance(u'X');
     s.lblLabelID->setFixedWidth(unit * (kLabelAt - kNumberAt) + s.lstFind->frameWidth() + 4);
     s.lblLabel->setFixedWidth(unit * (kTranslationAt - kLabelAt));
-    const bool english = isEnglish(s.lblLanguage->text());
+    const bool english = labelHelpIsEnglish(s.lblLanguage->text());
     s.lblTranslation->setVisible(!english);
     s.optTranslation->setVisible(!english);
     const int columns = english ? kTranslationAt - 3 : kEntryWidth;
@@ -153,7 +153,7 @@ bool frmLabelHelp_LoadAllLblMsgs_Core(frmLabelHelp& s) {
                             QString::number(sortCode(s)) + ", '', ''";
     QVector<QStringList> rows;
     if (ReadCommandRows(command, &rows)) {
-        const bool english = isEnglish(s.lblLanguage->text());
+        const bool english = labelHelpIsEnglish(s.lblLanguage->text());
         const QSignalBlocker quiet(s.lstFind);
         s.lstFind->clear();
         for (const QStringList& row : rows) {

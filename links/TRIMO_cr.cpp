@@ -33,8 +33,6 @@ constexpr int kCols = 10;
 
 const QStringList kSequences{QStringLiteral("SI"), QStringLiteral("SC"), QStringLiteral("SP"), QStringLiteral("SS")};
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-
 // Titles of grid columns 0 to 3 in a sequence's order, then the five every sequence shows.
 QStringList titles(const QString& sequence) {
     QStringList lead;
@@ -138,7 +136,7 @@ bool frmTrimo_cboUsrId_Click_Core(frmTrimo& s) {
     if (!kSequences.contains(gstrDisplaySeq)) return true;
     bool ran = false;
     const QVector<QStringList> rows =
-        listRows("exec cl_cr_Select_List1 " + text(user) + ", '" + SQL_EscapeQuotes(gstrDisplaySeq) + u'\'', &ran);
+        listRows("exec cl_cr_Select_List1 " + SqlText(user) + ", '" + SQL_EscapeQuotes(gstrDisplaySeq) + u'\'', &ran);
     if (ran && !rows.isEmpty()) s.load_Trimo_grid(rows);
     return true;
 }
@@ -146,7 +144,7 @@ bool frmTrimo_cboUsrId_Click_Core(frmTrimo& s) {
 bool frmTrimo_get_Trimo_grid_data_Core(frmTrimo& s, bool& result) {
     result = true;
     bool ran = false;
-    const QVector<QStringList> rows = listRows("exec cl_cr_Select_List1 " + text(gstrDisplaySeq), &ran);
+    const QVector<QStringList> rows = listRows("exec cl_cr_Select_List1 " + SqlText(gstrDisplaySeq), &ran);
     if (!ran) return true;
     if (rows.isEmpty()) result = false;
     else s.load_Trimo_grid(rows);

@@ -36,7 +36,7 @@ namespace koru::durl_cr {
 
 namespace {
 
-constexpr qint32 kMsgReplaceList = 133;
+constexpr qint32 kDurlMsgReplaceList = 133;
 constexpr qint32 kMsgProducerStage = 1143;
 constexpr qint32 kMsgListStage = 1144;
 constexpr qint32 kMsgDetails = 1145;
@@ -64,7 +64,7 @@ constexpr int kColWip = 9;
 constexpr int kColEndorsement = 10;
 constexpr int kColKind = 1;
 
-const char* const kSequences[] = {"MI", "MC", "MB", "MP"};
+const char* const kDurlSequences[] = {"MI", "MC", "MB", "MP"};
 
 // The request row's columns, in the order the request list gives them.
 const char* const kCaptions[] = {"Insured Name", "Policy Status", "Policy No.", "Producing Office", "D && B Number",
@@ -80,7 +80,7 @@ constexpr int kLayouts[4][11] = {
 
 int sequenceIndex(const QString& sequence) {
     for (int i = 0; i < 4; ++i)
-        if (sequence.trimmed() == QLatin1String(kSequences[i])) return i;
+        if (sequence.trimmed() == QLatin1String(kDurlSequences[i])) return i;
     return -1;
 }
 
@@ -100,7 +100,7 @@ void setCaptionWidth(forms::Grid* grid, int col, const QString& caption) {
     grid->setColWidthInChars(col, digits);
 }
 
-QString lit(const QString& value) { return SQL_FormatValue(value, 1); }
+QString durlLit(const QString& value) { return SQL_FormatValue(value, 1); }
 QString num(const QString& value) { return SQL_FormatValue(value, 2); }
 
 // A message about the WIP in work, with its number when there is one.
@@ -246,8 +246,8 @@ bool grid_durlDetails(frmDurl& s) {
 
 bool load_durlDetails(frmDurl& s) {
     QVector<QStringList> locations;
-    if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_locations ") + lit(gstrRefNo) + QStringLiteral(", ") +
-                             lit(gstrRefGroupCd),
+    if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_locations ") + durlLit(gstrRefNo) + QStringLiteral(", ") +
+                             durlLit(gstrRefGroupCd),
                          &locations))
         return true;
     if (locations.isEmpty()) {
@@ -258,7 +258,7 @@ bool load_durlDetails(frmDurl& s) {
     forms::Grid* grid = s.grddurlsel;
     for (const QStringList& location : locations) {
         QVector<QStringList> coverages;
-        if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_coverage ") + lit(gstrRefNo) + QStringLiteral(", ") +
+        if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_coverage ") + durlLit(gstrRefNo) + QStringLiteral(", ") +
                                  QString::number(location.value(0).trimmed().toInt()) + QStringLiteral(", '1'"),
                              &coverages))
             continue;
@@ -332,8 +332,8 @@ bool Form_Load_Core(frmDurl& s) {
 bool get_Durl_grid_data_Core(frmDurl& s) {
     s.lblsel->setText(GetMessageText(kMsgLoading));
     QVector<QStringList> rows;
-    if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_Request ") + lit(gstrDisplaySeq.left(2)) +
-                             QStringLiteral(", 'DURLUSR', ") + lit(gstrRefGroupCd),
+    if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_Request ") + durlLit(gstrDisplaySeq.left(2)) +
+                             QStringLiteral(", 'DURLUSR', ") + durlLit(gstrRefGroupCd),
                          &rows))
         return true;
     if (rows.isEmpty()) return false;
@@ -376,7 +376,7 @@ bool Timer1_Timer_Core(frmDurl& s) {
 
 bool SEQ_Click_Core(frmDurl& s, int index) {
     if (index < 0 || index > 3) return true;
-    if (gstrDisplaySeq.trimmed() == QLatin1String(kSequences[index])) {
+    if (gstrDisplaySeq.trimmed() == QLatin1String(kDurlSequences[index])) {
         s.SEQ[index]->setChecked(true);
         return true;
     }
@@ -384,7 +384,7 @@ bool SEQ_Click_Core(frmDurl& s, int index) {
     s.setEnabled(false);
     for (QAction* a : s.SEQ) a->setChecked(false);
     s.grddurlsel->setRows(1);
-    gstrDisplaySeq = QString::fromLatin1(kSequences[index]);
+    gstrDisplaySeq = QString::fromLatin1(kDurlSequences[index]);
     s.Form_Load();
     return true;
 }
@@ -456,9 +456,9 @@ bool txtReqOffice_KeyPress_Core(frmDurl& s, qint16& keyAscii) {
 bool EndorseReq_Core(frmDurl& s) {
     forms::HourglassPointer hourglass;
     QVector<QStringList> rows;
-    return ReadCommandRows(QStringLiteral("Execute cl_cr_select_policy ") + lit(gstrPolicyIssOffCd) +
-                               QStringLiteral(", ") + lit(s.GetPolicyNo().trimmed()) + QStringLiteral(", ") +
-                               lit(gstrAppMode.trimmed()) + QStringLiteral(", ") + lit(gstrEnsureUserID.trimmed()),
+    return ReadCommandRows(QStringLiteral("Execute cl_cr_select_policy ") + durlLit(gstrPolicyIssOffCd) +
+                               QStringLiteral(", ") + durlLit(s.GetPolicyNo().trimmed()) + QStringLiteral(", ") +
+                               durlLit(gstrAppMode.trimmed()) + QStringLiteral(", ") + durlLit(gstrEnsureUserID.trimmed()),
                            &rows) &&
            !rows.isEmpty();
 }
@@ -472,7 +472,7 @@ bool SetMajorMinorCodes_Core(frmDurl& s) {
     s.strMajorLine.clear();
     s.strMinorLine.clear();
     QVector<QStringList> rows;
-    if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_Mjl ") + lit(gstrRefNo), &rows)) {
+    if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_Mjl ") + durlLit(gstrRefNo), &rows)) {
         forms::setMousePointer(0);
         forms::MsgBox(GetMessageText(kMsgLinesNotRead), forms::vbCritical, gstrAppTitle);
         s.FrmShow->show();
@@ -492,9 +492,9 @@ bool SetMajorMinorCodes_Core(frmDurl& s) {
 
 QString GetDurlPolInceptDate_Core(frmDurl& s) {
     QVector<QStringList> rows;
-    const QString call = QStringLiteral("Execute cl_cr_Select_InceptDate ") + lit(gstrRefGroupCd) +
-                         QStringLiteral(", ") + lit(gstrRefNo.leftJustified(10, u' ', true)) + QStringLiteral(", ") +
-                         lit(gstrWipIterNo.leftJustified(2, u' ', true));
+    const QString call = QStringLiteral("Execute cl_cr_Select_InceptDate ") + durlLit(gstrRefGroupCd) +
+                         QStringLiteral(", ") + durlLit(gstrRefNo.leftJustified(10, u' ', true)) + QStringLiteral(", ") +
+                         durlLit(gstrWipIterNo.leftJustified(2, u' ', true));
     if (!ReadCommandRows(call, &rows)) {
         forms::MsgBox(GetMessageText(kMsgDateNotRead), forms::vbCritical, gstrAppTitle);
         s.FrmShow->show();
@@ -512,7 +512,7 @@ bool get_producer_Core(frmDurl& s) {
     s.lblOrgPrdCD->clear();
     s.lblOrgPrdNM->clear();
     QVector<QStringList> rows;
-    const QString key = lit(gstrRefNo.trimmed()) + QStringLiteral(", ") + lit(gstrRefGroupCd.trimmed());
+    const QString key = durlLit(gstrRefNo.trimmed()) + QStringLiteral(", ") + durlLit(gstrRefGroupCd.trimmed());
     if (ReadCommandRows(QStringLiteral("Execute cl_cr_Select_LocProd ") + key, &rows) && !rows.isEmpty()) {
         s.lblOrgPrdNM->setText(rows.first().value(0).trimmed());
     } else {
@@ -534,7 +534,7 @@ bool get_producer_Core(frmDurl& s) {
 bool check_durl_grid_Core(frmDurl& s) {
     s.grddurlsel->setRows(2);
     if (s.grddurlsel->TextMatrix(1, 0).trimmed().isEmpty()) return true;
-    return forms::MsgBox(GetMessageText(kMsgReplaceList), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) ==
+    return forms::MsgBox(GetMessageText(kDurlMsgReplaceList), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) ==
            forms::vbYes;
 }
 
@@ -640,7 +640,7 @@ bool cmdPrint_Click_Core(frmDurl& s) {
     gstrRefNo = s.grddurlsel->TextMatrix(row, kColWip).leftJustified(10, u' ', true);
     const QString wip = gstrRefNo.trimmed();
     QVector<QStringList> rows;
-    if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_Mjl ") + lit(gstrRefNo), &rows)) return true;
+    if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_Mjl ") + durlLit(gstrRefNo), &rows)) return true;
     if (rows.isEmpty()) {
         forms::MsgBox(GetMessageText(kMsgPrintFailed) + u' ' + wip + u'.', forms::vbCritical, gstrAppTitle);
         return true;
@@ -651,10 +651,10 @@ bool cmdPrint_Click_Core(frmDurl& s) {
         return true;
     }
     // A refusal is said by the command layer; the box says which WIP it was.
-    if (!RunSaveStep(QStringLiteral("Execute cl_cr_Insert_TRPTCNTL ") + lit(gstrRefNo) + QStringLiteral(", ") +
+    if (!RunSaveStep(QStringLiteral("Execute cl_cr_Insert_TRPTCNTL ") + durlLit(gstrRefNo) + QStringLiteral(", ") +
                      num(s.grddurlsel->TextMatrix(row, kColRequestNumber)) + QStringLiteral(", ") +
                      num(s.grddurlsel->TextMatrix(row, kColEndorsement).trimmed()) + QStringLiteral(", ") +
-                     lit(gstrEnsureUserID.trimmed()) + QStringLiteral(", ") + lit(major)))
+                     durlLit(gstrEnsureUserID.trimmed()) + QStringLiteral(", ") + durlLit(major)))
         forms::MsgBox(GetMessageText(kMsgPrintFailed) + u' ' + wip + u'.', forms::vbCritical, gstrAppTitle);
     return true;
 }

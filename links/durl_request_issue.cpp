@@ -40,8 +40,6 @@ bool query(const QString& command, QVector<QStringList>* rows) {
 
 QString values(std::initializer_list<QString> literals) { return QStringList(literals).join(QStringLiteral(", ")); }
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-
 // A date of a row (the server's long form or a short date) in the user's short-date form.
 QDate dayOf(const QString& v) {
     const auto parsed = ParseDateText(v);
@@ -83,12 +81,12 @@ void recordRequests(const HistoricRequests& created, const QString& policy, qint
     for (const HistoricRequestRef& h : created)
         for (int i = 1; i <= h->ClassPerilCount(); ++i)
             commands << "EXECUTE cl_cr_durl_insert_request " +
-                            values({QStringLiteral("1"), text(policy), QString::number(certificate), text(renewal),
+                            values({QStringLiteral("1"), SqlText(policy), QString::number(certificate), SqlText(renewal),
                                     QString::number(endorsement), SQL_FormatValue(request.EffectiveDate(), 4),
-                                    SQL_FormatValue(request.ExpirationDate(), 4), text(h->CountryCode),
-                                    QString::number(h->RequestNumber), QStringLiteral("0"), text(h->OfficeCode),
-                                    text(h->PaymentMethodCode), text(h->MajorLineCode), text(h->MinorLineCode),
-                                    text(h->ClassPerilCode(i)), text(gstrLoginID)});
+                                    SQL_FormatValue(request.ExpirationDate(), 4), SqlText(h->CountryCode),
+                                    QString::number(h->RequestNumber), QStringLiteral("0"), SqlText(h->OfficeCode),
+                                    SqlText(h->PaymentMethodCode), SqlText(h->MajorLineCode), SqlText(h->MinorLineCode),
+                                    SqlText(h->ClassPerilCode(i)), SqlText(gstrLoginID)});
     if (commands.isEmpty()) return;
     for (;;) {
         {
@@ -117,7 +115,7 @@ DurlRequestScreenEntries& DurlRequestScreens() {
 bool SelectDurlRequestMain(int kind, const QString& policy, qint32 certificate, const QString& renewal,
                            qint32 endorsement, QVector<QStringList>* rows) {
     return query("Execute cl_cr_durl_request_sel_main " +
-                     values({QString::number(kind), text(policy), QString::number(certificate), text(renewal),
+                     values({QString::number(kind), SqlText(policy), QString::number(certificate), SqlText(renewal),
                              QString::number(endorsement)}),
                  rows);
 }
@@ -125,16 +123,16 @@ bool SelectDurlRequestMain(int kind, const QString& policy, qint32 certificate, 
 bool SelectDurlClassPerils(const QString& policy, qint32 certificate, const QString& renewal, qint32 endorsement,
                            QVector<QStringList>* rows) {
     return query("Execute cl_cr_durl_sel_class_perils " +
-                     values({text(policy), QString::number(certificate), text(renewal), QString::number(endorsement)}),
+                     values({SqlText(policy), QString::number(certificate), SqlText(renewal), QString::number(endorsement)}),
                  rows);
 }
 
 bool SelectDurlRequestWip(int kind, const QString& wip, const QString& iteration, QVector<QStringList>* rows) {
-    return query("Execute cl_cr_durl_sel_req_wip " + values({QString::number(kind), text(wip), text(iteration)}), rows);
+    return query("Execute cl_cr_durl_sel_req_wip " + values({QString::number(kind), SqlText(wip), SqlText(iteration)}), rows);
 }
 
 bool SelectDurlClassPerilsWip(const QString& wip, const QString& iteration, QVector<QStringList>* rows) {
-    return query("Execute cl_cr_durl_sel_classperils_WIP" + values({text(wip), text(iteration)}), rows);
+    return query("Execute cl_cr_durl_sel_classperils_WIP" + values({SqlText(wip), SqlText(iteration)}), rows);
 }
 
 void ReadDurlRequestRows(const QVector<QStringList>& rows, clsDURLInformation& info, gateways::DURLRequest* request) {
@@ -167,7 +165,7 @@ void IssueDurlRequest(const QString& policy, qint32 certificate, const QString& 
         const QString letter = transaction.trimmed().left(1).toUpper();
         const auto requestRows = [&](int kind, QVector<QStringList>* rows) {
             return query("Execute cl_cr_durl_select_request " +
-                             values({QString::number(kind), text(policy), QString::number(certificate), text(renewal),
+                             values({QString::number(kind), SqlText(policy), QString::number(certificate), SqlText(renewal),
                                      SQL_FormatValue(inception, 4)}),
                          rows);
         };

@@ -18,12 +18,11 @@
 #include "producers/producer_load.h"
 #include "shell/rights.h"
 #include "shell/startup_steps.h"
+#include "links/links_constants.h"
 
 namespace koru {
 
 namespace {
-
-constexpr qint32 kLabelFreeWip = 191500;
 
 }  // namespace
 

@@ -28,6 +28,7 @@
 
 #include <QKeyEvent>
 #include <QPointer>
+#include "links/links_constants.h"
 
 namespace koru {
 
@@ -49,7 +50,6 @@ constexpr qint32 kMsgNoSectionCurrent = 1341;
 constexpr qint32 kMsgNotUpdated = 1581;
 constexpr qint32 kMsgNotYetEffective = 2503;
 constexpr qint32 kMsgMinorLineDiffers = 2519;
-constexpr qint32 kLabelFreeWip = 191500;
 constexpr qint32 kLabelProducer = 789;
 
 struct GridColumn {

@@ -23,9 +23,9 @@ constexpr qint32 kMsgNoMajorMinor = 1905;
 constexpr qint32 kMsgNoPeril = 1906;
 constexpr qint32 kMsgNoConnection = 1907;
 constexpr qint32 kMsgNoRequest = 1908;
-constexpr qint32 kMsgNoMajorLine = 1909;
+constexpr qint32 kFrmInsertRequestMsgNoMajorLine = 1909;
 constexpr qint32 kMsgSubmitted = 1910;
-const QString kSource = QStringLiteral("Insert DURL Request");
+const QString kFrmInsertRequestSource = QStringLiteral("Insert DURL Request");
 
 QString codeEntry(const QString& name, const QString& code) { return name + " (" + code + ")"; }
 
@@ -84,7 +84,7 @@ links::HistoricRequestRef frmInsertRequest::entry(const char* operation, const c
                                                   const KeyCollection& kcolOffices,
                                                   const KeyCollection& kcolPaymentMethods,
                                                   const links::clsHistoricRequest* old) {
-    const QString source = kSource + "::" + QLatin1String(operation);
+    const QString source = kFrmInsertRequestSource + "::" + QLatin1String(operation);
     if (!objMessage) {
         forms::MsgBox(QStringLiteral("The Message Source object passed into this screen is invalid."), forms::vbOKOnly,
                       source);
@@ -92,7 +92,7 @@ links::HistoricRequestRef frmInsertRequest::entry(const char* operation, const c
     }
     const qint32 missing = !objConnection ? kMsgNoConnection
                            : !objRequest  ? kMsgNoRequest
-                           : !objMajorLine ? kMsgNoMajorLine
+                           : !objMajorLine ? kFrmInsertRequestMsgNoMajorLine
                                            : 0;
     if (missing) {
         objMessage->DisplayOK(missing, nullptr, source);
@@ -199,7 +199,7 @@ void frmInsertRequest::cmdSubmitRequest_Click() {
                            : lstCoverages->selectedItems().isEmpty() ? kMsgNoPeril
                                                                      : 0;
     if (missing) {
-        if (mobjMessage) mobjMessage->DisplayOK(missing, nullptr, kSource);
+        if (mobjMessage) mobjMessage->DisplayOK(missing, nullptr, kFrmInsertRequestSource);
         return;
     }
     forms::HourglassPointer busy;
@@ -240,13 +240,13 @@ void frmInsertRequest::cmdSubmitRequest_Click() {
         request.Submit(mobjConnection);
     } catch (const RuntimeError& e) {
         forms::MsgBox("Error Number: " + QString::number(e.number()) + u'\r' + e.description(), forms::vbOKOnly,
-                      kSource + " (" + e.source() + ")");
+                      kFrmInsertRequestSource + " (" + e.source() + ")");
         return;
     } catch (const std::exception& e) {
-        forms::MsgBox("Error Number: 51\r" + QString::fromLocal8Bit(e.what()), forms::vbOKOnly, kSource + " ()");
+        forms::MsgBox("Error Number: 51\r" + QString::fromLocal8Bit(e.what()), forms::vbOKOnly, kFrmInsertRequestSource + " ()");
         return;
     }
-    forms::MsgBox(GetMessageText(kMsgSubmitted) + QString::number(request.RequestNumber), forms::vbOKOnly, kSource);
+    forms::MsgBox(GetMessageText(kMsgSubmitted) + QString::number(request.RequestNumber), forms::vbOKOnly, kFrmInsertRequestSource);
     historic->RequestNumber = request.RequestNumber;
     mobjResult = historic;
     hide();

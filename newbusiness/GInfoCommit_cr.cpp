@@ -44,14 +44,12 @@ namespace koru::GInfoML_cr {
 
 namespace {
 
-constexpr const char* kTraceName = "frmGInfoML:cmdGenLnOK_click";
+constexpr const char* kGInfoCommitTraceName = "frmGInfoML:cmdGenLnOK_click";
 constexpr qint32 kMsgNoClient = 52;
 constexpr qint32 kMsgSaveQuestioned = 802;
 constexpr qint32 kMsgOSPCheck = 1836;
 constexpr qint32 kMsgNoCrmInfo = 12167;
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(const QString& v) { return SQL_FormatValue(v, 2); }
 QString amount(const QString& v) { return SQL_FormatValue(v, 3); }
 
 bool isEnquiry() { return gstrAppMode.left(1).toUpper() == u"Q"; }
@@ -73,7 +71,7 @@ bool savedCleanly(bool (*save)(QWidget*), QWidget* screen) {
     return glLastSqlMessageNo == 0;
 }
 
-QString keyArgs() { return text(gstrRefNo) + QStringLiteral(", ") + text(gstrWipIterNo); }
+QString keyArgs() { return SqlText(gstrRefNo) + QStringLiteral(", ") + SqlText(gstrWipIterNo); }
 
 QDate dateOf(const QLineEdit* box) {
     const auto parsed = ParseDateText(box->text());
@@ -84,22 +82,22 @@ bool writeRelatedProducers(frmGInfoML& full) {
     if (!full.m_cProducers) return true;
     const auto related = full.m_cProducers->GetAllRelatedProducer();
     for (const ProducerPtr& p : related->GetAllProducers()) {
-        const QStringList values = {text(gstrPolicyIssOffCd),
-                                    text(gstrRefGroupCd),
-                                    text(full.txtPolicy->text()),
-                                    number(full.txtCertNo->text()),
-                                    number(QString::number(glEndorNo)),
-                                    text(full.txtRenewalCertNo->text()),
-                                    text(gstrRefNo),
-                                    text(gstrWipIterNo),
-                                    text(p->ProducerCode()),
+        const QStringList values = {SqlText(gstrPolicyIssOffCd),
+                                    SqlText(gstrRefGroupCd),
+                                    SqlText(full.txtPolicy->text()),
+                                    SqlNumber(full.txtCertNo->text()),
+                                    SqlNumber(QString::number(glEndorNo)),
+                                    SqlText(full.txtRenewalCertNo->text()),
+                                    SqlText(gstrRefNo),
+                                    SqlText(gstrWipIterNo),
+                                    SqlText(p->ProducerCode()),
                                     amount(p->Commission().toText(2)),
-                                    text(QStringLiteral("P")),
-                                    text(gstrSrcSysID),
-                                    text(gstrEnsureUserID),
-                                    text(QString()),
+                                    SqlText(QStringLiteral("P")),
+                                    SqlText(gstrSrcSysID),
+                                    SqlText(gstrEnsureUserID),
+                                    SqlText(QString()),
                                     amount(QStringLiteral("0")),
-                                    text(p->Override())};
+                                    SqlText(p->Override())};
         if (!write(QStringLiteral("Exec CL_CHN_PRODUCER_PRI ") + values.join(QStringLiteral(", ")))) return false;
     }
     return true;
@@ -210,16 +208,16 @@ SaveOutcome saveAll(GInfoScreen& s, const QString& command, qint16 confirmation,
     const bool linkMaster = f.masterPolicyFg == u"Y";
     if (linkMaster) {
         const QStringList values = {
-            text(TrimBlanks(gstrRefNo)),     text(TrimBlanks(gstrWipIterNo)),     text(TrimBlanks(gstrPolicyIssOffCd)),
-            text(TrimBlanks(gstrPolicyNo)),  number(QString::number(glCertNo)),   text(gstrRenewalCertNo),
-            number(QString::number(glEndorNo)), text(TrimBlanks(gstrMasterPolicyNo)), text(TrimBlanks(gstrSrcSysID)),
-            text(TrimBlanks(gstrEnsureUserID))};
+            SqlText(TrimBlanks(gstrRefNo)),     SqlText(TrimBlanks(gstrWipIterNo)),     SqlText(TrimBlanks(gstrPolicyIssOffCd)),
+            SqlText(TrimBlanks(gstrPolicyNo)),  SqlNumber(QString::number(glCertNo)),   SqlText(gstrRenewalCertNo),
+            SqlNumber(QString::number(glEndorNo)), SqlText(TrimBlanks(gstrMasterPolicyNo)), SqlText(TrimBlanks(gstrSrcSysID)),
+            SqlText(TrimBlanks(gstrEnsureUserID))};
         if (!write(QStringLiteral("execute CL_CHN_TMASTERPOLW_PRI ") + values.join(QStringLiteral(", "))))
             return SaveOutcome::Failed;
     }
     if (forms::ListIndex(s.cmbLinks) < 1 &&
-        !write(QStringLiteral("execute CL_CHN_TMASTERPOLW_PRD ") + text(TrimBlanks(gstrRefNo)) + QStringLiteral(", ") +
-               text(TrimBlanks(gstrWipIterNo))))
+        !write(QStringLiteral("execute CL_CHN_TMASTERPOLW_PRD ") + SqlText(TrimBlanks(gstrRefNo)) + QStringLiteral(", ") +
+               SqlText(TrimBlanks(gstrWipIterNo))))
         return SaveOutcome::Failed;
 
     const QString deleteComm = QStringLiteral("exec cl_cr_delete_tpolcommw ") + keyArgs() + QStringLiteral(", ");
@@ -295,7 +293,7 @@ void afterHandOff(GInfoScreen& s) {
         const QString underwriter = forms::ListIndex(s.cmbUnderWriterID) >= 0
                                         ? forms::ListText(s.cmbUnderWriterID)
                                         : s.widget()->property("koruUnderwriterId").toString().trimmed();
-        if (!write(QStringLiteral("exec cl_cr_update_uw_cd ") + keyArgs() + QStringLiteral(", ") + text(underwriter)))
+        if (!write(QStringLiteral("exec cl_cr_update_uw_cd ") + keyArgs() + QStringLiteral(", ") + SqlText(underwriter)))
             return;
     }
     // The save has just written the WIP's policy record: there is nothing to ask.
@@ -307,13 +305,13 @@ void afterHandOff(GInfoScreen& s) {
 // ends these steps.
 void finalSteps(QString& masterPolicyNo) {
     gstrLineOfBusiness = GetLineOfBusiness();
-    TraceRoutine(kTraceName, 1);
+    TraceRoutine(kGInfoCommitTraceName, 1);
     const bool aviationRenewal = gstrProductCd.left(2) == u"07" && gstrAppMode == u"RS";
     const bool durlLinked = newOrRenewal() && gstrLinkTypeLoaded == u"Z";
     masterPolicyNo.clear();
     gstrPrevProductCd.clear();
-    if (aviationRenewal && !write(QStringLiteral("cl_cr_tpAvschdW_renewal_delete ") + text(gstrRefNo) +
-                                  QStringLiteral(" , ") + text(gstrWipIterNo)))
+    if (aviationRenewal && !write(QStringLiteral("cl_cr_tpAvschdW_renewal_delete ") + SqlText(gstrRefNo) +
+                                  QStringLiteral(" , ") + SqlText(gstrWipIterNo)))
         return;
     if (durlLinked)
         write(QStringLiteral("Execute cl_cr_durl_update_master ") + QuotedText(FixedWidth(gstrRefNo, 10)) +
@@ -371,7 +369,7 @@ bool ReadWipHasPolicyRecord(bool& hasRecord) {
 }
 
 QString WipStatusCommand() {
-    return QStringLiteral("exec cl_cr_update_pol_status_cd ") + keyArgs() + QStringLiteral(", ") + text(gstrAppMode);
+    return QStringLiteral("exec cl_cr_update_pol_status_cd ") + keyArgs() + QStringLiteral(", ") + SqlText(gstrAppMode);
 }
 
 bool frmGInfoML_cmdGenLnOK_click_Core(GInfoScreen& s, qint16& delMainComm, qint16& delSecondComm,
@@ -379,7 +377,7 @@ bool frmGInfoML_cmdGenLnOK_click_Core(GInfoScreen& s, qint16& delMainComm, qint1
     clsHourGlass hourglass;
     // The check and the save ask the same reference questions several times over.
     const PolicyLookupScope lookups;
-    TraceRoutine(kTraceName, 0);
+    TraceRoutine(kGInfoCommitTraceName, 0);
     gstrAutoAppForm = QStringLiteral("frmAutoDetsML");
     gbAutoApp = false;
     if (s.ValidateInput()) {
@@ -391,13 +389,13 @@ bool frmGInfoML_cmdGenLnOK_click_Core(GInfoScreen& s, qint16& delMainComm, qint1
 }
 
 bool frmQQInfo_cmdMalAutoApp_Click_Core(GInfoScreen& s) {
-    TraceRoutine(kTraceName, 0);
+    TraceRoutine(kGInfoCommitTraceName, 0);
     gstrAutoAppForm = QStringLiteral("frmAutoAppML");
     gbAutoApp = true;
     clsHourGlass hourglass;
     const auto end = [] {
         gstrLineOfBusiness = GetLineOfBusiness();
-        TraceRoutine(kTraceName, 1);
+        TraceRoutine(kGInfoCommitTraceName, 1);
         return true;
     };
     if (!s.ValidateInput()) return end();

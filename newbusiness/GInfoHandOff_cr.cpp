@@ -31,7 +31,7 @@ namespace koru::GInfoML_cr {
 
 namespace {
 
-constexpr const char* kTraceName = "frmGInfoML:ShowRatingScreen";
+constexpr const char* kGInfoHandOffTraceName = "frmGInfoML:ShowRatingScreen";
 constexpr qint32 kMsgNoPolicyRow = 173;
 
 // A mid-term transaction's worksheet rows are rated again against the saved general information;
@@ -81,18 +81,18 @@ QString PolicyProducerCode(GInfoScreen& s) {
 }
 
 bool frmGInfoML_ShowRatingScreen_Core(GInfoScreen& s) {
-    TraceRoutine(kTraceName, 0);
+    TraceRoutine(kGInfoHandOffTraceName, 0);
     // The worksheet load builds its own key collection.
     DropGridKeys();
     if (!s.InsertPolicyDetails()) {
         forms::MsgBox(GetMessageText(kMsgNoPolicyRow), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
-        TraceRoutine(kTraceName, 1);
+        TraceRoutine(kGInfoHandOffTraceName, 1);
         return true;
     }
     // Worksheet rows not brought up to the saved general information are not shown as if they were.
     if ((gstrAppMode == u"XS" || gstrAppMode == u"ES" || gstrAppMode == u"RS" || gstrAppMode == u"OS") &&
         !refreshWorksheetElements()) {
-        TraceRoutine(kTraceName, 1);
+        TraceRoutine(kGInfoHandOffTraceName, 1);
         return true;
     }
     SetControlEditable(s.cmbProdList, false);
@@ -106,7 +106,7 @@ bool frmGInfoML_ShowRatingScreen_Core(GInfoScreen& s) {
     } else {
         openRatingScreen();
     }
-    TraceRoutine(kTraceName, 1);
+    TraceRoutine(kGInfoHandOffTraceName, 1);
     return true;
 }
 

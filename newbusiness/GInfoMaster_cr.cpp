@@ -35,7 +35,7 @@ namespace koru::GInfoML_cr {
 
 namespace {
 
-QString label(const char* english) {
+QString gInfoMasterLabel(const char* english) {
     return TranslateLabel(QString::fromLatin1(english));
 }
 
@@ -105,7 +105,7 @@ bool frmGInfoML_cmbLinks_Change_Core(GInfoScreen& s) {
     if (type == u"U" || type == u"E") {
         gstrMasterLinkMode = QStringLiteral(" ");
         if (!newBusiness) return true;
-        forms::setCaption(s.cmdMasterPolicy, label("Link"));
+        forms::setCaption(s.cmdMasterPolicy, gInfoMasterLabel("Link"));
         showLink(s, true);
         gstrMasterLinkMode = QStringLiteral("L");
     } else if (type == u"M" || type == u"S" || type == u"P") {
@@ -116,7 +116,7 @@ bool frmGInfoML_cmbLinks_Change_Core(GInfoScreen& s) {
         s.txtMasterPolicy->setText(QStringLiteral(" "));
     }
     if (!TrimBlanks(gstrMasterPolicyNo).isEmpty() && (type == u"U" || type == u"E")) {
-        forms::setCaption(s.cmdMasterPolicy, label(type == u"U" ? "Underlyers" : "Links"));
+        forms::setCaption(s.cmdMasterPolicy, gInfoMasterLabel(type == u"U" ? "Underlyers" : "Links"));
         s.txtMasterPolicy->setText(gstrMasterPolicyNo);
         showLink(s, true);
         s.lblMasterPolicy->setVisible(true);

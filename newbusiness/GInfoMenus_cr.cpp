@@ -31,9 +31,6 @@ namespace {
 constexpr qint32 kMsgInceptionChanged = 1716;
 constexpr qint32 kMsgNotQueued = 62;
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(qint64 v) { return SQL_FormatValue(QString::number(v), 2); }
-
 // The same day, or the same text where either is no date (a cleared box is no longer the date).
 bool sameDay(const QString& a, const QString& b) {
     if (IsDate(a) && IsDate(b)) return DatesEqual(a, b);
@@ -76,7 +73,7 @@ bool frmGInfoML_mnuNCDVerification_Click_Core(GInfoScreen&) {
     // An error on the way goes on to the event's box: the user learns that the requests stopped.
     const HourglassUntilDone hourglass;
     QVector<QStringList> rows;
-    if (!ReadCommandRows(QStringLiteral("exec cl_cr_select_locno ") + text(TrimBlanks(gstrPolicyNo)) + u',' +
+    if (!ReadCommandRows(QStringLiteral("exec cl_cr_select_locno ") + SqlText(TrimBlanks(gstrPolicyNo)) + u',' +
                              QuotedText(gstrRenewalCertNo) + u',' + QuotedText(gstrPolicyIssOffCd),
                          &rows))
         return true;
@@ -90,7 +87,7 @@ bool frmGInfoML_mnuNCDVerification_Click_Core(GInfoScreen&) {
 bool frmGInfoML_Load_UnderWriterID_Core(GInfoScreen& s, const QString& strFetchAllFg) {
     forms::ClearList(s.cmbUnderWriterID);
     QVector<QStringList> rows;
-    if (!ReadCommandRows(QStringLiteral("exec cl_cr_select_uw_user ") + text(strFetchAllFg), &rows)) return true;
+    if (!ReadCommandRows(QStringLiteral("exec cl_cr_select_uw_user ") + SqlText(strFetchAllFg), &rows)) return true;
     for (const QStringList& row : rows)
         if (!TrimBlanks(row.value(0)).isEmpty())
             forms::AddItem(s.cmbUnderWriterID, row.value(0) + u';' + TrimBlanks(row.value(1)));
@@ -100,8 +97,8 @@ bool frmGInfoML_Load_UnderWriterID_Core(GInfoScreen& s, const QString& strFetchA
 bool frmGInfoML_Endorsement_Count_Core(GInfoScreen&, qint16& result) {
     result = 0;
     if (TrimBlanks(gstrPolicyNo).isEmpty()) return true;
-    const QStringList values = {text(gstrPolicyNo),       text(gstrRefGroupCd), number(glEndorNo),
-                                text(gstrRenewalCertNo), number(glCertNo),     SQL_FormatValue(gstrLanguageID, 2)};
+    const QStringList values = {SqlText(gstrPolicyNo),       SqlText(gstrRefGroupCd), SqlNumber(glEndorNo),
+                                SqlText(gstrRenewalCertNo), SqlNumber(glCertNo),     SQL_FormatValue(gstrLanguageID, 2)};
     QVector<QStringList> rows;
     if (ReadCommandRows(QStringLiteral("exec cl_cr_End_Count_prs ") + values.join(u','), &rows))
         result = qint16(qMin<qsizetype>(rows.size(), 32767));
@@ -116,12 +113,12 @@ bool frmGInfoML_GetCharge_Core(GInfoScreen&, bool& result) {
                                                                                                   : QString();
         const QString blank = QStringLiteral(" ");
         const QStringList values = {
-            text(gstrRefNo),        text(gstrWipIterNo),      text(gstrPolicyNo),  number(glCertNo),
-            text(gstrRenewalCertNo), number(glEndorNo),       number(0),           number(0),
-            number(0),              number(0),                text(QStringLiteral("10")), number(0),
-            text(change),           text(gstrEnsureUserID),   text(gstrPolicyIssOffCd), text(gstrRefGroupCd),
-            text(QString()),        text(gstrAppMode),        text(blank),         text(blank),
-            text(blank),            text(gstrSrcSysID),       text(QStringLiteral("G"))};
+            SqlText(gstrRefNo),        SqlText(gstrWipIterNo),      SqlText(gstrPolicyNo),  SqlNumber(glCertNo),
+            SqlText(gstrRenewalCertNo), SqlNumber(glEndorNo),       SqlNumber(0),           SqlNumber(0),
+            SqlNumber(0),              SqlNumber(0),                SqlText(QStringLiteral("10")), SqlNumber(0),
+            SqlText(change),           SqlText(gstrEnsureUserID),   SqlText(gstrPolicyIssOffCd), SqlText(gstrRefGroupCd),
+            SqlText(QString()),        SqlText(gstrAppMode),        SqlText(blank),         SqlText(blank),
+            SqlText(blank),            SqlText(gstrSrcSysID),       SqlText(QStringLiteral("G"))};
         // The server says why it refused the row; the caller learns that it was not written.
         result = SendCommandAccepted(QStringLiteral("exec cl_cr_tpolchgw_taxrate_pri ") + values.join(u','));
     }
@@ -131,8 +128,8 @@ bool frmGInfoML_GetCharge_Core(GInfoScreen&, bool& result) {
 
 bool frmGInfoML_PolicyRow_Core(GInfoScreen&, bool& result) {
     TraceRoutine("frmGInfoML:PolicyRow", 0);
-    const QStringList values = {text(gstrPolicyIssOffCd), text(gstrPolicyNo), number(glCertNo),
-                                text(gstrRenewalCertNo), number(glEndorNo)};
+    const QStringList values = {SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), SqlNumber(glCertNo),
+                                SqlText(gstrRenewalCertNo), SqlNumber(glEndorNo)};
     glLastSqlMessageNo = 0;
     result = ExecuteSQLCommand(QStringLiteral("exec cl_cr_tpolcomm_pol_row ") + values.join(u',')) == dbclient::SUCCEED &&
              SqlResults(giDBConn) == dbclient::SUCCEED;

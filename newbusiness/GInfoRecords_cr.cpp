@@ -22,9 +22,6 @@ namespace {
 
 constexpr qint32 kRed = 0x0000FF;  // BGR
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(qint64 v) { return SQL_FormatValue(QString::number(v), 2); }
-
 // The number of a count text: everything after its letter ("E012" is 12, a lone "E" 0).
 qint32 countOf(const QString& countText) { return ValInt32(TrimBlanks(countText).mid(1)); }
 
@@ -36,10 +33,10 @@ bool frmGInfoML_fManual_Endorsement_Count_Core(GInfoScreen& s, qint16& count) {
     const bool enquiry = gstrAppMode == u"QS";
     const QString call =
         enquiry ? QStringLiteral("Execute CL_CHN_ENDT_COUNT_ENQ ") +
-                      QStringList{text(gstrPolicyNo), number(glCertNo), text(gstrRenewalCertNo), number(glEndorNo),
-                                  text(gstrPolicyIssOffCd)}
+                      QStringList{SqlText(gstrPolicyNo), SqlNumber(glCertNo), SqlText(gstrRenewalCertNo), SqlNumber(glEndorNo),
+                                  SqlText(gstrPolicyIssOffCd)}
                           .join(u',')
-                : QStringLiteral("Execute CL_CHN_ENDT_COUNT_PRS ") + text(gstrRefNo) + u',' + text(gstrWipIterNo);
+                : QStringLiteral("Execute CL_CHN_ENDT_COUNT_PRS ") + SqlText(gstrRefNo) + u',' + SqlText(gstrWipIterNo);
     qint32 current = 0, previous = 0;
     if (ExecuteSQLCommand(call) == 1 && SqlResults(giDBConn) == dbclient::SUCCEED) {
         while (SqlNextRow(giDBConn) == dbclient::REG_ROW) {

@@ -32,8 +32,6 @@ namespace {
 
 constexpr const char* kTraceName = "frmGInfoML:PrepareGenScreenBuf";
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(const QString& v) { return SQL_FormatValue(v, 2); }
 QString amount(const QString& v) { return SQL_FormatValue(v, 3); }
 QString date(const QLineEdit* box) { return SqlDateLiteralFromControl(box); }
 const QString kBlank = QStringLiteral("' '");
@@ -135,87 +133,87 @@ bool frmGInfoML_PrepareGenScreenBuf_Core(GInfoScreen& s, qint16 confirmation, QS
     // when the user opens it, takes them over (a blank one would wipe the stored value).
     const QString renewalFg = TrimBlanks(gstrRenewalFgCopy).isEmpty() ? gstrGInfoCol35 : gstrRenewalFgCopy;
     const QStringList values = {
-        text(gstrPolicyIssOffCd),                                              // 1
-        text(gstrRefGroupCd),
-        text(s.txtRefText->text()),
-        text(gstrWipIterNo),
-        text(policyNo),                                                        // 5
-        number(zeroWhenBlank(s.txtCertNo)),
-        number(zeroWhenBlank(s.txtEndorsement)),
-        text(s.txtRenewalCertNo->text()),
-        text(renewalFg),
-        text(s.txtClientID->text()),                                           // 10
-        text(main ? main->ProducerCode() : s.txtProducerCd->text()),
-        text(s.isFullScreen() ? (second ? second->ProducerCode() : QString()) : s.txtSubProducerCd->text()),
-        text(productCd),
+        SqlText(gstrPolicyIssOffCd),                                              // 1
+        SqlText(gstrRefGroupCd),
+        SqlText(s.txtRefText->text()),
+        SqlText(gstrWipIterNo),
+        SqlText(policyNo),                                                        // 5
+        SqlNumber(zeroWhenBlank(s.txtCertNo)),
+        SqlNumber(zeroWhenBlank(s.txtEndorsement)),
+        SqlText(s.txtRenewalCertNo->text()),
+        SqlText(renewalFg),
+        SqlText(s.txtClientID->text()),                                           // 10
+        SqlText(main ? main->ProducerCode() : s.txtProducerCd->text()),
+        SqlText(s.isFullScreen() ? (second ? second->ProducerCode() : QString()) : s.txtSubProducerCd->text()),
+        SqlText(productCd),
         date(policyPeriod ? s.txtInceptDt : s.txtEndorEffDt),
         date(policyPeriod ? s.txtExpDt : s.txtEndorExpDt),                    // 15
-        text(yesNo(s.chkMailLocn1)),
-        text(gstrAppMode),
+        SqlText(yesNo(s.chkMailLocn1)),
+        SqlText(gstrAppMode),
         amount(comm[0].value),
-        text(comm[0].kind),
-        text(mainCommSource),                                                  // 20
+        SqlText(comm[0].kind),
+        SqlText(mainCommSource),                                                  // 20
         amount(comm[1].value),
-        text(comm[1].kind),
-        text(subCommSource),
-        text(GetUserID()),
-        text(gstrPolDetManagerCd),                                             // 25
-        text(gstrPolDetManagerTypeCd),
-        text(gstrPolDetProdSourceCd),
-        text(gstrPolDetCurrencyCd),
-        text(gstrPolDetReportOfficeCd),
-        text(gstrPolDetIssueOfficeCd),                                         // 30
-        text(gstrPolDetIssueCompanyCd),
-        text(gstrPolDetCountryCd),
-        number(QString::number(glPolicyRemarksId)),
-        text(gstrPolDetNoticesToCd),
+        SqlText(comm[1].kind),
+        SqlText(subCommSource),
+        SqlText(GetUserID()),
+        SqlText(gstrPolDetManagerCd),                                             // 25
+        SqlText(gstrPolDetManagerTypeCd),
+        SqlText(gstrPolDetProdSourceCd),
+        SqlText(gstrPolDetCurrencyCd),
+        SqlText(gstrPolDetReportOfficeCd),
+        SqlText(gstrPolDetIssueOfficeCd),                                         // 30
+        SqlText(gstrPolDetIssueCompanyCd),
+        SqlText(gstrPolDetCountryCd),
+        SqlNumber(QString::number(glPolicyRemarksId)),
+        SqlText(gstrPolDetNoticesToCd),
         date(s.txtProposalDt),                                                 // 35
         date(s.txtEndAppDt),
         gstrAppMode == u"XS" ? date(s.txtEndorEffDt) : kBlank,
-        text(gstrPriorPolicyNo),
-        text(gstrTimesRenewed),
-        text(gstrPolDetIssueSubOfficeCd),                                      // 40
+        SqlText(gstrPriorPolicyNo),
+        SqlText(gstrTimesRenewed),
+        SqlText(gstrPolDetIssueSubOfficeCd),                                      // 40
         date(s.txtInstallDate),
-        text(gstrInstallOpt),
-        text(TrimBlanks(gstrInsuredName)),
-        text(gstrPolDetBranchCd),
-        text(gstrPolDetServiceBureauCd),                                       // 45
-        text(gstrPolDetBankAcctNo),
-        text(gstrPolDetBankCd),
-        text(gstrPolDetDeptCd),
-        text(gstrAppMode),
+        SqlText(gstrInstallOpt),
+        SqlText(TrimBlanks(gstrInsuredName)),
+        SqlText(gstrPolDetBranchCd),
+        SqlText(gstrPolDetServiceBureauCd),                                       // 45
+        SqlText(gstrPolDetBankAcctNo),
+        SqlText(gstrPolDetBankCd),
+        SqlText(gstrPolDetDeptCd),
+        SqlText(gstrAppMode),
         SqlDateLiteral(gvProdEffDt),                                           // 50
-        text(gstrAdminType),
+        SqlText(gstrAdminType),
         kBlank,
         kBlank,
         kBlank,
         kBlank,                                                                // 55
-        text(gstrPolDetDecPageTextId),
-        text(gstrRenewalFg),
+        SqlText(gstrPolDetDecPageTextId),
+        SqlText(gstrRenewalFg),
         gstrAdminType == u"N" ? QStringLiteral("'X'") : kBlank,
         kBlank,
-        text(gstrPolDetRenewalCd),                                             // 60
-        number(QString::number(confirmation)),
-        text(gstrGInfoCol61),
+        SqlText(gstrPolDetRenewalCd),                                             // 60
+        SqlNumber(QString::number(confirmation)),
+        SqlText(gstrGInfoCol61),
         kBlank,
         kBlank,
-        text(s.txtEffectiveTime->text()),                                      // 65
+        SqlText(s.txtEffectiveTime->text()),                                      // 65
         kBlank,
-        text(gstrEndtStyleCd),
-        text(gstrPolDetProgramTypeCd),
+        SqlText(gstrEndtStyleCd),
+        SqlText(gstrPolDetProgramTypeCd),
         date(s.txtInceptDt),
-        text(gstrAssumedRICo),                                                 // 70
-        text(gstrPolDetSubmissionNo),
-        text(gstrPolDetAuditFrequencyCd),
-        text(forms::Value(s.chkBordereaux) != 0 ? QStringLiteral("Y") : QStringLiteral("N")),
-        text(gstrMasterLinkType == u"U" ? QStringLiteral(" ") : gstrMasterLinkType),
-        text(gstrNamedInsuredNo),                                              // 75
-        text(gstrPolDetDistrChannelCd),
-        text(yesNo(s.chkQuilvanto)),
+        SqlText(gstrAssumedRICo),                                                 // 70
+        SqlText(gstrPolDetSubmissionNo),
+        SqlText(gstrPolDetAuditFrequencyCd),
+        SqlText(forms::Value(s.chkBordereaux) != 0 ? QStringLiteral("Y") : QStringLiteral("N")),
+        SqlText(gstrMasterLinkType == u"U" ? QStringLiteral(" ") : gstrMasterLinkType),
+        SqlText(gstrNamedInsuredNo),                                              // 75
+        SqlText(gstrPolDetDistrChannelCd),
+        SqlText(yesNo(s.chkQuilvanto)),
         SqlDateLiteral(gstrLTADate),
-        text(gstrPrimaryExcess),
+        SqlText(gstrPrimaryExcess),
         s.isFullScreen() ? SQL_FormatValue(s.txtExpDt->text(), 4) : date(s.txtExpDt),  // 80
-        text(gstrLeadPolicyRefID),
+        SqlText(gstrLeadPolicyRefID),
     };
     commandText = QStringLiteral("CL_CHN_GENINFO_PRI ") + values.join(u',');
     TraceRoutine(kTraceName, 1);

@@ -40,7 +40,7 @@ namespace koru::GInfoML_cr {
 
 namespace {
 
-constexpr const char* kTraceName = "frmGInfoML:ValidateInput";
+constexpr const char* kGInfoValidateTraceName = "frmGInfoML:ValidateInput";
 
 // Tabs of the screen.
 constexpr int kClientTab = 0;
@@ -131,7 +131,6 @@ const clsCHNProducers& producersOf(GInfoScreen& s) {
     frmGInfoML* full = s.fullScreen();
     return full && full->m_cProducers ? *full->m_cProducers : none;
 }
-
 
 // The quick-quote screen keeps no producer collection, tab order or master link: its rules read the
 // producer boxes instead, and the rules of what it does not have are absent.
@@ -548,8 +547,8 @@ void closingCheck(GInfoScreen& s, const QString& m_strEndorExpDt) {
 
 // Writes the routine's entry line now and its exit line however it is left.
 struct Traced {
-    Traced() { TraceRoutine(kTraceName, 0); }
-    ~Traced() { TraceRoutine(kTraceName, 1); }
+    Traced() { TraceRoutine(kGInfoValidateTraceName, 0); }
+    ~Traced() { TraceRoutine(kGInfoValidateTraceName, 1); }
     Traced(const Traced&) = delete;
     Traced& operator=(const Traced&) = delete;
 };

@@ -36,6 +36,7 @@
 #include <QThread>
 
 #include <cmath>
+#include "newbusiness/newbusiness_constants.h"
 
 namespace koru {
 
@@ -56,12 +57,11 @@ constexpr qint32 kMsgCertificateNo = 1361;
 constexpr qint32 kMsgRenewalCertNo = 1497;
 constexpr qint32 kMsgOverrideTitle = 1527;
 constexpr qint32 kMsgOverrideNotRecorded = 1531;
-constexpr qint32 kMsgBindNotPosted = 20670;
+constexpr qint32 kMLSaveQuoteBindMsgBindNotPosted = 20670;
 constexpr qint32 kMsgBindFailed = 20671;
 constexpr qint32 kMsgBindNotTaken = 20672;
 constexpr qint32 kMsgBindInHand = 20674;
 constexpr qint32 kMsgRequestNotRemoved = 21352;
-constexpr qint32 kMsgRecordTypeNotWritten = 21353;
 
 // A text literal of the value trimmed, inner apostrophes doubled; an empty one as ''.
 QString trimmedLiteral(const QString& value) { return u'\'' + SQL_EscapeQuotes(TrimBlanks(value)) + u'\''; }
@@ -121,7 +121,7 @@ bool releaseBindAndPrint(bool refreshRights) {
         return false;
     }
     if (!QueueBindRequest()) {
-        sayWarning(kMsgBindNotPosted, BoxPointer::Arrow);
+        sayWarning(kMLSaveQuoteBindMsgBindNotPosted, BoxPointer::Arrow);
         gstrReturnStatus = QStringLiteral("0");
         return false;
     }

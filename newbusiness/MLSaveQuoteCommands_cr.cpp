@@ -28,6 +28,7 @@
 #include "worksheet/ratingstate.h"
 
 #include <QDate>
+#include "newbusiness/newbusiness_constants.h"
 
 namespace koru::MLSaveQuoteBind_cr {
 
@@ -39,7 +40,7 @@ constexpr qint32 kMsgDeleteSure = 1095;
 constexpr qint32 kMsgSaved = 1096;
 constexpr qint32 kMsgUnderDecision = 1344;
 constexpr qint32 kMsgDecisionIs = 1415;
-constexpr qint32 kMsgOverrideTitle = 1463;
+constexpr qint32 kMLSaveQuoteCommandsMsgOverrideTitle = 1463;
 constexpr qint32 kMsgDecisionTitle = 1465;
 constexpr qint32 kMsgNotQueued = 1466;
 constexpr qint32 kMsgReferIt = 1515;
@@ -51,10 +52,9 @@ constexpr qint32 kMsgNoRegistration = 1675;
 constexpr qint32 kMsgIssueCoverNote = 1676;
 constexpr qint32 kMsgNonBindingIssued = 12071;
 constexpr qint32 kMsgConvert = 12176;
-constexpr qint32 kMsgRecordTypeNotWritten = 21353;
 constexpr qint32 kMsgQuickQuoteNotWritten = 21354;
 
-QString wipKeyLiterals() { return QuotedText(gstrRefNo) + ", " + QuotedText(gstrWipIterNo); }
+QString mLSaveQuoteCommandsWipKeyLiterals() { return QuotedText(gstrRefNo) + ", " + QuotedText(gstrWipIterNo); }
 
 // The WIP's key as the office-wide methods send it: the number at 10, the iteration at 2.
 QString fullKeyLiterals() {
@@ -94,7 +94,7 @@ void showSavedBox(const char* caption, const char* separator, const char* breaks
 // Column 2 of the previous transaction's last row: the quick-quote status.
 QString previousQuickQuoteStatus() {
     QVector<QStringList> rows;
-    if (!ReadCommandRows("exec CL_CHN_GET_PREVTRANS " + wipKeyLiterals(), &rows) || rows.isEmpty()) return {};
+    if (!ReadCommandRows("exec CL_CHN_GET_PREVTRANS " + mLSaveQuoteCommandsWipKeyLiterals(), &rows) || rows.isEmpty()) return {};
     return TrimBlanks(rows.last().value(1));
 }
 
@@ -104,11 +104,10 @@ void unloadLoaded(const char* formName) {
 
 // The report control row of the WIP in work.
 bool writeReportControl() {
-    return SendCommandAccepted("exec cl_cr_trptcntl_pri " + wipKeyLiterals() + ", " + QuotedText(gstrPolicyIssOffCd) +
+    return SendCommandAccepted("exec cl_cr_trptcntl_pri " + mLSaveQuoteCommandsWipKeyLiterals() + ", " + QuotedText(gstrPolicyIssOffCd) +
                                ", " + QuotedText(gstrPolicyNo) + ", " + QString::number(glCertNo) + ", " +
                                QuotedText(gstrRenewalCertNo) + ", " + QString::number(glEndorNo));
 }
-
 
 // The server steps of a quote after the validity; false at the first that failed, the WIP held.
 bool recordQuote(frmMLSaveQuoteBind& s) {
@@ -116,7 +115,7 @@ bool recordQuote(frmMLSaveQuoteBind& s) {
     if (!TrimBlanks(gstrRenewalReviewCd).isEmpty() && gstrAppMode == u"IS") return writeReportControl();
 
     QVector<QStringList> rows;
-    if (!ReadAcceptedCommandRows("exec cl_cr_tquotstatw_pri " + wipKeyLiterals() + ", " +
+    if (!ReadAcceptedCommandRows("exec cl_cr_tquotstatw_pri " + mLSaveQuoteCommandsWipKeyLiterals() + ", " +
                                      QuotedText(gstrQuoteMode.mid(1, 1)) + ", " + QuotedText(gstrEnsureUserID) + ", " +
                                      QuotedText(gstrSrcSysID),
                                  &rows) ||
@@ -129,7 +128,7 @@ bool recordQuote(frmMLSaveQuoteBind& s) {
     }
     const bool reviewedRenewal =
         !TrimBlanks(gstrRenewalReviewCd).isEmpty() && gstrAppMode == u"RS" && !wip.at(9).isDigit();
-    if (!SendCommandAccepted("exec cl_cr_update_pol_status_cd " + wipKeyLiterals() + ", " +
+    if (!SendCommandAccepted("exec cl_cr_update_pol_status_cd " + mLSaveQuoteCommandsWipKeyLiterals() + ", " +
                              QuotedText(reviewedRenewal ? gstrAppMode : gstrQuoteMode)))
         return false;
     if (reviewedRenewal) {
@@ -181,7 +180,7 @@ bool frmMLSaveQuoteBind_cmdQuote_Click_Core(frmMLSaveQuoteBind& s) {
         if (TrimBlanks(gstrPolChangeAuthority).toUpper() == u"SUW") {
             const QString text = GetMessageText(kMsgWipHead) + u' ' + TrimBlanks(gstrRefNo) + u' ' +
                                  GetMessageText(kMsgUnderDecision) + u' ' + decisionWord() + GetMessageText(kMsgOverrideIt);
-            if (forms::MsgBox(text, forms::vbYesNo | forms::vbCritical, GetMessageText(kMsgOverrideTitle)) == forms::vbNo) {
+            if (forms::MsgBox(text, forms::vbYesNo | forms::vbCritical, GetMessageText(kMLSaveQuoteCommandsMsgOverrideTitle)) == forms::vbNo) {
                 TraceRoutine(kQuoteTraceName, 1);
                 return true;
             }

@@ -60,7 +60,6 @@ constexpr qint32 kMsgSubmissionNumber = 21102;
 constexpr qint16 kSourceWidth = 59;
 constexpr qint16 kReinsurerWidth = 79;
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
 bool blank(const QString& v) { return TrimBlanks(v).isEmpty(); }
 QString mode2() { return gstrAppMode.left(2); }
 QChar mode1() { return gstrAppMode.isEmpty() ? QChar() : gstrAppMode.at(0).toUpper(); }
@@ -157,7 +156,7 @@ void TakeIssuingOfficeBank() {
 
 QVector<Bank> OfficeBanks(const QString& subOffice) {
     const QString cmd =
-        QStringLiteral("Execute cl_chn_select_tbank ") + text(gstrRefGroupCd) + QStringLiteral(", ") + text(subOffice);
+        QStringLiteral("Execute cl_chn_select_tbank ") + SqlText(gstrRefGroupCd) + QStringLiteral(", ") + SqlText(subOffice);
     QVector<Bank> banks;
     if (SQL_Select(giDBConn, cmd) == dbclient::SUCCEED)
         while (SqlNextRow(giDBConn) == dbclient::REG_ROW)
@@ -196,7 +195,7 @@ std::optional<QStringList> ProductionSourceItems() {
 }
 
 namespace {
-QString intlKey() { return text(TrimBlanks(gstrRefNo)) + QStringLiteral(", ") + text(TrimBlanks(gstrWipIterNo)); }
+QString intlKey() { return SqlText(TrimBlanks(gstrRefNo)) + QStringLiteral(", ") + SqlText(TrimBlanks(gstrWipIterNo)); }
 }  // namespace
 
 QString StoredIntlManager() {
@@ -367,7 +366,7 @@ bool frmPolicyDetail_txtProdSource_LostFocus_Core(frmPolicyDetail& s) {
 
 bool frmPolicyDetail_Populate_AssumedRICo_Core(frmPolicyDetail& s) {
     forms::ClearList(s.cmbAssumedRICo);
-    if (SQL_Select(giDBConn, QStringLiteral("Execute  cl_cr_tricodet_prs ") + text(gstrRefGroupCd)) !=
+    if (SQL_Select(giDBConn, QStringLiteral("Execute  cl_cr_tricodet_prs ") + SqlText(gstrRefGroupCd)) !=
         dbclient::SUCCEED) {
         SQL_FlushResults(giDBConn);
         return true;
@@ -536,24 +535,24 @@ bool storeSubmissionNumber(frmPolicyDetail& s) {
     const QString chosen = TrimBlanks(s.cmbSubmissionNo->currentText());
     if (chosen == current) return true;
     if (!chosen.isEmpty() && s.cmbSubmissionNo->findText(chosen) < 0 && !typedSubmissionOpen(s, chosen)) return false;
-    const QString link = text(gClientRecord.ClientId.str()) + QStringLiteral(", ") + text(gstrProductCd) +
-                         QStringLiteral(", ") + text(gstrRefNo) + QStringLiteral(", ");
+    const QString link = SqlText(gClientRecord.ClientId.str()) + QStringLiteral(", ") + SqlText(gstrProductCd) +
+                         QStringLiteral(", ") + SqlText(gstrRefNo) + QStringLiteral(", ");
     SaveTransaction unit;
     if (!unit.begun()) return false;
     if (!current.isEmpty()) {
         // What the server holds of the WIP decides whether the old number may go back; unread,
         // it is not freed.
         QVector<QStringList> rows;
-        if (!RunSaveStep(QStringLiteral("execute cl_chn_check_status '9', ") + text(TrimBlanks(gstrRefNo)) +
-                             QStringLiteral(", ") + text(TrimBlanks(gstrWipIterNo)),
+        if (!RunSaveStep(QStringLiteral("execute cl_chn_check_status '9', ") + SqlText(TrimBlanks(gstrRefNo)) +
+                             QStringLiteral(", ") + SqlText(TrimBlanks(gstrWipIterNo)),
                          &rows))
             return false;
         const qint32 issued = rows.isEmpty() ? 0 : ValInt32(rows.first().value(0));
         if (issued < 2 && (gstrAppMode == u"NS" || gstrAppMode == u"RS") &&
-            !RunSaveStep(QStringLiteral("EXEC CL_CHN_DELETE_SUBMISSION_NO ") + link + text(current)))
+            !RunSaveStep(QStringLiteral("EXEC CL_CHN_DELETE_SUBMISSION_NO ") + link + SqlText(current)))
             return false;
     }
-    if (!RunSaveStep(QStringLiteral("EXEC CL_CHN_UPDATE_SUBMISSION_NO ") + link + text(chosen)) || !unit.commit())
+    if (!RunSaveStep(QStringLiteral("EXEC CL_CHN_UPDATE_SUBMISSION_NO ") + link + SqlText(chosen)) || !unit.commit())
         return false;
     s.txtSubmissionNo->setText(chosen);
     gstrPolDetSubmissionNo = gstrSubmissionNo = chosen;

@@ -38,8 +38,6 @@ constexpr qint32 kMsgNoSubmission = 12042;
 constexpr qint32 kMsgBadEffectiveTime = 1427;
 constexpr qint16 kProgramTypeWidth = 50;
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(const QString& v) { return SQL_FormatValue(v, 2); }
 bool blank(const QString& v) { return TrimBlanks(v).isEmpty(); }
 QString mode2() { return gstrAppMode.left(2); }
 QChar mode1() { return gstrAppMode.isEmpty() ? QChar() : gstrAppMode.at(0).toUpper(); }
@@ -108,8 +106,8 @@ void ApplyPolicyDetailDefaults() {
 
 void ReadMajorLine(const frmGInfoML* gi) {
     if (!gi || blank(forms::ListText(gi->cmbProdList))) return;
-    const QString cmd = QStringLiteral("exec cl_cr_tproduct_prs ") + text(gstrRefGroupCd) + QStringLiteral(", ") +
-                        text(gstrProductCd) + QStringLiteral(", ") + number(gstrLanguageID);
+    const QString cmd = QStringLiteral("exec cl_cr_tproduct_prs ") + SqlText(gstrRefGroupCd) + QStringLiteral(", ") +
+                        SqlText(gstrProductCd) + QStringLiteral(", ") + SqlNumber(gstrLanguageID);
     // The product type frame of the same load asks the same.
     QVector<QStringList> rows;
     if (ReadLookupRows(cmd, &rows))
@@ -117,9 +115,9 @@ void ReadMajorLine(const frmGInfoML* gi) {
 }
 
 void ReadAnnualRenewalFlag() {
-    const QString cmd = QStringLiteral("exec cl_cr_get_annl_renewal_fg ") + text(gstrPolicyIssOffCd) + u',' +
-                        text(gstrPolicyNo) + QStringLiteral(" , ") + number(QString::number(glCertNo)) +
-                        QStringLiteral(" , ") + text(gstrRenewalCertNo) + u',' + number(QString::number(glEndorNo));
+    const QString cmd = QStringLiteral("exec cl_cr_get_annl_renewal_fg ") + SqlText(gstrPolicyIssOffCd) + u',' +
+                        SqlText(gstrPolicyNo) + QStringLiteral(" , ") + SqlNumber(QString::number(glCertNo)) +
+                        QStringLiteral(" , ") + SqlText(gstrRenewalCertNo) + u',' + SqlNumber(QString::number(glEndorNo));
     if (SQL_Select(giDBConn, cmd) == dbclient::SUCCEED && SqlNextRow(giDBConn) == dbclient::REG_ROW)
         gstrRenewalFg = TrimBlanks(SqlData(giDBConn, 1));
     SQL_FlushResults(giDBConn);
@@ -127,32 +125,32 @@ void ReadAnnualRenewalFlag() {
 
 QVector<QStringList> PolicyDetailDescriptionRows() {
     const QStringList values = {
-        text(gstrRefGroupCd),
-        text(gstrPolDetBranchCd),
-        text(gstrPolDetSubBranchCd),
-        text(gstrPolDetNoticesToCd),
-        text(gstrPolDetIssueCompanyCd),
-        text(gstrPolDetIssueOfficeCd),
-        text(gstrPolDetIssueSubOfficeCd),
-        text(gstrPolDetProdSourceCd),
-        text(gstrPolDetCountryCd),
-        text(gstrPolDetReportOfficeCd),
-        text(gstrPolDetCurrencyCd),
-        text(gstrPolDetServiceBureauCd),
-        text(gstrPolDetDeptCd),
-        text(gstrPolDetManagerCd),
-        text(gstrPolDetBankCd),
-        text(gstrPolDetProgramTypeCd),
-        text(gstrProductCd),
-        text(gstrRefNo),
-        text(gstrWipIterNo),
+        SqlText(gstrRefGroupCd),
+        SqlText(gstrPolDetBranchCd),
+        SqlText(gstrPolDetSubBranchCd),
+        SqlText(gstrPolDetNoticesToCd),
+        SqlText(gstrPolDetIssueCompanyCd),
+        SqlText(gstrPolDetIssueOfficeCd),
+        SqlText(gstrPolDetIssueSubOfficeCd),
+        SqlText(gstrPolDetProdSourceCd),
+        SqlText(gstrPolDetCountryCd),
+        SqlText(gstrPolDetReportOfficeCd),
+        SqlText(gstrPolDetCurrencyCd),
+        SqlText(gstrPolDetServiceBureauCd),
+        SqlText(gstrPolDetDeptCd),
+        SqlText(gstrPolDetManagerCd),
+        SqlText(gstrPolDetBankCd),
+        SqlText(gstrPolDetProgramTypeCd),
+        SqlText(gstrProductCd),
+        SqlText(gstrRefNo),
+        SqlText(gstrWipIterNo),
         SqlDateLiteral(gvProdEffDt),
-        text(gstrRenewalCdCopy),
-        text(gstrRenewalFg),
-        number(gstrPolDetDecPageTextId),
+        SqlText(gstrRenewalCdCopy),
+        SqlText(gstrRenewalFg),
+        SqlNumber(gstrPolDetDecPageTextId),
     };
-    const QString cmd = QStringLiteral("exec cl_chn_poldets_prs ") + values.join(u',') + u',' + number(gstrLanguageID) +
-                        QStringLiteral(", ") + text(gstrPolDetDistrChannelCd);
+    const QString cmd = QStringLiteral("exec cl_chn_poldets_prs ") + values.join(u',') + u',' + SqlNumber(gstrLanguageID) +
+                        QStringLiteral(", ") + SqlText(gstrPolDetDistrChannelCd);
     QVector<QStringList> rows;
     if (SQL_Select(giDBConn, cmd) == dbclient::SUCCEED) {
         while (SqlNextRow(giDBConn) == dbclient::REG_ROW) {
@@ -228,9 +226,9 @@ QStringList OfferedSubmissionNumbers(int* returned) {
     QStringList offered;
     if (newOrRenewal()) {
         if (adminOption(1)) offered << QString(10, u' ');
-        const QString cmd = QStringLiteral("EXEC CL_CHN_SELECT_SUBMISSION_NO ") + text(gClientRecord.ClientId.str()) +
-                            QStringLiteral(", ") + text(gstrProductCd) + QStringLiteral(", ") +
-                            text(TrimBlanks(gstrRefNo)) + QStringLiteral(", ") + text(gstrAppMode);
+        const QString cmd = QStringLiteral("EXEC CL_CHN_SELECT_SUBMISSION_NO ") + SqlText(gClientRecord.ClientId.str()) +
+                            QStringLiteral(", ") + SqlText(gstrProductCd) + QStringLiteral(", ") +
+                            SqlText(TrimBlanks(gstrRefNo)) + QStringLiteral(", ") + SqlText(gstrAppMode);
         // No client chosen yet (the checks load the screen before they ask for one): a blank client
         // number would be offered the gateway's submissions of clients the office does not know,
         // and a single one would be taken unseen.
@@ -303,7 +301,7 @@ void enableSubmissionList(frmPolicyDetail& s) {
 // Column 3 and column 5 of the user's restriction data.
 std::pair<QString, QString> userRestriction() {
     const QString cmd =
-        QStringLiteral("EXECUTE CL_CHN_GET_USER_RESTRICT_DATA ") + text(gstrLoginID) + u',' + text(QStringLiteral("1"));
+        QStringLiteral("EXECUTE CL_CHN_GET_USER_RESTRICT_DATA ") + SqlText(gstrLoginID) + u',' + SqlText(QStringLiteral("1"));
     std::pair<QString, QString> out;
     if (SQL_Select(giDBConn, cmd) == dbclient::SUCCEED && SqlNextRow(giDBConn) == dbclient::REG_ROW)
         out = {TrimBlanks(SqlData(giDBConn, 3)), TrimBlanks(SqlData(giDBConn, 5))};
@@ -587,7 +585,7 @@ bool frmPolicyDetail_lstDec_GotFocus_Core(frmPolicyDetail& s) {
 
 bool frmPolicyDetail_list_read_Core(frmPolicyDetail&) {
     const QString cmd =
-        QStringLiteral("Execute cl_cr_select_dept_tuserid ") + text(gstrRefGroupCd) + u',' + text(gstrEnsureUserID);
+        QStringLiteral("Execute cl_cr_select_dept_tuserid ") + SqlText(gstrRefGroupCd) + u',' + SqlText(gstrEnsureUserID);
     if (SQL_Select(giDBConn, cmd) == dbclient::SUCCEED)
         while (SqlNextRow(giDBConn) == dbclient::REG_ROW) gstrPolDetDeptCd = TrimBlanks(SqlData(giDBConn, 1));
     SQL_FlushResults(giDBConn);
@@ -621,13 +619,13 @@ bool frmPolicyDetail_ProcessFetchResults_Core(frmPolicyDetail&, QWidget* list_na
 // --- Declaration-page text ----------------------------------------------------------------------------
 
 bool frmPolicyDetail_Inserttext_Core(frmPolicyDetail& s) {
-    const QString cmd = QStringLiteral("exec  cl_cr_insert_ttext_1 ") + text(QStringLiteral("C")) +
-                        QStringLiteral(" , ") + text(gstrPolicyIssOffCd) + QStringLiteral(", ") + text(gstrRefGroupCd) +
-                        QStringLiteral(", ") + number(QStringLiteral("1")) + QStringLiteral(", ") +
-                        text(gstrEnsureUserID) + QStringLiteral(" , ") + text(QStringLiteral("01/01/1900")) +
-                        QStringLiteral(" , ") + text(s.m_strDecPageText) + QStringLiteral(" , ") +
-                        text(QStringLiteral("07")) + QStringLiteral(" , ") + text(gstrSrcSysID) + u',' +
-                        text(QStringLiteral("01/01/1900"));
+    const QString cmd = QStringLiteral("exec  cl_cr_insert_ttext_1 ") + SqlText(QStringLiteral("C")) +
+                        QStringLiteral(" , ") + SqlText(gstrPolicyIssOffCd) + QStringLiteral(", ") + SqlText(gstrRefGroupCd) +
+                        QStringLiteral(", ") + SqlNumber(QStringLiteral("1")) + QStringLiteral(", ") +
+                        SqlText(gstrEnsureUserID) + QStringLiteral(" , ") + SqlText(QStringLiteral("01/01/1900")) +
+                        QStringLiteral(" , ") + SqlText(s.m_strDecPageText) + QStringLiteral(" , ") +
+                        SqlText(QStringLiteral("07")) + QStringLiteral(" , ") + SqlText(gstrSrcSysID) + u',' +
+                        SqlText(QStringLiteral("01/01/1900"));
     // Not stored, the codes stay on the screen and the OK goes no further.
     QVector<QStringList> rows;
     if (!RunSaveStep(cmd, &rows)) {
@@ -639,23 +637,23 @@ bool frmPolicyDetail_Inserttext_Core(frmPolicyDetail& s) {
 }
 
 bool frmPolicyDetail_Updatetext_Core(frmPolicyDetail& s) {
-    const QString cmd = QStringLiteral("exec  cl_cr_update_ttext ") + text(QStringLiteral("C")) +
-                        QStringLiteral(" , ") + text(gstrPolicyIssOffCd) + QStringLiteral(", ") + text(gstrRefGroupCd) +
-                        QStringLiteral(", ") + number(gstrPolDetDecPageTextId) + QStringLiteral(", ") +
-                        number(QStringLiteral("1")) + QStringLiteral(", ") + text(gstrEnsureUserID) +
-                        QStringLiteral(" , ") + text(QStringLiteral("01/01/00")) + QStringLiteral(" , ") +
-                        text(s.m_strDecPageText) + QStringLiteral(" , ") + text(QStringLiteral("07")) +
-                        QStringLiteral(" , ") + text(gstrSrcSysID);
+    const QString cmd = QStringLiteral("exec  cl_cr_update_ttext ") + SqlText(QStringLiteral("C")) +
+                        QStringLiteral(" , ") + SqlText(gstrPolicyIssOffCd) + QStringLiteral(", ") + SqlText(gstrRefGroupCd) +
+                        QStringLiteral(", ") + SqlNumber(gstrPolDetDecPageTextId) + QStringLiteral(", ") +
+                        SqlNumber(QStringLiteral("1")) + QStringLiteral(", ") + SqlText(gstrEnsureUserID) +
+                        QStringLiteral(" , ") + SqlText(QStringLiteral("01/01/00")) + QStringLiteral(" , ") +
+                        SqlText(s.m_strDecPageText) + QStringLiteral(" , ") + SqlText(QStringLiteral("07")) +
+                        QStringLiteral(" , ") + SqlText(gstrSrcSysID);
     if (RunSaveStep(cmd)) return true;
     forms::setMousePointer(forms::vbDefault);
     return false;
 }
 
 bool frmPolicyDetail_Selecttext_Core(frmPolicyDetail& s) {
-    const QString cmd = QStringLiteral("exec  cl_cr_select_dec_enq ") + text(gstrPolicyIssOffCd) +
-                        QStringLiteral(" , ") + text(gstrRefGroupCd) + QStringLiteral(", ") +
-                        number(QString::number(GetListLanguageId())) + QStringLiteral(", ") +
-                        number(gstrPolDetDecPageTextId);
+    const QString cmd = QStringLiteral("exec  cl_cr_select_dec_enq ") + SqlText(gstrPolicyIssOffCd) +
+                        QStringLiteral(" , ") + SqlText(gstrRefGroupCd) + QStringLiteral(", ") +
+                        SqlNumber(QString::number(GetListLanguageId())) + QStringLiteral(", ") +
+                        SqlNumber(gstrPolDetDecPageTextId);
     if (ExecuteSQLCommand(cmd) != 1) {
         forms::setMousePointer(forms::vbDefault);
     } else if (SqlResults(giDBConn) == dbclient::SUCCEED) {

@@ -19,9 +19,6 @@ namespace koru {
 
 namespace {
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(qint64 v) { return SQL_FormatValue(QString::number(v), 2); }
-
 // A count as the server keeps it: "E" and at least three digits.
 QString countText(qint32 count) { return QStringLiteral("E%1").arg(count, 3, 10, QLatin1Char('0')); }
 
@@ -43,20 +40,20 @@ bool InsertEndorsementCount(bool& increment) {
         if (!IsDateBlank(GetDateText(full->txtProposalDt))) proposalDt = GetDateText(full->txtProposalDt);
         insuredName = full->txtInsuredName->text();
     }
-    const QStringList values = {text(gstrRefNo),
-                                text(gstrWipIterNo),
+    const QStringList values = {SqlText(gstrRefNo),
+                                SqlText(gstrWipIterNo),
                                 SQL_FormatValue(proposalDt, 4),
-                                text(QString()),
-                                text(QString()),
-                                text(QString()),
-                                text(QString()),
-                                text(insuredName),
-                                text(QString()),
-                                number(0),
-                                number(0),
-                                text(gstrSrcSysID),
-                                text(gstrLoginID),
-                                text(countText(count))};
+                                SqlText(QString()),
+                                SqlText(QString()),
+                                SqlText(QString()),
+                                SqlText(QString()),
+                                SqlText(insuredName),
+                                SqlText(QString()),
+                                SqlNumber(0),
+                                SqlNumber(0),
+                                SqlText(gstrSrcSysID),
+                                SqlText(gstrLoginID),
+                                SqlText(countText(count))};
     // A count the server refuses is not kept: the caller must not go on as if it were.
     return SendCommandAccepted(QStringLiteral("Execute CL_CHN_INSERT_ENDT_COUNT ") + values.join(QStringLiteral(", ")));
 }

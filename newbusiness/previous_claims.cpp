@@ -14,20 +14,17 @@ namespace koru {
 
 namespace {
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(qint64 v) { return SQL_FormatValue(QString::number(v), 2); }
-
 // The pending entry's values the update and the insert share, in their order.
 QStringList claimValues() {
-    return {text(gstrRefNo),
-            text(gstrWipIterNo),
-            text(gPrevLosses.insurer),
-            number(gPrevLosses.lossClaims),
-            text(gPrevLosses.currencyCd),
-            number(gPrevLosses.lossAmount),
-            text(gPrevLosses.cause),
-            text(gstrSrcSysID),
-            text(gstrLoginID)};
+    return {SqlText(gstrRefNo),
+            SqlText(gstrWipIterNo),
+            SqlText(gPrevLosses.insurer),
+            SqlNumber(gPrevLosses.lossClaims),
+            SqlText(gPrevLosses.currencyCd),
+            SqlNumber(gPrevLosses.lossAmount),
+            SqlText(gPrevLosses.cause),
+            SqlText(gstrSrcSysID),
+            SqlText(gstrLoginID)};
 }
 
 }  // namespace
@@ -48,7 +45,7 @@ bool UpdatePreviousClaims() {
 
 bool InsertPreviousClaims() {
     if (TrimBlanks(gPrevLosses.insurer).isEmpty()) return false;
-    const QStringList values = claimValues() << text(gstrPolicyIssOffCd);
+    const QStringList values = claimValues() << SqlText(gstrPolicyIssOffCd);
     // Only an entry the server took stops being pending; a refused one is kept for the next write.
     if (!SendCommandAccepted(QStringLiteral("Execute CL_CHN_PREVCLAIM_PRI ") + values.join(QStringLiteral(", "))))
         return false;
@@ -57,17 +54,17 @@ bool InsertPreviousClaims() {
 }
 
 bool DeletePreviousClaims() {
-    if (gstrAppMode == u"NS" && !SendCommandAccepted(QStringLiteral("Execute CL_CHN_PREVCLAIM_DEL ") + text(gstrRefNo) +
-                                                     QStringLiteral(", ") + text(gstrWipIterNo)))
+    if (gstrAppMode == u"NS" && !SendCommandAccepted(QStringLiteral("Execute CL_CHN_PREVCLAIM_DEL ") + SqlText(gstrRefNo) +
+                                                     QStringLiteral(", ") + SqlText(gstrWipIterNo)))
         return false;
     gPrevLosses.pending = false;
     return true;
 }
 
 void GetPreviousClaims() {
-    const QStringList values = {text(gstrRefNo),          text(gstrWipIterNo), text(gstrPolicyNo),
-                                text(gstrPolicyIssOffCd), number(glEndorNo),   number(glCertNo),
-                                text(gstrRenewalCertNo)};
+    const QStringList values = {SqlText(gstrRefNo),          SqlText(gstrWipIterNo), SqlText(gstrPolicyNo),
+                                SqlText(gstrPolicyIssOffCd), SqlNumber(glEndorNo),   SqlNumber(glCertNo),
+                                SqlText(gstrRenewalCertNo)};
     QVector<QStringList> rows;
     if (ReadCommandRows(QStringLiteral("Exec CL_CHN_PREVCLAIM_PRS ") + values.join(QStringLiteral(", ")), &rows) &&
         !rows.isEmpty())

@@ -17,7 +17,6 @@ namespace {
 // The value between apostrophes as it is: a blank one gives the empty literal.
 QString quoted(const QString& value) { return u'\'' + SQL_EscapeQuotes(value) + u'\''; }
 QString quotedTrimmed(const QString& value) { return quoted(TrimBlanks(value)); }
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
 bool filled(const QString& value) { return !TrimBlanks(value).isEmpty(); }
 
 QString command(const QString& head, const QStringList& args, qsizetype count = -1) {
@@ -42,8 +41,8 @@ QString CreatePolicySearchSQL(const PolicySearchBoxes& boxes, const QString& mod
 
     if (policyMode) {
         if (filled(number)) {
-            const QStringList args{quoted(office), text(number), quotedTrimmed(mode), quotedTrimmed(user), listLanguage,
-                                   certificate,    source,       text(group)};
+            const QStringList args{quoted(office), SqlText(number), quotedTrimmed(mode), quotedTrimmed(user), listLanguage,
+                                   certificate,    source,       SqlText(group)};
             return outOfSequence ? command("Execute cl_cr_polsel_policy ", args, 4)
                                  : command("EXECUTE CL_CHN_SELECT_POLICY ", args);
         }
@@ -76,19 +75,19 @@ QString CreatePolicySearchSQL(const PolicySearchBoxes& boxes, const QString& mod
     }
     if (filled(number))
         return command("EXECUTE CL_CHN_SELECT_WIP  ",
-                       {text(number), quotedTrimmed(user), quoted(group), listLanguage, source});
+                       {SqlText(number), quotedTrimmed(user), quoted(group), listLanguage, source});
     if (filled(client) && filled(producer))
         return command("EXECUTE CL_CHN_SELECT_WIP_CLIENT_PROD ",
-                       {quoted(group), quoted(office), quotedTrimmed(client), quotedTrimmed(producer), text(user),
+                       {quoted(group), quoted(office), quotedTrimmed(client), quotedTrimmed(producer), SqlText(user),
                         wipCode, source, loginLanguage});
     if (filled(client))
         return command("EXECUTE CL_CHN_SELECT_WIP_CLIENT ",
-                       {quotedTrimmed(client), quotedTrimmed(office), text(user), wipCode, source, loginLanguage});
+                       {quotedTrimmed(client), quotedTrimmed(office), SqlText(user), wipCode, source, loginLanguage});
     if (filled(producer))
         return command("EXECUTE CL_CHN_SELECT_WIP_PRODUCER ",
-                       {quotedTrimmed(group), quotedTrimmed(office), quotedTrimmed(producer), text(user),
+                       {quotedTrimmed(group), quotedTrimmed(office), quotedTrimmed(producer), SqlText(user),
                         quotedTrimmed(client), wipCode, source, loginLanguage});
-    return command("EXECUTE CL_CHN_SELECT_ALL_WIP  ", {quoted(user), wipCode, source, loginLanguage, text(group)});
+    return command("EXECUTE CL_CHN_SELECT_ALL_WIP  ", {quoted(user), wipCode, source, loginLanguage, SqlText(group)});
 }
 
 }  // namespace koru

@@ -50,8 +50,8 @@ constexpr qint32 kWhite = 16777215, kYellow = 65535, kBlack = 0, kRed = 255;
 
 const Currency kHundred = Currency::fromWhole(100);
 
-QString mode() { return gstrAppMode.trimmed().toUpper(); }
-bool editableMode() { return mode() == u"NS" || mode() == u"RS"; }
+QString instDetMode() { return gstrAppMode.trimmed().toUpper(); }
+bool editableMode() { return instDetMode() == u"NS" || instDetMode() == u"RS"; }
 
 void beepAndShow(qint32 n) {
     QApplication::beep();
@@ -213,7 +213,7 @@ bool frmInstalmentDetail_Form_Load_Core(frmInstalmentDetail& s) {
     s.Load_labels();
     s.load_Grid_Header();
     s.SpreadProps();
-    const QString m = mode();
+    const QString m = instDetMode();
     if (m == u"NS" || m == u"RS") {
         s.InstPlanNS();
         s.txtNumInst->setEnabled(true);
@@ -310,7 +310,7 @@ bool frmInstalmentDetail_InstPlanNS_Core(frmInstalmentDetail& s) {
     QVector<QStringList> rows;
     if (readWorkPlan(&rows)) {
         if (rows.isEmpty()) {
-            if (mode() == u"RS")
+            if (instDetMode() == u"RS")
                 s.InstPlanRS();
             else
                 s.VariableInst();
@@ -673,7 +673,7 @@ bool frmInstalmentDetail_SubInstDetXQ5Conv_Core(frmInstalmentDetail& s) {
         disableEditing(s);
         lockWholeGrid(s);
     };
-    if (mode() == u"RS") {
+    if (instDetMode() == u"RS") {
         lock();
         ShowDisplayCurrencyCaption(&s);
         return true;

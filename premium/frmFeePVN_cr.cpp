@@ -35,7 +35,7 @@ constexpr qint32 kMsgNoResult = 1649;
 constexpr qint32 kMsgNotSent = 1650;
 constexpr int kColLocation = 1, kColType = 5, kColValue = 6, kColCode = 7, kColKey = 8;
 
-QString col(const QStringList& row, int n) { return n - 1 < row.size() ? RTrimBlanks(row[n - 1]) : QString(); }
+QString frmFeePVNCol(const QStringList& row, int n) { return n - 1 < row.size() ? RTrimBlanks(row[n - 1]) : QString(); }
 
 bool viewOnlyMode() {
     return gstrAppMode == u"QS" ||
@@ -156,9 +156,9 @@ bool frmFeePVN_GetFeesData_Core(frmFeePVN& s) {
     for (int r = 1; r <= rows.size(); ++r) {
         const QStringList& row = rows[r - 1];
         for (int c = 0; c < 9; ++c) g->setTextMatrix(r, c, QString());
-        if (col(row, 5) == u"0") g->setTextMatrix(r, 0, col(row, 2));
-        QString location = col(row, 7), section = col(row, 8), risk = col(row, 9), coverage = col(row, 10);
-        const QString level = col(row, 13);
+        if (frmFeePVNCol(row, 5) == u"0") g->setTextMatrix(r, 0, frmFeePVNCol(row, 2));
+        QString location = frmFeePVNCol(row, 7), section = frmFeePVNCol(row, 8), risk = frmFeePVNCol(row, 9), coverage = frmFeePVNCol(row, 10);
+        const QString level = frmFeePVNCol(row, 13);
         QString type;
         if (level == u"P")
             type = policyWord;
@@ -166,16 +166,16 @@ bool frmFeePVN_GetFeesData_Core(frmFeePVN& s) {
             type = coverageWord;
         else if (level == u"S")
             type = sectionWord;
-        QString value = standard(col(row, 3));
-        if (AmountOf(value).value_or(Currency()) == Currency()) value = standard(col(row, 4));
-        const QString code = col(row, 1);
+        QString value = standard(frmFeePVNCol(row, 3));
+        if (AmountOf(value).value_or(Currency()) == Currency()) value = standard(frmFeePVNCol(row, 4));
+        const QString code = frmFeePVNCol(row, 1);
         if (code == u"01" || code == u"02")
             type += QStringLiteral("(%)");
         else if (code == u"05" || code == u"06" || code == u"07")
             type += u'(' + gstrCurrencySymbol + u')';
         g->setTextMatrix(r, kColCode, code);
-        g->setTextMatrix(r, kColKey, u'L' + col(row, 5).trimmed() + u'S' + col(row, 14).trimmed() + u'R' +
-                                         col(row, 15).trimmed() + u'C' + col(row, 16).trimmed());
+        g->setTextMatrix(r, kColKey, u'L' + frmFeePVNCol(row, 5).trimmed() + u'S' + frmFeePVNCol(row, 14).trimmed() + u'R' +
+                                         frmFeePVNCol(row, 15).trimmed() + u'C' + frmFeePVNCol(row, 16).trimmed());
         // The most specific level's description stands; a location row has no type or value.
         if (!coverage.trimmed().isEmpty()) {
             location.clear(), section.clear(), risk.clear();

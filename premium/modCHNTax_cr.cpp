@@ -27,7 +27,7 @@ constexpr int kTypeCol = 1, kDescCol = 2, kPctCol = 3;
 // While the load sets the boxes from the saved flags, a box's click only rebuilds the flags.
 bool gbLoadingTax = false;
 
-QString col(const QStringList& row, int n) { return n - 1 < row.size() ? row[n - 1].trimmed() : QString(); }
+QString modCHNTaxCol(const QStringList& row, int n) { return n - 1 < row.size() ? row[n - 1].trimmed() : QString(); }
 
 bool enquiry() { return gstrAppMode == u"QS"; }
 
@@ -44,9 +44,9 @@ void addChargeLines(frmCHNTax& s, const QString& mask, qint16 group) {
         return;
     for (const QStringList& row : rows) {
         auto line = std::make_shared<clsCHNTax>();
-        line->setTaxType(col(row, 1));
-        line->setTaxDescription(col(row, 2));
-        line->setServerTaxCharge(col(row, 3));
+        line->setTaxType(modCHNTaxCol(row, 1));
+        line->setTaxDescription(modCHNTaxCol(row, 2));
+        line->setServerTaxCharge(modCHNTaxCol(row, 3));
         line->mnTaxExemptGrp = group;
         if (!line->TaxType().isEmpty()) s.m_cTaxes->Add(line);
     }
@@ -92,11 +92,11 @@ bool frmCHNTax_Form_Load_Core(frmCHNTax& s) {
                         QuotedText(work ? gstrWipIterNo : QStringLiteral(" ")) + ", " + QuotedText(gstrSrcSysID),
                     &rows);
     for (const QStringList& row : rows) {
-        s.m_strExemption = col(row, 1);
+        s.m_strExemption = modCHNTaxCol(row, 1);
         auto line = std::make_shared<clsCHNTax>();
-        line->setTaxType(col(row, 2));
-        line->setTaxDescription(col(row, 3));
-        line->setServerTaxCharge(col(row, 4));
+        line->setTaxType(modCHNTaxCol(row, 2));
+        line->setTaxDescription(modCHNTaxCol(row, 3));
+        line->setServerTaxCharge(modCHNTaxCol(row, 4));
         if (!line->TaxType().isEmpty()) s.m_cTaxes->Add(line);
     }
     if (work && s.m_cTaxes->Count() == 0) LoadTaxCharges(s);

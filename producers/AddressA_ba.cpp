@@ -19,10 +19,10 @@ namespace koru::AddressA_ba {
 
 namespace {
 
-constexpr qint32 kYellow = 0x0000FFFF;
-constexpr int kPlaceWidth = 90;
+constexpr qint32 kAddressAYellow = 0x0000FFFF;
+constexpr int kAddressAPlaceWidth = 90;
 
-QString codeOf(const QComboBox* list) { return forms::ListText(list).mid(kPlaceWidth).trimmed(); }
+QString codeOf(const QComboBox* list) { return forms::ListText(list).mid(kAddressAPlaceWidth).trimmed(); }
 
 QVector<QStringList> lookup(const char* procedure, const QString& code) {
     QVector<QStringList> rows;
@@ -49,7 +49,7 @@ void setLayout(frmAddressA& s, bool local) {
     s.txtForeignProvince->setVisible(true);
     s.txtForeignPostalCode->setVisible(true);
     SetControlEditable(s.txtForeignProvince, !local);
-    if (!local) forms::setBackColor(s.txtForeignProvince, kYellow);
+    if (!local) forms::setBackColor(s.txtForeignProvince, kAddressAYellow);
     gbUseLocalAddress = local;
 }
 
@@ -87,14 +87,14 @@ bool frmAddressA_cmbDistrict_Click_Before(frmAddressA& s) {
         s.txtProvinceCode->clear();
         forms::setListIndex(s.cmbCity, -1);
         SetControlEditable(s.cmbCity, true);
-        forms::setBackColor(s.cmbCity, kYellow);
+        forms::setBackColor(s.cmbCity, kAddressAYellow);
         forms::setMousePointer(forms::vbDefault);
         return false;
     }
     for (const QStringList& row : lookup("chsp_0062RetrieveTCityTState", codeOf(s.cmbDistrict))) {
         const QString city = row.value(3).trimmed();
         for (int i = 0; i < forms::ListCount(s.cmbCity); ++i)
-            if (forms::List(s.cmbCity, i).mid(kPlaceWidth).trimmed() == city) {
+            if (forms::List(s.cmbCity, i).mid(kAddressAPlaceWidth).trimmed() == city) {
                 forms::setListIndex(s.cmbCity, i);
                 SetControlEditable(s.cmbCity, false);
                 break;

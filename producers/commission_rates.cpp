@@ -22,8 +22,6 @@ namespace {
 constexpr qint32 kMsgChooseCommissionType = 292;
 constexpr int kProductWidth = 60;
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-
 // A typed number in fixed form without thousands marks.
 QString storedNumber(const QString& typed) {
     QString t = NormalizeNumberText(typed.trimmed());
@@ -50,8 +48,8 @@ void ProducerCommissionRates::markSaved() {
 bool LoadProducerCommissionRates(const ProducerRecord& record, ProducerCommissionRates& rates) {
     const QString code = record.ProducerCd.trimmed();
     if (code.isEmpty()) return true;
-    const QString command = QStringLiteral("execute cl_cr_tprodcom_prs ") + text(code) + QStringLiteral(", ") +
-                            text(gstrRefGroupCd.trimmed());
+    const QString command = QStringLiteral("execute cl_cr_tprodcom_prs ") + SqlText(code) + QStringLiteral(", ") +
+                            SqlText(gstrRefGroupCd.trimmed());
     if (SQL_Select(giDBConn, command) == 0) {
         SQL_FlushResults(giDBConn);
         return false;
@@ -153,9 +151,9 @@ void DeleteProducerLimitGridRow(ProducerCommissionRates& rates, int n) {
 bool DeleteProducerCommissionRates(const ProducerRecord& record, const ProducerCommissionRates& rates) {
     for (const auto& d : rates.removed) {
         if (d.productCd.trimmed().isEmpty()) break;
-        const QString command = QStringLiteral("Execute cl_cr_tprodcom_prd ") + text(record.ProducerCd) +
-                                QStringLiteral(", ") + text(d.productCd.trimmed()) + QStringLiteral(", ") +
-                                text(d.workingAs.trimmed()) + QStringLiteral(", ") + text(gstrRefGroupCd);
+        const QString command = QStringLiteral("Execute cl_cr_tprodcom_prd ") + SqlText(record.ProducerCd) +
+                                QStringLiteral(", ") + SqlText(d.productCd.trimmed()) + QStringLiteral(", ") +
+                                SqlText(d.workingAs.trimmed()) + QStringLiteral(", ") + SqlText(gstrRefGroupCd);
         if (!SendProducerWrite(command)) return false;
     }
     return true;
@@ -165,17 +163,17 @@ bool SaveProducerCommissionRates(const ProducerRecord& record, const ProducerCom
     for (const ProducerCommissionRow& r : rates.rows) {
         if (r.isBlank()) break;
         if (!r.changed) continue;  // as stored: nothing to write
-        const QStringList args{text(record.ProducerCd),
-                               text(r.productCd.trimmed()),
-                               text(r.workingAs),
-                               text(r.commType),
+        const QStringList args{SqlText(record.ProducerCd),
+                               SqlText(r.productCd.trimmed()),
+                               SqlText(r.workingAs),
+                               SqlText(r.commType),
                                SQL_FormatValue(r.commission, 2),
                                SQL_FormatValue(r.renewalComm, 2),
                                SQL_FormatValue(r.authLimit, 2),
                                SQL_FormatValue(r.quota, 2),
-                               text(gstrEnsureUserID),
-                               text(gstrRefGroupCd),
-                               text(gstrSrcSysID)};
+                               SqlText(gstrEnsureUserID),
+                               SqlText(gstrRefGroupCd),
+                               SqlText(gstrSrcSysID)};
         if (!SendProducerWrite(QStringLiteral("Execute cl_cr_tprodcom_pru ") + args.join(QStringLiteral(", "))))
             return false;
     }

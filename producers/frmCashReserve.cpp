@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-
 // A box's amount as shown or typed; an empty box is 0.
 Currency amountIn(const QLineEdit* box) {
     return Currency::parse(box->text(), DecimalMark(), ThousandsMark()).value_or(Currency());
@@ -43,8 +41,8 @@ bool Form_Load_Core(frmCashReserve& s) {
         s.move(detail->x() + detail->width() / 2 - s.width() / 2, detail->y() + 2600 / kTwipsPerPixel);
     }
     const forms::HourglassPointer pointer;
-    const QString command = QStringLiteral("exec cl_cr_SelectProducerRes ") + text(gstrRefGroupCd) +
-                            QStringLiteral(", ") + text(gProducerMain.ProducerCd);
+    const QString command = QStringLiteral("exec cl_cr_SelectProducerRes ") + SqlText(gstrRefGroupCd) +
+                            QStringLiteral(", ") + SqlText(gProducerMain.ProducerCd);
     if (SQL_Select(giDBConn, command) != 0 && SqlNextRow(giDBConn) != dbclient::NO_MORE_ROWS) {
         const auto col = [](int n) { return NormalizeNumberText(SqlData(giDBConn, qint16(n)).trimmed()); };
         s.dblCash->setText(col(1));
@@ -65,13 +63,13 @@ bool dblCash_LostFocus_Core(frmCashReserve& s) {
 
 bool cmdOk_Click_Core(frmCashReserve& s) {
     forms::setMousePointer(forms::vbHourglass);
-    const QStringList args{text(gstrRefGroupCd),
-                           text(gProducerMain.ProducerCd),
+    const QStringList args{SqlText(gstrRefGroupCd),
+                           SqlText(gProducerMain.ProducerCd),
                            SQL_FormatValue(s.dblCash->text(), 2),
                            SQL_FormatValue(s.dblTotalNetPremium->text(), 2),
                            SQL_FormatValue(s.dblTotalMoneyReceived->text(), 2),
-                           text(gstrSrcSysID),
-                           text(gstrLoginID)};
+                           SqlText(gstrSrcSysID),
+                           SqlText(gstrLoginID)};
     const bool saved = SendProducerWrite(QStringLiteral("exec cl_cr_UpdateProducerRes ") + args.join(QStringLiteral(", ")));
     forms::setMousePointer(forms::vbDefault);
     // A refused save keeps the amounts as typed, for another try.

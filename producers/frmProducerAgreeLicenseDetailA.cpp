@@ -19,13 +19,13 @@
 #include "producers/producer_context.h"
 
 #include <QEvent>
+#include "producers/producers_constants.h"
 
 namespace koru {
 
 namespace {
 
-constexpr int kListWidth = 60;
-constexpr qint32 kMsgLeave = 1752;
+constexpr int kFrmProducerAgreeLicenseDetailAListWidth = 60;
 
 }  // namespace
 
@@ -51,10 +51,10 @@ void frmProducerAgreeLicenseDetailA::Form_Load() {
     } catch (const RuntimeError&) {
         // No label file: the screen keeps its own captions.
     }
-    FillRefTableList(QStringLiteral("ISSUING-COMPANY-CODE"), cmbIssueCompanyCd, kListWidth, QStringLiteral("Y"));
+    FillRefTableList(QStringLiteral("ISSUING-COMPANY-CODE"), cmbIssueCompanyCd, kFrmProducerAgreeLicenseDetailAListWidth, QStringLiteral("Y"));
     const ProducerRecord& r = EditedProducer();
     SetDateText(txtRegisterDt, r.RegisterDate);
-    forms::setListIndex(cmbIssueCompanyCd, FindListIndexByPaddedCode(cmbIssueCompanyCd, r.IssueCompanyCd.trimmed(), kListWidth));
+    forms::setListIndex(cmbIssueCompanyCd, FindListIndexByPaddedCode(cmbIssueCompanyCd, r.IssueCompanyCd.trimmed(), kFrmProducerAgreeLicenseDetailAListWidth));
     txtAgrLicNo->setText(r.AgrLicNo.trimmed());
     SetDateText(txtAgreementDt, r.AgreementDate);
     SetDateText(txtCancelDt, r.CancelDate);
@@ -78,7 +78,7 @@ void frmProducerAgreeLicenseDetailA::cmdOK_Click() {
     if (ProducerDetailViewOnly()) return;
     ProducerRecord& r = EditedProducer();
     r.RegisterDate = GetDateText(txtRegisterDt);
-    r.IssueCompanyCd = forms::ListText(cmbIssueCompanyCd).mid(kListWidth + 1).trimmed();
+    r.IssueCompanyCd = forms::ListText(cmbIssueCompanyCd).mid(kFrmProducerAgreeLicenseDetailAListWidth + 1).trimmed();
     r.AgrLicNo = txtAgrLicNo->text();
     r.AgreementDate = GetDateText(txtAgreementDt);
     r.CancelDate = GetDateText(txtCancelDt);

@@ -43,9 +43,6 @@ constexpr qint32 kMsgBioNotDeleted = 21428;
 
 const QString kSep = QStringLiteral(", ");
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-QString number(const QString& value) { return SQL_FormatValue(value, 2); }
-
 // The code of a list item or a Qualification cell: the ten characters after the padded
 // description (positions 100 to 109).
 QString itemCode(const QString& item) { return item.mid(kListWidth - 1, 10).trimmed(); }
@@ -253,7 +250,7 @@ void frmProducerBioDetail::loadDefault() {
     const QString code = producerCode();
     QVector<QStringList> rows;
     if (code.isEmpty() ||
-        !ReadCommandRows(QStringLiteral("exec cl_cr_tprdrbio_prs ") + text(gstrRefGroupCd) + kSep + text(code), &rows)) {
+        !ReadCommandRows(QStringLiteral("exec cl_cr_tprdrbio_prs ") + SqlText(gstrRefGroupCd) + kSep + SqlText(code), &rows)) {
         forms::setMousePointer(forms::vbDefault);
         return;
     }
@@ -284,7 +281,7 @@ void frmProducerBioDetail::RefreshGrid() {
     const QString code = producerCode();
     clearGridData();
     QVector<QStringList> rows;
-    if (!ReadCommandRows(QStringLiteral("exec cl_cr_tprdrbio_prs ") + text(gstrRefGroupCd) + kSep + text(code) +
+    if (!ReadCommandRows(QStringLiteral("exec cl_cr_tprdrbio_prs ") + SqlText(gstrRefGroupCd) + kSep + SqlText(code) +
                              QStringLiteral(",'R'"),
                          &rows)) {
         forms::setMousePointer(forms::vbDefault);
@@ -322,13 +319,13 @@ QString frmProducerBioDetail::priuCommand(int row) const {
         const QString date = SqlDateLiteral(g.TextMatrix(row, kBioDateCol));
         locDt = g.TextMatrix(row, kBioLocationCol) + u'~' + date.mid(1, date.size() - 2);
     }
-    return QStringLiteral("exec cl_cr_tprdrbio_priu ") + text(gstrRefGroupCd) + kSep + text(producerCode()) + kSep +
-           number(header ? QString() : g.TextMatrix(row, kBioNoCol)) + kSep + text(comboCode(cmbProdOcc)) + kSep +
-           SqlDateLiteralFromControl(txtProdBirthDt) + kSep + text(comboCode(cmbProducerSex)) + kSep +
-           text(header ? QString() : rowQualCode(row)) + kSep + text(locDt) + kSep + text(gstrSrcSysID) + kSep +
-           text(gstrEnsureUserID) + kSep + text(employment) + kSep + text(txtPassport->text()) + kSep +
-           text(txtCardID->text()) + kSep + text(gstrPolicyIssOffCd) + kSep +
-           text(header ? QStringLiteral("I") : g.TextMatrix(row, kBioStateCol));
+    return QStringLiteral("exec cl_cr_tprdrbio_priu ") + SqlText(gstrRefGroupCd) + kSep + SqlText(producerCode()) + kSep +
+           SqlNumber(header ? QString() : g.TextMatrix(row, kBioNoCol)) + kSep + SqlText(comboCode(cmbProdOcc)) + kSep +
+           SqlDateLiteralFromControl(txtProdBirthDt) + kSep + SqlText(comboCode(cmbProducerSex)) + kSep +
+           SqlText(header ? QString() : rowQualCode(row)) + kSep + SqlText(locDt) + kSep + SqlText(gstrSrcSysID) + kSep +
+           SqlText(gstrEnsureUserID) + kSep + SqlText(employment) + kSep + SqlText(txtPassport->text()) + kSep +
+           SqlText(txtCardID->text()) + kSep + SqlText(gstrPolicyIssOffCd) + kSep +
+           SqlText(header ? QStringLiteral("I") : g.TextMatrix(row, kBioStateCol));
 }
 
 bool frmProducerBioDetail::Insert_data() {
@@ -519,9 +516,9 @@ void frmProducerBioDetail::DeleteRow() {
         // The row's own bio number: the one stored with this qualification.
         QVector<QStringList> answer;
         // The server answers how many rows it deleted: none means another user took it first.
-        if (ReadAcceptedCommandRows(QStringLiteral("exec cl_cr_tprdrbio_prd ") + text(gstrRefGroupCd) + kSep +
-                                        text(code) + kSep + number(g.TextMatrix(row, kBioNoCol)) + kSep +
-                                        text(rowQualCode(row)),
+        if (ReadAcceptedCommandRows(QStringLiteral("exec cl_cr_tprdrbio_prd ") + SqlText(gstrRefGroupCd) + kSep +
+                                        SqlText(code) + kSep + SqlNumber(g.TextMatrix(row, kBioNoCol)) + kSep +
+                                        SqlText(rowQualCode(row)),
                                     &answer) &&
             answer.value(0).value(0).trimmed().toInt() > 0) {
             clearGridData();

@@ -49,9 +49,6 @@ QString positionCode(const QString& item) { return item.mid(kPositionWidth + 1, 
 
 const QString kSep = QStringLiteral(", ");
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-QString number(const QString& value) { return SQL_FormatValue(value, 2); }
-
 }  // namespace
 
 frmProducerContact::frmProducerContact(QWidget* parent) : QDialog(parent) {
@@ -324,18 +321,18 @@ bool frmProducerContact::SaveProducerContact(const QString& ownerType) {
     const QString code = txtCode->text().trimmed();
     if (code.isEmpty() || code == u"0" || g.TextMatrix(r, kContactLastName).trimmed().isEmpty()) return false;
     const QString id = txtContactID->text().trimmed();
-    QString command = QStringLiteral("exec lad_update_tcontref ") + text(ownerType) + kSep +
-                      text(gstrPolicyIssOffCd) + kSep + text(gstrRefGroupCd) + kSep +
-                      number(id.isEmpty() ? QStringLiteral("0") : id) + kSep + number(g.TextMatrix(r, kContactNumber));
+    QString command = QStringLiteral("exec lad_update_tcontref ") + SqlText(ownerType) + kSep +
+                      SqlText(gstrPolicyIssOffCd) + kSep + SqlText(gstrRefGroupCd) + kSep +
+                      SqlNumber(id.isEmpty() ? QStringLiteral("0") : id) + kSep + SqlNumber(g.TextMatrix(r, kContactNumber));
     for (int c : {kContactLastName, kContactMI, kContactFirstName, kContactComments})
-        command += kSep + text(g.TextMatrix(r, c));
-    command += kSep + text(gstrSrcSysID) + kSep + text(gstrEnsureUserID) + kSep +
-               number(g.TextMatrix(r, kContactSecondKey)) + kSep + number(g.TextMatrix(r, kContactPhoneKey)) +
-               QStringLiteral(", 0, ") + text(g.TextMatrix(r, kContactPositionCd));
+        command += kSep + SqlText(g.TextMatrix(r, c));
+    command += kSep + SqlText(gstrSrcSysID) + kSep + SqlText(gstrEnsureUserID) + kSep +
+               SqlNumber(g.TextMatrix(r, kContactSecondKey)) + kSep + SqlNumber(g.TextMatrix(r, kContactPhoneKey)) +
+               QStringLiteral(", 0, ") + SqlText(g.TextMatrix(r, kContactPositionCd));
     // Home fax, work fax, home phone, work phone, ... in the grid's columns.
-    for (int c : {12, 11, 6, 5, 10, 9, 8, 7, 14, 13}) command += kSep + text(g.TextMatrix(r, c));
+    for (int c : {12, 11, 6, 5, 10, 9, 8, 7, 14, 13}) command += kSep + SqlText(g.TextMatrix(r, c));
     // The producer starts its contact list with its first contact.
-    command += kSep + text(code);
+    command += kSep + SqlText(code);
     // The contact and its position are stored together or not at all; a list id taken in a unit
     // that rolled back is not kept.
     SaveTransaction unit;
@@ -360,17 +357,17 @@ bool frmProducerContact::SaveProducerContact(const QString& ownerType) {
 bool frmProducerContact::SaveProducerContactPosition() {
     forms::Grid& g = *grdContact;
     const int r = g.Row();
-    return RunSaveStep(QStringLiteral("exec lad_TContref_LAD_pru ") + text(gstrRefGroupCd) + kSep +
-                       number(txtContactID->text()) + kSep + number(g.TextMatrix(r, kContactNumber)) +
+    return RunSaveStep(QStringLiteral("exec lad_TContref_LAD_pru ") + SqlText(gstrRefGroupCd) + kSep +
+                       SqlNumber(txtContactID->text()) + kSep + SqlNumber(g.TextMatrix(r, kContactNumber)) +
                        QStringLiteral(", 1, 'CL-CONTACT-TITLE-CODE', '1', ") +
-                       text(g.TextMatrix(r, kContactPositionCd)) + QStringLiteral(", 'CL', ") + text(gstrEnsureUserID));
+                       SqlText(g.TextMatrix(r, kContactPositionCd)) + QStringLiteral(", 'CL', ") + SqlText(gstrEnsureUserID));
 }
 
 QString frmProducerContact::GetProducerContactPosition() {
     forms::Grid& g = *grdContact;
     QVector<QStringList> pos;
-    if (!ReadCommandRows(QStringLiteral("exec lad_TContref_LAD_prs ") + text(gstrRefGroupCd) + kSep +
-                             number(txtContactID->text()) + kSep + number(g.TextMatrix(g.Row(), kContactNumber)) +
+    if (!ReadCommandRows(QStringLiteral("exec lad_TContref_LAD_prs ") + SqlText(gstrRefGroupCd) + kSep +
+                             SqlNumber(txtContactID->text()) + kSep + SqlNumber(g.TextMatrix(g.Row(), kContactNumber)) +
                              QStringLiteral(", 1, 'CL-CONTACT-TITLE-CODE', '1'"),
                          &pos) ||
         pos.isEmpty())
@@ -384,17 +381,17 @@ bool frmProducerContact::DeleteProducerContact() {
     const QString contactNo = g.TextMatrix(r, kContactNumber).trimmed();
     // A row never stored is only taken out of the grid.
     if (contactNo.isEmpty() || contactNo == u"0" || txtCode->text().trimmed().isEmpty()) return true;
-    const QString id = number(txtContactID->text());
+    const QString id = SqlNumber(txtContactID->text());
     // One unit: the position (kept on the contact's row) and the numbers go before the contact
     // itself, each step must find its row, and a refused one leaves the contact whole.
     SaveTransaction unit;
     return unit.begun() &&
-           RunSaveStep(QStringLiteral("exec lad_TContref_LAD_prd ") + text(gstrRefGroupCd) + kSep + id + kSep +
-                       number(contactNo)) &&
-           RunSaveStep(QStringLiteral("exec lad_delete_tcontref_Phones ") + text(gstrRefGroupCd) + kSep +
-                       number(g.TextMatrix(r, kContactPhoneKey))) &&
-           RunSaveStep(QStringLiteral("exec cl_cr_delete_tcontact 'P', ") + text(gstrPolicyIssOffCd) + kSep +
-                       text(gstrRefGroupCd) + kSep + id + kSep + number(contactNo)) &&
+           RunSaveStep(QStringLiteral("exec lad_TContref_LAD_prd ") + SqlText(gstrRefGroupCd) + kSep + id + kSep +
+                       SqlNumber(contactNo)) &&
+           RunSaveStep(QStringLiteral("exec lad_delete_tcontref_Phones ") + SqlText(gstrRefGroupCd) + kSep +
+                       SqlNumber(g.TextMatrix(r, kContactPhoneKey))) &&
+           RunSaveStep(QStringLiteral("exec cl_cr_delete_tcontact 'P', ") + SqlText(gstrPolicyIssOffCd) + kSep +
+                       SqlText(gstrRefGroupCd) + kSep + id + kSep + SqlNumber(contactNo)) &&
            unit.commit();
 }
 

@@ -25,7 +25,7 @@ namespace koru::frmProducerCreditDetail_cr {
 
 namespace {
 
-constexpr int kListWidth = 60;
+constexpr int kFrmProducerCreditDetailListWidth = 60;
 constexpr qint32 kMaxBondValid = 32767;
 constexpr qint32 kMsgTooLarge = 1007, kMsgLeave = 1752;
 constexpr int kTerm = 0, kOverdue = 1, kBond = 2, kLimit = 3, kAmounts = 4;
@@ -42,13 +42,13 @@ qint32 wholeIn(const QLineEdit* box) {
     return qint32(qBound(qint64(std::numeric_limits<qint32>::min()), whole, qint64(std::numeric_limits<qint32>::max())));
 }
 
-QString listCode(QComboBox* list) { return forms::ListText(list).mid(kListWidth + 1).trimmed(); }
+QString frmProducerCreditDetailListCode(QComboBox* list) { return forms::ListText(list).mid(kFrmProducerCreditDetailListWidth + 1).trimmed(); }
 
 void selectCode(QComboBox* list, const QString& code) {
-    forms::setListIndex(list, FindListIndexByPaddedCode(list, code.trimmed(), kListWidth));
+    forms::setListIndex(list, FindListIndexByPaddedCode(list, code.trimmed(), kFrmProducerCreditDetailListWidth));
 }
 
-void setOption(QAbstractButton* option, bool on) {
+void frmProducerCreditDetailSetOption(QAbstractButton* option, bool on) {
     option->setAutoExclusive(false);
     option->setChecked(on);
     option->setAutoExclusive(true);
@@ -72,8 +72,8 @@ bool Form_Load_Core(frmProducerCreditDetail& s) {
     } catch (const RuntimeError&) {
         // No label file: the screen keeps its own captions.
     }
-    FillRefTableList(QStringLiteral("CREDIT-REJECT-REASON"), s.cmbReasonCd, kListWidth, QStringLiteral("Y"));
-    FillRefTableList(QStringLiteral("BOND-TYPE-CODE"), s.cmbBondType, kListWidth, QStringLiteral("Y"));
+    FillRefTableList(QStringLiteral("CREDIT-REJECT-REASON"), s.cmbReasonCd, kFrmProducerCreditDetailListWidth, QStringLiteral("Y"));
+    FillRefTableList(QStringLiteral("BOND-TYPE-CODE"), s.cmbBondType, kFrmProducerCreditDetailListWidth, QStringLiteral("Y"));
 
     const ProducerRecord& r = EditedProducer();
     s.txtTerm->setText(r.CreditTerm > Currency() ? StandardText(r.CreditTerm) : QString());
@@ -87,8 +87,8 @@ bool Form_Load_Core(frmProducerCreditDetail& s) {
     s.txtBondValid->setText(QString::number(r.BondValidity > 0 ? r.BondValidity : 0));
     s.txtTaxAppl->setText(r.TaxApplicable.trimmed());
     const QString grossNet = r.NetGrossInd.trimmed();
-    setOption(s.optNet, grossNet == u"N");
-    setOption(s.optGross, grossNet == u"G");
+    frmProducerCreditDetailSetOption(s.optNet, grossNet == u"N");
+    frmProducerCreditDetailSetOption(s.optGross, grossNet == u"G");
 
     s.txtAsOf->setText(DateToText(QDate::currentDate()));
     s.txtAsOf->setEnabled(false);
@@ -170,9 +170,9 @@ bool cmdOK_Click_Core(frmProducerCreditDetail& s) {
     r.BondAmount = amountIn(s.txtBond).toShortText();
     if (s.optNet->isChecked()) r.NetGrossInd = QStringLiteral("N");
     else if (s.optGross->isChecked()) r.NetGrossInd = QStringLiteral("G");
-    r.CreditRejectReasonCd = listCode(s.cmbReasonCd);
+    r.CreditRejectReasonCd = frmProducerCreditDetailListCode(s.cmbReasonCd);
     r.CreditLimit = wholeIn(s.txtCredLim);
-    r.BondTypeCd = listCode(s.cmbBondType);
+    r.BondTypeCd = frmProducerCreditDetailListCode(s.cmbBondType);
     r.BondValidity = qint16(qBound(0, bondValidTyped(s), kMaxBondValid));
     r.TaxApplicable = s.txtTaxAppl->text();
     forms::Unload(&s, forms::vbFormCode);

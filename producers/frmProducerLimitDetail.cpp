@@ -36,8 +36,8 @@ constexpr qint32 kMsgNoRow = 1, kMsgAddPending = 64, kMsgDeleteRow = 65, kMsgCom
 constexpr int kBatch = 30;
 const Currency kHundred = Currency::fromWhole(100);
 
-struct DefaultPointerOnExit {
-    ~DefaultPointerOnExit() { forms::setMousePointer(forms::vbDefault); }
+struct FrmProducerLimitDetailDefaultPointerOnExit {
+    ~FrmProducerLimitDetailDefaultPointerOnExit() { forms::setMousePointer(forms::vbDefault); }
 };
 
 // A box's value: its text read as a number from the start; empty or not a number is 0.
@@ -58,7 +58,7 @@ QString workingAsLetter(const frmProducerLimitDetail& s) {
     return {};
 }
 
-void setOption(QAbstractButton* option) {
+void frmProducerLimitDetailSetOption(QAbstractButton* option) {
     option->setChecked(true);
 }
 
@@ -186,7 +186,7 @@ bool load_commis_Core(frmProducerLimitDetail& s) {
     if (productCd.isEmpty()) return true;
     QString rate, type;
     if (defaultRate(s, productCd, QStringLiteral("NB"), rate, type)) {
-        if (type == u"P") setOption(s.Ui::frmProducerLimitDetail::optPercent);
+        if (type == u"P") frmProducerLimitDetailSetOption(s.Ui::frmProducerLimitDetail::optPercent);
         s.Ui::frmProducerLimitDetail::txtComm->setText(rate);
     }
     if (defaultRate(s, productCd, QStringLiteral("RS"), rate, type)) {
@@ -202,7 +202,7 @@ bool cmdAdd_Click_Core(frmProducerLimitDetail& s) {
     if (commissionRefused(s, s.Ui::frmProducerLimitDetail::txtComm)) return true;
     if (commissionRefused(s, s.Ui::frmProducerLimitDetail::txtRenewalComm)) return true;
     forms::setMousePointer(forms::vbHourglass);
-    const DefaultPointerOnExit pointer;
+    const FrmProducerLimitDetailDefaultPointerOnExit pointer;
     s.pendingEntry = false;
     const QString role = workingAsLetter(s);
     const QString productCd = chosenProductCd(s.Ui::frmProducerLimitDetail::cmbProduct);

@@ -13,12 +13,12 @@
 #include "platform/forms/pointer.h"
 #include "platform/forms/runtime_error.h"
 #include "producers/frmProducerDetailA.h"
+#include "producers/producers_constants.h"
 
 namespace koru {
 
 namespace {
 
-constexpr qint32 kMsgLeave = 1752;
 constexpr qint32 kLabelProducerRemarks = 14285;
 
 // Enquiries ("Q...") only read the list: the grid's clicks do nothing.

@@ -32,9 +32,7 @@ constexpr qint32 kMsgCategory = 1032;
 constexpr qint32 kMsgTypedCode = 1033;
 constexpr qint32 kMsgIndOrOrg = 1467;
 constexpr qint32 kMsgAddress = 1666;
-constexpr int kListWidth = 60;
-
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
+constexpr int kProducerDetailListWidth = 60;
 
 // A value of the producer insert or update as the record, the session or the call holds it.
 QString producerValue(producersave::Value value, const ProducerRecord& r, const QString& typedCode) {
@@ -123,7 +121,7 @@ QStringList producerArgs(bool update, const ProducerRecord& r, const QString& ty
         }
         const QString value = producerValue(a->value, r, typedCode);
         switch (a->kind) {
-            case Kind::Text: args << text(value); break;
+            case Kind::Text: args << SqlText(value); break;
             case Kind::Date: args << SqlDateLiteral(value); break;
             case Kind::Amount:
             case Kind::Whole: args << SQL_FormatValue(value, update && a->updateAmount ? 3 : 2); break;
@@ -133,10 +131,10 @@ QStringList producerArgs(bool update, const ProducerRecord& r, const QString& ty
 }
 
 // The code of a code-list item: its text from position 62.
-QString listCode(QComboBox* list) { return forms::ListText(list).mid(kListWidth + 1).trimmed(); }
+QString listCode(QComboBox* list) { return forms::ListText(list).mid(kProducerDetailListWidth + 1).trimmed(); }
 
-void selectCode(QComboBox* list, const QString& code) {
-    forms::setListIndex(list, FindListIndexByPaddedCode(list, code, kListWidth));
+void producerDetailSelectCode(QComboBox* list, const QString& code) {
+    forms::setListIndex(list, FindListIndexByPaddedCode(list, code, kProducerDetailListWidth));
 }
 
 // Removals and changed rows of the loaded limits screen; nothing when it is not loaded.
@@ -197,10 +195,10 @@ void ShowProducerRecord(ProducerDetailScreen& s, const ProducerRecord& r) {
     s.txtHomeMobile()->setText(r.HomeMobile.trimmed());
     s.txtWorkEMail()->setText(r.WorkEMail.trimmed());
     s.txtHomeEMail()->setText(r.HomeEMail.trimmed());
-    selectCode(s.cmbStatus(), r.StatusCd);
-    selectCode(s.cmbPBranch(), r.BranchCd);
-    selectCode(s.cmbCategory(), r.CategoryCd);
-    selectCode(s.cmbProducerType(), r.ProducerTypeCd);
+    producerDetailSelectCode(s.cmbStatus(), r.StatusCd);
+    producerDetailSelectCode(s.cmbPBranch(), r.BranchCd);
+    producerDetailSelectCode(s.cmbCategory(), r.CategoryCd);
+    producerDetailSelectCode(s.cmbProducerType(), r.ProducerTypeCd);
 }
 
 void ReadProducerScreen(ProducerDetailScreen& s, ProducerRecord& r) {
@@ -228,8 +226,8 @@ void ReadProducerScreen(ProducerDetailScreen& s, ProducerRecord& r) {
 }
 
 bool SaveProducerEMails(const ProducerRecord& r) {
-    const QStringList args{text(gstrRefGroupCd),     text(r.ProducerCd),     text(r.HomeEMail), text(r.WorkEMail),
-                           text(gstrPolicyIssOffCd), text(gstrEnsureUserID), text(gstrSrcSysID)};
+    const QStringList args{SqlText(gstrRefGroupCd),     SqlText(r.ProducerCd),     SqlText(r.HomeEMail), SqlText(r.WorkEMail),
+                           SqlText(gstrPolicyIssOffCd), SqlText(gstrEnsureUserID), SqlText(gstrSrcSysID)};
     return SendCommandAccepted(QStringLiteral("exec lad_tphonref_EMail_pru ") + args.join(QStringLiteral(", ")));
 }
 

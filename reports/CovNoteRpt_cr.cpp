@@ -17,7 +17,7 @@ namespace koru::CovNoteRpt_cr {
 namespace {
 
 constexpr qint32 kMsgCheckIni = 3901;
-constexpr qint32 kMsgSelectReport = 3902;
+constexpr qint32 kCovNoteRptMsgSelectReport = 3902;
 constexpr qint32 kMsgSelectCoverNote = 3909;
 
 bool inReportGroup() { return gstrRefGroupCd.trimmed() == QLatin1String(kReportGroup); }
@@ -52,7 +52,7 @@ bool frmCovNoteRpt_lstCovNoteRpt_DblClick_Core(frmCovNoteRpt& s) {
 
 bool frmCovNoteRpt_cmdShowRpt_Click_Core(frmCovNoteRpt& s) {
     if (!s.lstCovNoteRpt->currentItem()) {
-        say(inReportGroup() ? kMsgSelectReport : kMsgSelectCoverNote);
+        say(inReportGroup() ? kCovNoteRptMsgSelectReport : kMsgSelectCoverNote);
         s.lstCovNoteRpt->setFocus();
         return false;
     }
@@ -69,7 +69,7 @@ bool frmCovNoteRpt_cmdCancel_Click_Core(frmCovNoteRpt& s) {
 bool frmCovNoteRpt_PrintCoverNote_Core(frmCovNoteRpt& s, const QStringList& literals, const QString& selectionFormula) {
     // The report reads the data source of XQ5.INI; without one nothing is run.
     if (ReportIniValue(QStringLiteral("COMMON"), QStringLiteral("DataSourceName")).isEmpty()) return say(kMsgCheckIni);
-    if (s.mstrChosenFile.trimmed().isEmpty()) return say(kMsgSelectReport);
+    if (s.mstrChosenFile.trimmed().isEmpty()) return say(kCovNoteRptMsgSelectReport);
     if (!SetReportFileName(s.mstrChosenFile, s.mstrChosenName)) return false;
     if (!RunReportToViewer(gvReportPath, gvReportTitle, literals, selectionFormula)) return false;
     s.mstrChosenFile.clear();

@@ -22,7 +22,7 @@ namespace koru::ReportScreens_cr {
 
 namespace {
 
-constexpr qint32 kMsgReportNotRun = 3904;
+constexpr qint32 kReportScreensMsgReportNotRun = 3904;
 constexpr qint32 kMsgEnterProducer = 3907;
 constexpr qint32 kMsgChooseSheet = 3908;
 
@@ -65,7 +65,7 @@ bool frmCriteria_Form_Load_Core(frmCriteria& s) {
     QString why;
     if (!reports::LoadReportDefinition(gvReportPath, &s.mDefinition, &why)) {
         s.cmdOK->setEnabled(false);
-        forms::MsgBox(GetMessageText(kMsgReportNotRun) + u' ' + why, forms::vbExclamation);
+        forms::MsgBox(GetMessageText(kReportScreensMsgReportNotRun) + u' ' + why, forms::vbExclamation);
         return true;
     }
     for (const reports::ReportCriterion& c : s.mDefinition.criteria) {

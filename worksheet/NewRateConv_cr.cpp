@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <vector>
+#include "worksheet/worksheet_constants.h"
 
 namespace koru::NewRate_cr {
 
@@ -27,7 +28,6 @@ constexpr qint32 kMsgPartInvalidEnd = 10361;
 constexpr long kTypeMismatch = 13;
 constexpr int kSlotsPerLine = 8;
 constexpr int kLimitsCol = 6;
-constexpr int kDeductibleCol = 8;
 constexpr int kShareLimitsCol = 11;
 
 // A failed component call: its box is shown, its code is the run's result.

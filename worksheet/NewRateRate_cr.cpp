@@ -73,8 +73,6 @@ constexpr qint32 kCommandFailed = 1000;
 constexpr qint32 kMsgRatesNotKept = 21020;
 constexpr int kMarkCol = 1;
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-
 // Column 1 of the last row, trimmed; empty without a row or when the command failed.
 QString lastAnswer(const QString& command, bool* anyRow = nullptr) {
     QVector<QStringList> rows;
@@ -86,7 +84,7 @@ QString lastAnswer(const QString& command, bool* anyRow = nullptr) {
 QString standard(const Currency& amount) { return amount.toText(2, u'.', u',', true); }
 
 bool keyLocationMarked() {
-    return lastAnswer("Execute CL_CHN_KEY_LOC_ENQ " + text(gstrRefNo) + ", " + text(gstrWipIterNo)) == u"Y";
+    return lastAnswer("Execute CL_CHN_KEY_LOC_ENQ " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo)) == u"Y";
 }
 
 // A loss-history WIP: no key twice, and its limits as its total insured unless the user goes on.
@@ -115,8 +113,8 @@ void clearFailureMarks(forms::Grid* grid) {
 
 bool deductiblesComplete() {
     bool anyRow = false;
-    const QString answer = lastAnswer("Execute CL_CHN_PROPERTY_DEDUCTIBLE_CHK " + text(gstrRefNo) + ", " +
-                                          text(gstrWipIterNo) + ", " + text(gstrSrcSysID),
+    const QString answer = lastAnswer("Execute CL_CHN_PROPERTY_DEDUCTIBLE_CHK " + SqlText(gstrRefNo) + ", " +
+                                          SqlText(gstrWipIterNo) + ", " + SqlText(gstrSrcSysID),
                                       &anyRow);
     return !anyRow || answer.toUpper() == u"Y";
 }
@@ -188,7 +186,7 @@ bool noConflictsAfterRating() {
 
 void showTotalAfterRating(frmNewRate& s) {
     QVector<QStringList> rows;
-    if (!ReadCommandRows("exec CL_CHN_TOTLIABAMT_UPD " + text(gstrRefNo) + "," + text(gstrWipIterNo), &rows))
+    if (!ReadCommandRows("exec CL_CHN_TOTLIABAMT_UPD " + SqlText(gstrRefNo) + "," + SqlText(gstrWipIterNo), &rows))
         throw RuntimeError(kCommandFailed, QStringLiteral("The total sum insured could not be worked out."));
     for (const QStringList& row : rows) ShowTotalSumInsuredText(s, TrimBlanks(row.value(0)));
 }
@@ -239,8 +237,8 @@ void afterRating(frmNewRate& s) {
     s.UpdateButtons(row);
 
     // The tax codes follow the rated premiums.
-    sendOrRaise("exec cl_cr_taxcode_pru " + text(gstrRefNo) + "," + text(gstrWipIterNo) + "," +
-                    text(gstrPolicyIssOffCd),
+    sendOrRaise("exec cl_cr_taxcode_pru " + SqlText(gstrRefNo) + "," + SqlText(gstrWipIterNo) + "," +
+                    SqlText(gstrPolicyIssOffCd),
                 "The tax codes of the rated policy could not be set.");
     SQL_FlushResults(giDBConn);
     // The instalment plan was made for the premiums before this rating.

@@ -39,6 +39,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include "worksheet/worksheet_constants.h"
 
 namespace koru {
 
@@ -47,12 +48,10 @@ namespace NewRate_cr {
 namespace {
 
 constexpr qint32 kMsgNotOnThisRow = 12144;
-constexpr qint32 kMsgReinsFailed = 1896;
 constexpr qint32 kMsgIndemnityNotSaved = 20862;
 constexpr qint32 kMsgGoBackUnsaved = 21220;
 constexpr qint32 kGreyed = 0xC0C0C0;
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
 QString numberText(const QString& v) { return SQL_FormatValue(v, 2); }
 
 // The hourglass for a whole command, gone on every way out.
@@ -355,8 +354,8 @@ int CountPackageSections(const GridRow& location, GridRow* lastChild) {
 
 bool IsIndemnityPeriodProduct() {
     QVector<QStringList> rows;
-    if (!ReadCommandRows("Exec CL_CHN_IS_INDEMNITYPERIODPROD " + text(gstrRefGroupCd) + "," + LanguageIdLiteral() + "," +
-                             text(gstrProductCd),
+    if (!ReadCommandRows("Exec CL_CHN_IS_INDEMNITYPERIODPROD " + SqlText(gstrRefGroupCd) + "," + LanguageIdLiteral() + "," +
+                             SqlText(gstrProductCd),
                          &rows) ||
         rows.isEmpty())
         return false;
@@ -366,17 +365,17 @@ bool IsIndemnityPeriodProduct() {
 void LoadIndemnityPeriodList(QComboBox* box) {
     box->clear();
     QVector<QStringList> rows;
-    if (!ReadCommandRows("Exec CL_CHN_GET_INDEMNITYPERIODLIST " + text(gstrRefGroupCd) + "," + LanguageIdLiteral(), &rows))
+    if (!ReadCommandRows("Exec CL_CHN_GET_INDEMNITYPERIODLIST " + SqlText(gstrRefGroupCd) + "," + LanguageIdLiteral(), &rows))
         return;
     for (const QStringList& row : rows) box->addItem(TrimBlanks(row.value(1)));
 }
 
 void LoadIndemnityPeriod(QComboBox* box) {
     QVector<QStringList> rows;
-    if (!ReadCommandRows("Exec CL_CHN_GET_INDEMNITYPERIOD " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " +
-                             text(gstrPolicyNo) + ", " + text(gstrPolicyIssOffCd) + ", " +
+    if (!ReadCommandRows("Exec CL_CHN_GET_INDEMNITYPERIOD " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " +
+                             SqlText(gstrPolicyNo) + ", " + SqlText(gstrPolicyIssOffCd) + ", " +
                              numberText(QString::number(glEndorNo)) + ", " + numberText(QString::number(glCertNo)) +
-                             ", " + text(gstrRenewalCertNo),
+                             ", " + SqlText(gstrRenewalCertNo),
                          &rows))
         return;
     for (const QStringList& row : rows) box->setCurrentText(TrimBlanks(row.value(0)));
@@ -388,7 +387,7 @@ void SaveIndemnityPeriod(QComboBox* box) {
     const double value = ValText(box->currentText());
     const qint64 months = std::isfinite(value) ? qint64(value) : 0;
     const QString shown = QString::number(months);
-    if (!SendCommandAccepted("EXEC CL_CHN_INDEMNITYPERIOD_UPD " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " +
+    if (!SendCommandAccepted("EXEC CL_CHN_INDEMNITYPERIOD_UPD " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " +
                              shown)) {
         forms::MsgBox(GetMessageText(kMsgIndemnityNotSaved), forms::vbExclamation, gstrAppTitle);
         return;

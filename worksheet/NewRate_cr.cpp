@@ -47,6 +47,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QToolBar>
+#include "worksheet/worksheet_constants.h"
 
 namespace koru::NewRate_cr {
 
@@ -63,12 +64,10 @@ constexpr qint32 kMsgNotRestorable = 1505;
 constexpr qint32 kMsgKeyTaken = 1358;
 constexpr qint32 kMsgExclusiveLink = 1359;
 constexpr qint32 kMsgNoKeyToRestore = 1360;
-constexpr qint32 kMsgReinsFailed = 1896;
 constexpr qint32 kMsgVireoChoose = 1053;
 constexpr qint32 kTotalNotRead = 1000;
 constexpr qint32 kBlue = 0xFF0000;  // BGR
-constexpr int kLimitsCol = 6;
-constexpr int kDeductibleCol = 8;
+constexpr int kNewRateLimitsCol = 6;
 
 QString tr(const QString& text) { return TranslateLabel(text); }
 
@@ -220,7 +219,7 @@ void colourLimits(frmNewRate& s) {
     const bool limits = s.m_strLimitsExist1 == u"Y" || s.m_strLimitsExist2 == u"Y";
     const bool deductibles = s.m_strLimitsExist3 == u"Y";
     for (int line = 1; line <= grid->MaxRows(); ++line) {
-        if (limits) grid->setCellForeColor(line, kLimitsCol, kBlue);
+        if (limits) grid->setCellForeColor(line, kNewRateLimitsCol, kBlue);
         if (deductibles) grid->setCellForeColor(line, kDeductibleCol, kBlue);
     }
     if (grid->MaxRows() >= 1 && grid->MaxCols() >= 1) grid->SetActiveCell(1, 1);
@@ -492,7 +491,7 @@ bool RefreshCBUAdjustmentFactors() {
             qint16 live = 0;
             // A section with nothing left below it shows no limits; the row keeps them.
             if (GridCountChildren(section, live) == 0 && live == 0 && spread)
-                spread->SetText(kLimitsCol, section.Phys + 1, QString());
+                spread->SetText(kNewRateLimitsCol, section.Phys + 1, QString());
         }
         // The location's own deletion state says which way its factors go: away with a deleted
         // location, back with a live one.
@@ -773,7 +772,7 @@ bool sprRating_Change(frmNewRate& s, int col, int row) {
     // A CBU product takes edits only where its sections carry the amounts.
     const char level = GridLevelLetter(gGridRow.Level);
     const bool handOn = !gbIsCBUProduct || (level == 'S' && (col == kPremiumCol || col == kEndorsePremiumCol)) ||
-                        (level == 'S' && gGridRow.SectCd == 6 && col == kLimitsCol) ||
+                        (level == 'S' && gGridRow.SectCd == 6 && col == kNewRateLimitsCol) ||
                         (TrimBlanks(gstrCancelTypeCd) == u"011" && gstrAppMode == u"XS" && col == kEndorsePremiumCol);
     if (handOn) GridChangeHandler(row, col);
     if (!s.cmdOK->isEnabled()) {
@@ -823,7 +822,7 @@ bool sprRating_KeyOpensCell(frmNewRate& s, int key, const QString& text) {
     const bool opening = key == Qt::Key_F2 || (text.size() == 1 && kAmountStart.contains(text.at(0)));
     forms::Grid* spread = s.sprRating();
     const int row = spread->ActiveRow(), col = spread->ActiveCol();
-    const bool amountCell = col == kLimitsCol || col == kRateCol || col == kDeductibleCol || col == kPremiumCol ||
+    const bool amountCell = col == kNewRateLimitsCol || col == kRateCol || col == kDeductibleCol || col == kPremiumCol ||
                             col == kEndorsePremiumCol || col == kAddlPremiumCol;
     if (!opening || !amountCell || row < 1 || gbConvertDispCur ||
         spread->CellType(row, col) != forms::Grid::CellTypeStaticText)
@@ -846,7 +845,7 @@ void sprRating_LeaveCell(frmNewRate& s, int newCol, int newRow) {
 }
 
 void sAddLiabLimit(frmNewRate& s, int col, int row) {
-    if (col != kLimitsCol || gGridRow.CovCd != 0) return;
+    if (col != kNewRateLimitsCol || gGridRow.CovCd != 0) return;
     forms::Grid* spread = s.sprRating();
     spread->SetActiveCell(col, row);
     const QString text = spread->GetText(col, row);

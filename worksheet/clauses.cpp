@@ -34,8 +34,7 @@ struct EndorsementEntry {
     QString indicator;
 };
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-QString number(qint64 value) { return QString::number(value); }
+QString clausesNumber(qint64 value) { return QString::number(value); }
 QString digits(qint32 value, int width) { return QString::number(value).rightJustified(width, u'0'); }
 
 QString command(const char* procedure, const QStringList& values) {
@@ -126,7 +125,7 @@ bool insertMandatory(const GridRow& row) {
         if (takesTemplate(e.kind)) {
             QVector<QStringList> rows;
             if (!readProductRows(command("cl_ch_template_cd_prs",
-                                         {text(gstrRefGroupCd), text(gstrProductCd), text(TrimBlanks(e.code))}),
+                                         {SqlText(gstrRefGroupCd), SqlText(gstrProductCd), SqlText(TrimBlanks(e.code))}),
                                  &rows, false))
                 return false;
             if (!rows.isEmpty()) templateCode = TrimBlanks(rows.last().value(0));
@@ -137,8 +136,8 @@ bool insertMandatory(const GridRow& row) {
         // Within a save these go with the row's writes.
         if (!SaveWrite(command("cl_ch_tpolstenw_pri", values))) return false;
         if (templateCode.isEmpty() || e.kind != u"W") continue;
-        const QString document = command("cl_cr_ttextdoc_pri", {text(gstrPolicyIssOffCd), SQL_FormatValue(templateCode, 2),
-                                                                number(1), text(gstrSrcSysID), text(gstrEnsureUserID)});
+        const QString document = command("cl_cr_ttextdoc_pri", {SqlText(gstrPolicyIssOffCd), SQL_FormatValue(templateCode, 2),
+                                                                clausesNumber(1), SqlText(gstrSrcSysID), SqlText(gstrEnsureUserID)});
         KeptAnswers& k = kept();
         if (k.holders > 0 && k.documents.contains(document)) continue;
         if (!SaveWrite(document)) return false;
@@ -161,25 +160,25 @@ QString productDateLiteral() {
 }  // namespace
 
 QString StandardEndorsementListCommand(const GridRow& row) {
-    return command("cl_ch_standard_endor_prs", {text(gstrProductCd), text(gstrRefGroupCd), text(digits(row.SectCd, 2)),
-                                                text(digits(row.RiskCd, 5)), text(digits(row.CovCd, 5)),
+    return command("cl_ch_standard_endor_prs", {SqlText(gstrProductCd), SqlText(gstrRefGroupCd), SqlText(digits(row.SectCd, 2)),
+                                                SqlText(digits(row.RiskCd, 5)), SqlText(digits(row.CovCd, 5)),
                                                 productDateLiteral()});
 }
 
 QString CoverageEndorsementListCommand(const GridRow& row) {
     return command("cl_cr_cov_lvl_endor_prs",
-                   {text(gstrRefNo), text(gstrWipIterNo), text(gstrRefGroupCd), number(row.LocNo), number(row.SectNo),
-                    number(row.RiskNo), number(row.CovNo), text(gstrProductCd), QuotedText(gvProdEffDt),
-                    text(gstrProductCd), productDateLiteral()});
+                   {SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlText(gstrRefGroupCd), clausesNumber(row.LocNo), clausesNumber(row.SectNo),
+                    clausesNumber(row.RiskNo), clausesNumber(row.CovNo), SqlText(gstrProductCd), QuotedText(gvProdEffDt),
+                    SqlText(gstrProductCd), productDateLiteral()});
 }
 
 QStringList EndorsementInsertValues(qint32 certNo, qint32 endorNo, const QString& code, const QString& level,
                                     qint32 locNo, qint32 sectNo, qint32 riskNo, qint32 covNo) {
-    return {text(gstrRefNo),      text(gstrWipIterNo),     text(gstrPolicyNo),       number(certNo),
-            text(gstrRenewalCertNo), number(endorNo),      text(code),               text(gstrEnsureUserID),
-            text(gstrPolicyIssOffCd), text(gstrRefGroupCd), text(gstrSrcSysID),      text(level),
-            number(riskNo),       number(locNo),           QStringLiteral("''"),     number(0),
-            number(sectNo),       number(covNo),           QStringLiteral("''")};
+    return {SqlText(gstrRefNo),      SqlText(gstrWipIterNo),     SqlText(gstrPolicyNo),       clausesNumber(certNo),
+            SqlText(gstrRenewalCertNo), clausesNumber(endorNo),      SqlText(code),               SqlText(gstrEnsureUserID),
+            SqlText(gstrPolicyIssOffCd), SqlText(gstrRefGroupCd), SqlText(gstrSrcSysID),      SqlText(level),
+            clausesNumber(riskNo),       clausesNumber(locNo),           QStringLiteral("''"),     clausesNumber(0),
+            clausesNumber(sectNo),       clausesNumber(covNo),           QStringLiteral("''")};
 }
 
 bool ClauseSelection_ReadsWork(const GridRow& row) {
@@ -197,9 +196,9 @@ qint16 ClauseSelection_ExistingRows(const GridRow& row) {
     qint16 count = 1;
     try {
         if (row.Level == "P" || row.Level == "S" || row.Level == "R" || row.Level == "C") {
-            const QString query = command("cl_chl_Twrkgrid_prs", {text(gstrRefNo), text(gstrWipIterNo),
-                                                                  number(row.LocNo), number(row.SectNo),
-                                                                  number(row.RiskNo), number(row.CovNo)});
+            const QString query = command("cl_chl_Twrkgrid_prs", {SqlText(gstrRefNo), SqlText(gstrWipIterNo),
+                                                                  clausesNumber(row.LocNo), clausesNumber(row.SectNo),
+                                                                  clausesNumber(row.RiskNo), clausesNumber(row.CovNo)});
             // A query that could not be run says nothing about the row: never "new".
             count = -1;
             if (ExecuteSQLCommand(query) == 1 && SqlRetStatus(giDBConn) == 0 &&

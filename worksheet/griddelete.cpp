@@ -40,10 +40,9 @@ QString keyOf(qint16 n) {
     return key;
 }
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
 QString number(qint32 value) { return QString::number(value); }
-QString code(qint32 value, int width) { return text(QString::number(value).rightJustified(width, '0')); }
-QString wip() { return text(gstrRefNo) + "," + text(gstrWipIterNo); }
+QString code(qint32 value, int width) { return SqlText(QString::number(value).rightJustified(width, '0')); }
+QString wip() { return SqlText(gstrRefNo) + "," + SqlText(gstrWipIterNo); }
 
 // The section rows whose detail records go with the row: the row itself when it has a section
 // code, else the sections shown under the location.
@@ -205,11 +204,11 @@ qint16 GridDeleteFromWip(qint16 n) {
         QString command = "exec " + procedure + " " + wip() + "," + number(row.LocNo) + "," + code(row.SectCd, 2) +
                           "," + number(row.SectNo) + "," + number(row.RiskNo) + "," + number(row.CovNo) + "," +
                           code(row.RiskCd, 5) + "," + code(row.CovCd, 5) + "," +
-                          text(row.CoverageExists ? QStringLiteral("Y") : QStringLiteral(" ")) + "," +
-                          text(row.Level) + "," + text(gstrAppMode);
+                          SqlText(row.CoverageExists ? QStringLiteral("Y") : QStringLiteral(" ")) + "," +
+                          SqlText(row.Level) + "," + SqlText(gstrAppMode);
         // The worksheet's first row after the policy row (its first location) carries the policy
         // and the cancellation's description.
-        if (n == 1) command += "," + text(gstrPolicyNo) + "," + text(gstrCancelTypeDesc.left(85));
+        if (n == 1) command += "," + SqlText(gstrPolicyNo) + "," + SqlText(gstrCancelTypeDesc.left(85));
         if (!SendCommandAccepted(command)) return kGridNotAllowed;
         // A location whose details cannot go keeps its rows too; the next save tries again.
         if (row.Level == "L" && hooks.deleteLocationLAD &&
@@ -217,12 +216,12 @@ qint16 GridDeleteFromWip(qint16 n) {
             forms::MsgBox(GetMessageText(kMsgLocationDetailsKept), forms::vbCritical, gstrAppTitle);
             return kGridNotAllowed;
         }
-        if (!RunSaveStep("exec cl_cr_tpolstenw_prd " + wip() + "," + text(QString()) + ",0," + text(QString()) + ",0," +
+        if (!RunSaveStep("exec cl_cr_tpolstenw_prd " + wip() + "," + SqlText(QString()) + ",0," + SqlText(QString()) + ",0," +
                          number(row.RiskNo) + "," + number(row.LocNo) + "," + number(row.SectNo) + "," +
                          number(row.CovNo)))
             return kGridNotAllowed;
         if (!RunSaveStep("exec cl_cr_adjfact_prd " + wip() + "," + number(row.LocNo) + "," + number(row.SectNo) + "," +
-                         number(row.RiskNo) + "," + number(row.CovNo) + "," + text(gstrAppMode)))
+                         number(row.RiskNo) + "," + number(row.CovNo) + "," + SqlText(gstrAppMode)))
             return kGridNotAllowed;
         if (hooks.deleteSyncReins) hooks.deleteSyncReins(row.LocNo, row.SectNo, row.RiskNo, row.CovNo, row.Level);
         return unit.commit() ? kGridOk : kGridNotAllowed;
@@ -256,12 +255,12 @@ qint16 GridUndeleteFromWip(qint16 n) {
         if (!eachStatRowDone(row, GridDeleteNeighbours().unDeleteStatTables)) return qint16(0);
         QString command = "exec CL_CHN_TWRKGRID_PRUNDEL " + wip() + "," + number(row.LocNo) + "," +
                           number(row.SectNo) + "," + number(row.RiskNo) + "," + number(row.CovNo) + "," +
-                          text(row.Level);
-        if (n == 1) command += "," + text(gstrPolicyNo);
+                          SqlText(row.Level);
+        if (n == 1) command += "," + SqlText(gstrPolicyNo);
         if (!SendCommandAccepted(command)) return qint16(0);
         if (!SendCommandAccepted("exec cl_cr_adjfact_unprd " + wip() + "," + number(row.LocNo) + "," +
                                  number(row.SectNo) + "," + number(row.RiskNo) + "," + number(row.CovNo) + "," +
-                                 text(gstrAppMode)))
+                                 SqlText(gstrAppMode)))
             return qint16(0);
         // Until everything is back the row keeps its restore for the next save.
         if (!unit.commit()) return qint16(0);
@@ -279,7 +278,7 @@ qint16 GridDeductResumeWip(const GridRow& row, const QString& status) {
         const QString command = QStringLiteral("exec ") +
                                 (clear ? QStringLiteral("cl_cr_alldeduct_prd ") : QStringLiteral("cl_cr_alldeduct_pru ")) +
                                 wip() + "," + number(row.LocNo) + "," + number(row.SectNo) + "," + number(row.CovNo) +
-                                "," + number(row.RiskNo) + "," + text(gstrEnsureUserID) + "," + QuotedText(status);
+                                "," + number(row.RiskNo) + "," + SqlText(gstrEnsureUserID) + "," + QuotedText(status);
         if (!SendCommandAccepted(command)) RaiseGridError(kGridFailed);
         return kGridOk;
     });

@@ -17,12 +17,12 @@
 #include "worksheet/product_cache.h"
 
 #include <QApplication>
+#include "worksheet/worksheet_constants.h"
 
 namespace koru {
 
 namespace {
 
-constexpr qint32 kMsgRowDeleted = 12172;
 constexpr qint32 kMsgCbuSectionEmpty = 12152;
 
 bool either(const QString& code, const char* a, const char* b) { return code == QLatin1String(a) || code == QLatin1String(b); }

@@ -13,12 +13,12 @@
 #include "worksheet/gridtotals.h"
 
 #include <QRegularExpression>
+#include "worksheet/worksheet_constants.h"
 
 namespace koru {
 
 namespace {
 
-constexpr qint32 kMsgRowDeleted = 12172;
 constexpr qint32 kMsgNotNumeric = 602;
 constexpr qint32 kMsgLimitTooLarge = 660;
 constexpr qint32 kMsgPremiumTooLarge = 629;

@@ -31,7 +31,6 @@ namespace {
 bool gSaving = false;
 bool gDeletionUnsaved = false;
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
 QString number(qint32 value) { return QString::number(value); }
 // A general number with "." as decimal mark and no exponent (1000000, 2.5).
 QString general(Currency value) { return value.toShortText(); }
@@ -39,8 +38,8 @@ QString general(Currency value) { return value.toShortText(); }
 QString amount(Currency value) { return SQL_FormatValue(general(value), 3); }
 // A row's status flags as sent, blanks kept: the reader goes by position.
 QString flags(const QString& status) { return u'\'' + status + u'\''; }
-QString code(qint32 value, int width) { return text(QString::number(value).rightJustified(width, '0')); }
-QString wip() { return text(gstrRefNo) + "," + text(gstrWipIterNo); }
+QString gridsaveCode(qint32 value, int width) { return SqlText(QString::number(value).rightJustified(width, '0')); }
+QString wip() { return SqlText(gstrRefNo) + "," + SqlText(gstrWipIterNo); }
 
 // WIP, iteration, location, section, coverage, risk: the premium procedures' row prefix.
 QString premiumPrefix(const GridRow& row) {
@@ -80,14 +79,14 @@ void requiredResult(qint16 result, const char* what) {
 }
 
 void saveCoverage(const GridRow& row, const QString& status) {
-    const QString prefix = premiumPrefix(row), user = text(gstrEnsureUserID);
-    required("EXECUTE CL_CHN_TWRKGRID_COVER_PRI " + text(gstrRefGroupCd) + "," + wip() + "," + text(gstrProductCd) +
-             "," + number(row.LocNo) + "," + code(row.SectCd, 2) + "," + code(row.RiskCd, 5) + "," +
-             code(row.CovCd, 5) + "," + number(row.RiskNo) + "," + text(general(row.PerOccLimit)) + ",''," +
-             flags(status) + "," + text(gstrAppMode) + "," + user + "," + number(row.SectNo) + "," +
-             number(row.CovNo) + "," + text(gstrPolIssOffCd) + "," + text(gstrPolicyNo) + "," + number(glCertNo) +
-             "," + text(gstrRenewalCertNo) + "," + number(glEndorNo) + "," + text(gstrSrcSysID) + "," +
-             text(row.ExtraText) + "," + text(gvProdEffDt));
+    const QString prefix = premiumPrefix(row), user = SqlText(gstrEnsureUserID);
+    required("EXECUTE CL_CHN_TWRKGRID_COVER_PRI " + SqlText(gstrRefGroupCd) + "," + wip() + "," + SqlText(gstrProductCd) +
+             "," + number(row.LocNo) + "," + gridsaveCode(row.SectCd, 2) + "," + gridsaveCode(row.RiskCd, 5) + "," +
+             gridsaveCode(row.CovCd, 5) + "," + number(row.RiskNo) + "," + SqlText(general(row.PerOccLimit)) + ",''," +
+             flags(status) + "," + SqlText(gstrAppMode) + "," + user + "," + number(row.SectNo) + "," +
+             number(row.CovNo) + "," + SqlText(gstrPolIssOffCd) + "," + SqlText(gstrPolicyNo) + "," + number(glCertNo) +
+             "," + SqlText(gstrRenewalCertNo) + "," + number(glEndorNo) + "," + SqlText(gstrSrcSysID) + "," +
+             SqlText(row.ExtraText) + "," + SqlText(gvProdEffDt));
     required("EXEC CL_CHN_TWRKGRID_RATEPREM_PRU " + prefix + "," + user + "," + amount(row.UserRate));
     if (row.UserPremiumEntered) {
         const QString premium = !row.UserPremium.isZero() ? amount(row.UserPremium)
@@ -95,13 +94,13 @@ void saveCoverage(const GridRow& row, const QString& status) {
                                                      : amount(row.Premium);
         required("EXEC CL_CHN_TWRKGRID_RATEPREM_PRU " + prefix + "," + user + ",0," + premium);
     }
-    const QString fromUserPremium = "exec cl_cr_twrkgrid_ueep_ip_pru " + prefix + "," + user + "," + text(gstrAppMode);
+    const QString fromUserPremium = "exec cl_cr_twrkgrid_ueep_ip_pru " + prefix + "," + user + "," + SqlText(gstrAppMode);
     if (!row.UserPremium.isZero() && gstrAppMode == "RS") required(fromUserPremium);
     if (gstrAppMode == "ES") {
         QVector<QStringList> rows;
         Currency inForce;
         // An unread in-force premium would pass for none and skip the write that depends on it.
-        const QString inForceRead = "exec cl_cr_twrkgrid_ip_prs " + prefix + "," + user + "," + text(gstrAppMode);
+        const QString inForceRead = "exec cl_cr_twrkgrid_ip_prs " + prefix + "," + user + "," + SqlText(gstrAppMode);
         sendWrites();
         if (!ReadCommandRows(inForceRead, &rows)) {
             failUnlessVictim();
@@ -129,11 +128,11 @@ void saveDeductibles(const GridRow& row, const QString& status) {
     requiredResult(GridDeductResumeWip(row, status), "GridDeductResumeWip");
     const QString deductible = row.Deductible.toString();
     if (!deductible.isEmpty()) {
-        const QString prefix = text(gstrRefGroupCd) + "," + wip() + "," + text(gstrPolicyIssOffCd) + "," +
-                               text(gstrPolicyNo) + "," + number(glCertNo) + "," + text(gstrRenewalCertNo) + "," +
-                               number(glEndorNo) + "," + number(row.LocNo) + "," + text(number(row.SectCd)) + "," +
+        const QString prefix = SqlText(gstrRefGroupCd) + "," + wip() + "," + SqlText(gstrPolicyIssOffCd) + "," +
+                               SqlText(gstrPolicyNo) + "," + number(glCertNo) + "," + SqlText(gstrRenewalCertNo) + "," +
+                               number(glEndorNo) + "," + number(row.LocNo) + "," + SqlText(number(row.SectCd)) + "," +
                                number(row.SectNo) + "," + number(row.CovNo) + "," + number(row.RiskNo) + "," +
-                               text(gstrEnsureUserID) + "," + text(QStringLiteral(" "));
+                               SqlText(gstrEnsureUserID) + "," + SqlText(QStringLiteral(" "));
         QStringList entries = deductible.split('/');
         entries.removeLast();  // what follows the last "/"
         for (const QString& entry : entries) {
@@ -144,18 +143,17 @@ void saveDeductibles(const GridRow& row, const QString& status) {
             const std::optional<Currency> figure = isText ? Currency() : Currency::fromWire(value);
             if (!figure)
                 RaiseGridError(kGridFailed, QStringLiteral("Deductible %1 is not an amount.").arg(entry.trimmed()));
-            const QString literal = isText ? text(value) : amount(*figure);
+            const QString literal = isText ? SqlText(value) : amount(*figure);
             required(QStringLiteral("exec ") +
                      (isText ? QStringLiteral("cl_cr_alldeduct_text_pri ") : QStringLiteral("cl_cr_alldeduct_pri ")) +
-                     prefix + "," + text(type) + "," + literal + "," + text(gstrSrcSysID) + "," + flags(status) + "," +
-                     text(gstrAppMode));
+                     prefix + "," + SqlText(type) + "," + literal + "," + SqlText(gstrSrcSysID) + "," + flags(status) + "," +
+                     SqlText(gstrAppMode));
         }
     }
     required("exec cl_cr_twrkgrid_ded_pri " + wip() + "," + number(row.LocNo) + "," + number(row.SectNo) + "," +
-             number(row.RiskNo) + "," + number(row.CovNo) + "," + text(gstrEnsureUserID) + "," + flags(status) + "," +
-             text(deductible) + "," + text(QStringLiteral(" ")) + "," + text(gstrAppMode));
+             number(row.RiskNo) + "," + number(row.CovNo) + "," + SqlText(gstrEnsureUserID) + "," + flags(status) + "," +
+             SqlText(deductible) + "," + SqlText(QStringLiteral(" ")) + "," + SqlText(gstrAppMode));
 }
-
 
 // "Saving " or "Deleting " and the row: "(Policy)" for the policy row, else its level and name.
 QString progressCaption(const char* verb, const GridRow& row) {
@@ -411,7 +409,7 @@ qint16 GridSaveRow(GridRow& row) {
             RaiseGridError(kGridFailed, QStringLiteral("The work grid could not be read."));
         }
         const bool isNew = existing == 0;
-        const QString status = GetRowStatusFlags(row), user = text(gstrEnsureUserID);
+        const QString status = GetRowStatusFlags(row), user = SqlText(gstrEnsureUserID);
         const GridSaveHooks& hooks = GridSaveNeighbours();
         const SaveWritesQueued queued;
         if (row.Level == "P") {
@@ -423,17 +421,17 @@ qint16 GridSaveRow(GridRow& row) {
                 required(gstrSPCommand);
             }
         } else if (row.Level == "L") {
-            required(" exec cl_cra_twrkgrid_policy_pri " + wip() + "," + text(gstrProductCd) + "," +
-                     text(gstrAppMode) + "," + user + "," + number(row.LocNo) + "," + text(gstrPolicyNo) + "," +
-                     number(glCertNo) + "," + text(gstrRenewalCertNo) + "," + number(glEndorNo) + "," +
+            required(" exec cl_cra_twrkgrid_policy_pri " + wip() + "," + SqlText(gstrProductCd) + "," +
+                     SqlText(gstrAppMode) + "," + user + "," + number(row.LocNo) + "," + SqlText(gstrPolicyNo) + "," +
+                     number(glCertNo) + "," + SqlText(gstrRenewalCertNo) + "," + number(glEndorNo) + "," +
                      SQL_FormatValue(gvProdEffDt, 4));
         } else if (row.Level == "S" || row.Level == "R") {
-            required("EXECUTE CL_CHN_TWRKGRID_PRI " + wip() + "," + number(row.LocNo) + "," + code(row.SectCd, 2) +
-                     "," + number(row.RiskNo) + "," + (row.RiskCd == 0 ? QStringLiteral("''") : code(row.RiskCd, 5)) +
-                     "," + text(gstrPolIssOffCd) + "," + number(row.SectNo) + "," + number(row.CovNo) + "," +
-                     code(row.CovCd, 5) + "," + text(gstrSrcSysID) + "," + user + "," + text(gstrPolicyNo) + "," +
-                     number(glCertNo) + "," + text(gstrRenewalCertNo) + "," + number(glEndorNo) + "," +
-                     text(gstrAppMode) + "," + text(gstrRefGroupCd) + "," + flags(status) + ",''");
+            required("EXECUTE CL_CHN_TWRKGRID_PRI " + wip() + "," + number(row.LocNo) + "," + gridsaveCode(row.SectCd, 2) +
+                     "," + number(row.RiskNo) + "," + (row.RiskCd == 0 ? QStringLiteral("''") : gridsaveCode(row.RiskCd, 5)) +
+                     "," + SqlText(gstrPolIssOffCd) + "," + number(row.SectNo) + "," + number(row.CovNo) + "," +
+                     gridsaveCode(row.CovCd, 5) + "," + SqlText(gstrSrcSysID) + "," + user + "," + SqlText(gstrPolicyNo) + "," +
+                     number(glCertNo) + "," + SqlText(gstrRenewalCertNo) + "," + number(glEndorNo) + "," +
+                     SqlText(gstrAppMode) + "," + SqlText(gstrRefGroupCd) + "," + flags(status) + ",''");
             if (row.Level == "R" && hooks.insertRiskLocation) {
                 sendWrites();
                 requiredResult(hooks.insertRiskLocation(row), "InsertRiskLocation");

@@ -99,7 +99,7 @@ KeyParts parseKey(QStringView key) {
     return {keyPart(key, u'L', 4), keyPart(key, u'S', 2), keyPart(key, u'R', 5), keyPart(key, u'C', 5)};
 }
 
-qint16 raiseIfFailed(qint16 result) {
+qint16 resultOrRaise(qint16 result) {
     if (result != 0) RaiseGridError(result);
     return result;
 }
@@ -261,7 +261,7 @@ void GridClear() {
         giGridCapacity = kInitialSlots;
         giGridActiveRow = 1;
         if (GridHooks().setup) GridHooks().setup();
-        if (GridHooks().refreshRow) raiseIfFailed(GridHooks().refreshRow(0));
+        if (GridHooks().refreshRow) resultOrRaise(GridHooks().refreshRow(0));
         return kGridOk;
     });
 }
@@ -365,8 +365,8 @@ qint16 GridUpdateRow(qint16 n, const GridRow& row, bool recomputeTotals) {
         target.EndorsePremiumZeroed = row.EndorsePremiumZeroed;
         target.UserPremiumEntered = row.UserPremiumEntered;
         target.MinPremFailCount = row.MinPremFailCount;
-        raiseIfFailed(GridMarkRowDirty(n));
-        if (recomputeTotals) raiseIfFailed(callHook(GridHooks().updateTotals));
+        resultOrRaise(GridMarkRowDirty(n));
+        if (recomputeTotals) resultOrRaise(callHook(GridHooks().updateTotals));
         return kGridOk;
     });
 }
@@ -652,8 +652,8 @@ qint16 GridCompact() {
         forgetInsertHints();
 
         if (gobjGridSpread) gobjGridSpread->setMaxRows(giGridRowsInUse);
-        raiseIfFailed(callHook(GridHooks().refresh));
-        raiseIfFailed(callHook(GridHooks().updateTotals));
+        resultOrRaise(callHook(GridHooks().refresh));
+        resultOrRaise(callHook(GridHooks().updateTotals));
         return kGridOk;
     });
 }

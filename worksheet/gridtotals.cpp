@@ -31,7 +31,7 @@ qint32 numberOf(const QStringList& row, int column) {
     return text.isEmpty() ? 0 : ValInt32(text);
 }
 
-QString deductibleText(const QVariant& value) {
+QString gridtotalsDeductibleText(const QVariant& value) {
     return value.typeId() == QMetaType::QString ? value.toString() : value.isNull() ? QString() : value.toString();
 }
 
@@ -142,7 +142,7 @@ qint16 GridUpdateRates() {
             row.UserRate = amountOf(rated, 11);
             row.BaseRate = amountOf(rated, 19);
             const QString deductible = TrimBlanks(rated.value(17));
-            const QString current = deductibleText(row.Deductible);
+            const QString current = gridtotalsDeductibleText(row.Deductible);
             if (!current.isEmpty() && current != deductible) {
                 row.Deductible = deductible;
                 changed = true;

@@ -58,11 +58,11 @@ private:
 QString digits(qint32 n, int width) { return QString::number(n).rightJustified(width, u'0'); }
 
 // The numbers of a key's parts, as the row store reads them; a wildcard or a missing part reads 0.
-struct KeyParts {
+struct ProductCacheKeyParts {
     qint32 location = 0, section = 0, risk = 0, coverage = 0;
 };
-KeyParts parseKey(const QString& key) {
-    KeyParts p;
+ProductCacheKeyParts productCacheParseKey(const QString& key) {
+    ProductCacheKeyParts p;
     GridParseKey(key, p.location, p.section, p.risk, p.coverage);
     return p;
 }
@@ -299,7 +299,7 @@ qint16 ProdGetProd(QString& key, qint32 location, qint32 section, qint32 risk, q
             entry = fpcProdCache[index];
             return kGridOk;
         }
-        const KeyParts p = parseKey(key);
+        const ProductCacheKeyParts p = productCacheParseKey(key);
         if (ProdLoadProdCache(gstrRefGroupCd, gstrProductCd, gvProdEffDt, p.section, p.risk, p.coverage, key, index) !=
             kGridOk)
             return kProdNotFound;
@@ -347,7 +347,7 @@ qint16 ProdFindProd(const QString& parentKey, const QString& level, QVector<qint
     Traced traced("ProdFindProd");
     found.clear();
     count = 0;
-    KeyParts p = parseKey(parentKey);
+    ProductCacheKeyParts p = productCacheParseKey(parentKey);
     QString pattern;
     qint32* asked = nullptr;
     if (level == u"S" && p.location > 0) {

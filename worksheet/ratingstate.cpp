@@ -65,7 +65,7 @@ Currency requiredNumber(const QString& text) {
     return *v;
 }
 
-QString translated(const QString& text) {
+QString ratingstateTranslated(const QString& text) {
     return TranslateLabel(text);
 }
 
@@ -209,7 +209,7 @@ void SetRatingCaption(QWidget* form) {
         else if (record == u"R" || record == u"V") caption = QStringLiteral("Renewal - Rating (Enquiry)");
         else if (record == u"X") caption = QStringLiteral("Cancellation - Rating (Enquiry)");
     }
-    form->setWindowTitle(translated(caption));
+    form->setWindowTitle(ratingstateTranslated(caption));
 }
 
 void UpdateButtons(const GridRow& row) {
@@ -253,7 +253,7 @@ void LoadUnderwritingStatus() {
                 status = TrimBlanks(SP_Data(1));
         } else {
             forms::MsgBox(GetMessageText(kMsgNoStatusResult), forms::vbOKOnly | forms::vbExclamation,
-                          translated(QStringLiteral("Error Selecting Record(s)")));
+                          ratingstateTranslated(QStringLiteral("Error Selecting Record(s)")));
         }
     }
     SQL_FlushResults(giDBConn);

@@ -68,14 +68,14 @@ QString level(const GridRow& row) {
     return QStringLiteral("C");
 }
 
-QString digits(qint32 n, int width) { return QString::number(n).rightJustified(width, u'0'); }
+QString worksheetloadDigits(qint32 n, int width) { return QString::number(n).rightJustified(width, u'0'); }
 
 // The key of the row's parent, "" for a location (its parent is the policy row).
 QString parentKey(const GridRow& row) {
-    const QString location = u'L' + digits(row.LocNo, 4);
+    const QString location = u'L' + worksheetloadDigits(row.LocNo, 4);
     if (row.Level == u"S") return location;
-    if (row.Level == u"R") return location + u'S' + digits(row.SectCd, 2);
-    if (row.Level == u"C") return location + u'S' + digits(row.SectCd, 2) + u'R' + digits(row.RiskCd, 5);
+    if (row.Level == u"R") return location + u'S' + worksheetloadDigits(row.SectCd, 2);
+    if (row.Level == u"C") return location + u'S' + worksheetloadDigits(row.SectCd, 2) + u'R' + worksheetloadDigits(row.RiskCd, 5);
     return QString();
 }
 

@@ -73,6 +73,10 @@ int SQL_FlushResults(qint16 conn);
 // other: the value as it is. Kinds 2 and 3 raise koru::RuntimeError for a text that is not a
 // number.
 QString SQL_FormatValue(const QString& value, qint16 kind);
+// The text and number literals a command is written with (kinds 1 and 2 above).
+inline QString SqlText(const QString& value) { return SQL_FormatValue(value, 1); }
+inline QString SqlNumber(const QString& value) { return SQL_FormatValue(value, 2); }
+inline QString SqlNumber(qint64 value) { return SQL_FormatValue(QString::number(value), 2); }
 // Literal of a control's text: kind 1 text, 2 number (refused like above when not a number).
 QString SQL_FormatControl(const QWidget* control, qint16 kind);
 QString SQL_EscapeQuotes(const QString& text);

@@ -45,7 +45,6 @@ QString controlText(QWidget* screen, const char* name) {
     return forms::ListText(w);
 }
 
-QString number(const QString& v) { return SQL_FormatValue(v, 2); }
 // The value goes as the code it is; the quotes are doubled so that no code can end the text.
 QString codeLiteral(const QString& v) { return u'\'' + SQL_EscapeQuotes(v) + u'\''; }
 
@@ -84,7 +83,7 @@ bool writePolicyField(QWidget* screen, const QString& key, const QString& value)
     if (endorsement.isEmpty()) endorsement = QStringLiteral("0");
     return SendCommandAccepted("exec lad_TPolicyw_LAD_pru " + wipKeyArgs() + QuotedText(gstrPolicyIssOffCd) + ", " +
                        QuotedText(gstrPolicyNo) + ", " + QString::number(glCertNo) + ", " +
-                       QuotedText(gstrRenewalCertNo) + ", " + number(endorsement) + ", 1, " + QuotedText(key) +
+                       QuotedText(gstrRenewalCertNo) + ", " + SqlNumber(endorsement) + ", 1, " + QuotedText(key) +
                        ", '1', " + codeLiteral(value) + ", 'CL', " + QuotedText(gstrEnsureUserID));
 }
 

@@ -191,12 +191,11 @@ CascadeScreen kindOf(const QWidget& screen) {
 }
 
 template <typename T>
-T* control(const QWidget& screen, const char* name) {
+T* addresslistsControl(const QWidget& screen, const char* name) {
     return forms::NamedControl<T>(&screen, QLatin1String(name));
 }
 
-QComboBox* combo(const QWidget& screen, const char* name) { return control<QComboBox>(screen, name); }
-
+QComboBox* combo(const QWidget& screen, const char* name) { return addresslistsControl<QComboBox>(screen, name); }
 
 // Emptying a list by code raises no Click, as the old list did not.
 void clearQuietly(QComboBox* list) {
@@ -250,7 +249,7 @@ void loadEntries(QComboBox* list, bool ready, const QVector<QStringList>& rows, 
 // for the home country a yellow drop-down of the list's entries, else a plain edit cell.
 void prepareGridCell(QWidget& screen, const QComboBox* list, int col, const QString& countryCd) {
     if (kindOf(screen) != CascadeScreen::ClientInfo) return;
-    auto* grid = control<forms::Grid>(screen, "grdAddress");
+    auto* grid = addresslistsControl<forms::Grid>(screen, "grdAddress");
     // No address row yet (an empty grid): there is no cell to prepare, and a row outside the data
     // must not reach the cell setters, which read -1 as every row of the column.
     const int row = grid ? grid->Row() : -1;
@@ -404,7 +403,7 @@ bool frmThClientAddress2_cmbProvince_Click_Core(QWidget& screen) {
         QString args = codeArgs(screen, {"cmbProvince"});
         args.chop(2);
         ReadCommandRows("Execute CL_CHN_GETCRESTA " + args, &rows);
-        if (auto* cresta = control<QLineEdit>(screen, "txtCresta"); cresta && !rows.isEmpty())
+        if (auto* cresta = addresslistsControl<QLineEdit>(screen, "txtCresta"); cresta && !rows.isEmpty())
             cresta->setText(TrimBlanks(rows.last().value(0)));
     }
     clearQuietly(combo(screen, "cmbCity"));
@@ -456,11 +455,11 @@ bool frmLocationPVN_cmbCountry_Click_Core(QWidget& screen, QString& prevCountryC
                                     " has no SetAddressControlMode");
     if (code != TrimBlanks(prevCountryCd)) {
         for (const char* name : {"txtAddr1", "txtAddr2", "txtAddr3", "txtDistrict"})
-            if (auto* box = control<QLineEdit>(screen, name)) box->setText(QStringLiteral(" "));
+            if (auto* box = addresslistsControl<QLineEdit>(screen, name)) box->setText(QStringLiteral(" "));
         forms::setListIndex(combo(screen, "cmbCity"), -1);
         forms::setListIndex(combo(screen, "cmbZip"), -1);
         for (const char* name : {"txtProvince", "txtCity", "txtZip"})
-            if (auto* box = control<QLineEdit>(screen, name)) box->setText(QStringLiteral(" "));
+            if (auto* box = addresslistsControl<QLineEdit>(screen, name)) box->setText(QStringLiteral(" "));
     }
     prevCountryCd = code;
     return true;

@@ -15,14 +15,13 @@ namespace koru {
 
 namespace {
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
 QString call(const char* procedure, const QStringList& values) {
     return QStringLiteral("exec ") + QLatin1String(procedure) + u' ' + values.join(QStringLiteral(", "));
 }
-QString wipValues() { return text(gstrRefNo) + QStringLiteral(", ") + text(gstrWipIterNo); }
+QString wipValues() { return SqlText(gstrRefNo) + QStringLiteral(", ") + SqlText(gstrWipIterNo); }
 QString issuedValues() {
-    return QStringList{text(gstrPolicyNo), text(gstrPolicyIssOffCd), QString::number(glCertNo),
-                       text(gstrRenewalCertNo), QString::number(glEndorNo)}
+    return QStringList{SqlText(gstrPolicyNo), SqlText(gstrPolicyIssOffCd), QString::number(glCertNo),
+                       SqlText(gstrRenewalCertNo), QString::number(glEndorNo)}
         .join(QStringLiteral(", "));
 }
 // Location, section in two digits and risk, bare.
@@ -67,9 +66,9 @@ QString PolicyDateText(const char* box) {
 }
 
 bool ReadPolicyClaimsMade(QVector<QStringList>* rows) {
-    return ReadCommandRows(call("cl_cr_clmade_fin_prs", {wipValues(), text(gstrPolicyIssOffCd), text(gstrPolicyNo),
+    return ReadCommandRows(call("cl_cr_clmade_fin_prs", {wipValues(), SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo),
                                                          SQL_FormatValue(QString::number(glEndorNo), 2),
-                                                         text(gstrAppMode)}),
+                                                         SqlText(gstrAppMode)}),
                            rows);
 }
 
@@ -89,10 +88,10 @@ bool WritePolicyClaimsMade() {
     const ClaimsMadeDates& d = gPolClmadeDates;
     const QString command =
         call("cl_cr_clmade_fin_priu",
-             {wipValues(), text(gstrPolicyIssOffCd), text(gstrPolicyNo), SQL_FormatValue(QString::number(glCertNo), 2),
-              text(gstrRenewalCertNo), SQL_FormatValue(QString::number(glEndorNo), 2), text(gstrSrcSysID),
-              text(gstrEnsureUserID), heldDate(d.PriActs), heldDate(d.PenPriLit), heldDate(d.WarDt),
-              heldDate(d.ExtRepDt), heldDate(d.RetCovDt), text(gstrAppMode), heldDate(d.PollutionDt)});
+             {wipValues(), SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), SQL_FormatValue(QString::number(glCertNo), 2),
+              SqlText(gstrRenewalCertNo), SQL_FormatValue(QString::number(glEndorNo), 2), SqlText(gstrSrcSysID),
+              SqlText(gstrEnsureUserID), heldDate(d.PriActs), heldDate(d.PenPriLit), heldDate(d.WarDt),
+              heldDate(d.ExtRepDt), heldDate(d.RetCovDt), SqlText(gstrAppMode), heldDate(d.PollutionDt)});
     if (!RunSaveStep(command)) return false;
     gPolClmadeDates = {};
     return true;
@@ -106,18 +105,18 @@ bool WriteRiskClaimsMade(const ClaimsMadeRisk& risk, const QStringList& dates) {
     if (!exists) {
         const QString make = call(
             "cl_chn_sect_tpcasltyw_pri",
-            {wipValues(), QString::number(risk.LocNo), text(QStringLiteral("%1").arg(risk.SectCd, 2, 10, QLatin1Char('0'))),
-             QString::number(risk.RiskNo), text(QStringLiteral("%1").arg(risk.RiskCd, 5, 10, QLatin1Char('0'))),
-             text(gstrPolicyIssOffCd), QString::number(risk.SectNo), QString::number(risk.CovNo),
-             text(QStringLiteral("%1").arg(risk.CovCd, 5, 10, QLatin1Char('0'))), text(gstrSrcSysID),
-             text(gstrEnsureUserID), text(gstrPolicyNo), QString::number(glCertNo), text(gstrRenewalCertNo),
-             QString::number(glEndorNo), text(gstrAppMode), text(gstrRefGroupCd), QStringLiteral("''"),
+            {wipValues(), QString::number(risk.LocNo), SqlText(QStringLiteral("%1").arg(risk.SectCd, 2, 10, QLatin1Char('0'))),
+             QString::number(risk.RiskNo), SqlText(QStringLiteral("%1").arg(risk.RiskCd, 5, 10, QLatin1Char('0'))),
+             SqlText(gstrPolicyIssOffCd), QString::number(risk.SectNo), QString::number(risk.CovNo),
+             SqlText(QStringLiteral("%1").arg(risk.CovCd, 5, 10, QLatin1Char('0'))), SqlText(gstrSrcSysID),
+             SqlText(gstrEnsureUserID), SqlText(gstrPolicyNo), QString::number(glCertNo), SqlText(gstrRenewalCertNo),
+             QString::number(glEndorNo), SqlText(gstrAppMode), SqlText(gstrRefGroupCd), QStringLiteral("''"),
              SQL_FormatValue(gvProdEffDt, 4)});
         if (!RunSaveStep(make)) return false;
     }
     QStringList values{wipValues(), riskKey(risk)};
     for (const QString& d : dates) values << ServerDateLiteral(d);
-    values << text(gstrAppMode);
+    values << SqlText(gstrAppMode);
     if (!RunSaveStep(call("cl_cr_clmade_pru", values))) return false;
     return unit.commit();
 }

@@ -75,7 +75,6 @@ qint32 QueryRegistryValue(const QString& keyPath, const QString& valueName, QVar
 
 namespace {
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
 QString number(qint32 v) { return SQL_FormatValue(QString::number(v), 2); }
 
 // Enquiries, out-of-sequence views and cancellations read the issued policy's rules.
@@ -92,13 +91,13 @@ void LoadRenewalRules() {
     gstrRnwProductCd.clear();
     for (QString* r : rules) r->clear();
 
-    const QString policyKey = text(gstrPolicyIssOffCd) + " , " + text(gstrPolicyNo) + "," + number(glCertNo) +
-                              ", " + text(gstrRenewalCertNo) + "," + number(glEndorNo);
+    const QString policyKey = SqlText(gstrPolicyIssOffCd) + " , " + SqlText(gstrPolicyNo) + "," + number(glCertNo) +
+                              ", " + SqlText(gstrRenewalCertNo) + "," + number(glEndorNo);
     const QString command = readsPermanentRules()
                                 ? "Execute cl_cr_tprnwrulw_enq_prs" + policyKey
-                                : "exec cl_cr_tprnwrulw_prs " + text(gstrRefNo) + ", " + text(gstrWipIterNo) +
-                                      ", " + policyKey + "," + text(gstrProductCd) + "," +
-                                      SqlDateLiteral(gvProdEffDt) + "," + text(gstrRefGroupCd);
+                                : "exec cl_cr_tprnwrulw_prs " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) +
+                                      ", " + policyKey + "," + SqlText(gstrProductCd) + "," +
+                                      SqlDateLiteral(gvProdEffDt) + "," + SqlText(gstrRefGroupCd);
     if (SQL_Select(giDBConn, command) == dbclient::SUCCEED && SqlNextRow(giDBConn) == dbclient::REG_ROW) {
         gstrRnwProductCd = gstrProductCd;
         for (int i = 0; i < 8; ++i) *rules[i] = TrimBlanks(SqlData(giDBConn, qint16(i + 1)));

@@ -144,7 +144,7 @@ qint64 dayDiff(const QString& text1, const QString& text2) {
     return requireDate(text1).date().daysTo(requireDate(text2).date());
 }
 
-QString controlText(const QLineEdit* c) { return c ? c->text() : QString(); }
+QString datesControlText(const QLineEdit* c) { return c ? c->text() : QString(); }
 
 QString repeat(int n) { return QString(std::max(0, n), '_'); }
 
@@ -276,7 +276,7 @@ bool IsBlankDateMask(const QString& text) { return text == gstrBlankDateMask; }
 
 bool IsDateBlank(const QString& text) { return text.isEmpty() || IsBlankDateMask(text); }
 
-bool IsDateControlBlank(const QLineEdit* control) { return IsBlankDateMask(controlText(control)); }
+bool IsDateControlBlank(const QLineEdit* control) { return IsBlankDateMask(datesControlText(control)); }
 
 bool IsNullDate(const QString& text) {
     if (text.isEmpty()) return true;
@@ -329,7 +329,7 @@ void CheckDateControl(DateEdit* control, bool setFocus) {
 }
 
 bool WarnFutureDate(QLineEdit* control) {
-    const auto d = ParseDateText(controlText(control));
+    const auto d = ParseDateText(datesControlText(control));
     if (!d) return true;
     if (d->date() > QDate::currentDate()) {
         MsgBox(GetMessageText(1594), forms::vbExclamation);
@@ -362,9 +362,9 @@ QString SqlDateLiteral(const QString& text) {
     return QStringLiteral("' '");
 }
 
-QString SqlDateLiteralFromControl(const QLineEdit* control) { return SqlDateLiteral(controlText(control)); }
+QString SqlDateLiteralFromControl(const QLineEdit* control) { return SqlDateLiteral(datesControlText(control)); }
 
-QString GetDateText(const QLineEdit* control) { return controlText(control); }
+QString GetDateText(const QLineEdit* control) { return datesControlText(control); }
 
 void SetDateText(QLineEdit* control, const QString& text) { control->setText(text); }
 
@@ -377,28 +377,28 @@ void ClearNullDateText(QLineEdit* control) {
 QString BlankDateValue() { return QString(); }
 
 void SetDateYearBefore(const QLineEdit* source, QLineEdit* target) {
-    const QDateTime d = requireDate(controlText(source));
+    const QDateTime d = requireDate(datesControlText(source));
     target->setText(DateToText(QDateTime(d.date().addYears(-1), d.time())));
 }
 
 bool DatesEqual(const QString& text1, const QString& text2) { return dayDiff(text1, text2) == 0; }
 
 bool DateControlsEqual(const QLineEdit* c1, const QLineEdit* c2) {
-    return DatesEqual(controlText(c1), controlText(c2));
+    return DatesEqual(datesControlText(c1), datesControlText(c2));
 }
 
 bool DateIsAfter(const QString& text1, const QString& text2) { return dayDiff(text1, text2) < 0; }
 
 bool DateControlIsAfter(const QLineEdit* c1, const QLineEdit* c2) {
-    return DateIsAfter(controlText(c1), controlText(c2));
+    return DateIsAfter(datesControlText(c1), datesControlText(c2));
 }
 
 bool DateControlOnOrAfter(const QLineEdit* c1, const QLineEdit* c2) {
-    return dayDiff(controlText(c1), controlText(c2)) <= 0;
+    return dayDiff(datesControlText(c1), datesControlText(c2)) <= 0;
 }
 
 bool DateControlOnOrBefore(const QLineEdit* c1, const QLineEdit* c2) {
-    return dayDiff(controlText(c1), controlText(c2)) >= 0;
+    return dayDiff(datesControlText(c1), datesControlText(c2)) >= 0;
 }
 
 QString FormatDateMDY(const QString& text) {

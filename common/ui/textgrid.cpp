@@ -24,15 +24,13 @@ struct RemarkLine {
     QString typeCode;
 };
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-
 QString lineArguments(const RemarkLine& l) {
-    return QStringList{text(l.user), SqlDateLiteral(l.date), text(l.remark), text(l.typeCode), text(gstrSrcSysID)}
+    return QStringList{SqlText(l.user), SqlDateLiteral(l.date), SqlText(l.remark), SqlText(l.typeCode), SqlText(gstrSrcSysID)}
         .join(QStringLiteral(", "));
 }
 
 QString keyArguments(const QString& textType) {
-    return QStringList{text(textType), text(gstrPolicyIssOffCd), text(gstrRefGroupCd)}.join(QStringLiteral(", "));
+    return QStringList{SqlText(textType), SqlText(gstrPolicyIssOffCd), SqlText(gstrRefGroupCd)}.join(QStringLiteral(", "));
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ QString oldTypeName(const QString& type) {
     return type;
 }
 
-StoreError classify(PGconn* c, PGresult* r) {
+StoreError pgStoreClassify(PGconn* c, PGresult* r) {
     using K = StoreError::Kind;
     const QString what = message(c, r);
     const std::string w = what.toStdString();
@@ -339,7 +339,7 @@ public:
         return b;
     }
     [[noreturn]] void failWith(PGresult* r) {
-        StoreError e = classify(conn, r);
+        StoreError e = pgStoreClassify(conn, r);
         noteLoss(r);
         if (!alive()) depth = 0;
         throw e;
@@ -553,7 +553,7 @@ public:
     // The failure of a queued write, as its own statement would have thrown it.
     [[noreturn]] void failQueued(const Piped& p, const std::vector<Queued>& done) {
         PGresult* failure = p.failure ? p.failure->r : nullptr;
-        StoreError e = classify(conn, failure);
+        StoreError e = pgStoreClassify(conn, failure);
         noteLoss(failure);
         if (!alive()) depth = 0;
         if (p.queuedAt >= 0 && size_t(p.queuedAt) < done.size()) {
@@ -659,7 +659,7 @@ public:
         if (!queued.empty()) flushQueued();  // the writes sent run as they were sent: schema, time-outs
         Result r(PQexec(conn, set.constData()));
         if (PQresultStatus(r.r) != PGRES_COMMAND_OK) {
-            StoreError e = classify(conn, r.r);
+            StoreError e = pgStoreClassify(conn, r.r);
             noteLoss(r.r);
             if (!alive()) depth = 0;
             throw e;

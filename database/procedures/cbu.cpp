@@ -20,13 +20,13 @@ using engine::ProcContext;
 
 namespace {
 
-constexpr qint32 kWipRequired = 24300;
-constexpr qint32 kSectionRequired = 24301;
+constexpr qint32 kCbuWipRequired = 24300;
+constexpr qint32 kCbuSectionRequired = 24301;
 constexpr qint32 kTypeRequired = 24302;
 constexpr qint32 kUnitsRequired = 24303;
 constexpr qint32 kTypeTwice = 24304;
 constexpr qint32 kPersonEmpty = 24305;
-constexpr qint32 kBadNumber = 24306;
+constexpr qint32 kCbuBadNumber = 24306;
 constexpr qint32 kNatureRequired = 25000;
 constexpr qint32 kLimitRequired = 25001;
 constexpr qint32 kSpecialtySectionRequired = 25002;
@@ -34,16 +34,16 @@ constexpr qint32 kCbuUnitsRequired = 25003;
 
 // The key's first four arguments from `first` on: WIP, iteration (both spellings), location,
 // section.
-const QString kWhere = QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND sect_no = ?");
+const QString kCbuWhere = QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND loc_no = ? AND sect_no = ?");
 // The issued copy's key: office, policy, certificate, renewal, endorsement, location, section.
 const QString kIssuedWhere = QStringLiteral(" WHERE policy_iss_off_cd = ? AND policy_no = ? AND certificate_no = ? AND "
                                             "renewal_cert_no = ? AND endorsement_no = ? AND loc_no = ? AND sect_no = ?");
-const QString kKeyColumns = QStringLiteral("wip_no, wip_iter_no, policy_iss_off_cd, policy_no, certificate_no, "
+const QString kCbuKeyColumns = QStringLiteral("wip_no, wip_iter_no, policy_iss_off_cd, policy_no, certificate_no, "
                                            "renewal_cert_no, endorsement_no, loc_no, sect_no");
 
 // The read's ten arguments: WIP key, policy key, location, section, enquiry flag.
 void readDetail(ProcContext& ctx, const QString& table, const QString& columns, const QString& order) {
-    selectSectionRows(ctx, table, kKeyColumns + QStringLiteral(", ") + columns, order);
+    selectSectionRows(ctx, table, kCbuKeyColumns + QStringLiteral(", ") + columns, order);
 }
 
 // (WIP key, policy key, location, section, enquiry) -> key columns, package number, type, units.
@@ -54,7 +54,7 @@ void readPackages(ProcContext& ctx) {
 
 // (as readPackages) -> key columns, construction, hazard grade, weekly and rental indemnity
 // periods, units.
-void readSection(ProcContext& ctx) {
+void cbuReadSection(ProcContext& ctx) {
     readDetail(ctx, QStringLiteral("tpcbusect"),
                QStringLiteral("construction_cd, hazard_grade_cd, wkly_indemnity_pd, rental_indemnity_pd, cbu_unit_cnt"),
                QString());
@@ -70,10 +70,10 @@ void readPersons(ProcContext& ctx) {
 }
 
 bool keyGiven(ProcContext& ctx, int sectArg) {
-    if (!requireWipKey(ctx, 0, kWipRequired, QStringLiteral("A WIP number and its iteration are required.")))
+    if (!requireWipKey(ctx, 0, kCbuWipRequired, QStringLiteral("A WIP number and its iteration are required.")))
         return false;
     if (ctx.integer(sectArg).value_or(0) > 0) return true;
-    refuseCall(ctx, kSectionRequired, QStringLiteral("The CBU details need their section's number."));
+    refuseCall(ctx, kCbuSectionRequired, QStringLiteral("The CBU details need their section's number."));
     return false;
 }
 
@@ -88,21 +88,21 @@ std::optional<qint64> rowNumber(ProcContext& ctx, int arg, const QString& table,
     const qint64 n = ctx.integer(arg).value_or(0);
     if (n > 0) return n;
     if (n != -1) {
-        refuseCall(ctx, kBadNumber, QStringLiteral("%1 is not a %2 to write (-1 for a new one).").arg(n).arg(column));
+        refuseCall(ctx, kCbuBadNumber, QStringLiteral("%1 is not a %2 to write (-1 for a new one).").arg(n).arg(column));
         return std::nullopt;
     }
     const engine::StoreResult top =
-        ctx.store().query(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(column, table) + kWhere, key);
+        ctx.store().query(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(column, table) + kCbuWhere, key);
     return top.rows.value(0).value(0).toLongLong() + 1;
 }
 
 // Writes the row of that number: the stored row's columns replaced, or a new row with the key.
-void replaceRow(ProcContext& ctx, const QString& table, const QString& numberColumn, qint64 number,
+void replaceNumberedRow(ProcContext& ctx, const QString& table, const QString& numberColumn, qint64 number,
                 const QStringList& columns, const QVariantList& values) {
     const QVariantList key = keyOf(ctx, 7);
     QStringList sets;
     for (const QString& c : columns) sets << c + QStringLiteral(" = ?");
-    QString where = kWhere;
+    QString where = kCbuWhere;
     QVariantList whereValues = key;
     if (!numberColumn.isEmpty()) {
         where += QStringLiteral(" AND %1 = ?").arg(numberColumn);
@@ -145,11 +145,11 @@ void savePackage(ProcContext& ctx) {
     const auto number = rowNumber(ctx, 9, QStringLiteral("tpcbupkgw"), QStringLiteral("pkg_no"), key);
     if (!number) return;
     if (!ctx.store()
-             .query(QStringLiteral("SELECT 1 FROM tpcbupkgw") + kWhere + QStringLiteral(" AND pkg_type_cd = ? AND pkg_no <> ?"),
+             .query(QStringLiteral("SELECT 1 FROM tpcbupkgw") + kCbuWhere + QStringLiteral(" AND pkg_type_cd = ? AND pkg_no <> ?"),
                     key + QVariantList{type, *number})
              .rows.isEmpty())
         return refuseCall(ctx, kTypeTwice, QStringLiteral("The section already has a package of type %1.").arg(type));
-    replaceRow(ctx, QStringLiteral("tpcbupkgw"), QStringLiteral("pkg_no"), *number,
+    replaceNumberedRow(ctx, QStringLiteral("tpcbupkgw"), QStringLiteral("pkg_no"), *number,
                kPolicyColumns + QStringList{QStringLiteral("pkg_type_cd"), QStringLiteral("unit_cnt")},
                policyValues(ctx, 12) + QVariantList{type, ctx.integer(11).value_or(0)});
     ctx.selectResult(QStringLiteral("SELECT CAST(? AS int) AS pkg_no"), {*number});
@@ -157,21 +157,21 @@ void savePackage(ProcContext& ctx) {
 
 // (WIP, iteration, location, section, number, transaction): the row of that number goes; a row
 // never stored (-1) or already gone leaves nothing to do.
-void deleteNumbered(ProcContext& ctx, const QString& table, const QString& column) {
-    if (!requireWipKey(ctx, 0, kWipRequired, QStringLiteral("A WIP number and its iteration are required."))) return;
+void cbuDeleteNumbered(ProcContext& ctx, const QString& table, const QString& column) {
+    if (!requireWipKey(ctx, 0, kCbuWipRequired, QStringLiteral("A WIP number and its iteration are required."))) return;
     const qint64 n = ctx.integer(4).value_or(0);
     if (n <= 0) return;
-    ctx.store().exec(QStringLiteral("DELETE FROM %1").arg(table) + kWhere + QStringLiteral(" AND %1 = ?").arg(column),
+    ctx.store().exec(QStringLiteral("DELETE FROM %1").arg(table) + kCbuWhere + QStringLiteral(" AND %1 = ?").arg(column),
                      keyOf(ctx, 2) + QVariantList{n});
 }
-void deletePackage(ProcContext& ctx) { deleteNumbered(ctx, QStringLiteral("tpcbupkgw"), QStringLiteral("pkg_no")); }
-void deletePerson(ProcContext& ctx) { deleteNumbered(ctx, QStringLiteral("tpcbuperw"), QStringLiteral("breakdown_no")); }
+void deletePackage(ProcContext& ctx) { cbuDeleteNumbered(ctx, QStringLiteral("tpcbupkgw"), QStringLiteral("pkg_no")); }
+void deletePerson(ProcContext& ctx) { cbuDeleteNumbered(ctx, QStringLiteral("tpcbuperw"), QStringLiteral("breakdown_no")); }
 
 // (WIP key, policy key, location, section, construction, hazard grade, weekly and rental periods,
 // source, user): the section's values; its units stay as the units pop-up wrote them.
-void saveSection(ProcContext& ctx) {
+void cbuSaveSection(ProcContext& ctx) {
     if (!keyGiven(ctx, 8)) return;
-    replaceRow(ctx, QStringLiteral("tpcbusectw"), QString(), 0,
+    replaceNumberedRow(ctx, QStringLiteral("tpcbusectw"), QString(), 0,
                kPolicyColumns + QStringList{QStringLiteral("construction_cd"), QStringLiteral("hazard_grade_cd"),
                                             QStringLiteral("wkly_indemnity_pd"), QStringLiteral("rental_indemnity_pd")},
                policyValues(ctx, 13) + QVariantList{ctx.trimmed(9), ctx.trimmed(10), ctx.integer(11).value_or(0),
@@ -188,7 +188,7 @@ void savePerson(ProcContext& ctx) {
     if (!any) return refuseCall(ctx, kPersonEmpty, QStringLiteral("An insured person needs at least one entry."));
     const auto number = rowNumber(ctx, 9, QStringLiteral("tpcbuperw"), QStringLiteral("breakdown_no"), keyOf(ctx, 7));
     if (!number) return;
-    replaceRow(ctx, QStringLiteral("tpcbuperw"), QStringLiteral("breakdown_no"), *number,
+    replaceNumberedRow(ctx, QStringLiteral("tpcbuperw"), QStringLiteral("breakdown_no"), *number,
                kPolicyColumns + QStringList{QStringLiteral("insured_nm"), QStringLiteral("insured_id"),
                                             QStringLiteral("assured_age_cnt"), QStringLiteral("job_txt"),
                                             QStringLiteral("beneficiary_nm"), QStringLiteral("beneficiary_id"),
@@ -212,7 +212,6 @@ void readLimits(ProcContext& ctx) {
                      wipAndIterations(ctx, 0) + QVariantList{ctx.trimmed(2), type, type});
 }
 
-
 // The read of one section row: from the work table by (WIP, iteration, location, section) or, for
 // the enquiry's ENQ, from its issued copy by (office, policy, certificate, renewal, endorsement,
 // location, section).
@@ -224,7 +223,7 @@ void readSectionRow(ProcContext& ctx, const QString& columns, const QString& wor
                           ctx.integer(4).value_or(0), ctx.integer(5).value_or(0), ctx.integer(6).value_or(0)});
         return;
     }
-    ctx.selectResult(select + work + kWhere, keyOf(ctx, 2));
+    ctx.selectResult(select + work + kCbuWhere, keyOf(ctx, 2));
 }
 
 const QString kSpecialtyColumns = QStringLiteral(
@@ -242,14 +241,14 @@ void readIssuedSpecialty(ProcContext& ctx) {
 // primary/excess, employees, deleted flag, source, user): the section's one row. The nature of
 // business and the limit are required, as the screen asks for them.
 void saveSpecialty(ProcContext& ctx) {
-    if (!requireWipKey(ctx, 0, kWipRequired, QStringLiteral("A WIP number and its iteration are required."))) return;
+    if (!requireWipKey(ctx, 0, kCbuWipRequired, QStringLiteral("A WIP number and its iteration are required."))) return;
     if (ctx.integer(8).value_or(0) <= 0)
         return refuseCall(ctx, kSpecialtySectionRequired, QStringLiteral("The specialty statistics need their section's number."));
     if (ctx.trimmed(9).isEmpty())
         return refuseCall(ctx, kNatureRequired, QStringLiteral("The specialty statistics need the nature of business."));
     if (ctx.trimmed(10).isEmpty())
         return refuseCall(ctx, kLimitRequired, QStringLiteral("The specialty statistics need the limit of liability."));
-    replaceRow(ctx, QStringLiteral("tpspclsectw"), QString(), 0,
+    replaceNumberedRow(ctx, QStringLiteral("tpspclsectw"), QString(), 0,
                kPolicyColumns + QStringList{QStringLiteral("nature_of_business_cd"), QStringLiteral("liab_limit_cd"),
                                             QStringLiteral("exposure_cd"), QStringLiteral("primary_excess_cd"),
                                             QStringLiteral("employee_cnt"), QStringLiteral("deleted_fg")},
@@ -259,7 +258,7 @@ void saveSpecialty(ProcContext& ctx) {
 
 // (WIP, iteration, location, section) -> the section's units, where the units pop-up wrote them.
 void readUnits(ProcContext& ctx) {
-    ctx.selectResult(QStringLiteral("SELECT cbu_unit_cnt FROM tpcbusectw") + kWhere +
+    ctx.selectResult(QStringLiteral("SELECT cbu_unit_cnt FROM tpcbusectw") + kCbuWhere +
                          QStringLiteral(" AND cbu_unit_cnt IS NOT NULL"),
                      keyOf(ctx, 2));
 }
@@ -274,14 +273,14 @@ void readIssuedUnits(ProcContext& ctx) {
 // (WIP, iteration, location, section, "Y", units, the further details' places (not written),
 // transaction, source, user): the section's units; the values the further details wrote stay.
 void saveUnits(ProcContext& ctx) {
-    if (!requireWipKey(ctx, 0, kWipRequired, QStringLiteral("A WIP number and its iteration are required."))) return;
+    if (!requireWipKey(ctx, 0, kCbuWipRequired, QStringLiteral("A WIP number and its iteration are required."))) return;
     if (ctx.integer(3).value_or(0) <= 0)
-        return refuseCall(ctx, kSectionRequired, QStringLiteral("The CBU details need their section's number."));
+        return refuseCall(ctx, kCbuSectionRequired, QStringLiteral("The CBU details need their section's number."));
     const qint64 units = ctx.integer(5).value_or(0);
     if (units < 1) return refuseCall(ctx, kCbuUnitsRequired, QStringLiteral("A CBU section needs at least one unit."));
     const QVariantList key = keyOf(ctx, 2);
     const QVariantList audit{units, ctx.trimmed(15), ctx.loginName()};
-    if (ctx.store().exec(QStringLiteral("UPDATE tpcbusectw SET cbu_unit_cnt = ?, src_sys_id = ?, userid_cd = ?") + kWhere,
+    if (ctx.store().exec(QStringLiteral("UPDATE tpcbusectw SET cbu_unit_cnt = ?, src_sys_id = ?, userid_cd = ?") + kCbuWhere,
                          audit + key) > 0)
         return;
     ctx.store().exec(QStringLiteral("INSERT INTO tpcbusectw (cbu_unit_cnt, src_sys_id, userid_cd, wip_no, wip_iter_no, "
@@ -308,7 +307,7 @@ void registerCbuProcedures(engine::Catalogue& catalogue) {
                                  sect, {"@enquiry_fg", Arg::Integer, 0}};
 
     catalogue.add("CL_CHN_TPCBUPKGW_PRS", readPackages, read, reads);
-    catalogue.add("CL_CHN_TPCBUSECTW_PRS", readSection, read, reads);
+    catalogue.add("CL_CHN_TPCBUSECTW_PRS", cbuReadSection, read, reads);
     catalogue.add("CL_CHN_TPCBUPERW_PRS", readPersons, read, reads);
     catalogue.add("CL_CHN_TPCBUPKGW_PRI", savePackage,
                   {wip, "@wip_iter_no", office, policy, certificate, renewal, endorsement, loc, sect,
@@ -316,7 +315,7 @@ void registerCbuProcedures(engine::Catalogue& catalogue) {
                    Param("@unit_cnt", Arg::Integer, 0).within("0", "32767"), source, user});
     catalogue.add("CL_CHN_TPCBUPKGW_PRD", deletePackage,
                   {wip, "@wip_iter_no", loc, sect, {"@pkg_no", Arg::Integer, -1}, mode});
-    catalogue.add("CL_CHN_TPCBUSECTW_PRI", saveSection,
+    catalogue.add("CL_CHN_TPCBUSECTW_PRI", cbuSaveSection,
                   {wip, "@wip_iter_no", office, policy, certificate, renewal, endorsement, loc, sect,
                    Param("@construction_cd", Arg::Text, "").codeOf("BUILDING-CONSTRUCTION-CODE"),
                    Param("@hazard_grade_cd", Arg::Text, "").codeOf("HAZARD-GRADE-CODE"),

@@ -52,7 +52,7 @@ int yearArg(const ProcContext& ctx, int i) {
     return y && *y > 0 ? int(*y) : 0;
 }
 
-QString money(Currency c) { return moneyWireText(c); }
+QString claimsMoney(Currency c) { return moneyWireText(c); }
 
 // (office, policy) -> column 1: every policy year of the policy, its terms' and its claims', in order.
 void allPolicyYears(ProcContext& ctx) {
@@ -211,8 +211,8 @@ void claimExperience(ProcContext& ctx) {
         const Currency incurred = f.paid + f.reserved;
         const Currency ratio = f.premium.isZero() ? Currency()
                                                   : (incurred * 100 / f.premium).round(2, Rounding::HalfAwayFromZero);
-        rows.push_back({QString::number(year), money(f.premium), money(f.paid), money(f.reserved), money(incurred),
-                        money(ratio), QString::number(f.claims.size())});
+        rows.push_back({QString::number(year), claimsMoney(f.premium), claimsMoney(f.paid), claimsMoney(f.reserved), claimsMoney(incurred),
+                        claimsMoney(ratio), QString::number(f.claims.size())});
     }
     emitRows(ctx,
              kYearColumns + QVector<std::pair<const char*, ColumnType>>{{"incurred_ratio_pct", ColumnType::Money},
@@ -229,8 +229,8 @@ void letterClaimExperience(ProcContext& ctx) {
     QVector<QStringList> rows;
     for (const auto& [year, f] : figuresByYear(ctx, office, policy, ctx.integer(2).value_or(0),
                                                std::numeric_limits<qint64>::max()))
-        rows.push_back({QString::number(year), money(f.premium), money(f.paid), money(f.reserved),
-                        money(f.paid + f.reserved), QString::number(f.paidClaims.size()),
+        rows.push_back({QString::number(year), claimsMoney(f.premium), claimsMoney(f.paid), claimsMoney(f.reserved),
+                        claimsMoney(f.paid + f.reserved), QString::number(f.paidClaims.size()),
                         QString::number(f.openClaims.size())});
     emitRows(ctx,
              kYearColumns + QVector<std::pair<const char*, ColumnType>>{{"paid_claim_cnt", ColumnType::Int},

@@ -26,7 +26,7 @@ namespace {
 
 // A NULL number is no number: 0, as the columns' defaults have it.
 qint64 num(const ProcContext& ctx, int i) { return ctx.integer(i).value_or(0); }
-QVariant dateOrNull(const ProcContext& ctx, int i) {
+QVariant clntsvrDateOrNull(const ProcContext& ctx, int i) {
     const QString d = ctx.date(i);
     return d.isEmpty() ? QVariant() : QVariant(d);
 }
@@ -45,7 +45,6 @@ constexpr qint32 kPolicyOfAnotherOffice = 21201;
 
 QString field(const QVariantList& row, int i) { return row.value(i).isNull() ? QString() : row.value(i).toString().trimmed(); }
 QString orNone(const QString& v) { return v.isEmpty() ? QStringLiteral("(none)") : v; }
-
 
 // What the preparation worker makes of a request of service M, E or Q (prepare.cpp's dispatch).
 enum class Preparation { Midterm, Copy, Quote, Unknown };
@@ -229,8 +228,8 @@ void tclntsvrPri(ProcContext& ctx) {
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {id, ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), service, ctx.trimmed(4), ctx.trimmed(5).isEmpty() ? "N" : ctx.trimmed(5),
          ctx.text(6), ctx.trimmed(7), num(ctx, 8), ctx.text(9), ctx.text(10), ctx.trimmed(11), ctx.trimmed(12), num(ctx, 13),
-         num(ctx, 14), ctx.text(15), ctx.trimmed(16), ctx.text(17), ctx.trimmed(18), ctx.trimmed(19), dateOrNull(ctx, 20),
-         dateOrNull(ctx, 21)});
+         num(ctx, 14), ctx.text(15), ctx.trimmed(16), ctx.text(17), ctx.trimmed(18), ctx.trimmed(19), clntsvrDateOrNull(ctx, 20),
+         clntsvrDateOrNull(ctx, 21)});
     ctx.setReturnStatus(0);
 }
 
@@ -539,7 +538,7 @@ void insertTprintQueue(ProcContext& ctx) {
                                     "location_no, document_cd, printer_name, print_dt, userid_cd, queued_time) "
                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      {id, ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2), num(ctx, 3), ctx.trimmed(4), ctx.trimmed(5),
-                      dateOrNull(ctx, 6), ctx.loginName().trimmed().left(30),
+                      clntsvrDateOrNull(ctx, 6), ctx.loginName().trimmed().left(30),
                       engine::isoText(QDateTime::currentDateTime())});
     ctx.setReturnStatus(0);
 }

@@ -35,7 +35,7 @@ constexpr qint32 kDurlNoCommission = 25608;
 qint64 num(ProcContext& ctx, int i) { return ctx.integer(i).value_or(0); }
 
 // Risk and coverage codes travel as five digits: the screen reads them back by position.
-QString code5(qint64 n) { return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')); }
+QString durlProductCode5(qint64 n) { return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')); }
 
 // The element's version in force at the date (the latest one when no date is given).
 QString versionAt(const QString& alias, const QString& table, const QString& keyWhere, const QString& date,
@@ -119,7 +119,7 @@ void selectProductCoverages(ProcContext& ctx) {
     rs.columns.append({QStringLiteral("risk_cd"), ColumnType::Char});
     rs.columns.append({QStringLiteral("coverage_ref"), ColumnType::Char});
     for (const auto& row : rows.rows)
-        rs.rows.append({code5(row.value(0).toLongLong()), QString::number(row.value(1).toLongLong())});
+        rs.rows.append({durlProductCode5(row.value(0).toLongLong()), QString::number(row.value(1).toLongLong())});
     ctx.emitResult(rs);
 }
 
@@ -137,7 +137,7 @@ void selectRisks(ProcContext& ctx) {
     rs.columns.append({QStringLiteral("risk_cd"), ColumnType::Char});
     rs.columns.append({QStringLiteral("risk_nm"), ColumnType::Char});
     for (const auto& row : rows.rows)
-        rs.rows.append({code5(row.value(0).toLongLong()), row.value(1).toString().trimmed()});
+        rs.rows.append({durlProductCode5(row.value(0).toLongLong()), row.value(1).toString().trimmed()});
     ctx.emitResult(rs);
 }
 
@@ -162,7 +162,7 @@ void selectCoverageDescription(ProcContext& ctx) {
                                     "c.coverage_no"),
                      ctx.date(5), params);
     for (const auto& row : ctx.store().query(sql, params).rows)
-        rs.rows.append({code5(row.value(0).toLongLong()), row.value(1).toString().trimmed()});
+        rs.rows.append({durlProductCode5(row.value(0).toLongLong()), row.value(1).toString().trimmed()});
     ctx.emitResult(rs);
 }
 

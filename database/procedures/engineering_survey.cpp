@@ -17,27 +17,27 @@ using engine::ProcContext;
 
 namespace {
 
-constexpr qint32 kSurveyWipRequired = 23610;
-constexpr qint32 kSurveyLocationRequired = 23611;
-constexpr qint32 kSurveyLocationUnknown = 23612;
+constexpr qint32 kEngineeringSurveySurveyWipRequired = 23610;
+constexpr qint32 kEngineeringSurveySurveyLocationRequired = 23611;
+constexpr qint32 kEngineeringSurveySurveyLocationUnknown = 23612;
 constexpr qint32 kSurveyDueDateRequired = 23613;
 constexpr qint32 kSurveyorRequired = 23614;
 constexpr qint32 kSurveyNumberRequired = 23615;
 
-const QString kSurveyColumns = QStringLiteral(
+const QString kEngineeringSurveySurveyColumns = QStringLiteral(
     "SELECT survey_type_cd, due_dt, lob_survey_type_cd, risk_contact_nm, contact_phone_no, bi_period_no, bi_type_cd, "
     "special_instruct_txt, survey_dt, surveyed_by FROM ");
 
 // (WIP, iteration, office, location, survey) -> the survey's ten columns.
-void readWork(ProcContext& ctx) {
-    ctx.selectResult(kSurveyColumns + QStringLiteral("tpsurveyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND "
+void engineeringSurveyReadWork(ProcContext& ctx) {
+    ctx.selectResult(kEngineeringSurveySurveyColumns + QStringLiteral("tpsurveyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND "
                                                      "loc_no = ? AND survey_seq_no = ?"),
                      wipAndIterations(ctx) + QVariantList{ctx.integer(3).value_or(0), ctx.integer(4).value_or(0)});
 }
 
 // (office, policy, certificate, renewal, endorsement, location, survey) -> as readWork, as issued.
-void readIssued(ProcContext& ctx) {
-    ctx.selectResult(kSurveyColumns + QStringLiteral("tpsurvey WHERE policy_iss_off_cd = ? AND policy_no = ? AND "
+void engineeringSurveyReadIssued(ProcContext& ctx) {
+    ctx.selectResult(kEngineeringSurveySurveyColumns + QStringLiteral("tpsurvey WHERE policy_iss_off_cd = ? AND policy_no = ? AND "
                                                      "certificate_no = ? AND renewal_cert_no = ? AND "
                                                      "endorsement_no = ? AND loc_no = ? AND survey_seq_no = ?"),
                      {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), renewalCertArg(ctx, 3),
@@ -46,12 +46,12 @@ void readIssued(ProcContext& ctx) {
 
 // The 23 values of the survey screen (WIP key, group, policy key, location, survey, transaction,
 // user, source, then the survey's fields): writes the survey of that number, new or again.
-void writeSurvey(ProcContext& ctx) {
-    if (!requireWipKey(ctx, 0, kSurveyWipRequired, QStringLiteral("A survey is filed for a WIP and its iteration.")))
+void engineeringSurveyWriteSurvey(ProcContext& ctx) {
+    if (!requireWipKey(ctx, 0, kEngineeringSurveySurveyWipRequired, QStringLiteral("A survey is filed for a WIP and its iteration.")))
         return;
     const qint64 loc = ctx.integer(8).value_or(0), survey = ctx.integer(9).value_or(0);
     if (loc <= 0) {
-        refuseCall(ctx, kSurveyLocationRequired, QStringLiteral("A survey is filed for a location of the WIP."));
+        refuseCall(ctx, kEngineeringSurveySurveyLocationRequired, QStringLiteral("A survey is filed for a location of the WIP."));
         return;
     }
     if (survey <= 0) {
@@ -59,7 +59,7 @@ void writeSurvey(ProcContext& ctx) {
         return;
     }
     const QVariantList wipKey = wipAndIterations(ctx);
-    if (!requireWipLocation(ctx, wipKey, loc, kSurveyLocationUnknown)) return;
+    if (!requireWipLocation(ctx, wipKey, loc, kEngineeringSurveySurveyLocationUnknown)) return;
     const QString due = ctx.date(14);
     if (due.isEmpty()) {
         refuseCall(ctx, kSurveyDueDateRequired, QStringLiteral("A survey needs its due date."));
@@ -124,11 +124,11 @@ void registerEngineeringSurveyProcedures(engine::Catalogue& catalogue) {
     const auto text = [](const char* name) { return Param(name, Arg::Text, ""); };
     const auto code = [](const char* name, const char* list) { return Param(name, Arg::Text, "").codeOf(list); };
 
-    catalogue.add("cl_cr_tpsurveyw_prs", readWork,
+    catalogue.add("cl_cr_tpsurveyw_prs", engineeringSurveyReadWork,
                   {"@wip_no", "@wip_iteration_no", text("@policy_iss_off_cd"), location, survey}, reads);
-    catalogue.add("cl_cr_enq_tpsurveyw_prs", readIssued,
+    catalogue.add("cl_cr_enq_tpsurveyw_prs", engineeringSurveyReadIssued,
                   {"@policy_iss_off_cd", "@policy_no", certificate, renewal, endorsement, location, survey}, reads);
-    catalogue.add("cl_cr_tpsurveyw_pri", writeSurvey,
+    catalogue.add("cl_cr_tpsurveyw_pri", engineeringSurveyWriteSurvey,
                   {Param("@wip_no").naming(ArgKey::Wip),
                    "@wip_iteration_no",
                    text("@ref_group_cd"),

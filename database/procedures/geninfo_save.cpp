@@ -24,7 +24,7 @@ constexpr qint32 kPrevClaimsWithoutWip = 20200;
 constexpr qint32 kEndActionWithoutWip = 20201;
 constexpr qint32 kCountWithoutWip = 20220;
 constexpr qint32 kBadCountText = 20221;
-constexpr qint32 kCountWithoutPolicy = 20222;
+constexpr qint32 kGeninfoSaveCountWithoutPolicy = 20222;
 constexpr qint32 kClaimsWithoutWip = 20223;
 constexpr qint32 kClaimsWithoutInsurer = 20224;
 constexpr qint32 kNegativeLosses = 20225;
@@ -79,7 +79,7 @@ void endtCountPrs(ProcContext& ctx) {
 void endtCountEnq(ProcContext& ctx) {
     const QString policy = ctx.trimmed(0);
     if (policy.isEmpty()) {
-        refuseCall(ctx, kCountWithoutPolicy,
+        refuseCall(ctx, kGeninfoSaveCountWithoutPolicy,
                    QStringLiteral("The endorsement count of an issued policy needs its policy number."));
         return;
     }

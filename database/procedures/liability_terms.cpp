@@ -21,7 +21,7 @@ using engine::ProcContext;
 
 namespace {
 
-constexpr qint32 kWipRequired = 22870;
+constexpr qint32 kLiabilityTermsWipRequired = 22870;
 constexpr qint32 kLayerOutOfOrder = 22871;
 constexpr qint32 kAttachmentDiffers = 22872;
 constexpr qint32 kInvolvementFlag = 22873;
@@ -34,13 +34,12 @@ constexpr qint32 kReadFlag = 22879;
 
 const Currency kLargestRate = Currency::fromUnits(99999999999900);  // 9,999,999,999.99
 
-bool wipGiven(ProcContext& ctx) {
-    return requireWipKey(ctx, 0, kWipRequired, QStringLiteral("A WIP number and its iteration are required."));
+bool liabilityTermsWipGiven(ProcContext& ctx) {
+    return requireWipKey(ctx, 0, kLiabilityTermsWipRequired, QStringLiteral("A WIP number and its iteration are required."));
 }
 
-
 // The issued policy's key of arguments 0 to 4 as the issued copies hold it.
-QVariantList issuedKey(ProcContext& ctx) {
+QVariantList liabilityTermsIssuedKey(ProcContext& ctx) {
     return {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), renewalCertArg(ctx, 3),
             ctx.integer(4).value_or(0)};
 }
@@ -58,7 +57,7 @@ const QString kLayerColumns = QStringLiteral(
 // (WIP, iteration) -> layer number, limit, attachment point, lead insurer, policy reference,
 // involvement flag of every layer, primary first.
 void layersOfWip(ProcContext& ctx) {
-    if (!wipGiven(ctx)) return;
+    if (!liabilityTermsWipGiven(ctx)) return;
     ctx.selectResult(kLayerColumns + QStringLiteral("tliablayerw") + kWipWhere + QStringLiteral(" ORDER BY layer_no"),
                      wipAndIterations(ctx));
 }
@@ -68,12 +67,12 @@ void layersOfWip(ProcContext& ctx) {
 void layersIssued(ProcContext& ctx) {
     ctx.selectResult(kLayerColumns + QStringLiteral("tliablayer") + kIssuedWhere +
                          QStringLiteral(" AND loc_no IN (0, ?) ORDER BY loc_no, layer_no"),
-                     issuedKey(ctx) + QVariantList{ctx.integer(5).value_or(0)});
+                     liabilityTermsIssuedKey(ctx) + QVariantList{ctx.integer(5).value_or(0)});
 }
 
 // (WIP, iteration, location, section): removes the WIP's layers before a save writes them again.
 void removeLayers(ProcContext& ctx) {
-    if (!wipGiven(ctx)) return;
+    if (!liabilityTermsWipGiven(ctx)) return;
     ctx.store().exec(QStringLiteral("DELETE FROM tliablayerw") + kWipWhere + QStringLiteral(" AND loc_no = ? AND sect_no = ?"),
                      wipAndIterations(ctx) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0)});
     ctx.setReturnStatus(0);
@@ -84,7 +83,7 @@ void removeLayers(ProcContext& ctx) {
 // checks it: layers come in order from 0, the primary attaches at 0 and every further layer at the
 // limit and attachment point of the one below; the flag is Y or N in either case, stored upper-cased.
 void insertLayer(ProcContext& ctx) {
-    if (!wipGiven(ctx)) return;
+    if (!liabilityTermsWipGiven(ctx)) return;
     const qint64 location = ctx.integer(2).value_or(0), section = ctx.integer(3).value_or(0);
     const qint64 layer = ctx.integer(4).value_or(0);
     const Currency limit = ctx.amount(5).value_or(Currency()), attachment = ctx.amount(6).value_or(Currency());
@@ -156,7 +155,7 @@ QString breakdownRead(const QString& table, const QString& where, bool header) {
 // premium, comments, detail number, worksheet-risk flag, premium type, future annual premium; with
 // "Y" the premium type and future annual premium (the last row the section's).
 void breakdownOfWip(ProcContext& ctx) {
-    if (!wipGiven(ctx)) return;
+    if (!liabilityTermsWipGiven(ctx)) return;
     bool header = false;
     if (!readFlag(ctx, 4, &header)) return;
     ctx.selectResult(breakdownRead(QStringLiteral("tliabdetw"), kWipWhere, header),
@@ -169,7 +168,7 @@ void breakdownIssued(ProcContext& ctx) {
     bool header = false;
     if (!readFlag(ctx, 7, &header)) return;
     ctx.selectResult(breakdownRead(QStringLiteral("tliabdet"), kIssuedWhere, header),
-                     issuedKey(ctx) + QVariantList{ctx.integer(5).value_or(0), ctx.integer(6).value_or(0)});
+                     liabilityTermsIssuedKey(ctx) + QVariantList{ctx.integer(5).value_or(0), ctx.integer(6).value_or(0)});
 }
 
 // (WIP, iteration, office, policy, certificate, renewal, endorsement, detail number, worksheet-risk
@@ -179,7 +178,7 @@ void breakdownIssued(ProcContext& ctx) {
 // the next of the section, a stored one is written over. A line needs its risk code; a rate in per
 // cent is at most 100. The premium type and future annual premium go to every line of the section.
 void writeBreakdownLine(ProcContext& ctx) {
-    if (!wipGiven(ctx)) return;
+    if (!liabilityTermsWipGiven(ctx)) return;
     const QString riskText = ctx.trimmed(12);
     if (riskText.isEmpty()) {
         refuseCall(ctx, kRiskCodeRequired, QStringLiteral("A breakdown line needs its risk code."));
@@ -239,7 +238,7 @@ void writeBreakdownLine(ProcContext& ctx) {
 // (WIP, iteration, detail number, location, section code, risk code): removes one stored line of
 // the section. A line that is not there, or one a worksheet risk stands for, is refused.
 void removeBreakdownLine(ProcContext& ctx) {
-    if (!wipGiven(ctx)) return;
+    if (!liabilityTermsWipGiven(ctx)) return;
     const qint64 detail = ctx.integer(2).value_or(0);
     const QString where = kWipWhere + QStringLiteral(" AND loc_no = ? AND sect_cd = ? AND liab_det_no = ?");
     const QVariantList key =
@@ -265,7 +264,7 @@ const QString kAdjustmentColumns = QStringLiteral("SELECT due_dt, received_dt, c
 // (WIP, iteration, audit code, transaction) -> due date, date received and comment of every
 // adjustment premium of the WIP, by number.
 void adjustmentsOfWip(ProcContext& ctx) {
-    if (!wipGiven(ctx)) return;
+    if (!liabilityTermsWipGiven(ctx)) return;
     ctx.selectResult(kAdjustmentColumns + QStringLiteral("tadjpremw") + kWipWhere + QStringLiteral(" ORDER BY adj_prem_no"),
                      wipAndIterations(ctx));
 }
@@ -273,17 +272,17 @@ void adjustmentsOfWip(ProcContext& ctx) {
 // (office, policy, certificate, renewal, endorsement) -> the issued policy's adjustment premiums.
 void adjustmentsIssued(ProcContext& ctx) {
     ctx.selectResult(kAdjustmentColumns + QStringLiteral("tadjprem") + kIssuedWhere + QStringLiteral(" ORDER BY adj_prem_no"),
-                     issuedKey(ctx));
+                     liabilityTermsIssuedKey(ctx));
 }
 
 // (WIP, iteration): removes the WIP's adjustment premiums before a save writes them again.
 void removeAdjustments(ProcContext& ctx) {
-    if (!wipGiven(ctx)) return;
+    if (!liabilityTermsWipGiven(ctx)) return;
     ctx.store().exec(QStringLiteral("DELETE FROM tadjpremw") + kWipWhere, wipAndIterations(ctx));
     ctx.setReturnStatus(0);
 }
 
-QVariant dateOrNull(ProcContext& ctx, int i) {
+QVariant liabilityTermsDateOrNull(ProcContext& ctx, int i) {
     const QString d = ctx.date(i);
     return d.isEmpty() ? QVariant() : QVariant(d);
 }
@@ -292,7 +291,7 @@ QVariant dateOrNull(ProcContext& ctx, int i) {
 // date, date received, comment, source system, user): one adjustment premium after those stored,
 // numbered on from them.
 void insertAdjustment(ProcContext& ctx) {
-    if (!wipGiven(ctx)) return;
+    if (!liabilityTermsWipGiven(ctx)) return;
     const qint64 number = ctx.integer(7).value_or(0);
     const auto last = ctx.store().query(QStringLiteral("SELECT MAX(adj_prem_no) FROM tadjpremw") + kWipWhere, wipAndIterations(ctx));
     const qint64 expected =
@@ -306,7 +305,7 @@ void insertAdjustment(ProcContext& ctx) {
         QStringLiteral("INSERT INTO tadjpremw (wip_no, wip_iteration_no, adj_prem_no, seq_no, policy_iss_off_cd, due_dt, "
                        "received_dt, comment_txt, src_sys_id, userid_cd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {ctx.trimmed(0), ctx.trimmed(1), number, ctx.integer(8).value_or(number), textOrNull(ctx, 2),
-         dateOrNull(ctx, 9), dateOrNull(ctx, 10), textOrNull(ctx, 11), textOrNull(ctx, 12), textOrNull(ctx, 13)});
+         liabilityTermsDateOrNull(ctx, 9), liabilityTermsDateOrNull(ctx, 10), textOrNull(ctx, 11), textOrNull(ctx, 12), textOrNull(ctx, 13)});
     ctx.setReturnStatus(0);
 }
 

@@ -26,10 +26,9 @@ constexpr qint32 kMarineSailDate = 22903;
 constexpr qint32 kMarineUnknownCode = 22904;
 constexpr qint32 kMarineObjectMissing = 22905;
 
-bool wipGiven(ProcContext& ctx, int at) {
+bool marineWipGiven(ProcContext& ctx, int at) {
     return requireWipKey(ctx, at, kMarineWipRequired, QStringLiteral("A WIP number and its iteration are required."));
 }
-
 
 // The issued transaction's key of arguments at..at+4 (office, policy, certificate, renewal,
 // endorsement).
@@ -58,7 +57,7 @@ bool kindKnown(ProcContext& ctx, const QString& kind) {
 
 // (WIP, iteration, section, risk, kind) -> the section's marine details of the kind.
 void recordOfWip(ProcContext& ctx) {
-    if (!wipGiven(ctx, 0)) return;
+    if (!marineWipGiven(ctx, 0)) return;
     const QString kind = ctx.trimmed(4).toUpper();
     if (!kindKnown(ctx, kind)) return;
     ctx.selectResult(recordColumns(kind) + QStringLiteral("tpmarcgow") + kWipWhere +
@@ -99,7 +98,7 @@ constexpr int kPriSection = 7, kPriRisk = 8, kPriSailDate = 13, kPriFrom = 14, k
 // screens and the worksheet's own row save keep each other's values. A kind's entries are all
 // required and its codes must be listed; nothing is written otherwise.
 void writeRecord(ProcContext& ctx) {
-    if (!wipGiven(ctx, 0)) return;
+    if (!marineWipGiven(ctx, 0)) return;
     const QString kind = ctx.trimmed(kPriKind).toUpper();
     if (!kindKnown(ctx, kind)) return;
     // The kind's codes: each required, each of its list.
@@ -167,7 +166,7 @@ void writeRecord(ProcContext& ctx) {
 
 // (office, WIP, iteration, section, risk) -> the conveyance codes of the cargo section.
 void voyagesOfWip(ProcContext& ctx) {
-    if (!wipGiven(ctx, 1)) return;
+    if (!marineWipGiven(ctx, 1)) return;
     ctx.selectResult(QStringLiteral("SELECT conveyance_cd FROM tpmarcvyw") + kWipWhere +
                          QStringLiteral(" AND sect_no = ? AND risk_no = ? AND deleted_fg IS NULL ORDER BY conveyance_cd"),
                      wipAndIterations(ctx, 1) + QVariantList{ctx.integer(3).value_or(0), ctx.integer(4).value_or(0)});
@@ -183,7 +182,7 @@ void voyagesIssued(ProcContext& ctx) {
 // (WIP, iteration, office, section, risk): removes the voyages of that section and risk only, as
 // the reads pick them; without a section it would take every section's.
 void removeVoyages(ProcContext& ctx) {
-    if (!wipGiven(ctx, 0)) return;
+    if (!marineWipGiven(ctx, 0)) return;
     const qint64 section = ctx.integer(3).value_or(0);
     if (section <= 0) {
         refuseCall(ctx, kMarineObjectMissing, QStringLiteral("The voyages' delete needs the section's number."));
@@ -197,7 +196,7 @@ void removeVoyages(ProcContext& ctx) {
 // (WIP, iteration, office, policy, certificate, renewal, endorsement, section, risk, conveyance,
 // source system, user, blank): one voyage of a listed conveyance; written again, it stays one.
 void insertVoyage(ProcContext& ctx) {
-    if (!wipGiven(ctx, 0)) return;
+    if (!marineWipGiven(ctx, 0)) return;
     const QString conveyance = ctx.trimmed(9);
     if (conveyance.isEmpty()) {
         refuseCall(ctx, kMarineEntryMissing, QStringLiteral("A voyage needs its conveyance."));
@@ -227,7 +226,7 @@ const QString kExtensionColumns = QStringLiteral(
 
 // (WIP, iteration, section, risk, coverage) -> the coverage's extension (kExtensionColumns).
 void extensionOfWip(ProcContext& ctx) {
-    if (!wipGiven(ctx, 0)) return;
+    if (!marineWipGiven(ctx, 0)) return;
     ctx.selectResult(kExtensionColumns + QStringLiteral("tcovextnw") + kWipWhere +
                          QStringLiteral(" AND sect_no = ? AND risk_no = ? AND cov_no = ? AND deleted_fg IS NULL"),
                      wipAndIterations(ctx, 0) + QVariantList{ctx.integer(2).value_or(0), ctx.integer(3).value_or(0),
@@ -256,7 +255,7 @@ void taxPercentCodes(ProcContext& ctx) {
 // (transaction, WIP, iteration, office, policy, certificate, renewal, endorsement, section, risk)
 // -> the risk's commodity rows: key, section, risk, commodity code (columns 6 to 8).
 void commoditiesOfRisk(ProcContext& ctx) {
-    if (!wipGiven(ctx, 1)) return;
+    if (!marineWipGiven(ctx, 1)) return;
     ctx.selectResult(QStringLiteral("SELECT wip_no, wip_iter_no, policy_iss_off_cd, policy_no, app_mode, sect_no, "
                                     "risk_no, commodity_cd FROM tpmarcommw") +
                          kWipWhere +
@@ -285,7 +284,7 @@ const QString kCommodityRow = QStringLiteral(" AND sect_no = ? AND risk_no = ? A
 // commodity, source system, user): the risk covers the commodity of the CARGO_COMMODITY list; on
 // risk 0 the section's certificates take the package type of the MARINE-PACKAGE-TYPE list.
 void writeCommodity(ProcContext& ctx) {
-    if (!wipGiven(ctx, 1)) return;
+    if (!marineWipGiven(ctx, 1)) return;
     QVariantList key;
     if (!commodityKey(ctx, 8, &key)) return;
     const bool packageType = key[1].toLongLong() == 0;
@@ -305,7 +304,7 @@ void writeCommodity(ProcContext& ctx) {
 // (WIP, iteration, office, policy, certificate, renewal, endorsement, section, risk, commodity):
 // the risk no longer covers the commodity.
 void removeCommodity(ProcContext& ctx) {
-    if (!wipGiven(ctx, 0)) return;
+    if (!marineWipGiven(ctx, 0)) return;
     QVariantList key;
     if (!commodityKey(ctx, 7, &key)) return;
     ctx.store().exec(QStringLiteral("DELETE FROM tpmarcommw") + kWipWhere + kCommodityRow, wipAndIterations(ctx, 0) + key);
@@ -315,7 +314,7 @@ void removeCommodity(ProcContext& ctx) {
 // (WIP, iteration, office, policy, certificate, renewal, endorsement, section, risk): removes
 // every commodity (or package type) of the section and risk.
 void removeCommoditiesOfRisk(ProcContext& ctx) {
-    if (!wipGiven(ctx, 0)) return;
+    if (!marineWipGiven(ctx, 0)) return;
     const qint64 section = ctx.integer(7).value_or(0);
     if (section <= 0) {
         refuseCall(ctx, kMarineObjectMissing, QStringLiteral("The commodities' delete needs the section's number."));

@@ -21,12 +21,12 @@ constexpr qint32 kCertOtherSection = 23301;
 constexpr qint32 kCertRateRepeated = 23302;
 constexpr qint32 kCertNoRecord = 24705;
 
-bool wipGiven(ProcContext& ctx, int at) {
+bool marineCertificatesWipGiven(ProcContext& ctx, int at) {
     return requireWipKey(ctx, at, kCertWipRequired, QStringLiteral("A WIP number and its iteration are required."));
 }
 
 // The record's columns in the order of its reads' columns 1 to 29 (3, 13 and 16 are not kept).
-const QString kRecordColumns = QStringLiteral(
+const QString kMarineCertificatesRecordColumns = QStringLiteral(
     "SELECT c.from_cd, c.to_cd, NULL, c.transport_cd, c.class_cd, c.in_favor_nm, c.insured_nm, c.insured_rut, "
     "c.bl_no, c.bl_dt, c.packing_cd, c.route_cd, NULL, c.reference_txt, c.provisional_txt, NULL, c.sail_dt, "
     "c.arrival_dt, c.registry_txt, c.registry_dt, c.merc_desc_txt, c.part_cond_txt, c.certificate_no, c.policy_no, "
@@ -38,7 +38,7 @@ const QString kWipRow =
 // The record's columns with the merchandise description and the particular conditions as
 // columns 34 and 35: the layout of the reads by the policy-in-work key.
 const QString kMerchandiseColumns =
-    kRecordColumns.chopped(QStringLiteral(" FROM tcertificate_chl c").size()) +
+    kMarineCertificatesRecordColumns.chopped(QStringLiteral(" FROM tcertificate_chl c").size()) +
     QStringLiteral(", NULL, NULL, NULL, NULL, c.merc_desc_txt, c.part_cond_txt FROM tcertificate_chl c");
 
 // The calls of ten values: (WIP, iteration, office, policy, certificate, renewal, endorsement,
@@ -50,16 +50,16 @@ qint64 wholeNumber(ProcContext& ctx, int i) { return ctx.trimmed(i).toLongLong()
 
 // (office, WIP, iteration, location, section, 0) -> the WIP's record of that section; with the
 // ten values of the policy-in-work key the WIP's record in the layout of kMerchandiseColumns.
-void recordOfWip(ProcContext& ctx) {
+void marineCertificatesRecordOfWip(ProcContext& ctx) {
     if (ctx.args().size() >= kKeyedCall) {
-        if (!wipGiven(ctx, 0)) return;
+        if (!marineCertificatesWipGiven(ctx, 0)) return;
         ctx.selectResult(kMerchandiseColumns + QStringLiteral(" WHERE c.wip_no = ? AND c.wip_iteration_no IN (?, ?) "
                                                               "AND c.policy_iss_off_cd = ?"),
                          wipAndIterations(ctx, 0) + QVariantList{ctx.trimmed(2)});
         return;
     }
-    if (!wipGiven(ctx, 1)) return;
-    ctx.selectResult(kRecordColumns + QStringLiteral(" WHERE c.wip_no = ? AND c.wip_iteration_no IN (?, ?) AND "
+    if (!marineCertificatesWipGiven(ctx, 1)) return;
+    ctx.selectResult(kMarineCertificatesRecordColumns + QStringLiteral(" WHERE c.wip_no = ? AND c.wip_iteration_no IN (?, ?) AND "
                                                      "c.policy_iss_off_cd = ? AND c.loc_no = ? AND c.sect_no = ?"),
                      wipAndIterations(ctx, 1) +
                          QVariantList{ctx.trimmed(0), wholeNumber(ctx, 3), ctx.integer(4).value_or(0)});
@@ -87,7 +87,7 @@ void recordToView(ProcContext& ctx) {
 // (key, rights group, merchandise, conditions, "CL", user): the two texts of the WIP's record; a WIP
 // without its record is refused.
 void writeMerchandise(ProcContext& ctx) {
-    if (!wipGiven(ctx, 0)) return;
+    if (!marineCertificatesWipGiven(ctx, 0)) return;
     if (!requireOwnOffice(ctx, ctx.trimmed(2))) return;
     const QVariantList row = wipAndIterations(ctx, 0) + QVariantList{ctx.trimmed(2)};
     if (ctx.store().query(QStringLiteral("SELECT 1 FROM tcertificate_chl") + kWipRow, row).rows.isEmpty())
@@ -101,8 +101,8 @@ void writeMerchandise(ProcContext& ctx) {
 
 // (office, policy, certificate, renewal, endorsement, section, 0) -> the record of the certificate
 // as issued: the rows of the WIPs bound to a policy, by WIP.
-void recordIssued(ProcContext& ctx) {
-    ctx.selectResult(kRecordColumns +
+void marineCertificatesRecordIssued(ProcContext& ctx) {
+    ctx.selectResult(kMarineCertificatesRecordColumns +
                          QStringLiteral(" WHERE c.policy_iss_off_cd = ? AND c.policy_no = ? AND c.certificate_no = ? "
                                         "AND c.renewal_cert_no = ? AND c.endorsement_no = ? AND c.sect_no = ? AND "
                                         "EXISTS (SELECT 1 FROM tpolicy p WHERE p.wip_no = c.wip_no) "
@@ -126,8 +126,8 @@ constexpr Field kDates[] = {{21, "bl_dt"}, {28, "sail_dt"}, {29, "arrival_dt"}, 
 // The 41 values of the record (key, rights group, location, section, 0, transaction, the fields):
 // the WIP's row made when missing, else its record written over; a row already holding another
 // section's record is refused, the key keeping one record per WIP.
-void writeRecord(ProcContext& ctx) {
-    if (!wipGiven(ctx, 0)) return;
+void marineCertificatesWriteRecord(ProcContext& ctx) {
+    if (!marineCertificatesWipGiven(ctx, 0)) return;
     const QVariantList row = wipAndIterations(ctx, 0) + QVariantList{ctx.trimmed(2)};
     const qint64 location = ctx.integer(8).value_or(0), section = ctx.integer(9).value_or(0);
     const auto found = ctx.store().query(
@@ -198,7 +198,7 @@ const QString kRateWip = QStringLiteral(" WHERE wip_no = ? AND wip_iter_no IN (?
 // (transaction, WIP, iteration, office, policy, certificate, renewal, endorsement) -> the rates of
 // the WIP in the order they were written.
 void ratesOfWip(ProcContext& ctx) {
-    if (!wipGiven(ctx, 1)) return;
+    if (!marineCertificatesWipGiven(ctx, 1)) return;
     ctx.selectResult(QStringLiteral("SELECT rate_pct FROM tpmarratew") + kRateWip +
                          QStringLiteral(" AND COALESCE(deleted_fg, 'N') <> 'Y' ORDER BY rate_seq_no"),
                      wipAndIterations(ctx, 1));
@@ -206,7 +206,7 @@ void ratesOfWip(ProcContext& ctx) {
 
 // (WIP, iteration, office, policy, certificate, renewal, endorsement): removes the WIP's rates.
 void removeRates(ProcContext& ctx) {
-    if (!wipGiven(ctx, 0)) return;
+    if (!marineCertificatesWipGiven(ctx, 0)) return;
     ctx.store().exec(QStringLiteral("DELETE FROM tpmarratew") + kRateWip, wipAndIterations(ctx, 0));
     ctx.setReturnStatus(0);
 }
@@ -215,7 +215,7 @@ void removeRates(ProcContext& ctx) {
 // one more rate of the WIP after those it has, under the location and section of its certificate
 // record; a rate it has already is refused.
 void writeRate(ProcContext& ctx) {
-    if (!wipGiven(ctx, 0)) return;
+    if (!marineCertificatesWipGiven(ctx, 0)) return;
     const QVariantList wip = wipAndIterations(ctx, 0);
     const QVariant rate = amountOrZero(ctx, 7);
     if (!ctx.store()
@@ -259,7 +259,7 @@ void registerMarineCertificateProcedures(engine::Catalogue& catalogue) {
 
     // Six values (office, WIP, iteration, location, section, 0) or the ten of the policy-in-work key,
     // told apart by their count: the places 4 and 6 the two forms fill differently read as text.
-    catalogue.add("cl_chl_selectrec_tcertificate", recordOfWip,
+    catalogue.add("cl_chl_selectrec_tcertificate", marineCertificatesRecordOfWip,
                   {office, "@wip_no", iteration, "@loc_no", section, {"@cov_no", Arg::Text, "0"},
                    {"@endorsement_no", Arg::Integer, 0}, {"@rights_ref_group", Arg::Text, ""},
                    {"@access_cd", Arg::Text, ""}, {"@userid_cd", Arg::Text, ""}},
@@ -271,7 +271,7 @@ void registerMarineCertificateProcedures(engine::Catalogue& catalogue) {
                   {wip, iteration, office, policy, certificate, renewal, endorsement, "@rights_ref_group",
                    "@merc_desc_txt", "@part_cond_txt", "@access_cd",
                    "@userid_cd"});
-    catalogue.add("cl_chl_enq_tcertificate_prs", recordIssued,
+    catalogue.add("cl_chl_enq_tcertificate_prs", marineCertificatesRecordIssued,
                   {office, policy, certificate, renewal, endorsement, section, zero}, reads);
     catalogue.add("cl_chl_frmExportCert_prs", masterSummary, {policy, certificate, renewal, endorsement, office}, reads);
 
@@ -300,7 +300,7 @@ void registerMarineCertificateProcedures(engine::Catalogue& catalogue) {
         if (name == "packing_cd") p = p.codeOf("MARINE-PACKAGE-TYPE");
         record.push_back(p);
     }
-    catalogue.add("cl_chl_tcertificatew_priu", writeRecord, engine::Signature(std::move(record)));
+    catalogue.add("cl_chl_tcertificatew_priu", marineCertificatesWriteRecord, engine::Signature(std::move(record)));
 
     const Param rateIteration{"@wip_iter_no"};
     catalogue.add("cl_ch_tpMarrateW_prs", ratesOfWip,

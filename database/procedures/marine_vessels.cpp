@@ -39,7 +39,7 @@ void vesselByName(ProcContext& ctx) {
                      {ctx.trimmed(0)});
 }
 
-QVariant dateOrNull(ProcContext& ctx, int i) {
+QVariant marineVesselsDateOrNull(ProcContext& ctx, int i) {
     const QString d = ctx.date(i);
     return d.isEmpty() ? QVariant() : QVariant(d);
 }
@@ -56,7 +56,7 @@ void updateVessel(ProcContext& ctx) {
         return refuseCall(ctx, kVesselUnknown, QStringLiteral("There is no vessel %1; choose a vessel first.").arg(id));
     ctx.store().exec(QStringLiteral("UPDATE tvessel_chl SET registry_txt = ?, registry_dt = ?, year_built = ?, "
                                     "vessel_kind_txt = ?, maint_dt = ? WHERE vessel_id = ?"),
-                     {textOrNull(ctx, 0), dateOrNull(ctx, 1), yearOrNull(ctx, 2), textOrNull(ctx, 3),
+                     {textOrNull(ctx, 0), marineVesselsDateOrNull(ctx, 1), yearOrNull(ctx, 2), textOrNull(ctx, 3),
                       QDateTime::currentDateTime().toString(Qt::ISODateWithMs), id});
     ctx.setReturnStatus(0);
 }
@@ -73,7 +73,7 @@ void insertVessel(ProcContext& ctx) {
     if (id > 32767) return refuseCall(ctx, kVesselsFull, QStringLiteral("No more vessels can be numbered."));
     ctx.store().exec(QStringLiteral("INSERT INTO tvessel_chl (vessel_id, vessel_nm, registry_txt, registry_dt, "
                                     "year_built, vessel_kind_txt, userid_cd, maint_dt) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {id, name, textOrNull(ctx, 0), dateOrNull(ctx, 1), yearOrNull(ctx, 3), textOrNull(ctx, 4),
+                     {id, name, textOrNull(ctx, 0), marineVesselsDateOrNull(ctx, 1), yearOrNull(ctx, 3), textOrNull(ctx, 4),
                       textOrNull(ctx, 5), QDateTime::currentDateTime().toString(Qt::ISODateWithMs)});
     ctx.setReturnStatus(0);
 }

@@ -20,7 +20,7 @@ using engine::ProcContext;
 namespace {
 
 constexpr qint32 kBadRange = 21770;      // a byte range with a negative offset or length
-constexpr qint32 kOtherOffice = 21771;   // an office other than the login's own
+constexpr qint32 kPrintDocsOtherOffice = 21771;   // an office other than the login's own
 constexpr qint32 kJobTaken = 21772;      // a job number with a stored row, or none at all
 constexpr qint32 kNoJob = 21773;         // no stored row for the job
 constexpr qint32 kJobHoldsText = 21774;  // the job's document is stored already: never rewritten
@@ -33,7 +33,7 @@ constexpr qint32 kNoClauseText = 21779;  // no stored text row for the clause te
 // Document templates are kept once for every office, under the blank office and sequence 1.
 const QString kTemplateRow = QStringLiteral("policy_iss_off_cd = '' AND text_doc_id = ? AND text_seq_no = 1");
 
-bool ownOffice(ProcContext& ctx, const QString& office) { return requireOwnOffice(ctx, office, kOtherOffice); }
+bool printDocsOwnOffice(ProcContext& ctx, const QString& office) { return requireOwnOffice(ctx, office, kPrintDocsOtherOffice); }
 
 // Bytes from..from+length of a byte column (1-based in SQL), as one row of one image column; no
 // row when the value is NULL or the row is missing.
@@ -95,7 +95,7 @@ void templateStoredTime(ProcContext& ctx) {
 // (office, template text id, sequence, offset, length) -> the template file's bytes of that range;
 // the office is the caller's own, and the templates serve every office.
 void templateBytes(ProcContext& ctx) {
-    if (!ownOffice(ctx, ctx.text(0))) return;
+    if (!printDocsOwnOffice(ctx, ctx.text(0))) return;
     emitByteRange(ctx,
                   QStringLiteral("SELECT substr(doc_text, ?, ?) FROM ttextdoc WHERE policy_iss_off_cd = '' AND "
                                  "text_doc_id = ? AND text_seq_no = ?"),
@@ -131,7 +131,7 @@ void prepareTemplate(ProcContext& ctx) {
 // (office) -> one row, a new print job number. The print queue and the archive share the
 // numbers, so a stored document and its queue row never meet another job's.
 void nextPrintJobNo(ProcContext& ctx) {
-    if (!ownOffice(ctx, ctx.text(0))) return;
+    if (!printDocsOwnOffice(ctx, ctx.text(0))) return;
     const qint64 job = takeNextId(ctx, QStringLiteral("tpolprtq"), QStringLiteral("job_no"));
     emitOneRow(ctx, {{"job_no", ColumnType::Int}}, {QString::number(job)});
     ctx.setReturnStatus(0);
@@ -149,7 +149,7 @@ bool jobOfOwnOffice(ProcContext& ctx, qint64 job, bool* holdsText = nullptr) {
         return false;
     }
     if (holdsText) *holdsText = r.rows[0].value(1).toInt() == 1;
-    return ownOffice(ctx, r.rows[0].value(0).toString());
+    return printDocsOwnOffice(ctx, r.rows[0].value(0).toString());
 }
 
 // (WIP, iteration, office, policy, certificate, renewal certificate, endorsement, document code,
@@ -158,7 +158,7 @@ bool jobOfOwnOffice(ProcContext& ctx, qint64 job, bool* holdsText = nullptr) {
 void insertArchiveRow(ProcContext& ctx) {
     const QString wip = ctx.trimmed(0), office = ctx.trimmed(2), document = ctx.trimmed(7).toUpper();
     const qint64 job = ctx.integer(10).value_or(0);
-    if (!ownOffice(ctx, office)) return;
+    if (!printDocsOwnOffice(ctx, office)) return;
     if (document.isEmpty()) {
         refuseCall(ctx, kBadDocument, QStringLiteral("A document code is required."));
         return;
@@ -245,7 +245,7 @@ void checkArchived(ProcContext& ctx) {
 // (office, job number, sequence, offset, length) -> the stored document's bytes of that range.
 void archivedBytes(ProcContext& ctx) {
     const qint64 job = ctx.integer(1).value_or(0);
-    if (!ownOffice(ctx, ctx.text(0)) || !jobOfOwnOffice(ctx, job)) return;
+    if (!printDocsOwnOffice(ctx, ctx.text(0)) || !jobOfOwnOffice(ctx, job)) return;
     emitByteRange(ctx, QStringLiteral("SELECT substr(doc_text, ?, ?) FROM tpoldoc WHERE job_no = ?"), {job}, 3);
 }
 

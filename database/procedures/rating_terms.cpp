@@ -14,14 +14,13 @@ using engine::ProcContext;
 
 namespace {
 
-constexpr qint32 kWipRequired = 20860;
+constexpr qint32 kRatingTermsWipRequired = 20860;
 constexpr qint32 kPeriodRefused = 20861;
 constexpr qint64 kLongestPeriod = 99;  // the box takes two digits
 
-bool wipGiven(ProcContext& ctx) {
-    return requireWipKey(ctx, 0, kWipRequired, QStringLiteral("A WIP number and its iteration are required."));
+bool ratingTermsWipGiven(ProcContext& ctx) {
+    return requireWipKey(ctx, 0, kRatingTermsWipRequired, QStringLiteral("A WIP number and its iteration are required."));
 }
-
 
 QString yesNo(bool yes) { return yes ? QStringLiteral("Y") : QStringLiteral("N"); }
 
@@ -35,7 +34,7 @@ void oneColumnRow(ProcContext& ctx, const QString& name, const QString& value) {
 // (WIP, iteration, source system) -> one row: "N" when a live section of the worksheet has no
 // deductible, else "Y".
 void propertyDeductibleCheck(ProcContext& ctx) {
-    if (!wipGiven(ctx)) return;
+    if (!ratingTermsWipGiven(ctx)) return;
     const engine::StoreResult r = ctx.store().query(
         QStringLiteral("SELECT COUNT(*) FROM twrkgrid WHERE wip_no = ? AND wip_iter_no IN (?, ?) AND level_cd = 'S' "
                        "AND (deleted_fg IS NULL OR deleted_fg <> 'Y') AND "
@@ -48,7 +47,7 @@ void propertyDeductibleCheck(ProcContext& ctx) {
 // (WIP, iteration, office): the WIP's charge rows without an issuing office take the office the
 // policy is rated for.
 void taxCodesAfterRating(ProcContext& ctx) {
-    if (!wipGiven(ctx)) return;
+    if (!ratingTermsWipGiven(ctx)) return;
     ctx.store().exec(QStringLiteral("UPDATE tpolchgw SET policy_iss_off_cd = ? WHERE wip_no = ? AND "
                                     "wip_iteration_no IN (?, ?) AND (policy_iss_off_cd IS NULL OR "
                                     "TRIM(policy_iss_off_cd) = '')"),
@@ -94,7 +93,7 @@ void indemnityPeriodOfWip(ProcContext& ctx) {
 
 // (WIP, iteration, months): stores the WIP's period, 0 to 99 whole months.
 void indemnityPeriodUpdate(ProcContext& ctx) {
-    if (!wipGiven(ctx)) return;
+    if (!ratingTermsWipGiven(ctx)) return;
     const std::optional<double> months = ctx.number(2);
     if (!months || *months < 0 || *months > double(kLongestPeriod) || *months != double(qint64(*months))) {
         refuseCall(ctx, kPeriodRefused, QStringLiteral("The indemnity period is whole months from 0 to 99."));

@@ -17,8 +17,8 @@ using engine::ProcContext;
 
 namespace {
 
-constexpr qint32 kWipRequired = 23500;
-constexpr qint32 kSectionRequired = 23501;
+constexpr qint32 kSpecialtyDetailsWipRequired = 23500;
+constexpr qint32 kSpecialtyDetailsSectionRequired = 23501;
 constexpr qint32 kDatesRequired = 23502;
 constexpr qint32 kDatesOutOfOrder = 23503;
 constexpr qint32 kUnknownLine = 23504;
@@ -33,14 +33,14 @@ bool readsIssued(const ProcContext& ctx, int modeArg) {
     return first == u"Q" || first == u"O";
 }
 
-bool sectionGiven(ProcContext& ctx, int sectArg) {
+bool specialtyDetailsSectionGiven(ProcContext& ctx, int sectArg) {
     if (ctx.integer(sectArg).value_or(0) > 0) return true;
-    refuseCall(ctx, kSectionRequired, QStringLiteral("The detail record needs its section's number."));
+    refuseCall(ctx, kSpecialtyDetailsSectionRequired, QStringLiteral("The detail record needs its section's number."));
     return false;
 }
 
 bool wipGiven(ProcContext& ctx, int wipArg) {
-    return requireWipKey(ctx, wipArg, kWipRequired, QStringLiteral("A WIP number and its iteration are required."));
+    return requireWipKey(ctx, wipArg, kSpecialtyDetailsWipRequired, QStringLiteral("A WIP number and its iteration are required."));
 }
 
 // The issued policy's key of arguments first to first + 4 (office, policy, certificate, renewal,
@@ -79,7 +79,7 @@ void readAviation(ProcContext& ctx) {
 // date off, days, frame, aircraft, registration, serial number, premium, source, user) -> the
 // line's sequence. Both dates are needed, on no later than off.
 void saveAviation(ProcContext& ctx) {
-    if (!wipGiven(ctx, 1) || !sectionGiven(ctx, 8)) return;
+    if (!wipGiven(ctx, 1) || !specialtyDetailsSectionGiven(ctx, 8)) return;
     const QString on = ctx.date(10), off = ctx.date(11);
     if (on.isEmpty() || off.isEmpty())
         return refuseCall(ctx, kDatesRequired, QStringLiteral("An aircraft line needs its dates on and off cover."));
@@ -120,7 +120,7 @@ void saveAviation(ProcContext& ctx) {
 
 // (WIP key, policy key, section, sequence): the stored line goes; an unknown one is refused.
 void deleteAviation(ProcContext& ctx) {
-    if (!wipGiven(ctx, 0) || !sectionGiven(ctx, 7)) return;
+    if (!wipGiven(ctx, 0) || !specialtyDetailsSectionGiven(ctx, 7)) return;
     const qint64 seq = ctx.integer(8).value_or(0);
     if (ctx.store().exec(QStringLiteral("DELETE FROM tpavschdw") + kAviationWhere + QStringLiteral(" AND seq_no = ?"),
                          wipAndIterations(ctx, 0) + QVariantList{ctx.integer(7).value_or(0), seq}) == 0)
@@ -167,7 +167,7 @@ void readSurvey(ProcContext& ctx) {
 // (transaction, WIP key, policy key, section, fee, payer A to D, description, source, user): the
 // section's survey written. The fee is needed.
 void saveSurvey(ProcContext& ctx) {
-    if (!wipGiven(ctx, 1) || !sectionGiven(ctx, 8)) return;
+    if (!wipGiven(ctx, 1) || !specialtyDetailsSectionGiven(ctx, 8)) return;
     if (const engine::Value fee = ctx.arg(9); fee.isNull() || fee.text.trimmed().isEmpty())
         return refuseCall(ctx, kFeeRequired, QStringLiteral("The survey needs its fee."));
     const QString payer = ctx.trimmed(10).toUpper();
@@ -187,7 +187,7 @@ void saveSurvey(ProcContext& ctx) {
 
 // (WIP key, policy key, section): the section's survey goes.
 void deleteSurvey(ProcContext& ctx) {
-    if (!wipGiven(ctx, 0) || !sectionGiven(ctx, 7)) return;
+    if (!wipGiven(ctx, 0) || !specialtyDetailsSectionGiven(ctx, 7)) return;
     ctx.store().exec(QStringLiteral("DELETE FROM tpeilsurvw") + kRecordWhere,
                      wipAndIterations(ctx, 0) + QVariantList{ctx.integer(7).value_or(0)});
 }
@@ -221,7 +221,7 @@ void readEntertainment(ProcContext& ctx) {
 // type, event name, band name, source, user, kind): the section's record written; a prize record
 // needs its games type, an event record a name.
 void saveEntertainment(ProcContext& ctx) {
-    if (!wipGiven(ctx, 3) || !sectionGiven(ctx, 8)) return;
+    if (!wipGiven(ctx, 3) || !specialtyDetailsSectionGiven(ctx, 8)) return;
     const QString kind = entertainmentKind(ctx, 14);
     if (kind.isEmpty()) return;
     const QString games = ctx.trimmed(9), event = ctx.text(10).trimmed(), band = ctx.text(11).trimmed();
@@ -243,7 +243,7 @@ void saveEntertainment(ProcContext& ctx) {
 // (office, policy, WIP, iteration, certificate, renewal, endorsement, section, kind): the
 // section's record of that kind goes.
 void deleteEntertainment(ProcContext& ctx) {
-    if (!wipGiven(ctx, 2) || !sectionGiven(ctx, 7)) return;
+    if (!wipGiven(ctx, 2) || !specialtyDetailsSectionGiven(ctx, 7)) return;
     const QString kind = entertainmentKind(ctx, 8);
     if (kind.isEmpty()) return;
     ctx.store().exec(QStringLiteral("DELETE FROM tpentdetw") + kRecordWhere + QStringLiteral(" AND ent_kind_cd = ?"),

@@ -20,7 +20,7 @@ using engine::ProcContext;
 
 namespace {
 
-constexpr qint32 kWipRequired = 22800;
+constexpr qint32 kTermsWipRequired = 22800;
 constexpr qint32 kUnknownCoinsurer = 22801;
 constexpr qint32 kCoinsurerListed = 22802;
 constexpr qint32 kSharesAboveHundred = 22803;
@@ -36,10 +36,9 @@ constexpr qint32 kShareRequired = 22813;
 
 const QString kIndicatorOwnPart = QStringLiteral("02");  // the worksheet holds the company's part
 
-bool wipGiven(ProcContext& ctx) {
-    return requireWipKey(ctx, 0, kWipRequired, QStringLiteral("A WIP number and its iteration are required."));
+bool termsWipGiven(ProcContext& ctx) {
+    return requireWipKey(ctx, 0, kTermsWipRequired, QStringLiteral("A WIP number and its iteration are required."));
 }
-
 
 // The reference group the login works in; NULL for a login without a profile here.
 QVariant callerGroup(ProcContext& ctx) {
@@ -48,12 +47,12 @@ QVariant callerGroup(ProcContext& ctx) {
 
 // The issued policy's key of arguments 0 to 4 (office, policy, certificate, renewal, endorsement)
 // as the issued copies hold it; a policy not issued (no number) has none to find.
-QVariantList issuedKey(ProcContext& ctx) {
+QVariantList termsIssuedKey(ProcContext& ctx) {
     return {ctx.trimmed(0), ctx.trimmed(1), ctx.integer(2).value_or(0), renewalCertArg(ctx, 3),
             ctx.integer(4).value_or(0)};
 }
 
-const QString kIssuedWhere = QStringLiteral(
+const QString kTermsIssuedWhere = QStringLiteral(
     " WHERE t.policy_iss_off_cd = ? AND t.policy_no = ? AND t.certificate_no = ? AND t.renewal_cert_no = ? AND "
     "t.endorsement_no = ? AND (? = '' OR t.ref_group_cd = ?)");
 
@@ -76,7 +75,7 @@ const QString kTermColumns = QStringLiteral(
 
 // (WIP, iteration, language) -> the WIP's coinsurers (coinsurerRows).
 void coinsurersOfWip(ProcContext& ctx) {
-    if (!wipGiven(ctx)) return;
+    if (!termsWipGiven(ctx)) return;
     const qint64 language = ctx.integer(2).value_or(1);
     ctx.selectResult(coinsurerRows(QStringLiteral("tpolcoinw"),
                                    QStringLiteral(" WHERE t.wip_no = ? AND t.wip_iteration_no IN (?, ?)")),
@@ -86,17 +85,17 @@ void coinsurersOfWip(ProcContext& ctx) {
 // (office, policy, certificate, renewal, endorsement, reference group, language) -> the issued
 // transaction's coinsurers (coinsurerRows).
 void coinsurersIssued(ProcContext& ctx) {
-    const QVariantList key = issuedKey(ctx);
+    const QVariantList key = termsIssuedKey(ctx);
     const qint64 language = ctx.integer(6).value_or(1);
     const QString group = ctx.trimmed(5);
-    ctx.selectResult(coinsurerRows(QStringLiteral("tpolcoin"), kIssuedWhere),
+    ctx.selectResult(coinsurerRows(QStringLiteral("tpolcoin"), kTermsIssuedWhere),
                      QVariantList{language, language} + key + QVariantList{group, group});
 }
 
 // (WIP, iteration) -> the WIP's terms: level, share applied, indicator, lead policy, share
 // entered, issuing fee; no row before the first save.
 void termsOfWip(ProcContext& ctx) {
-    if (!wipGiven(ctx)) return;
+    if (!termsWipGiven(ctx)) return;
     ctx.selectResult(kTermColumns + QStringLiteral("tcointermw t WHERE t.wip_no = ? AND t.wip_iteration_no IN (?, ?)"),
                      wipAndIterations(ctx));
 }
@@ -104,9 +103,9 @@ void termsOfWip(ProcContext& ctx) {
 // (office, policy, certificate, renewal, endorsement, reference group) -> the issued
 // transaction's terms, as termsOfWip.
 void termsIssued(ProcContext& ctx) {
-    const QVariantList key = issuedKey(ctx);
+    const QVariantList key = termsIssuedKey(ctx);
     const QString group = ctx.trimmed(5);
-    ctx.selectResult(kTermColumns + QStringLiteral("tcointerm t") + kIssuedWhere, key + QVariantList{group, group});
+    ctx.selectResult(kTermColumns + QStringLiteral("tcointerm t") + kTermsIssuedWhere, key + QVariantList{group, group});
 }
 
 // (reference group, name pattern, language) -> name, number of every coinsurer whose name is like
@@ -189,7 +188,7 @@ Currency storedTotal(ProcContext& ctx, Currency entered) {
 // terms. A coinsurer not offered, one stored already, a row without its share and shares past 100
 // with the company's are refused.
 void insertCoinsurer(ProcContext& ctx) {
-    if (!wipGiven(ctx)) return;
+    if (!termsWipGiven(ctx)) return;
     const QString coinsurer = ctx.trimmed(4);
     if (coinsurer.isEmpty()) {
         refuseCall(ctx, kCoinsurerRequired, QStringLiteral("A coinsurer row needs its coinsurer number."));
@@ -241,7 +240,7 @@ void insertCoinsurer(ProcContext& ctx) {
 // issuing fee): the terms of a WIP without coinsurers, whose stored ones go; the company's share
 // is then the whole.
 void termsWithoutCoinsurers(ProcContext& ctx) {
-    if (!wipGiven(ctx)) return;
+    if (!termsWipGiven(ctx)) return;
     const Terms terms{ctx.trimmed(4), ctx.trimmed(5), ctx.trimmed(7),
                       amountOf(ctx, 2), amountOf(ctx, 6), amountOf(ctx, 8)};
     if (!termsHold(ctx, terms)) return;
@@ -256,14 +255,14 @@ void termsWithoutCoinsurers(ProcContext& ctx) {
 
 // (WIP, iteration): removes the WIP's coinsurers before a save writes them again.
 void removeCoinsurers(ProcContext& ctx) {
-    if (!wipGiven(ctx)) return;
+    if (!termsWipGiven(ctx)) return;
     ctx.store().exec(QStringLiteral("DELETE FROM tpolcoinw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"), wipAndIterations(ctx));
     ctx.setReturnStatus(0);
 }
 
 // (WIP, iteration, coinsurer, transaction): removes one coinsurer of the WIP.
 void removeCoinsurer(ProcContext& ctx) {
-    if (!wipGiven(ctx)) return;
+    if (!termsWipGiven(ctx)) return;
     ctx.store().exec(QStringLiteral("DELETE FROM tpolcoinw WHERE wip_no = ? AND wip_iteration_no IN (?, ?) AND "
                                     "coinsurer_no = ?"),
                      wipAndIterations(ctx) + QVariantList{ctx.trimmed(2)});
@@ -274,7 +273,7 @@ void removeCoinsurer(ProcContext& ctx) {
 // general information. The save's last word: the stored terms must be of that level, the lead the
 // first stored coinsurer (blank without any), and the shares must add up to 100 with the company's.
 void recordLeadCoinsurer(ProcContext& ctx) {
-    if (!wipGiven(ctx)) return;
+    if (!termsWipGiven(ctx)) return;
     const QVariantList key = wipAndIterations(ctx);
     const engine::StoreResult terms = ctx.store().query(
         QStringLiteral("SELECT coin_level_cd, entered_share_pct FROM tcointermw WHERE wip_no = ? AND "

@@ -32,7 +32,7 @@ namespace koru::remote {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using OfficeServerClock = std::chrono::steady_clock;
 
 // The delay before a sign-on is checked grows with the failures of its login and of its address in
 // the last quarter of an hour: a guesser is slowed, an office's user who mistyped hardly. An address
@@ -58,13 +58,13 @@ public:
 private:
     struct Entry {
         int failures = 0;
-        Clock::time_point last;
+        OfficeServerClock::time_point last;
     };
     static constexpr std::chrono::minutes kMemory{15};
     int failures(const QString& key) {
         const auto it = entries_.find(key);
         if (it == entries_.end()) return 0;
-        if (Clock::now() - it->last > kMemory) {
+        if (OfficeServerClock::now() - it->last > kMemory) {
             entries_.erase(it);
             return 0;
         }
@@ -72,8 +72,8 @@ private:
     }
     int bump(const QString& key) {
         Entry& e = entries_[key];
-        if (Clock::now() - e.last > kMemory) e.failures = 0;
-        e.last = Clock::now();
+        if (OfficeServerClock::now() - e.last > kMemory) e.failures = 0;
+        e.last = OfficeServerClock::now();
         return ++e.failures;
     }
     std::mutex mu_;
@@ -165,9 +165,9 @@ struct OfficeServer::Impl {
         }
     }
     void sleepUnlessStopping(Wait w) {
-        const Clock::time_point until = Clock::now() + w;
-        while (!stopping && Clock::now() < until)
-            std::this_thread::sleep_for(std::min<Clock::duration>(Wait(50), until - Clock::now()));
+        const OfficeServerClock::time_point until = OfficeServerClock::now() + w;
+        while (!stopping && OfficeServerClock::now() < until)
+            std::this_thread::sleep_for(std::min<OfficeServerClock::duration>(Wait(50), until - OfficeServerClock::now()));
     }
 };
 

@@ -9,7 +9,7 @@ namespace koru::archive {
 
 namespace {
 
-void say(QString* why, const QString& text) {
+void zipfileSay(QString* why, const QString& text) {
     if (why) *why = text;
 }
 
@@ -48,7 +48,7 @@ std::optional<QVector<ZipPart>> ReadZip(const QString& path, QString* why) {
     int code = 0;
     zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
     if (!zip) {
-        say(why, QStringLiteral("%1 cannot be opened: %2").arg(path, openError(code)));
+        zipfileSay(why, QStringLiteral("%1 cannot be opened: %2").arg(path, openError(code)));
         return std::nullopt;
     }
     QVector<ZipPart> parts;
@@ -57,7 +57,7 @@ std::optional<QVector<ZipPart>> ReadZip(const QString& path, QString* why) {
         ZipPart part;
         part.name = QString::fromUtf8(zip_get_name(zip, zip_uint64_t(i), ZIP_FL_ENC_GUESS));
         if (!ReadZipEntry(zip, i, &part.data)) {
-            say(why, QStringLiteral("%1 is damaged: %2 cannot be read").arg(path, part.name));
+            zipfileSay(why, QStringLiteral("%1 is damaged: %2 cannot be read").arg(path, part.name));
             zip_discard(zip);
             return std::nullopt;
         }
@@ -69,13 +69,13 @@ std::optional<QVector<ZipPart>> ReadZip(const QString& path, QString* why) {
 
 bool WriteZip(const QString& path, const QVector<ZipPart>& parts, QString* why) {
     if (QFileInfo(path).isDir()) {
-        say(why, QStringLiteral("%1 is a folder").arg(path));
+        zipfileSay(why, QStringLiteral("%1 is a folder").arg(path));
         return false;
     }
     int code = 0;
     zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!zip) {
-        say(why, QStringLiteral("%1 cannot be written: %2").arg(path, openError(code)));
+        zipfileSay(why, QStringLiteral("%1 cannot be written: %2").arg(path, openError(code)));
         return false;
     }
     for (const ZipPart& part : parts) {
@@ -83,13 +83,13 @@ bool WriteZip(const QString& path, const QVector<ZipPart>& parts, QString* why) 
         zip_source_t* source = zip_source_buffer(zip, part.data.constData(), zip_uint64_t(part.data.size()), 0);
         if (!source || zip_file_add(zip, name.constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
             if (source) zip_source_free(source);
-            say(why, QStringLiteral("%1 cannot be written: %2").arg(path, QString::fromUtf8(zip_strerror(zip))));
+            zipfileSay(why, QStringLiteral("%1 cannot be written: %2").arg(path, QString::fromUtf8(zip_strerror(zip))));
             zip_discard(zip);
             return false;
         }
     }
     if (zip_close(zip) != 0) {
-        say(why, QStringLiteral("%1 cannot be written: %2").arg(path, QString::fromUtf8(zip_strerror(zip))));
+        zipfileSay(why, QStringLiteral("%1 cannot be written: %2").arg(path, QString::fromUtf8(zip_strerror(zip))));
         zip_discard(zip);
         return false;
     }

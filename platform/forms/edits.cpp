@@ -10,7 +10,7 @@ namespace koru::forms {
 namespace {
 
 constexpr QChar kEmpty = u'_';
-constexpr QChar kBlank = u' ';
+constexpr QChar kPadBlank = u' ';
 
 // An amount box's text read exactly: empty when it is no number, a CurrencyOverflow when it is
 // one too large.
@@ -83,10 +83,10 @@ QString FormattedEdit::RawData() const {
         for (int i = 0; i < mask_.size(); ++i) {
             if (!isInputPosition(mask_[i])) continue;
             const QChar c = i < t.size() ? t[i] : kEmpty;
-            raw += c == kEmpty ? kBlank : c;
+            raw += c == kEmpty ? kPadBlank : c;
         }
     }
-    return rawLength_ > 0 ? raw.leftJustified(rawLength_, kBlank, true) : raw;
+    return rawLength_ > 0 ? raw.leftJustified(rawLength_, kPadBlank, true) : raw;
 }
 
 void FormattedEdit::setRawData(const QString& raw) {
@@ -98,9 +98,9 @@ void FormattedEdit::setRawData(const QString& raw) {
     bool any = false;
     for (int i = 0, n = 0; i < mask_.size(); ++i) {
         if (!isInputPosition(mask_[i])) continue;
-        const QChar c = n < raw.size() ? raw[n] : kBlank;
+        const QChar c = n < raw.size() ? raw[n] : kPadBlank;
         ++n;
-        const bool typed = c != kBlank && (accepted_.isEmpty() || accepted_.contains(c));
+        const bool typed = c != kPadBlank && (accepted_.isEmpty() || accepted_.contains(c));
         shown[i] = typed ? c : kEmpty;
         any = any || typed;
     }

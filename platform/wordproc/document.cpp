@@ -21,7 +21,7 @@ struct ByteWriter : pugi::xml_writer {
     void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), qsizetype(size)); }
 };
 
-const archive::ZipPart* findPart(const QVector<archive::ZipPart>& parts, const QString& name) {
+const archive::ZipPart* findPartToRead(const QVector<archive::ZipPart>& parts, const QString& name) {
     for (const archive::ZipPart& p : parts)
         if (p.name.compare(name, Qt::CaseInsensitive) == 0) return &p;  // part names ignore case
     return nullptr;
@@ -120,7 +120,7 @@ void forEachElement(pugi::xml_node node, const std::function<bool(pugi::xml_node
 // The relationship of the part whose type ends with `type` or whose id is `id`.
 QString relationshipTarget(const QVector<archive::ZipPart>& parts, const QString& source, const char* type,
                            const char* id) {
-    const archive::ZipPart* rels = findPart(parts, source.isEmpty() ? QStringLiteral("_rels/.rels") : relsName(source));
+    const archive::ZipPart* rels = findPartToRead(parts, source.isEmpty() ? QStringLiteral("_rels/.rels") : relsName(source));
     if (!rels) return {};
     pugi::xml_document xml;
     if (!xml.load_buffer(rels->data.constData(), size_t(rels->data.size()))) return {};

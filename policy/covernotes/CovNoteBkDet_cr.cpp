@@ -40,8 +40,6 @@ enum Col { kColNote = 1, kColStatus = 2, kColDate = 3, kColPolicy = 4, kColBatch
 
 QString unused() { return TranslateLabel(QStringLiteral("Unused")); }
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-
 // The reasons of the code list, read afresh; none when the list cannot be read.
 void readReasons(frmCovNoteBkDet& s) {
     s.mReasons.clear();
@@ -56,24 +54,24 @@ void readReasons(frmCovNoteBkDet& s) {
 
 // The note recorded as used from administration: no policy is in work there, so its keys go blank.
 QString insertCommand(const frmCovNoteBkDet& s, const QString& note, const QString& reason, const QString& remark) {
-    const QStringList values{text(gstrPolicyIssOffCd),
-                             text(gstrIssCompCd),
-                             text(note),
-                             text(s.mstrBookNo),
-                             text(gstrCurrentProducerCd),
-                             text(DateToText(QDate::currentDate())),
-                             text(QString()),
-                             text(remark),
-                             text(reason),
-                             text(QString()),
-                             text(QString()),
-                             text(QString()),
+    const QStringList values{SqlText(gstrPolicyIssOffCd),
+                             SqlText(gstrIssCompCd),
+                             SqlText(note),
+                             SqlText(s.mstrBookNo),
+                             SqlText(gstrCurrentProducerCd),
+                             SqlText(DateToText(QDate::currentDate())),
+                             SqlText(QString()),
+                             SqlText(remark),
+                             SqlText(reason),
+                             SqlText(QString()),
+                             SqlText(QString()),
+                             SqlText(QString()),
                              SQL_FormatValue(QStringLiteral("0"), 2),
-                             text(QString()),
+                             SqlText(QString()),
                              SQL_FormatValue(QStringLiteral("0"), 2),
-                             text(gstrSrcSysID),
-                             text(gstrEnsureUserID),
-                             text(DateToText(QDateTime::currentDateTime()))};
+                             SqlText(gstrSrcSysID),
+                             SqlText(gstrEnsureUserID),
+                             SqlText(DateToText(QDateTime::currentDateTime()))};
     return "EXEC cl_cr_InsertTCOVRNOTES " + values.join(u',') + u' ';
 }
 

@@ -27,7 +27,7 @@ using CoverNoteBooks::Warn;
 
 constexpr qint32 kMsgInvalidDate = 46;
 constexpr qint32 kMsgBookTaken = 1347;
-constexpr qint32 kMsgBooksNotRead = 1379;
+constexpr qint32 kNewCovBkDetMsgBooksNotRead = 1379;
 constexpr qint32 kMsgPrintNotQueued = 1381;
 constexpr qint32 kMsgPrintQueued = 1382;
 constexpr qint32 kMsgNoBookNo = 1446;
@@ -87,7 +87,7 @@ bool confirmed(const frmNewCovBkDet& s) {
 bool bookNumberFree(frmNewCovBkDet& s) {
     const auto books = CoverNoteBooks::Rows(CoverNoteBooks::BooksCommand(QString(), 1));
     if (!books) {
-        Warn(kMsgBooksNotRead);
+        Warn(kNewCovBkDetMsgBooksNotRead);
         return false;
     }
     const QString wanted = s.txtCovBkNo->text().toUpper();

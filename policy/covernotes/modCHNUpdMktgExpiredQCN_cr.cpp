@@ -32,9 +32,9 @@ constexpr qint32 kMsgSubmissions = 12049;
 constexpr qint32 kMsgSubmission = 12050;
 constexpr qint32 kMsgNoBatchDate = 12052;
 constexpr qint32 kMsgNotUpdated = 24810;
-constexpr qint32 kYellow = 0x0000FFFF;
+constexpr qint32 kModCHNUpdMktgExpiredQCNYellow = 0x0000FFFF;
 
-void trace(const frmCHNUpdMktgExpiredQCN& s) { WriteTraceLine(s.windowTitle()); }
+void modCHNUpdMktgExpiredQCNTrace(const frmCHNUpdMktgExpiredQCN& s) { WriteTraceLine(s.windowTitle()); }
 
 // The batch date is a complete date, not blank, not later than today.
 bool batchDateAccepted(frmCHNUpdMktgExpiredQCN& s) {
@@ -75,19 +75,19 @@ QString ProgressLine(qint32 position, qint32 count) {
 }
 
 bool Form_Load_Core(frmCHNUpdMktgExpiredQCN& s) {
-    trace(s);
+    modCHNUpdMktgExpiredQCNTrace(s);
     CenterForm(&s);
     TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     s.cmdRunJob->setEnabled(false);
     s.txtRowCount->setEnabled(false);
-    forms::setBackColor(s.txtBatchDt, kYellow);
+    forms::setBackColor(s.txtBatchDt, kModCHNUpdMktgExpiredQCNYellow);
     s.txtBatchDt->setText(DateToText(QDate::currentDate()));
     s.m_nCurrentRow = 0;
     return true;
 }
 
 bool cmdEstimate_Click_Core(frmCHNUpdMktgExpiredQCN& s) {
-    trace(s);
+    modCHNUpdMktgExpiredQCNTrace(s);
     s.m_cSubmissions.clear();
     if (!batchDateAccepted(s)) {
         s.cmdRunJob->setEnabled(false);
@@ -112,7 +112,7 @@ bool cmdEstimate_Click_Core(frmCHNUpdMktgExpiredQCN& s) {
 }
 
 bool cmdRunJob_Click_Core(frmCHNUpdMktgExpiredQCN& s) {
-    trace(s);
+    modCHNUpdMktgExpiredQCNTrace(s);
     if (!batchDateAccepted(s)) {
         s.cmdRunJob->setEnabled(false);
         s.cmdEstimate->setEnabled(true);
@@ -134,7 +134,7 @@ bool cmdRunJob_Click_Core(frmCHNUpdMktgExpiredQCN& s) {
 }
 
 bool tmrRunJob_Timer_Core(frmCHNUpdMktgExpiredQCN& s) {
-    trace(s);
+    modCHNUpdMktgExpiredQCNTrace(s);
     const qint32 count = qint32(s.m_cSubmissions.size());
     ++s.m_nCurrentRow;
     if (s.m_nCurrentRow > count) {
@@ -160,7 +160,7 @@ bool tmrRunJob_Timer_Core(frmCHNUpdMktgExpiredQCN& s) {
 }
 
 bool cmdCancel_Click_Core(frmCHNUpdMktgExpiredQCN& s) {
-    trace(s);
+    modCHNUpdMktgExpiredQCNTrace(s);
     s.tmrRunJob.stop();
     if (forms::MsgBox(GetMessageText(kMsgStopJob), forms::vbYesNo | forms::vbQuestion, gstrDBAppName) != forms::vbYes) {
         // No goes on with a job under way where it stopped.

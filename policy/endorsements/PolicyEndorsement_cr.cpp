@@ -52,7 +52,6 @@ constexpr qint32 kMsgMasterProducerChange = 12186;
 
 const QString kChangeList = QStringLiteral("ENDORSEMENT-CHANGE-CODE");
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
 QString number(qint32 value) { return QString::number(value); }
 
 bool enquiry() { return gstrAppMode.left(1).toUpper() == u"Q"; }
@@ -86,9 +85,9 @@ QString premiumMethodValue(const frmPolicyEndorsement& s) {
 // The stored method picks the options, unless the server fixed it; a new choice is Pro Rate.
 void LoadPremiumCalc(frmPolicyEndorsement& s, bool found) {
     QCoreApplication::processEvents();
-    const QString command = "execute CL_CHN_CHECK_PRORATE " + text(gstrPolicyNo) + ", " + number(glCertNo) + ", " +
-                            text(gstrRenewalCertNo) + ", " + text(gstrPolicyIssOffCd) + ", " + text(gstrRefNo) + ", " +
-                            text(gstrWipIterNo);
+    const QString command = "execute CL_CHN_CHECK_PRORATE " + SqlText(gstrPolicyNo) + ", " + number(glCertNo) + ", " +
+                            SqlText(gstrRenewalCertNo) + ", " + SqlText(gstrPolicyIssOffCd) + ", " + SqlText(gstrRefNo) + ", " +
+                            SqlText(gstrWipIterNo);
     if (sentWithRows(command) && SqlNextRow(giDBConn) == dbclient::REG_ROW) {
         // A fixed method keeps the stored changes: they are replaced only by OK.
         const bool locked = TrimBlanks(SqlData(giDBConn, 6)) == u"Y";
@@ -126,8 +125,8 @@ Effects effectsOf(const QListWidget* chosen) {
 
 // The claims since the endorsement's effective date are only a warning.
 void warnOfClaims() {
-    const QString command = "Execute CL_CHN_CHECK_CLAIMS_PRS " + text(gstrPolicyNo) + ", " + number(glCertNo) + ", " +
-                            text(gstrRenewalCertNo) + ", " + number(glEndorNo) + ", " + text(gstrPolicyIssOffCd) + ", " +
+    const QString command = "Execute CL_CHN_CHECK_CLAIMS_PRS " + SqlText(gstrPolicyNo) + ", " + number(glCertNo) + ", " +
+                            SqlText(gstrRenewalCertNo) + ", " + number(glEndorNo) + ", " + SqlText(gstrPolicyIssOffCd) + ", " +
                             SQL_FormatValue(gstrPickEffDt, 4);
     QString last;
     if (sentWithRows(command))
@@ -185,15 +184,15 @@ bool masterProducerAllowed(const Effects& e) {
 bool storeChanges(frmPolicyEndorsement& s) {
     SaveTransaction unit;
     if (!unit.begun()) return false;
-    if (!RunSaveStep("Execute CL_CHN_UPD_TWRKGRID_PRM " + text(gstrRefNo) + ", " + text(premiumMethodValue(s))))
+    if (!RunSaveStep("Execute CL_CHN_UPD_TWRKGRID_PRM " + SqlText(gstrRefNo) + ", " + SqlText(premiumMethodValue(s))))
         return false;
-    if (!RunSaveStep("Execute cl_cr_tendchgw_prd " + text(gstrRefNo) + ", " + text(gstrWipIterNo))) return false;
+    if (!RunSaveStep("Execute cl_cr_tendchgw_prd " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo))) return false;
     const int count = s.lstSelEndorsement->count();
     for (int i = 0; i < count; ++i) {
-        const QString command = "Execute cl_cr_tendchgw_pri " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " +
-                                text(gstrPolicyIssOffCd) + ", " + text(ItemCode(s.lstSelEndorsement->item(i)->text())) +
-                                ", " + text(gstrPolicyNo) + ", " + number(glCertNo) + ", " + text(gstrRenewalCertNo) +
-                                ", " + number(glEndorNo) + ", " + text(gstrSrcSysID) + ", " + text(gstrEnsureUserID);
+        const QString command = "Execute cl_cr_tendchgw_pri " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " +
+                                SqlText(gstrPolicyIssOffCd) + ", " + SqlText(ItemCode(s.lstSelEndorsement->item(i)->text())) +
+                                ", " + SqlText(gstrPolicyNo) + ", " + number(glCertNo) + ", " + SqlText(gstrRenewalCertNo) +
+                                ", " + number(glEndorNo) + ", " + SqlText(gstrSrcSysID) + ", " + SqlText(gstrEnsureUserID);
         if (!RunSaveStep(command)) return false;
     }
     return unit.commit();
@@ -205,7 +204,7 @@ QString commission(const QString& stored) {
 
 // The producers a resumed one-time endorsement had, for the policy maintenance screen's load.
 void readCarryOver() {
-    const QString command = "Exec cl_chl_midterm_resume " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", 0";
+    const QString command = "Exec cl_chl_midterm_resume " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", 0";
     if (SQL_Select(giDBConn, command) == dbclient::SUCCEED && SqlNextRow(giDBConn) == dbclient::REG_ROW) {
         const auto column = [](qint16 c) { return TrimBlanks(SqlData(giDBConn, c)); };
         const auto date = ParseDateText(column(1));
@@ -238,7 +237,7 @@ bool openPolicyMaintenance(frmPolicyEndorsement& s) {
     if (gbResumeWip) readCarryOver();
     // A one-time endorsement from the selection has no work copy yet: nothing to undo.
     if (!TrimBlanks(gstrRefNo).isEmpty() &&
-        !SendCommandAccepted("Exec cl_cr_m2w_undo " + text(gstrRefNo) + ", " + text(gstrWipIterNo))) {
+        !SendCommandAccepted("Exec cl_cr_m2w_undo " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo))) {
         forms::setMousePointer(forms::vbDefault);
         return false;
     }
@@ -281,8 +280,8 @@ bool Form_Load_Core(frmPolicyEndorsement& s) {
     gstrEndtTypeCd.clear();
     s.m_bExclusiveEndt = false;
     if (gstrAppMode.left(1).toUpper() == u"E") {
-        const QString command = "execute cl_cra_endors_type " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " +
-                                text(gstrPolicyIssOffCd);
+        const QString command = "execute cl_cra_endors_type " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " +
+                                SqlText(gstrPolicyIssOffCd);
         if (sentWithRows(command))
             while (nextRow())
                 if (exclusive(TrimBlanks(SqlData(giDBConn, 1)))) s.m_bExclusiveEndt = true;
@@ -309,8 +308,8 @@ bool Form_Load_Core(frmPolicyEndorsement& s) {
 
 bool GetPolicyEndor_Core(frmPolicyEndorsement& s) {
     s.m_iLangId = GetListLanguageId();
-    const QString command = "Execute cl_chn_get_policy_end " + text(gstrRefGroupCd) + ", " + text(kChangeList) + ", " +
-                            text(gbOneTimeEndt ? QStringLiteral("  ") : gstrRefNo) + ", " + text(gstrWipIterNo) + ", " +
+    const QString command = "Execute cl_chn_get_policy_end " + SqlText(gstrRefGroupCd) + ", " + SqlText(kChangeList) + ", " +
+                            SqlText(gbOneTimeEndt ? QStringLiteral("  ") : gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " +
                             QString::number(s.m_iLangId);
     if (sentWithRows(command)) {
         while (nextRow()) {
@@ -325,8 +324,8 @@ bool GetPolicyEndor_Core(frmPolicyEndorsement& s) {
 
 bool GetSelPolicyEnds_Core(frmPolicyEndorsement& s) {
     s.m_iLangId = GetListLanguageId();
-    const QString command = "Execute cl_cr_tendchgw_prs  " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " +
-                            text(gstrRefGroupCd) + ", " + QString::number(s.m_iLangId);
+    const QString command = "Execute cl_cr_tendchgw_prs  " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " +
+                            SqlText(gstrRefGroupCd) + ", " + QString::number(s.m_iLangId);
     QStringList stored;
     if (sentWithRows(command))
         while (nextRow()) stored << TrimBlanks(SqlData(giDBConn, 2)).toUpper();
@@ -346,9 +345,9 @@ bool GetSelPolicyEnds_Core(frmPolicyEndorsement& s) {
 
 bool DispEnqRecords_Core(frmPolicyEndorsement& s) {
     s.m_iLangId = GetListLanguageId();
-    const QString command = "Execute cl_cr_tendchgw_enquiry " + text(gstrPolicyIssOffCd) + ", " + text(gstrPolicyNo) +
-                            ", " + number(glCertNo) + ", " + text(gstrRenewalCertNo) + ", " + number(glEndorNo) + ", " +
-                            text(gstrRefGroupCd) + ", " + QString::number(s.m_iLangId);
+    const QString command = "Execute cl_cr_tendchgw_enquiry " + SqlText(gstrPolicyIssOffCd) + ", " + SqlText(gstrPolicyNo) +
+                            ", " + number(glCertNo) + ", " + SqlText(gstrRenewalCertNo) + ", " + number(glEndorNo) + ", " +
+                            SqlText(gstrRefGroupCd) + ", " + QString::number(s.m_iLangId);
     bool found = false;
     if (sentWithRows(command)) {
         while (nextRow()) {
@@ -455,7 +454,7 @@ bool CheckListSelectred4_Core(frmPolicyEndorsement&, bool& answer) {
 
 bool PolicyIsAuditable_Core(frmPolicyEndorsement&, bool& answer) {
     QString kept;
-    if (SQL_Select(giDBConn, "exec CL_CR_get_polaudit_freq " + text(gstrRefNo) + ", " + text(gstrWipIterNo)) ==
+    if (SQL_Select(giDBConn, "exec CL_CR_get_polaudit_freq " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo)) ==
             dbclient::SUCCEED &&
         SqlNextRow(giDBConn) == dbclient::REG_ROW)
         kept = SqlData(giDBConn, 1);

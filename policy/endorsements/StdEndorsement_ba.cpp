@@ -35,7 +35,6 @@ constexpr qint32 kMsgNothingSelected = 203;
 constexpr qint32 kMsgWordProcessorOpen = 1005;
 
 using cr::command;
-using cr::text;
 
 // The clause text id as the number it must be; empty for none or for anything else.
 QString clauseIdNumber(const QString& id) {
@@ -46,8 +45,8 @@ QString clauseIdNumber(const QString& id) {
 
 // Replaces the row's stored selection with the grid's rows, all or nothing.
 bool saveSelection(frmStdEndorsement& s) {
-    const QStringList key{text(gstrRefNo),        text(gstrWipIterNo), text(gstrPolicyNo), QString::number(s.m_lCertNo),
-                          text(gstrRenewalCertNo), QString::number(s.m_lEndorNo)};
+    const QStringList key{SqlText(gstrRefNo),        SqlText(gstrWipIterNo), SqlText(gstrPolicyNo), QString::number(s.m_lCertNo),
+                          SqlText(gstrRenewalCertNo), QString::number(s.m_lEndorNo)};
     SaveTransaction unit;
     if (!unit.begun()) return false;
     if (!RunSaveStep(command("cl_cr_tpolstenw_del",
@@ -100,11 +99,11 @@ bool cmdRight_click_spl_Before(frmStdEndorsement& s) {
             const QString code = cr::ItemCode(item);
             const QString lookup =
                 enquiry ? command("cl_ch_enq_tpolsten_doc_id_prs",
-                                  {text(gstrPolicyIssOffCd), text(gstrPolicyNo), QString::number(s.m_lCertNo),
-                                   text(gstrRenewalCertNo), text(gstrRefGroupCd), s.m_strRiskNo, s.m_strSectNo,
-                                   s.m_strCovNo, s.m_strLocNo, QString::number(glEndorNo), text(code)})
-                        : command("cl_ch_tpolstenw_doc_id_prs", {text(gstrRefNo), text(gstrWipIterNo), s.m_strRiskNo,
-                                                                 text(code), s.m_strSectNo, s.m_strCovNo, s.m_strLocNo});
+                                  {SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), QString::number(s.m_lCertNo),
+                                   SqlText(gstrRenewalCertNo), SqlText(gstrRefGroupCd), s.m_strRiskNo, s.m_strSectNo,
+                                   s.m_strCovNo, s.m_strLocNo, QString::number(glEndorNo), SqlText(code)})
+                        : command("cl_ch_tpolstenw_doc_id_prs", {SqlText(gstrRefNo), SqlText(gstrWipIterNo), s.m_strRiskNo,
+                                                                 SqlText(code), s.m_strSectNo, s.m_strCovNo, s.m_strLocNo});
             // Each row gets its own id: a failed lookup leaves it empty, never the previous one's.
             s.m_strStenClauseTxtId.clear();
             QVector<QStringList> rows;

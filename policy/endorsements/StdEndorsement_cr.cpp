@@ -27,18 +27,15 @@
 
 namespace koru::StdEndorsement_cr {
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-
 QString command(const char* procedure, const QStringList& values) {
     return QStringLiteral("exec ") + QLatin1String(procedure) + u' ' + values.join(QStringLiteral(", "));
 }
 
 namespace {
 
-constexpr qint32 kMsgMandatory = 168;
+constexpr qint32 kStdEndorsementMsgMandatory = 168;
 constexpr qint32 kMsgExcluded = 1078;
 constexpr qint32 kMsgExcludedBy = 1079;
-
 
 QString blankZero(const QString& value) { return TrimBlanks(value).isEmpty() ? QStringLiteral("0") : value; }
 
@@ -47,17 +44,17 @@ bool selectedAt(const QListWidget* list, int i) {
     return item && item->isSelected();
 }
 
-bool anySelected(const QListWidget* list) {
+bool stdEndorsementAnySelected(const QListWidget* list) {
     for (int i = 0; i < list->count(); ++i)
         if (selectedAt(list, i)) return true;
     return false;
 }
 
-void critical(const QString& textShown) { forms::MsgBox(textShown, forms::vbCritical, gstrAppTitle); }
+void stdEndorsementCritical(const QString& textShown) { forms::MsgBox(textShown, forms::vbCritical, gstrAppTitle); }
 
 // An item refused because the chosen endorsement described excludes it.
 void sayExcluded(const QString& item, const QString& excludedBy) {
-    critical(GetMessageText(kMsgExcluded) + u' ' + item.left(60) + u' ' + GetMessageText(kMsgExcludedBy) + u' ' +
+    stdEndorsementCritical(GetMessageText(kMsgExcluded) + u' ' + item.left(60) + u' ' + GetMessageText(kMsgExcludedBy) + u' ' +
              excludedBy);
 }
 
@@ -215,9 +212,9 @@ void ReadRIFlag(frmStdEndorsement& s) {
     const QString mode = gstrAppMode == u"QS" ? QStringLiteral("0") : QStringLiteral("-1");
     QVector<QStringList> rows;
     if (ReadCommandRows(command("cl_chn_ri_attach_prs",
-                                {text(gstrPolicyIssOffCd), text(gstrPolicyNo), QString::number(glCertNo),
-                                 text(gstrRenewalCertNo), QString::number(glEndorNo), text(gstrRefNo),
-                                 text(gstrWipIterNo), mode}),
+                                {SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), QString::number(glCertNo),
+                                 SqlText(gstrRenewalCertNo), QString::number(glEndorNo), SqlText(gstrRefNo),
+                                 SqlText(gstrWipIterNo), mode}),
                         &rows))
         for (const QStringList& r : rows) gstrRIAttachFlag = TrimBlanks(r.value(0));
     s.chkRI->setChecked(gstrRIAttachFlag == u"1");
@@ -236,7 +233,7 @@ bool Form_Unload_Core(frmStdEndorsement&) {
 bool chkRI_Click_Core(frmStdEndorsement& s) {
     if (gstrAppMode == u"QS") return true;
     const QString flag = s.chkRI->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    if (!SendCommandAccepted(command("cl_chn_ri_attach_pru", {text(gstrRefNo), text(gstrWipIterNo), text(flag)}))) {
+    if (!SendCommandAccepted(command("cl_chn_ri_attach_pru", {SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlText(flag)}))) {
         // The server has said why; the box shows what the WIP still holds.
         const QSignalBlocker quiet(s.chkRI);
         s.chkRI->setChecked(!s.chkRI->isChecked());
@@ -258,7 +255,7 @@ bool cmdLeft_Click_Core(frmStdEndorsement& s) {
     const int row = g->Row();
     const QString item = g->TextMatrix(row, kColItem);
     if (ItemMandatory(item)) {
-        critical(GetMessageText(kMsgMandatory) + u' ' + TrimBlanks(item.left(60)));
+        stdEndorsementCritical(GetMessageText(kStdEndorsementMsgMandatory) + u' ' + TrimBlanks(item.left(60)));
     } else if (!TrimBlanks(item).isEmpty()) {
         bool standard = false;
         for (int i = 0; i < s.lstSTDEndorsements->count() && !standard; ++i)
@@ -310,12 +307,12 @@ bool cmdView_Click_Core(frmStdEndorsement& s) {
 }
 
 bool lstEndorsement_click_Core(frmStdEndorsement& s) {
-    if (editMode()) SetRightEnabled(s, anySelected(s.lstEndorsement));
+    if (editMode()) SetRightEnabled(s, stdEndorsementAnySelected(s.lstEndorsement));
     return true;
 }
 
 bool lstAllOtherEndor_Click_Core(frmStdEndorsement& s) {
-    if (editMode()) SetRightEnabled(s, anySelected(s.lstAllOtherEndor));
+    if (editMode()) SetRightEnabled(s, stdEndorsementAnySelected(s.lstAllOtherEndor));
     return true;
 }
 
@@ -341,11 +338,11 @@ bool GetSelEnds_Core(frmStdEndorsement& s) {
     TakeRowNumbers(s);
     const QString storedCommand =
         gstrAppMode.left(1).toUpper() != u"Q"
-            ? command("cl_ch_tpolstenw_prs", {text(gstrRefNo), text(gstrWipIterNo), s.m_strLocNo, s.m_strSectNo,
+            ? command("cl_ch_tpolstenw_prs", {SqlText(gstrRefNo), SqlText(gstrWipIterNo), s.m_strLocNo, s.m_strSectNo,
                                               s.m_strRiskNo, s.m_strCovNo})
             : command("CL_CHN_ENQ_TPOLSTEN_PRS",
-                      {text(gstrPolicyIssOffCd), text(gstrPolicyNo), QString::number(s.m_lCertNo),
-                       text(gstrRenewalCertNo), text(gstrRefGroupCd), s.m_strRiskNo, s.m_strSectNo, s.m_strCovNo,
+                      {SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), QString::number(s.m_lCertNo),
+                       SqlText(gstrRenewalCertNo), SqlText(gstrRefGroupCd), s.m_strRiskNo, s.m_strSectNo, s.m_strCovNo,
                        s.m_strLocNo, QString::number(glEndorNo)});
     s.m_strStenClauseTxtId.clear();
     QVector<QStringList> rows;
@@ -388,8 +385,8 @@ bool GetStdEndLabels_Core(frmStdEndorsement& s) {
 bool fnccheck_mut_excl_Core(frmStdEndorsement& s, const QString& sFromItemCd, QString& result) {
     result.clear();
     QVector<QStringList> rows;
-    if (!ReadCommandRows(command("cl_cr_mutially_excl_stdend", {text(gstrProductCd), text(gstrRefGroupCd),
-                                                                 SqlDateLiteral(gvProdEffDt), text(sFromItemCd),
+    if (!ReadCommandRows(command("cl_cr_mutially_excl_stdend", {SqlText(gstrProductCd), SqlText(gstrRefGroupCd),
+                                                                 SqlDateLiteral(gvProdEffDt), SqlText(sFromItemCd),
                                                                  QStringLiteral("'E '")}),
                          &rows))
         return true;

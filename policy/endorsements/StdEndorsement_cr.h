@@ -20,8 +20,6 @@ inline constexpr int kColStamp = 3;
 inline constexpr int kColClauseId = 4;
 inline constexpr int kColItem = 5;
 
-// A text value of a command: in apostrophes, inner ones doubled.
-QString text(const QString& value);
 // "exec procedure value, value, ...".
 QString command(const char* procedure, const QStringList& values);
 

@@ -30,7 +30,6 @@ constexpr qint32 kMsgNoClauseText = 563;
 constexpr qint64 kPieceLimit = 2048;
 
 using cr::command;
-using cr::text;
 
 // The leading number of a text, as the grid and the screen's state keep ids and row numbers;
 // 0 for a blank or anything that is not one.
@@ -101,7 +100,7 @@ qint64 DownloadClauseText(const QString& path, qint64 clauseId, qint64 total) {
     qint64 offset = 0, written = 0;
     for (const qint64 n : ClausePieceLengths(total)) {
         QVector<QStringList> rows;
-        if (link.run(command("cl_cr_ttextdoc_prs", {text(gstrPolicyIssOffCd), QString::number(clauseId),
+        if (link.run(command("cl_cr_ttextdoc_prs", {SqlText(gstrPolicyIssOffCd), QString::number(clauseId),
                                                     QStringLiteral("1"), QString::number(offset), QString::number(n)}),
                      &rows)) {
             QByteArray piece;
@@ -171,12 +170,12 @@ bool LoadDocInMSWord(frmStdEndorsement& s, int lngListIndex) {
     if (fresh && numeric(s.m_strStenClauseTxtId) == 0) {
         const QString lookup =
             enquiry ? command("cl_cr_enq_tpolsten_prs",
-                              {text(gstrPolicyIssOffCd), text(gstrPolicyNo), QString::number(s.m_lCertNo),
-                               text(gstrRenewalCertNo), text(gstrRefGroupCd), number(s.m_strRiskNo),
+                              {SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), QString::number(s.m_lCertNo),
+                               SqlText(gstrRenewalCertNo), SqlText(gstrRefGroupCd), number(s.m_strRiskNo),
                                number(s.m_strSectNo), number(s.m_strCovNo), number(s.m_strLocNo),
                                QString::number(glEndorNo)})
                     : command("cl_ch_tpolstenw_doc_id_prs",
-                              {text(gstrRefNo), text(gstrWipIterNo), number(s.m_strRiskNo), text(code),
+                              {SqlText(gstrRefNo), SqlText(gstrWipIterNo), number(s.m_strRiskNo), SqlText(code),
                                number(s.m_strSectNo), number(s.m_strCovNo), number(s.m_strLocNo)});
         QVector<QStringList> rows;
         if (ReadCommandRows(lookup, &rows) && !rows.isEmpty()) {
@@ -186,7 +185,7 @@ bool LoadDocInMSWord(frmStdEndorsement& s, int lngListIndex) {
     }
     if (numeric(s.m_strStenClauseTxtId) == 0) {
         s.m_strStenClauseTxtId =
-            TrimBlanks(lastValue(command("cl_cr_template_cd_prs", {text(gstrRefGroupCd), text(gstrProductCd), text(code)})));
+            TrimBlanks(lastValue(command("cl_cr_template_cd_prs", {SqlText(gstrRefGroupCd), SqlText(gstrProductCd), SqlText(code)})));
         if (numeric(s.m_strStenClauseTxtId) == 0) {
             forms::setMousePointer(forms::vbDefault);
             forms::MsgBox(GetMessageText(kMsgNoClauseText), forms::vbExclamation, gstrAppTitle);

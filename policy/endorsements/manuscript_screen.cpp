@@ -47,8 +47,6 @@ const QString kPlainType = QStringLiteral("CLM000");
 QString callText(const char* procedure, const QStringList& literals) {
     return QLatin1String(procedure) + literals.join(QStringLiteral(", "));
 }
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(qint64 v) { return SQL_FormatValue(QString::number(v), 2); }
 
 bool policyMode() { return gbMansEndtPolicyMode != 0 && gbMansEndtWorkMode == 0; }
 bool enquiry() { return gstrAppMode == u"QS"; }
@@ -189,14 +187,14 @@ bool openRow(FrmMansendt& s, bool readOnly) {
 QString ListCommand(bool policyKey) {
     if (policyKey)
         return callText("cl_chn_doc_all_tmansendtw_prs ",
-                        {text(gstrPolicyNo), text(gstrRenewalCertNo), number(glEndorNo), text(QStringLiteral("N"))});
+                        {SqlText(gstrPolicyNo), SqlText(gstrRenewalCertNo), SqlNumber(glEndorNo), SqlText(QStringLiteral("N"))});
     return callText("cl_chn_doc_all_tmansendtw_prs ",
-                    {text(gstrRefNo), text(gstrWipIterNo), number(0), text(QStringLiteral("Y"))});
+                    {SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlNumber(0), SqlText(QStringLiteral("Y"))});
 }
 
 QString EnquiryListCommand() {
-    return callText("cl_chn_doc_all_tmnsendtw_e_prs ", {text(gstrPolicyIssOffCd), text(gstrPolicyNo), number(glCertNo),
-                                                        text(gstrRenewalCertNo), number(glEndorNo)});
+    return callText("cl_chn_doc_all_tmnsendtw_e_prs ", {SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), SqlNumber(glCertNo),
+                                                        SqlText(gstrRenewalCertNo), SqlNumber(glEndorNo)});
 }
 
 QString InsuredCommand() {
@@ -274,9 +272,9 @@ bool cmdDelete_Click(FrmMansendt& s) {
         return false;
     const bool policy = policyMode();
     const QString command =
-        callText("cl_sea_all_tmansendtw_prd ", {text(policy ? gstrPolicyNo : gstrRefNo), text(gstrWipIterNo),
-                                                text(g.TextMatrix(row, kColTitle)),
-                                                text(policy ? QStringLiteral("Y") : QStringLiteral("N")), text(file)});
+        callText("cl_sea_all_tmansendtw_prd ", {SqlText(policy ? gstrPolicyNo : gstrRefNo), SqlText(gstrWipIterNo),
+                                                SqlText(g.TextMatrix(row, kColTitle)),
+                                                SqlText(policy ? QStringLiteral("Y") : QStringLiteral("N")), SqlText(file)});
     if (SendCommandAccepted(command)) {
         // The file goes aside, not away: a record deleted by mistake can be written again.
         const QString folder = templateFolder();
@@ -354,9 +352,9 @@ bool cmdOK_Click(FrmMansendt& s) {
         return false;
     }
     const QString record = callText("cl_chn_doc_all_tmansendtw_priu ",
-                                    {text(gstrRefNo), text(gstrWipIterNo), text(gstrPolicyIssOffCd), text(gstrPolicyNo),
-                                     number(0), number(glEndorNo), text(s.endtitle), text(file), text(gstrEnsureUserID),
-                                     text(QStringLiteral("N"))});
+                                    {SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo),
+                                     SqlNumber(0), SqlNumber(glEndorNo), SqlText(s.endtitle), SqlText(file), SqlText(gstrEnsureUserID),
+                                     SqlText(QStringLiteral("N"))});
     if (!SendCommandAccepted(record)) {
         forms::MsgBox(GetMessageText(kMsgNotRecorded), forms::vbExclamation, s.windowTitle());
         return false;

@@ -13,7 +13,7 @@ namespace koru::FrmAction1_Cr {
 
 namespace {
 
-bool closeWith(frmAction1& s, const char* result) {
+bool frmAction1CloseWith(frmAction1& s, const char* result) {
     gstrWizardResult = QString::fromLatin1(result);
     forms::Unload(&s);
     return true;
@@ -34,17 +34,17 @@ bool frmAction1_Form_Load_Core(frmAction1& s) {
     return true;
 }
 
-bool frmAction1_cmdBack_Click_Core(frmAction1& s) { return closeWith(s, "P"); }
+bool frmAction1_cmdBack_Click_Core(frmAction1& s) { return frmAction1CloseWith(s, "P"); }
 
 bool frmAction1_cmdNext_Click_Core(frmAction1& s) {
     gbWizardEnterPayment = s.chkAction(0)->isChecked();
     gbWizardIssueCoverNote = s.chkAction(1)->isChecked();
-    return closeWith(s, "N");
+    return frmAction1CloseWith(s, "N");
 }
 
 // Finish reads no box: the choices stay as the load left them.
-bool frmAction1_cmdFinish_Click_Core(frmAction1& s) { return closeWith(s, "F"); }
+bool frmAction1_cmdFinish_Click_Core(frmAction1& s) { return frmAction1CloseWith(s, "F"); }
 
-bool frmAction1_cmdCancel_Click_Core(frmAction1& s) { return closeWith(s, "C"); }
+bool frmAction1_cmdCancel_Click_Core(frmAction1& s) { return frmAction1CloseWith(s, "C"); }
 
 }  // namespace koru::FrmAction1_Cr

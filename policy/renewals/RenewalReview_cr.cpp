@@ -42,34 +42,33 @@ namespace koru::RenewalReview_cr {
 
 namespace {
 
-constexpr qint32 kMsgNoValue = 1425;
+constexpr qint32 kRenewalReviewMsgNoValue = 1425;
 constexpr qint32 kMsgNoRenewals = 1573;
 constexpr qint32 kMsgNoticeNotRecorded = 1401;
 constexpr qint32 kMsgRemarksNotLinked = 1534;
 constexpr qint32 kMsgRemarksTitle = 1407;
 
-constexpr int kResultColumns = 33;
-constexpr int kPolicyWidth = 10;
+constexpr int kRenewalReviewResultColumns = 33;
+constexpr int kRenewalReviewPolicyWidth = 10;
 constexpr int kProductCodeAt = 61;  // a product item: the name padded to 60, a blank, the code
 
 // Grid columns used by the commands.
-constexpr int kColPolicy = 1;
-constexpr int kColRenewalCert = 2;
+constexpr int kRenewalReviewColPolicy = 1;
+constexpr int kRenewalReviewColRenewalCert = 2;
 constexpr int kColInsured = 4;
 constexpr int kColRenewalStatus = 9;
 constexpr int kColClaims = 12;
 constexpr int kColRegistration = 14;
-constexpr int kColCertificate = 16;
-constexpr int kColEndorsement = 17;
-constexpr int kColWip = 18;
-constexpr int kColIteration = 19;
-constexpr int kColRecordType = 21;
-constexpr int kColTermCount = 22;
+constexpr int kRenewalReviewColCertificate = 16;
+constexpr int kRenewalReviewColEndorsement = 17;
+constexpr int kRenewalReviewColWip = 18;
+constexpr int kRenewalReviewColIteration = 19;
+constexpr int kRenewalReviewColRecordType = 21;
+constexpr int kRenewalReviewColTermCount = 22;
 constexpr int kColClient = 23;
 
-
 // Column 29 keeps its design title; the others are translated at every load.
-constexpr RenewalColumn kColumns[] = {
+constexpr RenewalColumn kRenewalReviewColumns[] = {
     {"Policy No", 11, 1, forms::Grid::HAlignCenter},
     {"Renewal Cert No.", 13, 2, forms::Grid::HAlignCenter},
     {"Renew eff date", 13.25, 3, forms::Grid::HAlignCenter},
@@ -100,7 +99,7 @@ constexpr RenewalColumn kColumns[] = {
     {"Last Survey Date", 12.5, 24, forms::Grid::HAlignCenter},
     {"Language ID", 16.87, 33, forms::Grid::HAlignCenter},
 };
-constexpr int kGridColumns = int(std::size(kColumns));
+constexpr int kRenewalReviewGridColumns = int(std::size(kRenewalReviewColumns));
 
 // Amounts come as the server writes them; a text that is no amount is shown as it came.
 QString standardAmount(const QString& text) {
@@ -121,8 +120,8 @@ QString surveyDate(const QString& text) {
     return d && d->date() == QDate(1900, 1, 1) ? QString() : date;
 }
 
-QString cell(const frmMLRenewalReviewList& s, int row, int col) { return s.SprRenew->TextMatrix(row, col); }
-QString trimmedCell(const frmMLRenewalReviewList& s, int row, int col) { return TrimBlanks(cell(s, row, col)); }
+QString renewalReviewCell(const frmMLRenewalReviewList& s, int row, int col) { return s.SprRenew->TextMatrix(row, col); }
+QString renewalReviewTrimmedCell(const frmMLRenewalReviewList& s, int row, int col) { return TrimBlanks(renewalReviewCell(s, row, col)); }
 
 void enableRowButtons(frmMLRenewalReviewList& s, bool on) {
     for (QWidget* w : std::initializer_list<QWidget*>{s.cmdComments, s.CmdClaims, s.cmdRelease, s.cmdLapse,
@@ -130,7 +129,7 @@ void enableRowButtons(frmMLRenewalReviewList& s, bool on) {
         w->setEnabled(on);
 }
 
-void showInputs(frmMLRenewalReviewList& s, std::initializer_list<QWidget*> shown) {
+void renewalReviewShowInputs(frmMLRenewalReviewList& s, std::initializer_list<QWidget*> shown) {
     for (QWidget* w : std::initializer_list<QWidget*>{s.lblValue, s.txtValue, s.txtProducer, s.txtEffDate,
                                                       s.txtExpDate, s.lblInceptionTo, s.cmbProduct})
         w->setVisible(std::find(shown.begin(), shown.end(), w) != shown.end());
@@ -153,25 +152,25 @@ int highlightedRow(const frmMLRenewalReviewList& s) {
 
 // The renewal's key from a list row into the policy-in-work globals.
 void takeRowKey(frmMLRenewalReviewList& s, int row) {
-    gstrRefNo = trimmedCell(s, row, kColWip);
-    gstrWipIterNo = trimmedCell(s, row, kColIteration);
-    gstrPolicyNo = trimmedCell(s, row, kColPolicy);
-    gstrRenewalCertNo = trimmedCell(s, row, kColRenewalCert);
-    glCertNo = RenewalCellNumber(cell(s, row, kColCertificate));
-    glEndorNo = RenewalCellNumber(cell(s, row, kColEndorsement));
+    gstrRefNo = renewalReviewTrimmedCell(s, row, kRenewalReviewColWip);
+    gstrWipIterNo = renewalReviewTrimmedCell(s, row, kRenewalReviewColIteration);
+    gstrPolicyNo = renewalReviewTrimmedCell(s, row, kRenewalReviewColPolicy);
+    gstrRenewalCertNo = renewalReviewTrimmedCell(s, row, kRenewalReviewColRenewalCert);
+    glCertNo = RenewalCellNumber(renewalReviewCell(s, row, kRenewalReviewColCertificate));
+    glEndorNo = RenewalCellNumber(renewalReviewCell(s, row, kRenewalReviewColEndorsement));
 }
 
-void setCloseCaption(frmMLRenewalReviewList& s) { s.cmdCancel->setText(TranslateLabel(QStringLiteral("&Close"))); }
+void renewalReviewSetCloseCaption(frmMLRenewalReviewList& s) { s.cmdCancel->setText(TranslateLabel(QStringLiteral("&Close"))); }
 
 // A decision: the record type of the highlighted renewal, then the list again.
-bool decide(frmMLRenewalReviewList& s, const QString& code) {
+bool renewalReviewDecide(frmMLRenewalReviewList& s, const QString& code) {
     const int row = highlightedRow(s);
     if (row == 0) return true;
     s.SprRenew->setRow(row);
-    if (!WriteRenewalDecision(trimmedCell(s, row, kColWip), trimmedCell(s, row, kColIteration), code)) return true;
-    if (code == u"R") setCloseCaption(s);
+    if (!WriteRenewalDecision(renewalReviewTrimmedCell(s, row, kRenewalReviewColWip), renewalReviewTrimmedCell(s, row, kRenewalReviewColIteration), code)) return true;
+    if (code == u"R") renewalReviewSetCloseCaption(s);
     GetPolicyRenew(s);
-    if (code != u"R") setCloseCaption(s);
+    if (code != u"R") renewalReviewSetCloseCaption(s);
     return true;
 }
 
@@ -180,8 +179,8 @@ bool decide(frmMLRenewalReviewList& s, const QString& code) {
 QStringList RenewalRowCells(const QStringList& result) {
     const auto r = [&](int c) { return result.value(c - 1); };
     QStringList cells;
-    for (int col = 1; col <= kGridColumns; ++col) {
-        const QString v = r(kColumns[col - 1].result);
+    for (int col = 1; col <= kRenewalReviewGridColumns; ++col) {
+        const QString v = r(kRenewalReviewColumns[col - 1].result);
         switch (col) {
             case 3: cells << FormatServerDate(v); break;
             case 13:
@@ -283,14 +282,14 @@ bool cmbUserID_Click_Core(frmMLRenewalReviewList& s) {
 }
 
 bool optAll_Click_Core(frmMLRenewalReviewList& s) {
-    showInputs(s, {});
+    renewalReviewShowInputs(s, {});
     emptyInputs(s);
     return true;
 }
 
 bool optPolicy_Click_Core(frmMLRenewalReviewList& s) {
-    showInputs(s, {s.lblValue, s.txtValue});
-    s.txtValue->setMaxLength(kPolicyWidth);
+    renewalReviewShowInputs(s, {s.lblValue, s.txtValue});
+    s.txtValue->setMaxLength(kRenewalReviewPolicyWidth);
     emptyInputs(s);
     s.lblValue->setText(s.optPolicy->text());
     s.txtValue->setFocus();
@@ -298,8 +297,8 @@ bool optPolicy_Click_Core(frmMLRenewalReviewList& s) {
 }
 
 bool optProducer_Click_Core(frmMLRenewalReviewList& s) {
-    showInputs(s, {s.lblValue, s.txtValue, s.txtProducer});
-    s.txtValue->setMaxLength(kPolicyWidth);
+    renewalReviewShowInputs(s, {s.lblValue, s.txtValue, s.txtProducer});
+    s.txtValue->setMaxLength(kRenewalReviewPolicyWidth);
     emptyInputs(s);
     s.lblValue->setText(s.optProducer->text());
     s.txtValue->setFocus();
@@ -307,7 +306,7 @@ bool optProducer_Click_Core(frmMLRenewalReviewList& s) {
 }
 
 bool optExpiry_Click_Core(frmMLRenewalReviewList& s) {
-    showInputs(s, {s.lblValue, s.txtEffDate, s.lblInceptionTo, s.txtExpDate});
+    renewalReviewShowInputs(s, {s.lblValue, s.txtEffDate, s.lblInceptionTo, s.txtExpDate});
     emptyInputs(s);
     s.lblValue->setText(TranslateLabel(QStringLiteral("From")));
     s.txtEffDate->setFocus();
@@ -315,7 +314,7 @@ bool optExpiry_Click_Core(frmMLRenewalReviewList& s) {
 }
 
 bool optProduct_Click_Core(frmMLRenewalReviewList& s) {
-    showInputs(s, {s.lblValue, s.cmbProduct});
+    renewalReviewShowInputs(s, {s.lblValue, s.cmbProduct});
     emptyInputs(s);
     CopyProductList(s.cmbProduct);
     s.lblValue->setText(s.optProduct->text());
@@ -354,11 +353,11 @@ bool cmdSearch_Click_Core(frmMLRenewalReviewList& s) {
     const QString value = TrimBlanks(s.txtValue->text());
     if (!s.optAll->isChecked() && TrimBlanks(s.cmbProduct->currentText()).isEmpty() && value.isEmpty() &&
         !IsDate(s.txtEffDate->text())) {
-        forms::MsgBox(GetMessageText(kMsgNoValue), forms::vbCritical, gstrAppTitle);
+        forms::MsgBox(GetMessageText(kRenewalReviewMsgNoValue), forms::vbCritical, gstrAppTitle);
         return true;
     }
     if (s.optPolicy->isChecked() && !value.isEmpty())
-        s.strPolicy = value.size() < kPolicyWidth ? value + u'%' : value;
+        s.strPolicy = value.size() < kRenewalReviewPolicyWidth ? value + u'%' : value;
     if (s.optProduct->isChecked() && !s.cmbProduct->currentText().isEmpty())
         s.strProduct = TrimBlanks(s.cmbProduct->currentText().mid(kProductCodeAt));
     if (s.optProducer->isChecked() && !value.isEmpty()) s.strProducer = value;
@@ -369,15 +368,15 @@ bool cmdSearch_Click_Core(frmMLRenewalReviewList& s) {
 }
 
 void SetGridLayout(frmMLRenewalReviewList& s) {
-    LayOutRenewalColumns(*s.SprRenew, kColumns);
+    LayOutRenewalColumns(*s.SprRenew, kRenewalReviewColumns);
     GetHeader(s);
 }
 
 void GetHeader(frmMLRenewalReviewList& s) {
     forms::Grid& grid = *s.SprRenew;
-    for (int col = 1; col < kGridColumns; ++col)
-        grid.setTextMatrix(0, col, TranslateLabel(QString::fromLatin1(kColumns[col - 1].title)));
-    grid.setTextMatrix(0, kGridColumns, QString::fromLatin1(kColumns[kGridColumns - 1].title));
+    for (int col = 1; col < kRenewalReviewGridColumns; ++col)
+        grid.setTextMatrix(0, col, TranslateLabel(QString::fromLatin1(kRenewalReviewColumns[col - 1].title)));
+    grid.setTextMatrix(0, kRenewalReviewGridColumns, QString::fromLatin1(kRenewalReviewColumns[kRenewalReviewGridColumns - 1].title));
 }
 
 void GetPolicyRenew(frmMLRenewalReviewList& s) {
@@ -394,7 +393,7 @@ void GetPolicyRenew(frmMLRenewalReviewList& s) {
         int kept = 0;  // no 16-bit limit: a long list is listed whole
         while (SqlNextRow(giDBConn) != dbclient::NO_MORE_ROWS) {
             QStringList result;
-            for (int c = 1; c <= kResultColumns; ++c) result << SqlData(giDBConn, qint16(c));
+            for (int c = 1; c <= kRenewalReviewResultColumns; ++c) result << SqlData(giDBConn, qint16(c));
             const auto r = [&](int c) { return TrimBlanks(result.value(c - 1)); };
             // The server held the list to the login's restrictions; the row test stays as a second guard.
             if (!RowPassesUserRestrictions(v1, v2, v3, list1, list2, r(29), r(30), r(27), r(5), QString(), QString()))
@@ -427,9 +426,9 @@ void SetRowDets(frmMLRenewalReviewList& s, const QStringList& result) {
     forms::Grid& grid = *s.SprRenew;
     const int row = grid.Row();
     const QStringList cells = RenewalRowCells(result);
-    for (int col = 1; col <= kGridColumns; ++col) {
+    for (int col = 1; col <= kRenewalReviewGridColumns; ++col) {
         grid.setCellType(row, col, forms::Grid::CellTypeStaticText);
-        grid.setCellHAlign(row, col, kColumns[col - 1].align);
+        grid.setCellHAlign(row, col, kRenewalReviewColumns[col - 1].align);
         grid.setTextMatrix(row, col, cells[col - 1]);
         if (col == kColRegistration) grid.setColWidth(kColRegistration, 0);
     }
@@ -443,9 +442,9 @@ bool SprRenew_Click_Core(frmMLRenewalReviewList& s, int col, int row) {
     (void)col;
     if (row < 1 || row > s.SprRenew->MaxRows()) return true;
     s.SprRenew->setRow(row);
-    SetRenewalDecisionButtons(cell(s, row, kColRecordType), cell(s, row, kColTermCount), s.cmdIssueNotice,
+    SetRenewalDecisionButtons(renewalReviewCell(s, row, kRenewalReviewColRecordType), renewalReviewCell(s, row, kRenewalReviewColTermCount), s.cmdIssueNotice,
                               s.CmdAccept, s.cmdAcceptNow, s.cmdRelease);
-    s.CmdClaims->setEnabled(highlightedRow(s) > 0 && trimmedCell(s, row, kColClaims).toUpper() != u"NO CLAIM");
+    s.CmdClaims->setEnabled(highlightedRow(s) > 0 && renewalReviewTrimmedCell(s, row, kColClaims).toUpper() != u"NO CLAIM");
     return true;
 }
 
@@ -454,7 +453,7 @@ bool SprRenew_DblClick_Core(frmMLRenewalReviewList& s, int col, int row) {
     if (row < 1 || row > s.SprRenew->MaxRows()) return true;
     s.SprRenew->setRow(row);
     takeRowKey(s, row);
-    const QString recordType = cell(s, row, kColRecordType);
+    const QString recordType = renewalReviewCell(s, row, kRenewalReviewColRecordType);
     if (ExecuteSQLCommand("execute CL_CHN_GET_PREVTRANS " + SQL_FormatValue(gstrRefNo, 1) + ", " +
                           SQL_FormatValue(gstrWipIterNo, 1)) != 0 &&
         SqlResults(giDBConn) == dbclient::SUCCEED)
@@ -467,22 +466,22 @@ bool SprRenew_DblClick_Core(frmMLRenewalReviewList& s, int col, int row) {
     return true;
 }
 
-bool CmdAccept_Click_Core(frmMLRenewalReviewList& s) { return decide(s, QStringLiteral("A")); }
-bool cmdAcceptNow_Click_Core(frmMLRenewalReviewList& s) { return decide(s, QStringLiteral("G")); }
-bool cmdLapse_Click_Core(frmMLRenewalReviewList& s) { return decide(s, QStringLiteral("L")); }
-bool cmdRelease_Click_Core(frmMLRenewalReviewList& s) { return decide(s, QStringLiteral("R")); }
+bool CmdAccept_Click_Core(frmMLRenewalReviewList& s) { return renewalReviewDecide(s, QStringLiteral("A")); }
+bool cmdAcceptNow_Click_Core(frmMLRenewalReviewList& s) { return renewalReviewDecide(s, QStringLiteral("G")); }
+bool cmdLapse_Click_Core(frmMLRenewalReviewList& s) { return renewalReviewDecide(s, QStringLiteral("L")); }
+bool cmdRelease_Click_Core(frmMLRenewalReviewList& s) { return renewalReviewDecide(s, QStringLiteral("R")); }
 
 bool cmdIssueNotice_Click_Core(frmMLRenewalReviewList& s) {
     const int row = highlightedRow(s);
     if (row == 0) return true;
     s.SprRenew->setRow(row);
-    if (RenewalNoticePending(cell(s, row, kColRenewalStatus))) return true;
-    const QString wip = trimmedCell(s, row, kColWip);
-    const QString iteration = trimmedCell(s, row, kColIteration);
-    const QString policy = trimmedCell(s, row, kColPolicy);
-    const QString renewalCert = trimmedCell(s, row, kColRenewalCert);
-    const QString certificate = trimmedCell(s, row, kColCertificate);
-    const QString endorsement = trimmedCell(s, row, kColEndorsement);
+    if (RenewalNoticePending(renewalReviewCell(s, row, kColRenewalStatus))) return true;
+    const QString wip = renewalReviewTrimmedCell(s, row, kRenewalReviewColWip);
+    const QString iteration = renewalReviewTrimmedCell(s, row, kRenewalReviewColIteration);
+    const QString policy = renewalReviewTrimmedCell(s, row, kRenewalReviewColPolicy);
+    const QString renewalCert = renewalReviewTrimmedCell(s, row, kRenewalReviewColRenewalCert);
+    const QString certificate = renewalReviewTrimmedCell(s, row, kRenewalReviewColCertificate);
+    const QString endorsement = renewalReviewTrimmedCell(s, row, kRenewalReviewColEndorsement);
     const QString control = "execute cl_cr_trptcntl_pri " + QuotedText(wip) + ", " + QuotedText(iteration) + ", " +
                             QuotedText(gstrPolicyIssOffCd) + ", " + QuotedText(policy) + ", " +
                             QString::number(RenewalCellNumber(certificate)) + ", " + QuotedText(renewalCert) + ", " +
@@ -509,7 +508,7 @@ bool cmdIssueNotice_Click_Core(frmMLRenewalReviewList& s) {
         return true;
     }
     ShowValidationList();
-    setCloseCaption(s);
+    renewalReviewSetCloseCaption(s);
     GetPolicyRenew(s);
     return true;
 }
@@ -520,11 +519,11 @@ bool cmdComments_Click_Core(frmMLRenewalReviewList& s) {
     s.SprRenew->setRow(row);
     // Only the row's client number and name reach the remarks screen: no other client's fields.
     ClearClientRecord();
-    gClientRecord.ClientId = cell(s, row, kColClient);
-    gClientRecord.FirstName = cell(s, row, kColInsured);
-    gstrPolicyNo = cell(s, row, kColPolicy);
-    gstrRefNo = cell(s, row, kColWip);
-    gstrWipIterNo = cell(s, row, kColIteration);
+    gClientRecord.ClientId = renewalReviewCell(s, row, kColClient);
+    gClientRecord.FirstName = renewalReviewCell(s, row, kColInsured);
+    gstrPolicyNo = renewalReviewCell(s, row, kRenewalReviewColPolicy);
+    gstrRefNo = renewalReviewCell(s, row, kRenewalReviewColWip);
+    gstrWipIterNo = renewalReviewCell(s, row, kRenewalReviewColIteration);
     glPolicyRemarksId = 0;
     if (SQL_Select(giDBConn, "execute CL_CHN_GENINFO_PRS " + SQL_FormatValue(gstrRefNo, 1) + "," +
                                  SQL_FormatValue(gstrWipIterNo, 1) + "," + SQL_FormatValue(gstrEnsureUserID, 1)) != 0 &&

@@ -42,30 +42,22 @@
 #include <QMenu>
 
 #include <algorithm>
+#include "policy/selection/selection_constants.h"
 
 namespace koru {
 
 namespace {
 
-constexpr qint32 kMsgReplaceList = 133;
-constexpr qint32 kMsgCertificateNeedsPolicy = 2529;
 constexpr qint32 kMsgNothingFound = 2604;
 constexpr qint32 kMsgBadYear = 2605;
 
-constexpr qint16 kKeyBackspace = 8;
-constexpr qint16 kKeyEnter = 13;
-
-constexpr qint16 kListWidth = 60;
-constexpr int kPageSize = 50;
 constexpr int kPageStartsChunk = 11;  // indices 0 to 10, and 10 more each time they run out
 constexpr int kRowsShownInFull = 12;
 constexpr int kEmptyGridTwips = 595;
 constexpr int kRowGapTwips = 10;
 constexpr int kProductDescriptionWidth = 50;
 constexpr int kUserIdWidth = 10;
-constexpr int kColType = 2;
 constexpr int kColPremium = 5;
-constexpr int kColReason = 6;
 constexpr int kMaxCol = 27;
 
 const QString kAllUser = QStringLiteral("ALL USER");

@@ -40,34 +40,29 @@
 #include <QDateTime>
 
 #include <optional>
+#include "policy/selection/selection_constants.h"
 
 namespace koru {
 
 namespace {
 
 constexpr qint32 kMsgMakeSelection = 1;
-constexpr qint32 kMsgReplaceList = 133;
 constexpr qint32 kMsgNoPolicies = 134;
 constexpr qint32 kMsgNoPolicyNumber = 270;
 constexpr qint32 kMsgNoWips = 290;
 constexpr qint32 kMsgNoWipNumber = 311;
 constexpr qint32 kMsgAllUsersListed = 1026;
-constexpr qint32 kMsgCertificateNeedsPolicy = 2529;
 
-constexpr qint16 kKeyBackspace = 8;
-constexpr qint16 kKeyEnter = 13;
 constexpr qint16 kKeyF4 = 115;
-constexpr qint16 kKeyD = 68;
 constexpr qint16 kKeyTab = 9;
 constexpr qint16 kKeyShift = 16;
 constexpr qint16 kKeyAlt = 18;
 constexpr qint16 kKeyPageUp = 33;
 constexpr qint16 kKeyDownArrow = 40;
-constexpr qint16 kShiftCtrl = 2;
 constexpr qint32 kYellow = 0xFFFF;
 
-const QString kAllUser = QStringLiteral("ALL USER");
-const QString kViewAllPolicy = QStringLiteral("ViewAllPolicy");
+const QString kPolicySelectAllUser = QStringLiteral("ALL USER");
+const QString kPolicySelectViewAllPolicy = QStringLiteral("ViewAllPolicy");
 const QString kChangeExtendPeriod = QStringLiteral("196");
 
 std::function<SearchCriteria()>& reinstatementCriteria() {
@@ -79,18 +74,17 @@ frmPolicySelect* loadedPolicySelect() {
     return qobject_cast<frmPolicySelect*>(forms::loadedScreen(QStringLiteral("frmPolicySelect")));
 }
 
-
-void loadUserList(frmPolicySelect& s) {
+void policySelectLoadUserList(frmPolicySelect& s) {
     QComboBox& combo = s.cmbUserID();
     const QSignalBlocker quiet(&combo);
     combo.clear();
-    combo.addItem(kAllUser);
+    combo.addItem(kPolicySelectAllUser);
     // A failed list leaves only the screen's own item.
-    AddServerUsers(combo, kAllUser);
+    AddServerUsers(combo, kPolicySelectAllUser);
     combo.setCurrentIndex(-1);
 }
 
-void positionUser(frmPolicySelect& s, int index) {
+void policySelectPositionUser(frmPolicySelect& s, int index) {
     s.cmbUserID().setCurrentIndex(index);
     PolicySelect_cr::cmbUserId_Click_Core(s);
 }
@@ -101,7 +95,7 @@ bool isSelectionKeyMode() {
 }
 
 // Single-row pick: the only row found is taken as a click on it would take it.
-void pickSingleRow(frmPolicySelect& s) {
+void policySelectPickSingleRow(frmPolicySelect& s) {
     forms::Grid& grid = s.grdPolicySelect();
     if (grid.MaxRows() != 1) return;
     grid.setRow(1);
@@ -154,7 +148,7 @@ void policyNumberSearch(frmPolicySelect& s) {
             s.txtPolicyNo().setText(FixedWidth(typed, 10));
         }
     }
-    pickSingleRow(s);
+    policySelectPickSingleRow(s);
 }
 
 void repaintGrid(frmPolicySelect& s) {
@@ -166,13 +160,13 @@ void repaintGrid(frmPolicySelect& s) {
 // The client- and producer-name keys: a key opens the search (the key its first character), the
 // picked client or producer becomes the criterion. A failed step ends the key: the error
 // reaches the user, the key is dropped and the list stays cleared.
-struct NameKey {
+struct PolicySelectNameKey {
     bool client;
     QLineEdit* number;
     QLineEdit* name;
 };
 
-void nameKeySearch(frmPolicySelect& s, const NameKey& k, qint16& keyAscii) {
+void nameKeySearch(frmPolicySelect& s, const PolicySelectNameKey& k, qint16& keyAscii) {
     const auto end = [&] {
         keyAscii = 0;
         forms::setMousePointer(forms::vbDefault);
@@ -216,7 +210,7 @@ void nameKeySearch(frmPolicySelect& s, const NameKey& k, qint16& keyAscii) {
                 k.number->clear();
             }
         }
-        pickSingleRow(s);
+        policySelectPickSingleRow(s);
     } catch (...) {
         gbClientPickMode = false;
         gstrSearchKey.clear();
@@ -228,7 +222,7 @@ void nameKeySearch(frmPolicySelect& s, const NameKey& k, qint16& keyAscii) {
 }
 
 // Digits and Backspace only, up to ten; Enter looks the number up.
-bool numberBoxKey(frmPolicySelect& s, QLineEdit* box, QWidget* next, qint16& keyAscii,
+bool policySelectNumberBoxKey(frmPolicySelect& s, QLineEdit* box, QWidget* next, qint16& keyAscii,
                   const std::function<void(qint16&)>& lookUp) {
     if (keyAscii == kKeyEnter) {
         if (!TrimBlanks(box->text()).isEmpty()) lookUp(keyAscii);
@@ -310,12 +304,12 @@ bool Form_Load_Core(frmPolicySelect& s) {
     CenterFormOver(forms::loadedScreen(QStringLiteral("frmMain")), &s);
     gstrPickRecTypeCd = QStringLiteral(" ");
     gstrPickCancelDt.clear();
-    loadUserList(s);
+    policySelectLoadUserList(s);
     TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     s.chkExtPolPeriod->setText(TranslateLabel(QStringLiteral("Extend Policy Period")));
     s.chkOneTimeEnd->setText(TranslateLabel(QStringLiteral("One Time Endorsement")));
     SetPolicySelectCaptions(s);
-    const bool viewAll = Ensure_IsAllowed(kViewAllPolicy);
+    const bool viewAll = Ensure_IsAllowed(kPolicySelectViewAllPolicy);
     s.cmbUserID().setEnabled(viewAll);
     if (gbSelectPolicyMode) {
         SetPolicyGridLayout(s);
@@ -334,10 +328,10 @@ bool Form_Load_Core(frmPolicySelect& s) {
     gstrUserIDCd = QString(10, u' ');
     s.panStatusBar->show();
     if (gstrVireoMode != u"P" && gstrVireoMode != u"S") {
-        positionUser(s, UserListIndex(s.cmbUserID(), gstrEnsureUserID));
+        policySelectPositionUser(s, UserListIndex(s.cmbUserID(), gstrEnsureUserID));
         s.lblStatus->clear();
     } else {
-        positionUser(s, s.cmbUserID().findText(kAllUser));
+        policySelectPositionUser(s, s.cmbUserID().findText(kPolicySelectAllUser));
         s.lblStatus->setText(GetMessageText(kMsgAllUsersListed));
         if (gstrVireoMode == u"P") {
             s.txtPolicyNo().setText(RTrimBlanks(gstrPolicyNo));
@@ -346,7 +340,7 @@ bool Form_Load_Core(frmPolicySelect& s) {
                 SetControlEditable(w, false);
         }
     }
-    if (viewAll) positionUser(s, s.cmbUserID().findText(kAllUser));
+    if (viewAll) policySelectPositionUser(s, s.cmbUserID().findText(kPolicySelectAllUser));
     const bool endorsement = gstrAppMode == u"ES";
     s.chkOneTimeEnd->setEnabled(endorsement);
     s.chkExtPolPeriod->setEnabled(endorsement);
@@ -588,7 +582,7 @@ bool txtCertificateNo_KeyPress_Core(frmPolicySelect& s, qint16& keyAscii) {
 }
 
 bool txtClientId_KeyPress_Core(frmPolicySelect& s, qint16& keyAscii) {
-    return numberBoxKey(s, s.txtClientID, s.cmdOK, keyAscii, [&s](qint16& key) {
+    return policySelectNumberBoxKey(s, s.txtClientID, s.cmdOK, keyAscii, [&s](qint16& key) {
         gstrSelProducerCd = TrimBlanks(s.txtClientID->text());
         if (LoadClientRecord()) txtClientName_KeyPress_Core(s, key);
         else s.txtClientID->clear();
@@ -601,7 +595,7 @@ bool txtClientName_KeyPress_Core(frmPolicySelect& s, qint16& keyAscii) {
 }
 
 bool txtProducerCd_KeyPress_Core(frmPolicySelect& s, qint16& keyAscii) {
-    return numberBoxKey(s, s.txtProducerCd, s.txtClientID, keyAscii, [&s](qint16& key) {
+    return policySelectNumberBoxKey(s, s.txtProducerCd, s.txtClientID, keyAscii, [&s](qint16& key) {
         gstrSelProducerCd = TrimBlanks(s.txtProducerCd->text());
         gstrProducerMode = QStringLiteral("M");
         if (LoadProducerRecord()) txtProdName_KeyPress_Core(s, key);
@@ -640,7 +634,7 @@ bool txtLicenseNo_KeyPress_Core(frmPolicySelect& s, qint16& keyAscii) {
             FillPolicyReasonColumn(s);
         }
     }
-    pickSingleRow(s);
+    policySelectPickSingleRow(s);
     return true;
 }
 

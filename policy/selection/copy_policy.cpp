@@ -23,13 +23,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include "policy/selection/selection_constants.h"
 
 namespace koru {
 
 namespace {
 
-constexpr qint32 kMsgPickRow = 1609;
-constexpr qint32 kMsgCopyQuestion = 2545;
+constexpr qint32 kCopyPolicyMsgCopyQuestion = 2545;
 
 // Where a screen's grid keeps the key of a policy row, and what the wait uses of the screen.
 struct CopyScreen {
@@ -64,7 +64,7 @@ int pickedRow(CopyScreen& c) {
 bool confirmed(const CopyScreen& c) {
     if (c.enquiry && gbMarineCertEnquiry) return true;
     const QString text =
-        GetMessageText(kMsgCopyQuestion) + (c.enquiry ? QStringLiteral(" ") : QString()) + TrimBlanks(gstrPolicyNo);
+        GetMessageText(kCopyPolicyMsgCopyQuestion) + (c.enquiry ? QStringLiteral(" ") : QString()) + TrimBlanks(gstrPolicyNo);
     return forms::MsgBox(text, forms::vbYesNo | forms::vbQuestion, gstrAppTitle) == forms::vbYes;
 }
 

@@ -25,12 +25,12 @@
 #include <QApplication>
 #include <QMenu>
 #include <QRegularExpression>
+#include "policy/selection/selection_constants.h"
 
 namespace koru {
 
 namespace {
 
-constexpr qint32 kMsgPickRow = 1609;
 constexpr qint32 kMsgLapsed = 1828;
 constexpr qint32 kMsgNotForEnquiry = 1833;
 constexpr qint32 kMsgPickAnother = 1837;
@@ -43,24 +43,18 @@ constexpr qint32 kMsgNoWipOfRow = 2664;
 
 constexpr int kColPolicy = 0;
 constexpr int kColCertificate = 1;
-constexpr int kColType = 2;
 constexpr int kColInception = 3;
-constexpr int kColReason = 6;
 constexpr int kColEndorsement = 8;
 constexpr int kColRenewal = 9;
-
-constexpr qint16 kKeyEnter = 13;
-constexpr qint16 kKeyD = 68;
-constexpr qint16 kShiftCtrl = 2;
 
 const QString kEnquiryTypes = QStringLiteral("NEIXRSK");
 const QString kRefusedTypes = QStringLiteral("BJCWPUM");
 
 bool oneOf(const QString& type, const QString& letters) { return type.size() == 1 && letters.contains(type); }
 
-QString cell(frmEnquiryPolicySelect& s, int row, int col) { return s.grdPolicySelect().TextMatrix(row, col); }
-QString currentCell(frmEnquiryPolicySelect& s, int col) { return cell(s, s.grdPolicySelect().Row(), col); }
-void defaultPointer() { forms::setMousePointer(forms::vbDefault); }
+QString enquiryPickCell(frmEnquiryPolicySelect& s, int row, int col) { return s.grdPolicySelect().TextMatrix(row, col); }
+QString currentCell(frmEnquiryPolicySelect& s, int col) { return enquiryPickCell(s, s.grdPolicySelect().Row(), col); }
+void enquiryPickDefaultPointer() { forms::setMousePointer(forms::vbDefault); }
 
 void refusedTypeBox() {
     forms::MsgBox(GetMessageText(kMsgNotForEnquiry) + u'\n' + GetMessageText(kMsgPickAnother), forms::vbOKOnly);
@@ -169,9 +163,9 @@ bool grdPolicySelect_Click_Core(frmEnquiryPolicySelect& s, int col, int row) {
     forms::Grid& grid = s.grdPolicySelect();
     if (row <= 0 || row > grid.MaxRows()) return true;
     grid.setRow(row);
-    s.txtPolicyNo->setText(cell(s, row, kColPolicy));
-    s.txtCertificateNo->setText(cell(s, row, kColCertificate));
-    const QString type = TrimBlanks(cell(s, row, kColType));
+    s.txtPolicyNo->setText(enquiryPickCell(s, row, kColPolicy));
+    s.txtCertificateNo->setText(enquiryPickCell(s, row, kColCertificate));
+    const QString type = TrimBlanks(enquiryPickCell(s, row, kColType));
     const bool qs = TrimBlanks(gstrAppMode) == u"QS";
     s.cmdCopyPolicy->setVisible(gbRightNewBusiness);
     if ((type == u"R" || type == u"N") && qs) s.cmdCopyPolicy->setEnabled(true);
@@ -230,7 +224,7 @@ bool grdPolicySelect_Click_Core(frmEnquiryPolicySelect& s, int col, int row) {
 bool grdPolicySelect_DblClick_Core(frmEnquiryPolicySelect& s, int col, int row) {
     if (row <= 0 || row > s.grdPolicySelect().MaxRows()) return true;
     grdPolicySelect_Click_Core(s, col, row);
-    const QString type = TrimBlanks(cell(s, row, kColType));
+    const QString type = TrimBlanks(enquiryPickCell(s, row, kColType));
     if (gbMarineCertEnquiry) return cmdMarCert_Click_Core(s);
     if (!oneOf(type, kEnquiryTypes)) {
         refusedTypeBox();
@@ -262,39 +256,39 @@ bool cmdOK_Click_Core(frmEnquiryPolicySelect& s) {
     grid.setRow(row);
     grid.setCol(kColPolicy);
     if (grid.DataRowCnt() == 0) {
-        defaultPointer();
+        enquiryPickDefaultPointer();
         return true;
     }
     if (row == 0 || !s.bRowClicked) {
         forms::MsgBox(GetMessageText(kMsgPickRow), forms::vbOKOnly);
-        defaultPointer();
+        enquiryPickDefaultPointer();
         return true;
     }
     if (!GetPolicyKey(s)) {
-        defaultPointer();
+        enquiryPickDefaultPointer();
         return true;
     }
     CheckMasterPolicyStatus();
-    const QString type = TrimBlanks(cell(s, row, kColType));
+    const QString type = TrimBlanks(enquiryPickCell(s, row, kColType));
     if (type == u"K" && TrimBlanks(gstrAppMode) == u"QS") {
         ShowModalScreen(QStringLiteral("frmDispPolMaint"));
         RefreshMainMenuRights();
-        defaultPointer();
+        enquiryPickDefaultPointer();
         return true;
     }
     if (!lookUpRowWip(s, glCertNo, glEndorNo)) {
-        defaultPointer();
+        enquiryPickDefaultPointer();
         return true;
     }
     gstrRecordTypeCd = type.left(2);
     if (s.optChk_1->isChecked()) {
-        defaultPointer();
+        enquiryPickDefaultPointer();
         ShowPrintDocSelect();
-        defaultPointer();
+        enquiryPickDefaultPointer();
         return true;
     }
     const QString endorsement = TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QStringLiteral("Endorsement"), 0);
-    if ((type == u"S" || type == u"E") && cell(s, row, kColReason) != endorsement) {
+    if ((type == u"S" || type == u"E") && enquiryPickCell(s, row, kColReason) != endorsement) {
         gstrAppMode = QStringLiteral("QS");
         ShowModalScreen(QStringLiteral("frmPolicyEndorsement"));
     } else {
@@ -305,7 +299,7 @@ bool cmdOK_Click_Core(frmEnquiryPolicySelect& s) {
             s.setEnabled(false);
         }
     }
-    defaultPointer();
+    enquiryPickDefaultPointer();
     return true;
 }
 
@@ -315,7 +309,7 @@ bool grdPolicySelect_RightClick_Core(frmEnquiryPolicySelect& s, int col, int row
     if (grid.DataRowCnt() == 0 || row <= 0 || row > grid.MaxRows()) return true;
     grid.setRow(row);
     grid.setCol(col);
-    if (!oneOf(TrimBlanks(cell(s, row, kColType)), kEnquiryTypes)) {
+    if (!oneOf(TrimBlanks(enquiryPickCell(s, row, kColType)), kEnquiryTypes)) {
         refusedTypeBox();
         return true;
     }

@@ -9,13 +9,11 @@
 
 #include <QDate>
 #include <QStringList>
+#include "policy/selection/selection_constants.h"
 
 namespace koru {
 
 namespace {
-
-constexpr qint16 kListWidth = 60;
-constexpr int kPageSize = 50;
 
 // A text argument between apostrophes, inner apostrophes doubled; empty gives ''.
 QString literal(const QString& value) { return u'\'' + SQL_EscapeQuotes(value) + u'\''; }

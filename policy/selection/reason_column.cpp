@@ -18,8 +18,6 @@ namespace koru {
 
 namespace {
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-
 // A key number read from a cell. A cell that holds no number counts 0, so no typed or stray
 // text ever reaches a command in place of a number.
 qint32 cellNumber(const QString& cell) {
@@ -68,9 +66,9 @@ bool firstRowOf(const QString& command) {
 }
 
 QString premiumTypePrefix(const RowKey& key) {
-    const QString command = "Execute cl_cr_select_prem_type " + text(gstrPolicyIssOffCd) + ", " + text(key.policyNo) +
-                            ", " + QString::number(key.certNo) + ", " + text(key.renewalCertNo) + ", " +
-                            QString::number(key.endorNo) + ", " + text(gstrRefGroupCd) + ", " + LanguageIdLiteral();
+    const QString command = "Execute cl_cr_select_prem_type " + SqlText(gstrPolicyIssOffCd) + ", " + SqlText(key.policyNo) +
+                            ", " + QString::number(key.certNo) + ", " + SqlText(key.renewalCertNo) + ", " +
+                            QString::number(key.endorNo) + ", " + SqlText(gstrRefGroupCd) + ", " + LanguageIdLiteral();
     if (!firstRowOf(command)) return QString();
     const QString prefix = properCase(TrimBlanks(SqlData(giDBConn, 1))) + " - ";
     SQL_FlushResults(giDBConn);
@@ -79,8 +77,8 @@ QString premiumTypePrefix(const RowKey& key) {
 
 QString cancellationReason(const RowKey& key) {
     const QString mode = gstrAppMode == u"ES" ? QStringLiteral("QS") : gstrAppMode;
-    const QStringList args{text(key.policyNo),  text(gstrWipIterNo),         text(gstrRefGroupCd),
-                           text(mode),          text(QStringLiteral("X")),   text(gstrPolicyIssOffCd),
+    const QStringList args{SqlText(key.policyNo),  SqlText(gstrWipIterNo),         SqlText(gstrRefGroupCd),
+                           SqlText(mode),          SqlText(QStringLiteral("X")),   SqlText(gstrPolicyIssOffCd),
                            QStringLiteral("1"), QString::number(key.endorNo)};
     if (!firstRowOf("Execute cl_chn_select_cancel_reason " + args.join(QStringLiteral(" , ")))) return QString();
     const QString reason = TrimBlanks(SqlData(giDBConn, 2)) + " - " + TrimBlanks(SqlData(giDBConn, 4));
@@ -92,16 +90,16 @@ QString cancellationReason(const RowKey& key) {
 void writeEndorsementChanges(forms::Grid& grid, int row, int col, const RowKey& key) {
     // The endorsement's effective date is still asked, every result set of it read; the key globals
     // it went to stay the user's, so nothing of the answer is kept.
-    if (ExecuteSQLOnConnection(giDBConn, "exec cl_cr_select_eff_date " + text(key.policyNo))) {
+    if (ExecuteSQLOnConnection(giDBConn, "exec cl_cr_select_eff_date " + SqlText(key.policyNo))) {
         while (SqlResults(giDBConn) == dbclient::SUCCEED)
             while (SqlNextRow(giDBConn) != dbclient::NO_MORE_ROWS) continue;
     }
 
     QString list;
     QString shown;
-    const QString command = "Execute cl_cr_tendchgw_enquiry " + text(gstrPolicyIssOffCd) + ", " + text(key.policyNo) +
-                            ", " + QString::number(key.certNo) + ", " + text(key.renewalCertNo) + ", " +
-                            QString::number(key.endorNo) + ", " + text(gstrRefGroupCd) + ", " +
+    const QString command = "Execute cl_cr_tendchgw_enquiry " + SqlText(gstrPolicyIssOffCd) + ", " + SqlText(key.policyNo) +
+                            ", " + QString::number(key.certNo) + ", " + SqlText(key.renewalCertNo) + ", " +
+                            QString::number(key.endorNo) + ", " + SqlText(gstrRefGroupCd) + ", " +
                             QString::number(GetListLanguageId());
     if (ExecuteSQLCommand(command) == dbclient::SUCCEED && SqlResults(giDBConn) == dbclient::SUCCEED) {
         while (SqlNextRow(giDBConn) != dbclient::NO_MORE_ROWS) {
@@ -129,10 +127,10 @@ void FillRecordTypeColumn(PolicySelectScreen& screen) {
     for (int row = 1; row <= grid.MaxRows(); ++row) {
         const QString policyNo = RTrimBlanks(grid.TextMatrix(row, 0));
         if (policyNo.isEmpty()) continue;
-        const QString command = "exec cl_cr_fet_record_type " + text(policyNo) + ", " + text(gstrPolicyIssOffCd) +
+        const QString command = "exec cl_cr_fet_record_type " + SqlText(policyNo) + ", " + SqlText(gstrPolicyIssOffCd) +
                                 ", " + QString::number(cellNumber(grid.TextMatrix(row, 4))) + ", " +
                                 QString::number(cellNumber(grid.TextMatrix(row, 1))) + ", " +
-                                text(RTrimBlanks(grid.TextMatrix(row, 5)));
+                                SqlText(RTrimBlanks(grid.TextMatrix(row, 5)));
         if (SQL_Select(giDBConn, command) == dbclient::SUCCEED && SqlNextRow(giDBConn) != dbclient::NO_MORE_ROWS)
             grid.setTextMatrix(row, 2, TrimBlanks(SqlData(giDBConn, 1)));
         SQL_FlushResults(giDBConn);

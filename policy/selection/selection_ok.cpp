@@ -93,7 +93,7 @@ std::optional<QDate> dateOf(const QString& text) {
 }
 
 // The first row of the last select's answer, columns from 1; empty when it was refused or empty.
-QStringList firstRowOf(const QString& text, int columns) {
+QStringList selectionOkFirstRowOf(const QString& text, int columns) {
     QStringList row;
     if (SQL_Select(giDBConn, text) == dbclient::SUCCEED && SqlNextRow(giDBConn) == dbclient::REG_ROW)
         for (int c = 1; c <= columns; ++c) row << SqlData(giDBConn, qint16(c));
@@ -212,7 +212,7 @@ bool CertificateRule(frmPolicySelect& s) {
 void CancelRewrite(frmPolicySelect& s) {
     const QStringList values{QuotedText(gstrPolicyIssOffCd), QuotedText(gstrPolicyNo), QString::number(glCertNo),
                              QuotedText(gstrRenewalCertNo)};
-    const QStringList answer = firstRowOf("execute cl_cr_Chk_Clm_Hist_prs " + values.join(u','), 1);
+    const QStringList answer = selectionOkFirstRowOf("execute cl_cr_Chk_Clm_Hist_prs " + values.join(u','), 1);
     const QString flag = answer.isEmpty() ? QString() : TrimBlanks(answer.first());
     if (flag.toUpper() == u"N") {
         plainBox(kMsgNoClaims);
@@ -344,7 +344,7 @@ OkStep DateChecks(frmPolicySelect& s, int row, int* col) {
     s.txtPolicyNo().setText(FixedWidth(gstrPolicyNo, 10));
     const QStringList values{QuotedText(gstrPolicyIssOffCd), QuotedText(gstrPolicyNo), QString::number(glCertNo),
                              SqlDateLiteral(gstrTransEffDt), QuotedText(gstrRenewalCertNo), QuotedText(gstrAppMode)};
-    const QStringList dates = firstRowOf("exec cl_cr_fetch_policy_dates " + values.join(u','), 5);
+    const QStringList dates = selectionOkFirstRowOf("exec cl_cr_fetch_policy_dates " + values.join(u','), 5);
     gLastDates = {};
     if (!dates.isEmpty()) {
         gLastDates.firstDate = FormatServerDate(dates[0]);
@@ -431,7 +431,7 @@ void OpenNextScreen(frmPolicySelect& s) {
     QQInfo_cr::subCheckQQWipNo();
     QString screen = QStringLiteral("frmGInfoML");
     if (gbWipIsQuickQuote) {
-        const QStringList answer = firstRowOf("Execute cl_cr_tpolkeyw_rectype_prs " + wipKeyValues(QStringLiteral(",")), 1);
+        const QStringList answer = selectionOkFirstRowOf("Execute cl_cr_tpolkeyw_rectype_prs " + wipKeyValues(QStringLiteral(",")), 1);
         const QString recordType = answer.isEmpty() ? QString() : TrimBlanks(answer.first());
         const QString wip = TrimBlanks(gstrRefNo);
         const bool digitTenth = wip.size() >= 10 && wip.at(9).isDigit();

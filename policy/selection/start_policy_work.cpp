@@ -36,20 +36,20 @@ constexpr qint32 kMsgOpenWork = 343;
 constexpr qint32 kMsgOpenRenewal = 748;
 constexpr qint32 kMsgLastRowOutOfSequence = 1294;
 
-constexpr int kColNumber = 0;
-constexpr int kColCertificate = 1;
-constexpr int kColEndorsement = 4;
-constexpr int kColRenewal = 5;
+constexpr int kStartPolicyWorkColNumber = 0;
+constexpr int kStartPolicyWorkColCertificate = 1;
+constexpr int kStartPolicyWorkColEndorsement = 4;
+constexpr int kStartPolicyWorkColRenewal = 5;
 
 // The extend-period endorsement's change: the code after the description padded to 60.
 const QString kExtendPeriodChange = QStringLiteral("196");
 
-void defaultPointer() { forms::setMousePointer(forms::vbDefault); }
-void criticalBox(qint32 message) {
+void startPolicyWorkDefaultPointer() { forms::setMousePointer(forms::vbDefault); }
+void startPolicyWorkCriticalBox(qint32 message) {
     forms::MsgBox(GetMessageText(message), forms::vbCritical | forms::vbOKOnly, gstrAppTitle);
 }
-QString cell(frmPolicySelect& s, int row, int col) { return s.grdPolicySelect().TextMatrix(row, col); }
-QString mode() { return TrimBlanks(gstrAppMode); }
+QString startPolicyWorkCell(frmPolicySelect& s, int row, int col) { return s.grdPolicySelect().TextMatrix(row, col); }
+QString startPolicyWorkMode() { return TrimBlanks(gstrAppMode); }
 
 // The visible command buttons but Cancel, which stays usable while the server works.
 QList<QPushButton*> waitingButtons(frmPolicySelect& s) {
@@ -66,7 +66,7 @@ OkStep enquiryRow(frmPolicySelect& s) {
                          QuotedText(gstrPolicyIssOffCd) + "," + QString::number(glEndorNo);
     SQL_FlushResults(giDBConn);
     if (ExecuteSQLCommand(text) != 1) {
-        defaultPointer();
+        startPolicyWorkDefaultPointer();
         forms::Unload(&s);
         return OkStep::End;
     }
@@ -81,7 +81,7 @@ OkStep enquiryRow(frmPolicySelect& s) {
             forms::ShowModal(endorsement);
             forms::Unload(&s);
             LoadScreen(QStringLiteral("frmPolicyEndorsement"));
-            defaultPointer();
+            startPolicyWorkDefaultPointer();
             return OkStep::End;
         }
         if (endorsement) forms::Unload(endorsement);
@@ -97,7 +97,7 @@ OkStep enquiryRow(frmPolicySelect& s) {
 // The open work of the policy; false ends the OK.
 bool openWorkAllows(WipChoice& choice) {
     const QString text = "Execute cl_cr_tpolkeyw_wip_chk " + QuotedText(TrimBlanks(gstrPolicyNo)) + ", " +
-                         QString::number(glCertNo) + ", " + QuotedText(mode());
+                         QString::number(glCertNo) + ", " + QuotedText(startPolicyWorkMode());
     if (SQL_Select(giDBConn, text) != dbclient::SUCCEED || SqlNextRow(giDBConn) != dbclient::REG_ROW) {
         SQL_FlushResults(giDBConn);
         return true;
@@ -109,22 +109,22 @@ bool openWorkAllows(WipChoice& choice) {
     if (gstrMasterLinkType == u"M" || gstrMasterLinkType == u"U") state = QStringLiteral("1");
     if (state != u"0") return true;
     if (gstrWipChkMarker.isEmpty() || type != u"RS") {
-        criticalBox(kMsgOpenWork);
+        startPolicyWorkCriticalBox(kMsgOpenWork);
         if (choice.screen) forms::Unload(choice.screen);
         RefreshMainMenuRights();
-        defaultPointer();
+        startPolicyWorkDefaultPointer();
         return false;
     }
     if (forms::MsgBox(GetMessageText(kMsgOpenRenewal), forms::vbOKCancel, gstrAppTitle) != forms::vbOK) {
         if (choice.screen) forms::Unload(choice.screen);
-        defaultPointer();
+        startPolicyWorkDefaultPointer();
         return false;
     }
     RefreshMainMenuRights();
     // The renewal goes on beside this transaction; the server's refusal was shown.
     const bool marked = SendCommandAccepted("exec cl_cr_tpolkeyw_polstatupd " +
                                             QuotedText(TrimBlanks(gstrPolicyNo)) + "," + QString::number(glCertNo));
-    defaultPointer();
+    startPolicyWorkDefaultPointer();
     if (!marked && choice.screen) forms::Unload(choice.screen);
     return marked;
 }
@@ -138,7 +138,7 @@ bool markAccepted() {
 // The endorsement's changes: an extension confirms change 196 unseen; otherwise the screen is
 // shown when it lists changes. GoOn: nothing to choose, the general information follows.
 OkStep endorsementChanges(frmPolicySelect& s) {
-    defaultPointer();
+    startPolicyWorkDefaultPointer();
     QPointer<QWidget> endorsement = LoadScreen(QStringLiteral("frmPolicyEndorsement"));
     if (!endorsement) return OkStep::End;
     if (gbExtendPolPeriod) {
@@ -178,31 +178,31 @@ bool WaitForPreparedWip(frmPolicySelect& s) {
     // The failure's text was shown; a cancelled request stays queued for the server.
     s.lblStatus->clear();
     forms::Unload(&s);
-    defaultPointer();
+    startPolicyWorkDefaultPointer();
     return false;
 }
 
 OkStep StartPolicyWork(frmPolicySelect& s, int row) {
     forms::Grid& grid = s.grdPolicySelect();
-    grid.setCol(kColNumber);
-    if (row == grid.MaxRows() && mode() == u"OS") {
-        defaultPointer();
-        criticalBox(kMsgLastRowOutOfSequence);
+    grid.setCol(kStartPolicyWorkColNumber);
+    if (row == grid.MaxRows() && startPolicyWorkMode() == u"OS") {
+        startPolicyWorkDefaultPointer();
+        startPolicyWorkCriticalBox(kMsgLastRowOutOfSequence);
         return OkStep::End;
     }
     const bool searchAgain = TrimBlanks(s.txtPolicyNo().text()).isEmpty();
     if (searchAgain) {
-        s.txtPolicyNo().setText(TrimBlanks(cell(s, row, kColNumber)));
+        s.txtPolicyNo().setText(TrimBlanks(startPolicyWorkCell(s, row, kStartPolicyWorkColNumber)));
         gstrPolicyNo = s.txtPolicyNo().text();
     }
-    gstrPolicyNo = TrimBlanks(cell(s, row, kColNumber));
-    glEndorNo = CellWholeNumber(cell(s, row, kColEndorsement));
-    glCertNo = CellWholeNumber(cell(s, row, kColCertificate));
-    const QString renewal = TrimBlanks(cell(s, row, kColRenewal));
+    gstrPolicyNo = TrimBlanks(startPolicyWorkCell(s, row, kStartPolicyWorkColNumber));
+    glEndorNo = CellWholeNumber(startPolicyWorkCell(s, row, kStartPolicyWorkColEndorsement));
+    glCertNo = CellWholeNumber(startPolicyWorkCell(s, row, kStartPolicyWorkColCertificate));
+    const QString renewal = TrimBlanks(startPolicyWorkCell(s, row, kStartPolicyWorkColRenewal));
     gstrRenewalCertNo =
-        !renewal.isEmpty() && (mode() == u"ES" || mode() == u"OS") ? LastPolicyDates().renewalCertNo : renewal;
+        !renewal.isEmpty() && (startPolicyWorkMode() == u"ES" || startPolicyWorkMode() == u"OS") ? LastPolicyDates().renewalCertNo : renewal;
 
-    if (mode().left(1).toUpper() == u"Q") return enquiryRow(s);
+    if (startPolicyWorkMode().left(1).toUpper() == u"Q") return enquiryRow(s);
 
     if (searchAgain) {
         // The list starts afresh, so that the one match of the number goes on.
@@ -210,7 +210,7 @@ OkStep StartPolicyWork(frmPolicySelect& s, int row) {
         giPolSelectRowCount = 0;
         if (!RunSelectionSearch(s) || grid.MaxRows() != 1) {
             RefreshMainMenuRights();
-            defaultPointer();
+            startPolicyWorkDefaultPointer();
             s.txtPolicyNo().clear();
             return OkStep::End;
         }
@@ -225,32 +225,32 @@ OkStep StartPolicyWork(frmPolicySelect& s, int row) {
     if (state == 0) {
         if (choice.screen) forms::Unload(choice.screen);
         RefreshMainMenuRights();
-        defaultPointer();
+        startPolicyWorkDefaultPointer();
         return OkStep::End;
     }
     if (state == -2) {
         if (choice.screen) forms::Unload(choice.screen);
-        defaultPointer();
+        startPolicyWorkDefaultPointer();
         RefreshMainMenuRights();
         if (!WaitForPreparedWip(s)) return OkStep::End;
     } else {
-        defaultPointer();
+        startPolicyWorkDefaultPointer();
         if (choice.screen) forms::ShowModal(choice.screen);
         if (choice.screen) forms::Unload(choice.screen);
     }
 
     if (TrimBlanks(gstrRefNo).isEmpty()) {
         RefreshMainMenuRights();
-        defaultPointer();
+        startPolicyWorkDefaultPointer();
         s.txteffectivedate->setEnabled(true);
         return OkStep::End;
     }
     // Only a WIP in hand can be marked: a prepared one exists once the server is done.
     if (!markAccepted()) {
-        defaultPointer();
+        startPolicyWorkDefaultPointer();
         return OkStep::End;
     }
-    if (mode().left(2) == u"ES") return endorsementChanges(s);
+    if (startPolicyWorkMode().left(2) == u"ES") return endorsementChanges(s);
     return OkStep::GoOn;
 }
 

@@ -41,8 +41,6 @@ constexpr qint32 kMsgPercentNoName = 1684, kMsgNameNoPercent = 1685, kMsgOfferin
                  kMsgDateNoOffering = 1687;
 constexpr qint32 kMsgRowAboveEmpty = 566, kMsgPercentRange = 66, kMsgNotANumber = 602, kMsgAbove100 = 592;
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(const QString& v) { return SQL_FormatValue(v, 2); }
 QString amount(const QString& v) { return SQL_FormatValue(v, 3); }
 QString number(qint64 v) { return QString::number(v); }
 
@@ -52,14 +50,14 @@ bool gridsLocked() { return AnalysisViewOnly(); }
 void addRow(forms::Grid* grid) { grid->setRows(grid->Rows() + 1); }
 
 QString issuedKey() {
-    return text(gstrPolicyIssOffCd) + "," + text(gstrPolicyNo) + "," + number(glCertNo) + "," +
-           text(gstrRenewalCertNo) + "," + number(glEndorNo) + "," + number(AnalysisLocation()) + "," +
-           number(AnalysisSection());
+    return SqlText(gstrPolicyIssOffCd) + "," + SqlText(gstrPolicyNo) + "," + number(glCertNo) + "," +
+           SqlText(gstrRenewalCertNo) + "," + number(glEndorNo) + "," + SqlNumber(AnalysisLocation()) + "," +
+           SqlNumber(AnalysisSection());
 }
 
 QString listWorkKey() {
-    return text(gstrPolicyIssOffCd) + "," + text(gstrRefNo) + "," + text(gstrWipIterNo) + "," + text(gstrSrcSysID) +
-           "," + text(gstrEnsureUserID) + "," + number(AnalysisLocation()) + "," + number(AnalysisSection());
+    return SqlText(gstrPolicyIssOffCd) + "," + SqlText(gstrRefNo) + "," + SqlText(gstrWipIterNo) + "," + SqlText(gstrSrcSysID) +
+           "," + SqlText(gstrEnsureUserID) + "," + SqlNumber(AnalysisLocation()) + "," + SqlNumber(AnalysisSection());
 }
 
 // The rows of a list read into the grid from row 1: heading, the rows and three blank ones.
@@ -83,7 +81,7 @@ void loadList(forms::Grid* grid, const QString& command, bool dates) {
 void fillExchanges(frmAnalTwo& s, const QString& code) {
     s.cboExchange->clear();
     QVector<QStringList> rows;
-    if (ReadCommandRows("Execute cl_cr_select_treftab 'Exchange', " + text(gstrRefGroupCd), &rows))
+    if (ReadCommandRows("Execute cl_cr_select_treftab 'Exchange', " + SqlText(gstrRefGroupCd), &rows))
         for (const QStringList& r : rows)
             AddAnalysisCodeEntry(s.cboExchange, RTrimBlanks(AnalysisColumn(r, 2)), kExchangeWidth, AnalysisColumn(r, 1));
     ShowCodesAligned(s.cboExchange);
@@ -152,43 +150,43 @@ qint32 rowProblem(const frmAnalTwo& s) {
 }
 
 QString headerCommand(const frmAnalTwo& s) {
-    const QStringList values{text(gstrPolicyNo),
+    const QStringList values{SqlText(gstrPolicyNo),
                              number(glCertNo),
-                             text(gstrRenewalCertNo),
+                             SqlText(gstrRenewalCertNo),
                              number(glEndorNo),
-                             text(gstrPolicyIssOffCd),
-                             text(AnalysisClient()),
-                             number(s.txtSharehold->text()),
-                             number(s.txtShares->text()),
-                             text(chosenExchange(s)),
+                             SqlText(gstrPolicyIssOffCd),
+                             SqlText(AnalysisClient()),
+                             SqlNumber(s.txtSharehold->text()),
+                             SqlNumber(s.txtShares->text()),
+                             SqlText(chosenExchange(s)),
                              amount(s.txtHigh->text()),
                              amount(s.txtLow->text()),
                              amount(s.txtRatio->text()),
-                             text(gstrRefNo),
-                             text(gstrWipIterNo),
-                             number(AnalysisLocation()),
-                             number(AnalysisSection()),
-                             text(gstrRefGroupCd),
-                             text(gstrSrcSysID),
-                             text(gstrEnsureUserID),
+                             SqlText(gstrRefNo),
+                             SqlText(gstrWipIterNo),
+                             SqlNumber(AnalysisLocation()),
+                             SqlNumber(AnalysisSection()),
+                             SqlText(gstrRefGroupCd),
+                             SqlText(gstrSrcSysID),
+                             SqlText(gstrEnsureUserID),
                              number(glPolicyRemarksId),
-                             text(gstrAppMode)};
+                             SqlText(gstrAppMode)};
     return "Execute cl_cr_tcliento_ua2_pri " + values.join(u',');
 }
 
 QString shareholderCommand(int seq, const QString& name, const QString& pct) {
-    const QStringList values{text(gstrRefNo), text(gstrWipIterNo), text(gstrPolicyNo), text(gstrPolicyIssOffCd),
-                             number(glCertNo), text(gstrRenewalCertNo), number(glEndorNo), text(AnalysisClient()),
-                             number(AnalysisLocation()), number(AnalysisSection()), number(seq), text(name),
-                             amount(pct), text(gstrSrcSysID), text(gstrEnsureUserID), text(gstrAppMode)};
+    const QStringList values{SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlText(gstrPolicyNo), SqlText(gstrPolicyIssOffCd),
+                             number(glCertNo), SqlText(gstrRenewalCertNo), number(glEndorNo), SqlText(AnalysisClient()),
+                             SqlNumber(AnalysisLocation()), SqlNumber(AnalysisSection()), number(seq), SqlText(name),
+                             amount(pct), SqlText(gstrSrcSysID), SqlText(gstrEnsureUserID), SqlText(gstrAppMode)};
     return "Execute cl_cr_torgshar_ua2_pri " + values.join(u',');
 }
 
 QString offeringCommand(int seq, const QString& date, const QString& what) {
-    const QStringList values{text(gstrRefNo), text(gstrWipIterNo), text(gstrPolicyIssOffCd), text(gstrPolicyNo),
-                             number(glCertNo), text(gstrRenewalCertNo), number(glEndorNo), text(AnalysisClient()),
-                             number(AnalysisLocation()), number(AnalysisSection()), number(seq), text(date),
-                             text(what), text(gstrSrcSysID), text(gstrEnsureUserID), text(gstrAppMode)};
+    const QStringList values{SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo),
+                             number(glCertNo), SqlText(gstrRenewalCertNo), number(glEndorNo), SqlText(AnalysisClient()),
+                             SqlNumber(AnalysisLocation()), SqlNumber(AnalysisSection()), number(seq), SqlText(date),
+                             SqlText(what), SqlText(gstrSrcSysID), SqlText(gstrEnsureUserID), SqlText(gstrAppMode)};
     return "Execute cl_cr_torgoffr_ua2_pri " + values.join(u',');
 }
 
@@ -198,9 +196,9 @@ bool save(const frmAnalTwo& s) {
     SaveTransaction unit;
     if (!unit.begun()) return false;
     if (!RunSaveStep(headerCommand(s))) return false;
-    if (!RunSaveStep("Execute cl_cr_torgsharoffr_prd " + text(gstrPolicyIssOffCd) + "," + text(gstrRefNo) + "," +
-                     text(gstrWipIterNo) + "," + text(gstrSrcSysID) + "," + number(AnalysisLocation()) + "," +
-                     number(AnalysisSection())))
+    if (!RunSaveStep("Execute cl_cr_torgsharoffr_prd " + SqlText(gstrPolicyIssOffCd) + "," + SqlText(gstrRefNo) + "," +
+                     SqlText(gstrWipIterNo) + "," + SqlText(gstrSrcSysID) + "," + SqlNumber(AnalysisLocation()) + "," +
+                     SqlNumber(AnalysisSection())))
         return false;
     int seq = 0;
     const forms::Grid* share = s.grdMajorShare;
@@ -265,9 +263,9 @@ bool frmAnalTwo_Form_Load_Core(frmAnalTwo& s) {
     QString exchange;
     QVector<QStringList> rows;
     const QString header = enquiry ? "Execute cl_cr_tpolua_enq_ua2 " + issuedKey()
-                                   : "Execute cl_cr_tcliento_ua2_prs " + text(gstrPolicyIssOffCd) + "," +
-                                         text(gstrRefNo) + "," + text(gstrWipIterNo) + "," +
-                                         number(AnalysisLocation()) + "," + number(AnalysisSection());
+                                   : "Execute cl_cr_tcliento_ua2_prs " + SqlText(gstrPolicyIssOffCd) + "," +
+                                         SqlText(gstrRefNo) + "," + SqlText(gstrWipIterNo) + "," +
+                                         SqlNumber(AnalysisLocation()) + "," + SqlNumber(AnalysisSection());
     if (ReadCommandRows(header, &rows))
         for (const QStringList& r : rows) {
             s.txtSharehold->setText(AnalysisColumn(r, 1).trimmed());

@@ -6,12 +6,12 @@
 namespace koru::FRMUA3_ba {
 
 namespace {
-constexpr qint32 kYellow = 0x00FFFF;  // blue, green, red
+constexpr qint32 kFRMUA3Yellow = 0x00FFFF;  // blue, green, red
 }  // namespace
 
 bool frmua3_Form_Load_Before(frmua3& s) {
-    forms::setBackColor(s.txtInsurer, kYellow);
-    forms::setBackColor(s.txtProducer, kYellow);
+    forms::setBackColor(s.txtInsurer, kFRMUA3Yellow);
+    forms::setBackColor(s.txtProducer, kFRMUA3Yellow);
     return true;
 }
 

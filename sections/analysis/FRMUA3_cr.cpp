@@ -27,9 +27,9 @@ namespace koru::FRMUA3_cr {
 
 namespace {
 
-constexpr qint16 kKeyBackspace = 8;
-constexpr qint16 kKeyEnter = 13;
-constexpr qint16 kKeyEscape = 27;
+constexpr qint16 kFRMUA3KeyBackspace = 8;
+constexpr qint16 kFRMUA3KeyEnter = 13;
+constexpr qint16 kFRMUA3KeyEscape = 27;
 constexpr qint16 kKeyDelete = 46;
 constexpr int kGridRows = 15;
 constexpr int kCols = 8;
@@ -40,10 +40,8 @@ constexpr qint32 kMsgInsurer = 466, kMsgLimit = 467, kMsgDeductible = 468, kMsgP
                  kMsgCommission = 471;
 const QString kYesNo = QStringLiteral("YNyn");
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(const QString& v) { return SQL_FormatValue(v, 2); }
-QString amount(const QString& v) { return SQL_FormatValue(v, 3); }
-QString number(qint64 v) { return QString::number(v); }
+QString fRMUA3Amount(const QString& v) { return SQL_FormatValue(v, 3); }
+QString fRMUA3Number(qint64 v) { return QString::number(v); }
 
 bool locked() { return AnalysisViewOnly(); }
 
@@ -93,33 +91,33 @@ void load(frmua3& s, const QString& coverCommand, const QString& competitorsComm
 }
 
 QString workKey(const frmua3& s) {
-    return text(gstrRefNo) + "," + text(gstrWipIterNo) + "," + number(s.mstrSectCd) + "," +
-           number(AnalysisLocation()) + "," + number(s.mstrRiskCd);
+    return SqlText(gstrRefNo) + "," + SqlText(gstrWipIterNo) + "," + SqlNumber(s.mstrSectCd) + "," +
+           SqlNumber(AnalysisLocation()) + "," + SqlNumber(s.mstrRiskCd);
 }
 
-QString issuedKey(const frmua3& s) {
-    return text(gstrPolicyNo) + "," + number(glCertNo) + "," + text(gstrRenewalCertNo) + "," + number(glEndorNo) +
-           "," + number(s.mstrSectCd) + "," + number(s.mstrRiskCd);
+QString fRMUA3IssuedKey(const frmua3& s) {
+    return SqlText(gstrPolicyNo) + "," + fRMUA3Number(glCertNo) + "," + SqlText(gstrRenewalCertNo) + "," + fRMUA3Number(glEndorNo) +
+           "," + SqlNumber(s.mstrSectCd) + "," + SqlNumber(s.mstrRiskCd);
 }
 
 QString coverCommand(const frmua3& s) {
-    const QStringList values{text(gstrPolicyIssOffCd),     text(gstrRefNo),          text(gstrWipIterNo),
-                             number(s.mstrSectCd),         number(s.mstrRiskCd),     text(s.txtInsurer->text()),
-                             text(flag(s.chkLloyds)),      text(flag(s.chkClaims)),  amount(s.txtLimit->text()),
-                             amount(s.txtDeduct->text()),  amount(s.txtPremium->text()), text(s.txtProducer->text()),
-                             amount(s.txtCommision->text()), text(gstrSrcSysID),     text(gstrEnsureUserID),
-                             text(gstrAppMode),            text(gstrRefGroupCd),     number(glPolicyRemarksId),
-                             number(AnalysisLocation())};
+    const QStringList values{SqlText(gstrPolicyIssOffCd),     SqlText(gstrRefNo),          SqlText(gstrWipIterNo),
+                             SqlNumber(s.mstrSectCd),         SqlNumber(s.mstrRiskCd),     SqlText(s.txtInsurer->text()),
+                             SqlText(flag(s.chkLloyds)),      SqlText(flag(s.chkClaims)),  fRMUA3Amount(s.txtLimit->text()),
+                             fRMUA3Amount(s.txtDeduct->text()),  fRMUA3Amount(s.txtPremium->text()), SqlText(s.txtProducer->text()),
+                             fRMUA3Amount(s.txtCommision->text()), SqlText(gstrSrcSysID),     SqlText(gstrEnsureUserID),
+                             SqlText(gstrAppMode),            SqlText(gstrRefGroupCd),     fRMUA3Number(glPolicyRemarksId),
+                             SqlNumber(AnalysisLocation())};
     return "EXEC cl_cr_tflliabw_ua3_pri " + values.join(u',');
 }
 
 QString competitorCommand(const frmua3& s, const QStringList& r) {
-    const QStringList values{text(gstrPolicyIssOffCd), text(gstrRefNo),          text(gstrWipIterNo),
-                             number(s.mstrSectCd),     number(AnalysisLocation()), number(s.mstrRiskCd),
-                             number(r[kSerialCol]),    text(r[kInsurerCol]),     text(r[kLloydsCol]),
-                             amount(r[kLimitCol]),     amount(r[kDeductCol]),    amount(r[kPremiumCol]),
-                             text(r[kProducerCol]),    amount(r[kCommissionCol]), text(gstrSrcSysID),
-                             text(gstrEnsureUserID),   text(gstrAppMode)};
+    const QStringList values{SqlText(gstrPolicyIssOffCd), SqlText(gstrRefNo),          SqlText(gstrWipIterNo),
+                             SqlNumber(s.mstrSectCd),     SqlNumber(AnalysisLocation()), SqlNumber(s.mstrRiskCd),
+                             SqlNumber(r[kSerialCol]),    SqlText(r[kInsurerCol]),     SqlText(r[kLloydsCol]),
+                             fRMUA3Amount(r[kLimitCol]),     fRMUA3Amount(r[kDeductCol]),    fRMUA3Amount(r[kPremiumCol]),
+                             SqlText(r[kProducerCol]),    fRMUA3Amount(r[kCommissionCol]), SqlText(gstrSrcSysID),
+                             SqlText(gstrEnsureUserID),   SqlText(gstrAppMode)};
     return "EXEC cl_cr_tflcmpetw_ua3_pri " + values.join(u',');
 }
 
@@ -137,7 +135,7 @@ void fillSaveBuffer(frmua3& s) {
 }
 
 // The analysis row and its competitors, all or nothing: false leaves the stored ones as they were.
-bool save(frmua3& s) {
+bool fRMUA3Save(frmua3& s) {
     SaveTransaction unit;
     if (!unit.begun() || !RunSaveStep(coverCommand(s))) return false;
     fillSaveBuffer(s);
@@ -225,8 +223,8 @@ bool frmua3_DispDefData_Core(frmua3& s) {
 
 bool frmua3_LoadEnqDetails_Core(frmua3& s) {
     forms::setMousePointer(forms::vbDefault);
-    load(s, "EXEC cl_cr_tflliab_enq_ua3" + issuedKey(s) + "," + text(gstrPolicyIssOffCd),
-         "Execute cl_cr_tflcmpet_enq_ua3" + issuedKey(s), true);
+    load(s, "EXEC cl_cr_tflliab_enq_ua3" + fRMUA3IssuedKey(s) + "," + SqlText(gstrPolicyIssOffCd),
+         "Execute cl_cr_tflcmpet_enq_ua3" + fRMUA3IssuedKey(s), true);
     return true;
 }
 
@@ -255,7 +253,7 @@ bool frmua3_ValidateUa3_Core(frmua3& s, bool& valid) {
 }
 
 qint16 frmua3_IsValidKey_Core(const QString& typed, qint16& keyAscii, qint32 maxLength, const QString& allowed) {
-    if (keyAscii == kKeyBackspace || keyAscii == kKeyEnter) return keyAscii;
+    if (keyAscii == kFRMUA3KeyBackspace || keyAscii == kFRMUA3KeyEnter) return keyAscii;
     if (typed.trimmed().size() >= maxLength) keyAscii = 0;
     else if (!allowed.isEmpty() && !allowed.contains(QChar(ushort(keyAscii)))) keyAscii = 0;
     return keyAscii;
@@ -270,7 +268,7 @@ bool frmua3_cmdOK_Click_Core(frmua3& s) {
     {
         forms::HourglassPointer hourglass;
         // Refused, nothing of it is kept: the screen stays with the entries.
-        if (!save(s)) return false;
+        if (!fRMUA3Save(s)) return false;
     }
     forms::Unload(&s);
     return true;
@@ -368,7 +366,7 @@ bool frmua3_txtEntryBar_KeyPress_Core(frmua3& s, qint16& keyAscii) {
     if (col == kLloydsCol && s.IsValidKey(s.txtEntryBar->text(), keyAscii, 1, kYesNo) == 0) return true;
     const qint16 key = keyAscii;
     EditGridEditorKeyPress(s.mControls, s.mGridState, s.mColumns, keyAscii);
-    if (key == kKeyEnter || key == kKeyEscape) s.txtEntryBar->clear();
+    if (key == kFRMUA3KeyEnter || key == kFRMUA3KeyEscape) s.txtEntryBar->clear();
     return true;
 }
 
@@ -392,7 +390,7 @@ bool frmua3_cmdX_Click_Core(frmua3& s) {
 }
 
 bool frmua3_cmdY_Click_Core(frmua3& s) {
-    qint16 enter = kKeyEnter;
+    qint16 enter = kFRMUA3KeyEnter;
     frmua3_txtEntryBar_KeyPress_Core(s, enter);
     s.cmdX->hide();
     s.cmdY->hide();
@@ -405,7 +403,7 @@ bool frmua3_txtCommision_Change_Core(frmua3& s) {
 }
 
 bool frmua3_txtCommision_KeyPress_Core(frmua3& s, qint16& keyAscii) {
-    if (keyAscii != kKeyEnter) return true;
+    if (keyAscii != kFRMUA3KeyEnter) return true;
     keyAscii = 0;
     // As Tab would: the next control of the screen's tab order.
     if (QWidget* next = s.txtCommision->nextInFocusChain()) next->setFocus(Qt::TabFocusReason);

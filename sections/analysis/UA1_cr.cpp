@@ -35,9 +35,7 @@ constexpr qint32 kMsgInvalidDate = 46;
 constexpr qint32 kMsgPercentRange = 592;
 constexpr qint32 kMsgShareCapitalRange = 1690;
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(const QString& v) { return SQL_FormatValue(v, 2); }
-QString number(qint64 v) { return QString::number(v); }
+QString uA1Number(qint64 v) { return QString::number(v); }
 
 // Columns 1 to 18 of either read, as the work copy and the issued copy share them.
 void showAnalysis(frmUa1& s, const QStringList& r) {
@@ -67,9 +65,9 @@ void showDate(QLineEdit* box, const QString& value) {
 }
 
 void loadWork(frmUa1& s) {
-    const QString command = "EXEC cl_cr_tcliento_ua1_prs " + text(AnalysisClient()) + ", " + text(gstrPolicyIssOffCd) +
-                            ", " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " + number(AnalysisLocation()) +
-                            ", " + number(AnalysisSection());
+    const QString command = "EXEC cl_cr_tcliento_ua1_prs " + SqlText(AnalysisClient()) + ", " + SqlText(gstrPolicyIssOffCd) +
+                            ", " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " + SqlNumber(AnalysisLocation()) +
+                            ", " + SqlNumber(AnalysisSection());
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows)) return;
     for (const QStringList& r : rows) {
@@ -83,45 +81,45 @@ void loadWork(frmUa1& s) {
 
 QString saveCommand(const frmUa1& s) {
     const frmUa1::Values& v = s.mValues;
-    const QStringList values{text(AnalysisClient()),
-                             text(gstrPolicyNo),
-                             number(glCertNo),
-                             text(gstrRenewalCertNo),
-                             number(glEndorNo),
-                             text(gstrPolicyIssOffCd),
-                             text(v.business),
-                             text(v.companyType),
-                             text(v.jurisdiction),
-                             text(v.indemnification),
-                             number(v.totalAssets),
-                             number(v.usaAssets),
-                             number(v.pct),
-                             text(v.type),
-                             text(v.secType),
-                             text(v.exchange),
-                             number(v.pctCapital),
-                             text(v.form20F),
-                             text(v.number),
-                             number(v.holders),
-                             text(v.sponsor),
-                             text(v.merchant),
-                             text(v.solicitor),
-                             text(v.depositor),
-                             text(v.accountant),
-                             text(gstrSrcSysID),
-                             text(gstrEnsureUserID),
-                             text(gstrRefNo),
-                             text(gstrWipIterNo),
-                             number(AnalysisLocation()),
-                             number(AnalysisSection()),
-                             number(glPolicyRemarksId),
-                             text(gstrRefGroupCd),
-                             text(gstrAppMode),
-                             text(QStringLiteral(" ")),
-                             text(QString()),
-                             text(v.business),
+    const QStringList values{SqlText(AnalysisClient()),
+                             SqlText(gstrPolicyNo),
+                             uA1Number(glCertNo),
+                             SqlText(gstrRenewalCertNo),
+                             uA1Number(glEndorNo),
+                             SqlText(gstrPolicyIssOffCd),
+                             SqlText(v.business),
+                             SqlText(v.companyType),
+                             SqlText(v.jurisdiction),
+                             SqlText(v.indemnification),
+                             SqlNumber(v.totalAssets),
+                             SqlNumber(v.usaAssets),
+                             SqlNumber(v.pct),
+                             SqlText(v.type),
+                             SqlText(v.secType),
+                             SqlText(v.exchange),
+                             SqlNumber(v.pctCapital),
+                             SqlText(v.form20F),
+                             SqlText(v.number),
+                             SqlNumber(v.holders),
+                             SqlText(v.sponsor),
+                             SqlText(v.merchant),
+                             SqlText(v.solicitor),
+                             SqlText(v.depositor),
+                             SqlText(v.accountant),
+                             SqlText(gstrSrcSysID),
+                             SqlText(gstrEnsureUserID),
+                             SqlText(gstrRefNo),
+                             SqlText(gstrWipIterNo),
+                             SqlNumber(AnalysisLocation()),
+                             SqlNumber(AnalysisSection()),
+                             uA1Number(glPolicyRemarksId),
+                             SqlText(gstrRefGroupCd),
+                             SqlText(gstrAppMode),
+                             SqlText(QStringLiteral(" ")),
+                             SqlText(QString()),
+                             SqlText(v.business),
                              v.established.isEmpty() ? QStringLiteral("' '") : SqlDateLiteral(v.established),
-                             text(v.form20F)};
+                             SqlText(v.form20F)};
     return "EXEC cl_cr_tcliento_ua1_pri " + values.join(QStringLiteral(", "));
 }
 
@@ -161,10 +159,10 @@ bool frmUa1_Form_Load_Core(frmUa1& s) {
 bool frmUa1_LoadEnqDetails_Core(frmUa1& s) {
     s.txtBusiness->setText(gClientRecord.LastName.trimmed());
     showDate(s.txtEstd, gClientRecord.InceptionDt.trimmed());
-    const QString command = "EXEC cl_cr_tcliento_enq_ua1 " + text(AnalysisClient()) + ", " +
-                            text(gstrPolicyIssOffCd) + ", " + text(gstrPolicyNo) + ", " + number(glCertNo) + ", " +
-                            text(gstrRenewalCertNo) + ", " + number(glEndorNo) + ", " + number(AnalysisLocation()) +
-                            ", " + number(AnalysisSection());
+    const QString command = "EXEC cl_cr_tcliento_enq_ua1 " + SqlText(AnalysisClient()) + ", " +
+                            SqlText(gstrPolicyIssOffCd) + ", " + SqlText(gstrPolicyNo) + ", " + uA1Number(glCertNo) + ", " +
+                            SqlText(gstrRenewalCertNo) + ", " + uA1Number(glEndorNo) + ", " + SqlNumber(AnalysisLocation()) +
+                            ", " + SqlNumber(AnalysisSection());
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows)) return true;
     for (const QStringList& r : rows) {

@@ -52,7 +52,6 @@ constexpr int kColExpiry = 9, kColAdded = 10, kColLast = 16;
 // Blank rows below the vehicles, for new ones (Insert adds more).
 constexpr int kSpareRows = 20;
 
-
 struct ColumnLayout {
     const char* title;
     int width;  // twips; 1 hides the column
@@ -86,8 +85,6 @@ QString cell(const frmAutoGrid& s, int row, int col) { return grid(s)->TextMatri
 QString trimmedCell(const frmAutoGrid& s, int row, int col) { return TrimBlanks(cell(s, row, col)); }
 QString typeCode(const frmAutoGrid& s, int row) { return TrimBlanks(cell(s, row, kColType).right(2)); }
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-QString number(const QString& value) { return SQL_FormatValue(value, 2); }
 QString amount(const QString& value) { return SQL_FormatValue(value, 3); }
 QString date(const QString& value) {
     const QString literal = ServerDateLiteral(value);
@@ -104,12 +101,12 @@ bool blankRow(const frmAutoGrid& s, int row) {
 // Values 1 to 21 of the write and the delete: the WIP key, the row's 16 values, who and where.
 QStringList rowValues(const frmAutoGrid& s, int row) {
     const auto c = [&](int col) { return cell(s, row, col); };
-    return {text(gstrRefNo),       text(gstrWipIterNo),  number(c(kColNumber)), text(typeCode(s, row)),
-            text(c(kColMake)),     number(c(kColYear)),  amount(c(5)),          text(c(kColVin)),
-            text(c(7)),            text(c(8)),           date(c(kColExpiry)),   date(c(kColAdded)),
-            number(c(11)),         number(c(12)),        text(c(13)),           text(c(14)),
-            amount(c(15)),         amount(c(16)),        text(gstrEnsureUserID), text(gstrPolicyIssOffCd),
-            text(gstrSrcSysID)};
+    return {SqlText(gstrRefNo),       SqlText(gstrWipIterNo),  SqlNumber(c(kColNumber)), SqlText(typeCode(s, row)),
+            SqlText(c(kColMake)),     SqlNumber(c(kColYear)),  amount(c(5)),          SqlText(c(kColVin)),
+            SqlText(c(7)),            SqlText(c(8)),           date(c(kColExpiry)),   date(c(kColAdded)),
+            SqlNumber(c(11)),         SqlNumber(c(12)),        SqlText(c(13)),           SqlText(c(14)),
+            amount(c(15)),         amount(c(16)),        SqlText(gstrEnsureUserID), SqlText(gstrPolicyIssOffCd),
+            SqlText(gstrSrcSysID)};
 }
 
 QString withSeparators(const QStringList& values) {
@@ -184,14 +181,14 @@ void SwitchEditLine(frmAutoGrid& s) {
 QString WriteCommand(frmAutoGrid& s, int row) {
     return QStringLiteral("EXEC cl_cr_tvehschdw_pri ") + withSeparators(rowValues(s, row)) +
            QStringList{QString::number(gGridRow.SectNo), QString::number(gGridRow.RiskNo),
-                       QString::number(gGridRow.LocNo), date(gvProdEffDt), text(gstrAppMode)}
+                       QString::number(gGridRow.LocNo), date(gvProdEffDt), SqlText(gstrAppMode)}
                .join(u',');
 }
 
 QString DeleteCommand(frmAutoGrid& s, int row) {
     return QStringLiteral("EXEC cl_cr_tvehschdw_prd ") + withSeparators(rowValues(s, row)) +
            QString::number(gGridRow.SectNo) + u',' + QString::number(gGridRow.RiskNo) + QStringLiteral(" , ") +
-           text(gstrAppMode);
+           SqlText(gstrAppMode);
 }
 
 QString ReadCommand() {
@@ -202,7 +199,7 @@ QString ReadCommand() {
                QStringLiteral("', ") + QString::number(glEndorNo) + u',' + sect + u',' + risk + QStringLiteral(",  '") +
                SQL_EscapeQuotes(gstrEnsureUserID) + QStringLiteral("', '") + SQL_EscapeQuotes(gstrPolicyIssOffCd) +
                u'\'';
-    return QStringLiteral("Execute cl_cr_tvehschdw_prs ") + text(gstrRefNo) + u',' + text(gstrWipIterNo) + u',' + sect +
+    return QStringLiteral("Execute cl_cr_tvehschdw_prs ") + SqlText(gstrRefNo) + u',' + SqlText(gstrWipIterNo) + u',' + sect +
            QStringLiteral(" , ") + risk;
 }
 

@@ -36,13 +36,12 @@ constexpr qint32 kMsgNoConversionRate = 23250;
 constexpr qint16 kAutomobile = 1;
 constexpr qint16 kAccidentAndHealth = 2;
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
 QString number(qint64 v) { return QString::number(v); }
 
 // Office, policy, certificate and renewal of the policy in work, as the loss procedures take them.
 QString policyKey() {
-    return text(gstrPolicyIssOffCd) + u',' + text(gstrPolicyNo) + u',' + number(glCertNo) + u',' +
-           text(gstrRenewalCertNo);
+    return SqlText(gstrPolicyIssOffCd) + u',' + SqlText(gstrPolicyNo) + u',' + number(glCertNo) + u',' +
+           SqlText(gstrRenewalCertNo);
 }
 QString keyAndRate(const FrmLossInfo& s) { return policyKey() + u',' + s.mConvRate.toShortText(); }
 
@@ -136,7 +135,7 @@ bool FrmLossInfo_Form_Load_Core(FrmLossInfo& s) {
 
 bool FrmLossInfo_FindLineOfBusiness_Core(FrmLossInfo& s) {
     QVector<QStringList> rows;
-    if (!ReadCommandRows("exec cl_cr_lossinfo_getlob_prs " + text(gstrRefGroupCd) + u',' + text(gstrProductCd),
+    if (!ReadCommandRows("exec cl_cr_lossinfo_getlob_prs " + SqlText(gstrRefGroupCd) + u',' + SqlText(gstrProductCd),
                          &rows))
         return true;
     s.miLineOfBusiness = rows.isEmpty() ? 0 : qint16(std::llround(ValText(TrimBlanks(rows.first().value(0)))));
@@ -173,8 +172,8 @@ bool FrmLossInfo_GetConversionRate_Core(FrmLossInfo& s) {
     const QString nextRenewal = QString::number(ValInt32(TrimBlanks(gstrRenewalCertNo)) + 1);
     QVector<QStringList> rows;
     QString code1, code2, code3;
-    if (ReadCommandRows("exec cl_cr_get_currency_codes " + text(gstrPolicyIssOffCd) + u',' + text(gstrPolicyNo) +
-                            u',' + number(glCertNo) + u',' + text(nextRenewal),
+    if (ReadCommandRows("exec cl_cr_get_currency_codes " + SqlText(gstrPolicyIssOffCd) + u',' + SqlText(gstrPolicyNo) +
+                            u',' + number(glCertNo) + u',' + SqlText(nextRenewal),
                         &rows))
         for (const QStringList& r : rows) {
             code1 = TrimBlanks(r.value(0));
@@ -182,8 +181,8 @@ bool FrmLossInfo_GetConversionRate_Core(FrmLossInfo& s) {
             code3 = TrimBlanks(r.value(2));
         }
     ExchangeRate rate;
-    if (ReadCommandRows("exec cl_cr_select_currate " + text(gstrRefGroupCd) + u',' + text(code3) + u',' +
-                            text(code2) + QStringLiteral(",'") + SQL_EscapeQuotes(code1) + QStringLiteral("',") + s.mConvRate.toShortText(),
+    if (ReadCommandRows("exec cl_cr_select_currate " + SqlText(gstrRefGroupCd) + u',' + SqlText(code3) + u',' +
+                            SqlText(code2) + QStringLiteral(",'") + SQL_EscapeQuotes(code1) + QStringLiteral("',") + s.mConvRate.toShortText(),
                         &rows))
         for (const QStringList& r : rows) rate = ExchangeRate::fromWire(TrimBlanks(r.value(0))).value_or(ExchangeRate());
     if (rate.units() <= 0) {
@@ -245,7 +244,7 @@ bool FrmLossInfo_FillClaimDetails_Core(FrmLossInfo& s) {
         forms::HourglassPointer hourglass;
         s.mstrClaimNo = TrimBlanks(s.CboClaims->currentData().toString());
         QVector<QStringList> rows;
-        if (!ReadCommandRows("exec cl_cr_lossinfo_claim_prs " + keyAndRate(s) + u',' + text(s.mstrClaimNo) + u',' +
+        if (!ReadCommandRows("exec cl_cr_lossinfo_claim_prs " + keyAndRate(s) + u',' + SqlText(s.mstrClaimNo) + u',' +
                                  number(s.miLineOfBusiness),
                              &rows))
             return true;
@@ -280,7 +279,7 @@ bool FrmLossInfo_FillClaimDetails_Core(FrmLossInfo& s) {
 bool FrmLossInfo_FillFeatureDetails_Core(FrmLossInfo& s) {
     forms::HourglassPointer hourglass;
     QVector<QStringList> rows;
-    if (!ReadCommandRows("exec cl_cr_lossinfo_feature_prs " + keyAndRate(s) + u',' + text(s.mstrClaimNo) + u',' +
+    if (!ReadCommandRows("exec cl_cr_lossinfo_feature_prs " + keyAndRate(s) + u',' + SqlText(s.mstrClaimNo) + u',' +
                              number(s.miLineOfBusiness),
                          &rows))
         return true;
@@ -301,7 +300,7 @@ bool FrmLossInfo_PartialPayment_Core(FrmLossInfo& s, const QString& claimNo) {
     s.LstPayment->clear();
     forms::HourglassPointer hourglass;
     QVector<QStringList> rows;
-    if (!ReadCommandRows("exec cl_cr_lossinfo_payment_prs " + keyAndRate(s) + u',' + text(TrimBlanks(claimNo)),
+    if (!ReadCommandRows("exec cl_cr_lossinfo_payment_prs " + keyAndRate(s) + u',' + SqlText(TrimBlanks(claimNo)),
                          &rows))
         return true;
     int n = 0;

@@ -35,9 +35,9 @@ namespace koru::NfAuto_cr {
 
 namespace {
 
-constexpr qint32 kMsgNoType = 421;
-constexpr qint32 kMsgNoYear = 422;
-constexpr qint32 kMsgNoMake = 423;
+constexpr qint32 kNfAutoMsgNoType = 421;
+constexpr qint32 kNfAutoMsgNoYear = 422;
+constexpr qint32 kNfAutoMsgNoMake = 423;
 constexpr qint32 kMsgNoSerial = 424;
 constexpr qint32 kMsgNoLicense = 425;
 constexpr qint32 kMsgNoPurchaseDate = 427;
@@ -46,7 +46,7 @@ constexpr qint32 kMsgYearRange = 1567;
 constexpr qint32 kMsgIncompleteYear = 2136;
 
 constexpr qint16 kKeyBackspace = 8, kKeyTab = 9, kKeyEnter = 13;
-constexpr qint16 kListWidth = 50;
+constexpr qint16 kNfAutoListWidth = 50;
 
 const QString kTypeList = QStringLiteral("LOCAL-VEHICLE-TYPE-CODE");
 
@@ -80,7 +80,6 @@ std::array<QLineEdit*, 13> textFields(frmNfAuto& s) {
             s.txtRegDt,   s.txtTariffYr, s.txtUseage, s.txtNoUnits, s.txtAmt,   s.txtTradeNo};
 }
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
 QString quotedAsHeld(const QString& value) {
     QString v = value;
     return u'\'' + v.replace(u'\'', QStringLiteral("''")) + u'\'';
@@ -97,7 +96,7 @@ QString dateLiteral(const QLineEdit* box) {
 }
 
 // The item's code: its text from the 52nd character, trimmed.
-QString itemCode(const QString& item) { return TrimBlanks(item.mid(kListWidth + 1)); }
+QString itemCode(const QString& item) { return TrimBlanks(item.mid(kNfAutoListWidth + 1)); }
 // The type of the combo's text: the item it names, whole or by its description (the edit line
 // shows an item without its trailing blanks), or none.
 QString chosenCode(const frmNfAuto& s) {
@@ -105,7 +104,7 @@ QString chosenCode(const frmNfAuto& s) {
     if (typed.isEmpty()) return QString();
     for (int i = 0; i < s.cboVehType->count(); ++i) {
         const QString item = s.cboVehType->itemText(i);
-        if (TrimBlanks(item) == typed || TrimBlanks(item.left(kListWidth)).compare(typed, Qt::CaseInsensitive) == 0)
+        if (TrimBlanks(item) == typed || TrimBlanks(item.left(kNfAutoListWidth)).compare(typed, Qt::CaseInsensitive) == 0)
             return itemCode(item);
     }
     return QString();
@@ -115,7 +114,7 @@ QString chosenCode(const frmNfAuto& s) {
 QVector<QStringList> typeRows() {
     QVector<QStringList> rows;
     if (!ReadCommandRows(QStringLiteral("Execute cl_cr_select_treftab 'LOCAL-VEHICLE-TYPE-CODE', ") +
-                             text(gstrRefGroupCd),
+                             SqlText(gstrRefGroupCd),
                          &rows))
         return {};
     return rows;
@@ -146,36 +145,36 @@ bool ViewOnly() {
 
 QString SaveCommand(frmNfAuto& s) {
     const QStringList values{
-        text(gstrRefNo),
+        SqlText(gstrRefNo),
         quotedAsHeld(gstrWipIterNo),
         positive(gGridRow.SectNo),
         positive(gGridRow.RiskNo),
-        text(gstrPolicyNo),
+        SqlText(gstrPolicyNo),
         QString::number(glCertNo),
         quotedAsHeld(gstrRenewalCertNo),
         QString::number(glEndorNo),
-        text(gstrPolicyIssOffCd),
+        SqlText(gstrPolicyIssOffCd),
         quotedAsHeld(gstrSrcSysID),
-        text(gstrEnsureUserID),
-        text(gstrAppMode),
+        SqlText(gstrEnsureUserID),
+        SqlText(gstrAppMode),
         QStringLiteral("'  '"),
         positive(gGridRow.LocNo),
-        text(gstrRefGroupCd),
+        SqlText(gstrRefGroupCd),
         QStringLiteral("'S'"),
         dateLiteral(s.txtPurDt),
         numberOrZero(s.txtModelYr->text()),
         numberOrZero(s.txtHP->text()),
         dateLiteral(s.txtRegDt),
-        text(s.txtLicNo->text()),
-        text(s.txtModelMak->text()),
-        text(s.txtSN->text()),
-        text(s.txtChasis->text()),
-        text(s.txtNoUnits->text()),
-        text(s.txtUseage->text()),
-        text(s.txtTradeNo->text()),
-        text(s.txtTariffYr->text()),
+        SqlText(s.txtLicNo->text()),
+        SqlText(s.txtModelMak->text()),
+        SqlText(s.txtSN->text()),
+        SqlText(s.txtChasis->text()),
+        SqlText(s.txtNoUnits->text()),
+        SqlText(s.txtUseage->text()),
+        SqlText(s.txtTradeNo->text()),
+        SqlText(s.txtTariffYr->text()),
         numberOrZero(s.txtAmt->text()),
-        text(chosenCode(s)),
+        SqlText(chosenCode(s)),
     };
     return QStringLiteral("exec cl_cr_tpautow_pri ") + values.join(QStringLiteral(", "));
 }
@@ -196,7 +195,7 @@ bool Form_Load_Core(frmNfAuto& s) {
         const QSignalBlocker quiet(s.cboVehType);
         s.cboVehType->clear();
         for (const QStringList& r : typeRows())
-            s.cboVehType->addItem(PadToWidth(r.value(1).trimmed(), kListWidth) + u' ' + TrimBlanks(r.value(0)));
+            s.cboVehType->addItem(PadToWidth(r.value(1).trimmed(), kNfAutoListWidth) + u' ' + TrimBlanks(r.value(0)));
         s.cboVehType->setCurrentIndex(-1);
     }
     if (ViewOnly()) {
@@ -215,8 +214,8 @@ bool DispAutoDetails_Core(frmNfAuto& s) {
     QString command;
     if (Enquiry())
         command = QStringLiteral("Execute cl_cr_nf_tpauto_enq_prs ") +
-                  QStringList{text(gstrPolicyNo), text(QString::number(glCertNo)), text(gstrRenewalCertNo),
-                              text(QString::number(glEndorNo)), text(gstrPolicyIssOffCd), sect,
+                  QStringList{SqlText(gstrPolicyNo), SqlText(QString::number(glCertNo)), SqlText(gstrRenewalCertNo),
+                              SqlText(QString::number(glEndorNo)), SqlText(gstrPolicyIssOffCd), sect,
                               SQL_FormatValue(risk, 2)}
                       .join(u',');
     else
@@ -357,9 +356,9 @@ bool AddModLocationRec_Core(frmNfAuto& s) {
     ClearValidationList();
     const auto blank = [](const QLineEdit* box) { return box->text().isEmpty(); };
     QStringList lines;
-    if (chosenCode(s).isEmpty()) lines << GetMessageText(kMsgNoType);
-    if (blank(s.txtModelYr)) lines << GetMessageText(kMsgNoYear);
-    if (blank(s.txtModelMak)) lines << GetMessageText(kMsgNoMake);
+    if (chosenCode(s).isEmpty()) lines << GetMessageText(kNfAutoMsgNoType);
+    if (blank(s.txtModelYr)) lines << GetMessageText(kNfAutoMsgNoYear);
+    if (blank(s.txtModelMak)) lines << GetMessageText(kNfAutoMsgNoMake);
     if (blank(s.txtSN)) lines << GetMessageText(kMsgNoSerial);
     if (blank(s.txtHP)) lines << GetMessageText(kMsgNoHorsePower);
     if (blank(s.txtLicNo)) lines << GetMessageText(kMsgNoLicense);

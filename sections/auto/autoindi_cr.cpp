@@ -41,29 +41,29 @@ namespace {
 constexpr qint32 kMsgAddressLine1 = 31;
 constexpr qint32 kMsgCity = 162;
 constexpr qint32 kMsgPostalCode = 163;
-constexpr qint32 kMsgDeclaredTitle = 166;
-constexpr qint32 kMsgConfirmDelete = 180;
-constexpr qint32 kMsgDeclared = 402;
+constexpr qint32 kAutoindiMsgDeclaredTitle = 166;
+constexpr qint32 kAutoindiMsgConfirmDelete = 180;
+constexpr qint32 kAutoindiMsgDeclared = 402;
 constexpr qint32 kMsgAutoName = 512;
 constexpr qint32 kMsgCityFirst = 2526;
 constexpr qint16 kCountryWidth = 44;
-const QString kRoutine = QStringLiteral("frmAutoLoc:cmdOk_Click");
+const QString kAutoindiRoutine = QStringLiteral("frmAutoLoc:cmdOk_Click");
 
 QString lit(const QString& v) { return SQL_FormatValue(v, 1); }
-QString num(qint64 v) { return QString::number(v); }
+QString autoindiNum(qint64 v) { return QString::number(v); }
 // A text at its fixed width, blanks kept, apostrophes doubled.
 QString fixed(const QString& v) { return QuotedText(v); }
 
 QString letter() { return gstrAppMode.left(1).toUpper(); }
-bool enquiry() { return letter() == u"Q"; }
+bool autoindiEnquiry() { return letter() == u"Q"; }
 
 QString workKey() { return WorkLocationKey(true).join(u','); }
 QString enquiryKey() { return IssuedLocationKey().join(u','); }
 QString readCommand(const QString& locNo) {
-    if (enquiry())
+    if (autoindiEnquiry())
         return "exec cl_cr_tlocate_enq_prs " + enquiryKey() +
                (locNo.isEmpty() ? QString() : u',' + SQL_FormatValue(locNo, 2));
-    return "exec cl_cr_tlocatew_prs " + workKey() + (locNo.isEmpty() ? QString() : u',' + num(ValInt32(locNo)));
+    return "exec cl_cr_tlocatew_prs " + workKey() + (locNo.isEmpty() ? QString() : u',' + autoindiNum(ValInt32(locNo)));
 }
 
 QString cityText(const frmAddressLocationDetail& s) {
@@ -78,7 +78,7 @@ QString countryItem(const frmAddressLocationDetail& s) { return forms::ListText(
 QString locationRecord(const frmAddressLocationDetail& s) {
     const QString two = QStringLiteral("  ");
     const QString addr2 = RTrimBlanks(s.txtAddr2->text());
-    return (WorkLocationKey(false) << num(0) <<
+    return (WorkLocationKey(false) << autoindiNum(0) <<
             QStringList{fixed(RTrimBlanks(s.txtFleetName->text())),
                        fixed(RTrimBlanks(s.txtAddr1->text())),
                        fixed(addr2.isEmpty() ? two : addr2),
@@ -108,7 +108,7 @@ QString locationRecord(const frmAddressLocationDetail& s) {
 
 // The insured's mailing address into the address fields; the Auto Name and the country stay.
 void showMailingAddress(frmAddressLocationDetail& s) {
-    const QString command = enquiry() ? "exec cl_cr_taddrs_addmail_enq_prs " + enquiryKey()
+    const QString command = autoindiEnquiry() ? "exec cl_cr_taddrs_addmail_enq_prs " + enquiryKey()
                                       : "exec cl_cr_taddrs_mail_prs " + QStringList{lit(gstrRefNo), lit(gstrWipIterNo),
                                                                                     lit(gstrRefGroupCd),
                                                                                     lit(gstrPolicyIssOffCd),
@@ -142,7 +142,7 @@ void chooseCountry(frmAddressLocationDetail& s, const QString& code) {
 
 // The store took the change, the worksheet did not follow it all: the box, then both read again.
 void reportGridFailure(frmAddressLocationDetail& s, const RuntimeError& e) {
-    ReportInternalError(kRoutine, qint16(e.number()), e.description());
+    ReportInternalError(kAutoindiRoutine, qint16(e.number()), e.description());
     FillLocationList(s);
     GridRefresh(0);
 }
@@ -166,7 +166,7 @@ bool saveLocation(frmAddressLocationDetail& s) {
     if (adding) {
         // The new location's number is the one the insert answers, never a guess from the list.
         if (!ReadAcceptedCommandRows("exec cl_cr_tlocatew_pri " + record, &answer) || answer.isEmpty()) return false;
-    } else if (!SendCommandAccepted("exec cl_cr_tlocatew_addr_pru " + num(ValInt32(modified)) + ",1," + record)) {
+    } else if (!SendCommandAccepted("exec cl_cr_tlocatew_addr_pru " + autoindiNum(ValInt32(modified)) + ",1," + record)) {
         return false;
     }
     const QString added = adding ? TrimBlanks(answer.first().value(0)) : QString();
@@ -194,10 +194,10 @@ bool saveLocation(frmAddressLocationDetail& s) {
 bool deleteLocation(frmAddressLocationDetail& s) {
     const QString number = SelectedLine(s, kMark).number;
     if (number.isEmpty()) return false;
-    if (forms::MsgBox(GetMessageText(kMsgConfirmDelete), forms::vbOKCancel | forms::vbQuestion) == forms::vbCancel)
+    if (forms::MsgBox(GetMessageText(kAutoindiMsgConfirmDelete), forms::vbOKCancel | forms::vbQuestion) == forms::vbCancel)
         return false;
     const QString command =
-        "exec cl_cr_tlocatew_prd " + (WorkLocationKey(false) << num(ValInt32(number))).join(u',');
+        "exec cl_cr_tlocatew_prd " + (WorkLocationKey(false) << autoindiNum(ValInt32(number))).join(u',');
     try {
         if (!DeleteLocationWithRows(command, ValInt32(number))) return false;
     } catch (const RuntimeError& e) {
@@ -285,7 +285,7 @@ bool lstLocation_Click_Core(frmAddressLocationDetail& s) {
     }
     s.mstrLocNo = line.number;
     s.mstrFleetName = line.name;
-    if (enquiry()) return true;
+    if (autoindiEnquiry()) return true;
     ModifyShownLine(s, line.status, optAddModDel_Click_Core);
     return true;
 }
@@ -304,7 +304,7 @@ bool cmdOK_Click_Core(frmAddressLocationDetail& s) {
         return true;
     }
     if (!DeclaredNumberAllows(Declared(s), s.lstLocation->count(), s.miAddModDel)) {
-        forms::MsgBox(GetMessageText(kMsgDeclared), forms::vbExclamation, GetMessageText(kMsgDeclaredTitle));
+        forms::MsgBox(GetMessageText(kAutoindiMsgDeclared), forms::vbExclamation, GetMessageText(kAutoindiMsgDeclaredTitle));
         s.txtNoOfLocn->setFocus();
         return true;
     }

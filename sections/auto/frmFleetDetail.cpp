@@ -24,12 +24,12 @@ frmFleetDetail::frmFleetDetail(QWidget* parent) : QDialog(parent) {
 }
 
 void frmFleetDetail::wire() {
-    auto_locations::WireCommands(*this, cmdCancel_Click_Core, cmdAddInt_Click_Core);
+    auto_locations::WireCommands(*this, AutoLoc_cr::cmdCancel_Click_Core, AutoLoc_cr::cmdAddInt_Click_Core);
     // A click picks the fleet as a double-click does.
     forms::bind(lstLocation, &QListWidget::currentRowChanged, [this] { return lstLocation_dblclick_Core(*this); });
     // A click on the item already selected (the load's, not picked) picks it too, once.
     connect(lstLocation, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (ReadAutoLocationLine(item->text(), kMark).number == mstrLocNo) return;
+        if (ReadAutoLocationLine(item->text(), AutoLoc_cr::kMark).number == mstrLocNo) return;
         forms::RunEvent({}, [this] { return lstLocation_dblclick_Core(*this); });
     });
     forms::bind(lstLocation, &QListWidget::itemDoubleClicked, [this] { return lstLocation_dblclick_Core(*this); });

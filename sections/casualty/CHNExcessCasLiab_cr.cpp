@@ -15,17 +15,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-
 namespace koru::CHNExcessCasLiab_cr {
 
 namespace {
 
-using F = frmCHNExcessCasLiab;
+using CHNExcessCasLiabF = frmCHNExcessCasLiab;
 
 constexpr qint32 kMsgNoRows = 12102;
 constexpr qint32 kMsgNoPremium = 12112;
-constexpr qint32 kMsgOfRow = 12088;
-constexpr qint32 kYellow = 0x00FFFF;
+constexpr qint32 kCHNExcessCasLiabMsgOfRow = 12088;
+constexpr qint32 kCHNExcessCasLiabYellow = 0x00FFFF;
 
 const Currency kAmountMin = Currency::parse(QStringLiteral("-999999999999.99")).value();
 const Currency kAmountMax = Currency::parse(QStringLiteral("999999999999.99")).value();
@@ -36,23 +35,22 @@ forms::Grid::FloatFormat amountFormat() { return {2, kAmountMin, kAmountMax, tru
 forms::Grid::FloatFormat rateFormat() { return {2, kRateMin, kRateMax, false}; }
 
 bool isAmountColumn(int col) {
-    return col == F::kColValue || col == F::kColOccurrence || col == F::kColAggregate || col == F::kColExcess ||
-           col == F::kColPremium || col == F::kColDeductible;
+    return col == CHNExcessCasLiabF::kColValue || col == CHNExcessCasLiabF::kColOccurrence || col == CHNExcessCasLiabF::kColAggregate || col == CHNExcessCasLiabF::kColExcess ||
+           col == CHNExcessCasLiabF::kColPremium || col == CHNExcessCasLiabF::kColDeductible;
 }
 
-
-void showTotal(F& s) { s.txtTotalPrem->setValue(gobjCasSect->sumUpPremium(2)); }
+void showTotal(CHNExcessCasLiabF& s) { s.txtTotalPrem->setValue(gobjCasSect->sumUpPremium(2)); }
 
 // P = value x rate / 100, shown in the premium cell with its two decimals and read back from it.
-void writePremium(F& s, int row, const CasDtl& d) {
+void cHNExcessCasLiabWritePremium(CHNExcessCasLiabF& s, int row, const CasDtl& d) {
     const Currency premium = (d->valueAmt * d->premRtPct / 100).round(2, Rounding::HalfAwayFromZero);
-    s.sprdGenLiab->setTextMatrix(row, F::kColPremium, premium.toText(2));
-    d->premAmt = ShownAmountOf(s.sprdGenLiab->TextMatrix(row, F::kColPremium));
+    s.sprdGenLiab->setTextMatrix(row, CHNExcessCasLiabF::kColPremium, premium.toText(2));
+    d->premAmt = ShownAmountOf(s.sprdGenLiab->TextMatrix(row, CHNExcessCasLiabF::kColPremium));
 }
 
 }  // namespace
 
-bool SetupExcessGrid(F& s) {
+bool SetupExcessGrid(CHNExcessCasLiabF& s) {
     forms::Grid* g = s.sprdGenLiab;
     modCHNCasualtyDtls_cr::CasSetupGrid(g, {{"Operations", 140018, 18.5},
                                             {"Premium Basis", 140019, 15},
@@ -68,77 +66,77 @@ bool SetupExcessGrid(F& s) {
     return true;
 }
 
-bool AddExcessRow(F& s) {
+bool AddExcessRow(CHNExcessCasLiabF& s) {
     forms::Grid* g = s.sprdGenLiab;
     g->setMaxRows(g->MaxRows() + 1);
     const int row = g->MaxRows();
     g->setRow(row);
     gobjCasSect->addDtl(std::make_shared<clsCHNCasDtl>());
-    g->setCellType(row, F::kColOperations, forms::Grid::CellTypeEdit);
-    g->setTypeMaxEditLen(row, F::kColOperations, 250);
-    for (const auto& [col, pairs] : {std::pair<int, const RefTabPairs*>{F::kColBasis, &gcolCasCovOrBasisCodes},
-                                     std::pair<int, const RefTabPairs*>{F::kColDedType, &gcolCasCovOrDedTypes}}) {
+    g->setCellType(row, CHNExcessCasLiabF::kColOperations, forms::Grid::CellTypeEdit);
+    g->setTypeMaxEditLen(row, CHNExcessCasLiabF::kColOperations, 250);
+    for (const auto& [col, pairs] : {std::pair<int, const RefTabPairs*>{CHNExcessCasLiabF::kColBasis, &gcolCasCovOrBasisCodes},
+                                     std::pair<int, const RefTabPairs*>{CHNExcessCasLiabF::kColDedType, &gcolCasCovOrDedTypes}}) {
         g->setCellType(row, col, forms::Grid::CellTypeComboBox);
         g->setTypeComboBoxList(row, col, modCHNCasualtyDtls_cr::CasGridComboList(*pairs, true));
     }
-    for (int col = F::kColValue; col <= F::kColDeductible; ++col) {
+    for (int col = CHNExcessCasLiabF::kColValue; col <= CHNExcessCasLiabF::kColDeductible; ++col) {
         g->setCellType(row, col, forms::Grid::CellTypeFloat);
-        g->setTypeFloat(row, col, col == F::kColRate ? rateFormat() : amountFormat());
+        g->setTypeFloat(row, col, col == CHNExcessCasLiabF::kColRate ? rateFormat() : amountFormat());
         g->setCellHAlign(row, col, forms::Grid::HAlignRight);
     }
-    if (modCHNCasualtyDtls_cr::CasViewOnly()) g->clearCellBackColor(row, F::kColPremium);
-    else g->setCellBackColor(row, F::kColPremium, kYellow);
+    if (modCHNCasualtyDtls_cr::CasViewOnly()) g->clearCellBackColor(row, CHNExcessCasLiabF::kColPremium);
+    else g->setCellBackColor(row, CHNExcessCasLiabF::kColPremium, kCHNExcessCasLiabYellow);
     return true;
 }
 
-bool DeleteExcessRow(F& s) {
+bool DeleteExcessRow(CHNExcessCasLiabF& s) {
     if (modCHNCasualtyDtls_cr::CasDeleteActiveRow(s.sprdGenLiab, [](int row) { gobjCasSect->removeDtl(row); }))
         showTotal(s);
     return true;
 }
 
-bool ExcessGridChange(F& s, int col, int row) {
+bool ExcessGridChange(CHNExcessCasLiabF& s, int col, int row) {
     forms::Grid* g = s.sprdGenLiab;
     g->SetActiveCell(col, row);
     const CasDtl d = gobjCasSect->getDtlObjAt(row);
     const QString cell = g->TextMatrix(row, col);
     // A cleared number cell is 0, a cleared text empty.
-    const Currency value = isAmountColumn(col) || col == F::kColRate ? ShownAmountOf(cell) : Currency();
+    const Currency value = isAmountColumn(col) || col == CHNExcessCasLiabF::kColRate ? ShownAmountOf(cell) : Currency();
     switch (col) {
-        case F::kColOperations: d->operTxt = cell; break;
-        case F::kColBasis: d->premBasisCd = modCHNCasualtyDtls_cr::CasGridEntryCode(gcolCasCovOrBasisCodes, g->TypeComboBoxCurSel(row, col), true); break;
-        case F::kColValue:
+        case CHNExcessCasLiabF::kColOperations: d->operTxt = cell; break;
+        case CHNExcessCasLiabF::kColBasis: d->premBasisCd = modCHNCasualtyDtls_cr::CasGridEntryCode(gcolCasCovOrBasisCodes, g->TypeComboBoxCurSel(row, col), true); break;
+        case CHNExcessCasLiabF::kColValue:
             d->valueAmt = value;
             // A value only reprices a row that has a rate.
             if (!d->premRtPct.isZero()) {
-                g->setTypeFloat(row, F::kColPremium, amountFormat());
-                writePremium(s, row, d);
+                g->setTypeFloat(row, CHNExcessCasLiabF::kColPremium, amountFormat());
+                cHNExcessCasLiabWritePremium(s, row, d);
             }
             break;
-        case F::kColOccurrence: d->occLiabAmt = value; break;
-        case F::kColAggregate: d->aggLiabAmt = value; break;
-        case F::kColRate:
+        case CHNExcessCasLiabF::kColOccurrence: d->occLiabAmt = value; break;
+        case CHNExcessCasLiabF::kColAggregate: d->aggLiabAmt = value; break;
+        case CHNExcessCasLiabF::kColRate:
             d->premRtPct = value;
-            writePremium(s, row, d);
+            cHNExcessCasLiabWritePremium(s, row, d);
             break;
-        case F::kColExcess: d->excessAmt = value; break;
-        case F::kColPremium: d->premAmt = value; break;
-        case F::kColDeductible: d->dedAmt = value; break;
-        case F::kColDedType: d->dedTypeCd = modCHNCasualtyDtls_cr::CasGridEntryCode(gcolCasCovOrDedTypes, g->TypeComboBoxCurSel(row, col), true); break;
+        case CHNExcessCasLiabF::kColExcess: d->excessAmt = value; break;
+        case CHNExcessCasLiabF::kColPremium: d->premAmt = value; break;
+        case CHNExcessCasLiabF::kColDeductible: d->dedAmt = value; break;
+        case CHNExcessCasLiabF::kColDedType: d->dedTypeCd = modCHNCasualtyDtls_cr::CasGridEntryCode(gcolCasCovOrDedTypes, g->TypeComboBoxCurSel(row, col), true); break;
         default: break;
     }
     showTotal(s);
     return true;
 }
 
-bool ExcessPolTriggerClick(F& s, int index, bool value) {
+bool ExcessPolTriggerClick(CHNExcessCasLiabF& s, int index, bool value) {
     gobjCasSect->polTriggerCd = QString::number(index);
     s.optPolTrigger(index)->setChecked(value);
     s.optPolTrigger(index == 0 ? 1 : 0)->setChecked(!value);
     return true;
 }
 
-bool LoadExcessDefaults(F& s) {
+bool LoadExcessDefaults(CHNExcessCasLiabF& s) {
     modCHNCasualtyDtls_cr::LoadCasProdType(s);
     s.optPolTrigger(0)->setChecked(false);
     s.optPolTrigger(1)->setChecked(true);
@@ -148,7 +146,7 @@ bool LoadExcessDefaults(F& s) {
     return true;
 }
 
-bool ShowExcessSavedValues(F& s) {
+bool ShowExcessSavedValues(CHNExcessCasLiabF& s) {
     const clsCHNCasSect& sect = *gobjCasSect;
     bool isNumber = false;
     const int trigger = TrimBlanks(sect.polTriggerCd).toInt(&isNumber);
@@ -161,32 +159,32 @@ bool ShowExcessSavedValues(F& s) {
     forms::Grid* g = s.sprdGenLiab;
     for (int n = 1; n <= sect.detailObjCount(); ++n) {
         const CasDtl d = sect.getDtlObjAt(n);
-        g->setTextMatrix(n, F::kColOperations, d->operTxt);
-        modCHNCasualtyDtls_cr::CasShowGridCode(g, n, F::kColBasis, gcolCasCovOrBasisCodes, d->premBasisCd, true);
+        g->setTextMatrix(n, CHNExcessCasLiabF::kColOperations, d->operTxt);
+        modCHNCasualtyDtls_cr::CasShowGridCode(g, n, CHNExcessCasLiabF::kColBasis, gcolCasCovOrBasisCodes, d->premBasisCd, true);
         const Currency amounts[] = {d->valueAmt, d->occLiabAmt, d->aggLiabAmt, d->premRtPct,
                                     d->excessAmt, d->premAmt,    d->dedAmt};
-        for (int col = F::kColValue; col <= F::kColDeductible; ++col)
-            g->setTextMatrix(n, col, amounts[col - F::kColValue].toText(2));
-        modCHNCasualtyDtls_cr::CasShowGridCode(g, n, F::kColDedType, gcolCasCovOrDedTypes, d->dedTypeCd, true);
+        for (int col = CHNExcessCasLiabF::kColValue; col <= CHNExcessCasLiabF::kColDeductible; ++col)
+            g->setTextMatrix(n, col, amounts[col - CHNExcessCasLiabF::kColValue].toText(2));
+        modCHNCasualtyDtls_cr::CasShowGridCode(g, n, CHNExcessCasLiabF::kColDedType, gcolCasCovOrDedTypes, d->dedTypeCd, true);
     }
     showTotal(s);
     s.txtMinAmt->setValue(sect.totMinPremAmt);
     return true;
 }
 
-bool ValidateExcessFields(F& s) {
+bool ValidateExcessFields(CHNExcessCasLiabF& s) {
     ClearValidationList();
     LoadValidForm()->cmdSave->setVisible(false);
     forms::Grid* g = s.sprdGenLiab;
     if (g->MaxRows() == 0) AddValidationMessage(GetMessageText(kMsgNoRows));
     for (int n = 1; n <= g->MaxRows(); ++n)
-        if (TrimBlanks(g->TextMatrix(n, F::kColPremium)).isEmpty())
+        if (TrimBlanks(g->TextMatrix(n, CHNExcessCasLiabF::kColPremium)).isEmpty())
             AddValidationMessage(GetMessageText(kMsgNoPremium) + u' ' + QString::number(n) + u' ' +
-                                 GetMessageText(kMsgOfRow));
+                                 GetMessageText(kCHNExcessCasLiabMsgOfRow));
     return true;
 }
 
-bool SaveExcessFields(F& s) {
+bool SaveExcessFields(CHNExcessCasLiabF& s) {
     Currency factors[2];
     if (!modCHNCasualtyDtls_cr::ReadCasFactors(s.txtDepFac, s.txtMinFac, factors[0], factors[1])) return false;
     gobjCasSect->depPremFactorPct = factors[0];

@@ -18,38 +18,37 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-
 namespace koru::CHNGenLiab_cr {
 
 namespace {
 
-using F = frmCHNGenLiab;
+using CHNGenLiabF = frmCHNGenLiab;
 
-constexpr qint32 kMsgNoJurisdiction = 12123;
+constexpr qint32 kCHNGenLiabMsgNoJurisdiction = 12123;
 constexpr qint32 kMsgNoTerritory = 12124;
 constexpr qint32 kMsgNoDepAmt = 12131;
 constexpr qint32 kMsgNoDepFac = 12126;
 constexpr qint32 kMsgNoMinAmt = 12132;
 constexpr qint32 kMsgNoMinFac = 12127;
 constexpr qint32 kMsgNoRetroDate = 12106;
-constexpr qint32 kMsgNoRows = 12107;
+constexpr qint32 kCHNGenLiabMsgNoRows = 12107;
 constexpr qint32 kMsgNoProduct = 12128;
 constexpr qint32 kMsgNoBasis = 12129;
 constexpr qint32 kMsgNoValue = 12130;
-constexpr qint32 kMsgNoRateOrPremium = 12091;
-constexpr qint32 kMsgOfRow = 12088;
+constexpr qint32 kCHNGenLiabMsgNoRateOrPremium = 12091;
+constexpr qint32 kCHNGenLiabMsgOfRow = 12088;
 constexpr qint32 kMsgOfRowRate = 12108;
 constexpr qint32 kMsgBadTotal = 25400;
-constexpr qint32 kYellow = forms::kColorYellow;
+constexpr qint32 kCHNGenLiabYellow = forms::kColorYellow;
 
-const Currency kAmountMin = Currency::parse(QStringLiteral("-999999999999.99")).value();
-const Currency kAmountMax = Currency::parse(QStringLiteral("999999999999.99")).value();
-const Currency kRateMin = Currency::parse(QStringLiteral("-999.9999")).value();
-const Currency kRateMax = Currency::parse(QStringLiteral("999.9999")).value();
+const Currency kCHNGenLiabAmountMin = Currency::parse(QStringLiteral("-999999999999.99")).value();
+const Currency kCHNGenLiabAmountMax = Currency::parse(QStringLiteral("999999999999.99")).value();
+const Currency kCHNGenLiabRateMin = Currency::parse(QStringLiteral("-999.9999")).value();
+const Currency kCHNGenLiabRateMax = Currency::parse(QStringLiteral("999.9999")).value();
 
-forms::Grid::FloatFormat amountFormat() { return {2, kAmountMin, kAmountMax, true}; }
+forms::Grid::FloatFormat cHNGenLiabAmountFormat() { return {2, kCHNGenLiabAmountMin, kCHNGenLiabAmountMax, true}; }
 forms::Grid::FloatFormat newRateFormat() { return {4, Currency(), Currency::fromWhole(100), false}; }
-forms::Grid::FloatFormat reopenedRateFormat() { return {2, kRateMin, kRateMax, false}; }
+forms::Grid::FloatFormat reopenedRateFormat() { return {2, kCHNGenLiabRateMin, kCHNGenLiabRateMax, false}; }
 
 // The section's limit fields in the order of the limits grid's rows.
 Currency* limitField(clsCHNCasSect& sect, int row) {
@@ -66,24 +65,24 @@ Currency* limitField(clsCHNCasSect& sect, int row) {
 
 bool isBlank(const QString& cell) { return TrimBlanks(cell).isEmpty(); }
 // Blank or a zero amount: no value the rules work from.
-bool isBlankOrZero(const QString& cell) { return isBlank(cell) || ShownAmountOf(cell).isZero(); }
-bool isYellow(forms::Grid* g, int row, int col) { return g->CellBackColor(row, col) == kYellow; }
+bool cHNGenLiabIsBlankOrZero(const QString& cell) { return isBlank(cell) || ShownAmountOf(cell).isZero(); }
+bool isYellow(forms::Grid* g, int row, int col) { return g->CellBackColor(row, col) == kCHNGenLiabYellow; }
 
-void showTotal(F& s) { s.txtTotalPrem->setValue(gobjCasSect->sumUpPremium(2)); }
+void cHNGenLiabShowTotal(CHNGenLiabF& s) { s.txtTotalPrem->setValue(gobjCasSect->sumUpPremium(2)); }
 
 void makeAmountCell(forms::Grid* g, int row, int col) {
     g->setCellType(row, col, forms::Grid::CellTypeFloat);
-    g->setTypeFloat(row, col, amountFormat());
+    g->setTypeFloat(row, col, cHNGenLiabAmountFormat());
     g->setCellHAlign(row, col, forms::Grid::HAlignRight);
 }
 
 // P into the premium cell and the detail's premium read back from it.
-void writePremium(F& s, int row, const CasDtl& d) {
-    s.sprdGenLiab->setTextMatrix(row, F::kColPremium, GenLiabPremium(d->valueAmt, d->premRtPct).toText(2));
-    d->premAmt = ShownAmountOf(s.sprdGenLiab->TextMatrix(row, F::kColPremium));
+void cHNGenLiabWritePremium(CHNGenLiabF& s, int row, const CasDtl& d) {
+    s.sprdGenLiab->setTextMatrix(row, CHNGenLiabF::kColPremium, GenLiabPremium(d->valueAmt, d->premRtPct).toText(2));
+    d->premAmt = ShownAmountOf(s.sprdGenLiab->TextMatrix(row, CHNGenLiabF::kColPremium));
 }
 
-void rowLine(qint32 message, int row, qint32 suffix) {
+void cHNGenLiabRowLine(qint32 message, int row, qint32 suffix) {
     AddValidationMessage(GetMessageText(message) + u' ' + QString::number(row) + u' ' + GetMessageText(suffix));
 }
 
@@ -93,7 +92,7 @@ Currency GenLiabPremium(Currency value, Currency ratePct) {
     return PercentOf(value, ratePct, 2, Rounding::HalfAwayFromZero);
 }
 
-bool SetupGenLiabGrids(F& s) {
+bool SetupGenLiabGrids(CHNGenLiabF& s) {
     const auto caption = [](const char* text, qint32 label) {
         return TranslateLabel(gstrRefGroupCd, gstrLanguageID, giDBConn, QString::fromLatin1(text), label);
     };
@@ -133,38 +132,38 @@ bool SetupGenLiabGrids(F& s) {
     return true;
 }
 
-bool AddGenLiabRow(F& s) {
+bool AddGenLiabRow(CHNGenLiabF& s) {
     forms::Grid* g = s.sprdGenLiab;
     g->setMaxRows(g->MaxRows() + 1);
     const int row = g->MaxRows();
     g->setRow(row);
     gobjCasSect->addDtl(std::make_shared<clsCHNCasDtl>());
-    for (int col : {int(F::kColProduct), int(F::kColOperation)}) {
+    for (int col : {int(CHNGenLiabF::kColProduct), int(CHNGenLiabF::kColOperation)}) {
         g->setCellType(row, col, forms::Grid::CellTypeEdit);
         g->setTypeMaxEditLen(row, col, 250);
     }
-    g->setCellType(row, F::kColBasis, forms::Grid::CellTypeComboBox);
-    g->setTypeComboBoxList(row, F::kColBasis, modCHNCasualtyDtls_cr::CasGridComboList(gcolCasCovOrBasisCodes, false));
-    g->setCellType(row, F::kColDedType, forms::Grid::CellTypeComboBox);
-    g->setTypeComboBoxList(row, F::kColDedType, modCHNCasualtyDtls_cr::CasGridComboList(gcolCasCovOrDedTypes, true));
-    for (int col : {int(F::kColValue), int(F::kColPremium), int(F::kColDeductible)}) makeAmountCell(g, row, col);
-    g->setCellType(row, F::kColRate, forms::Grid::CellTypeFloat);
-    g->setTypeFloat(row, F::kColRate, newRateFormat());
-    g->setCellHAlign(row, F::kColRate, forms::Grid::HAlignRight);
-    for (int col : {int(F::kColProduct), int(F::kColBasis), int(F::kColValue), int(F::kColRate), int(F::kColPremium)}) {
+    g->setCellType(row, CHNGenLiabF::kColBasis, forms::Grid::CellTypeComboBox);
+    g->setTypeComboBoxList(row, CHNGenLiabF::kColBasis, modCHNCasualtyDtls_cr::CasGridComboList(gcolCasCovOrBasisCodes, false));
+    g->setCellType(row, CHNGenLiabF::kColDedType, forms::Grid::CellTypeComboBox);
+    g->setTypeComboBoxList(row, CHNGenLiabF::kColDedType, modCHNCasualtyDtls_cr::CasGridComboList(gcolCasCovOrDedTypes, true));
+    for (int col : {int(CHNGenLiabF::kColValue), int(CHNGenLiabF::kColPremium), int(CHNGenLiabF::kColDeductible)}) makeAmountCell(g, row, col);
+    g->setCellType(row, CHNGenLiabF::kColRate, forms::Grid::CellTypeFloat);
+    g->setTypeFloat(row, CHNGenLiabF::kColRate, newRateFormat());
+    g->setCellHAlign(row, CHNGenLiabF::kColRate, forms::Grid::HAlignRight);
+    for (int col : {int(CHNGenLiabF::kColProduct), int(CHNGenLiabF::kColBasis), int(CHNGenLiabF::kColValue), int(CHNGenLiabF::kColRate), int(CHNGenLiabF::kColPremium)}) {
         if (modCHNCasualtyDtls_cr::CasViewOnly()) g->clearCellBackColor(row, col);
-        else g->setCellBackColor(row, col, kYellow);
+        else g->setCellBackColor(row, col, kCHNGenLiabYellow);
     }
     return true;
 }
 
-bool DeleteGenLiabRow(F& s) {
+bool DeleteGenLiabRow(CHNGenLiabF& s) {
     if (modCHNCasualtyDtls_cr::CasDeleteActiveRow(s.sprdGenLiab, [](int row) { gobjCasSect->removeDtl(row); }))
-        showTotal(s);
+        cHNGenLiabShowTotal(s);
     return true;
 }
 
-bool GenLiabGridChange(F& s, int col, int row) {
+bool GenLiabGridChange(CHNGenLiabF& s, int col, int row) {
     forms::Grid* g = s.sprdGenLiab;
     if (row < 1 || col < 1) return true;
     g->SetActiveCell(col, row);
@@ -172,63 +171,63 @@ bool GenLiabGridChange(F& s, int col, int row) {
     const QString cell = g->TextMatrix(row, col);
     // A cleared number cell is 0, a cleared text empty.
     switch (col) {
-        case F::kColProduct: d->prodTxt = cell; break;
-        case F::kColOperation: d->operTxt = cell; break;
-        case F::kColBasis:
+        case CHNGenLiabF::kColProduct: d->prodTxt = cell; break;
+        case CHNGenLiabF::kColOperation: d->operTxt = cell; break;
+        case CHNGenLiabF::kColBasis:
             if (const int sel = g->TypeComboBoxCurSel(row, col); sel >= 0)
                 d->premBasisCd = modCHNCasualtyDtls_cr::CasGridEntryCode(gcolCasCovOrBasisCodes, sel, false);
             break;
-        case F::kColValue:
+        case CHNGenLiabF::kColValue:
             d->valueAmt = ShownAmountOf(cell);
             // A value only reprices a row whose rate drives it.
-            if (!isBlankOrZero(g->TextMatrix(row, F::kColRate))) {
-                g->setCellType(row, F::kColPremium, forms::Grid::CellTypeFloat);
-                g->setTypeFloat(row, F::kColPremium, amountFormat());
-                writePremium(s, row, d);
+            if (!cHNGenLiabIsBlankOrZero(g->TextMatrix(row, CHNGenLiabF::kColRate))) {
+                g->setCellType(row, CHNGenLiabF::kColPremium, forms::Grid::CellTypeFloat);
+                g->setTypeFloat(row, CHNGenLiabF::kColPremium, cHNGenLiabAmountFormat());
+                cHNGenLiabWritePremium(s, row, d);
             }
             break;
-        case F::kColRate:
-            if (!isBlankOrZero(cell)) {
+        case CHNGenLiabF::kColRate:
+            if (!cHNGenLiabIsBlankOrZero(cell)) {
                 d->premRtPct = ShownAmountOf(cell);
-                g->clearCellBackColor(row, F::kColPremium);
-                writePremium(s, row, d);
-                g->setCellType(row, F::kColPremium, forms::Grid::CellTypeStaticText);
-                g->setCellHAlign(row, F::kColPremium, forms::Grid::HAlignRight);
+                g->clearCellBackColor(row, CHNGenLiabF::kColPremium);
+                cHNGenLiabWritePremium(s, row, d);
+                g->setCellType(row, CHNGenLiabF::kColPremium, forms::Grid::CellTypeStaticText);
+                g->setCellHAlign(row, CHNGenLiabF::kColPremium, forms::Grid::HAlignRight);
             } else {
                 d->premRtPct = Currency();
-                makeAmountCell(g, row, F::kColPremium);
-                g->setCellBackColor(row, F::kColPremium, kYellow);
-                g->setTextMatrix(row, F::kColPremium, QStringLiteral("0"));
+                makeAmountCell(g, row, CHNGenLiabF::kColPremium);
+                g->setCellBackColor(row, CHNGenLiabF::kColPremium, kCHNGenLiabYellow);
+                g->setTextMatrix(row, CHNGenLiabF::kColPremium, QStringLiteral("0"));
                 d->premAmt = Currency();
             }
             break;
-        case F::kColPremium:
-            if (!isBlankOrZero(cell)) {
+        case CHNGenLiabF::kColPremium:
+            if (!cHNGenLiabIsBlankOrZero(cell)) {
                 d->premAmt = ShownAmountOf(cell);
-                g->setCellType(row, F::kColRate, forms::Grid::CellTypeStaticText);
-                g->setCellHAlign(row, F::kColRate, forms::Grid::HAlignRight);
-                g->clearCellBackColor(row, F::kColRate);
+                g->setCellType(row, CHNGenLiabF::kColRate, forms::Grid::CellTypeStaticText);
+                g->setCellHAlign(row, CHNGenLiabF::kColRate, forms::Grid::HAlignRight);
+                g->clearCellBackColor(row, CHNGenLiabF::kColRate);
             } else {
                 d->premAmt = Currency();
-                g->setCellType(row, F::kColRate, forms::Grid::CellTypeFloat);
-                g->setTypeFloat(row, F::kColRate, reopenedRateFormat());
-                g->setCellHAlign(row, F::kColRate, forms::Grid::HAlignRight);
-                g->setCellBackColor(row, F::kColRate, kYellow);
-                g->setTextMatrix(row, F::kColRate, QStringLiteral("0"));
+                g->setCellType(row, CHNGenLiabF::kColRate, forms::Grid::CellTypeFloat);
+                g->setTypeFloat(row, CHNGenLiabF::kColRate, reopenedRateFormat());
+                g->setCellHAlign(row, CHNGenLiabF::kColRate, forms::Grid::HAlignRight);
+                g->setCellBackColor(row, CHNGenLiabF::kColRate, kCHNGenLiabYellow);
+                g->setTextMatrix(row, CHNGenLiabF::kColRate, QStringLiteral("0"));
                 d->premRtPct = Currency();
             }
             break;
-        case F::kColDeductible: d->dedAmt = ShownAmountOf(cell); break;
-        case F::kColDedType:
+        case CHNGenLiabF::kColDeductible: d->dedAmt = ShownAmountOf(cell); break;
+        case CHNGenLiabF::kColDedType:
             d->dedTypeCd = modCHNCasualtyDtls_cr::CasGridEntryCode(gcolCasCovOrDedTypes, g->TypeComboBoxCurSel(row, col), true);
             break;
         default: break;
     }
-    showTotal(s);
+    cHNGenLiabShowTotal(s);
     return true;
 }
 
-bool GenLiabLimitChange(F& s, int col, int row) {
+bool GenLiabLimitChange(CHNGenLiabF& s, int col, int row) {
     s.sprdLimit->SetActiveCell(col, row);
     // A limit is the section's own, kept whether or not the grid has exposures yet.
     if (col == 2)
@@ -236,22 +235,22 @@ bool GenLiabLimitChange(F& s, int col, int row) {
     return true;
 }
 
-bool GenLiabPolTriggerClick(F& s, int index, bool value) {
+bool GenLiabPolTriggerClick(CHNGenLiabF& s, int index, bool value) {
     gobjCasSect->polTriggerCd = QString::number(index);
     s.optPolTrigger(index)->setChecked(value);
     const bool claimsMade = index == 0;
-    forms::setBackColor(s.txtOneRetroDate, claimsMade ? kYellow : forms::kColorWhite);
+    forms::setBackColor(s.txtOneRetroDate, claimsMade ? kCHNGenLiabYellow : forms::kColorWhite);
     gbOneRetroDateRequired = claimsMade;
     s.optPolTrigger(claimsMade ? 1 : 0)->setChecked(!value);
     return true;
 }
 
-bool GenLiabRetroDateCheck(F& s) {
+bool GenLiabRetroDateCheck(CHNGenLiabF& s) {
     if (!ValidateDateControl(s.txtOneRetroDate)) s.txtOneRetroDate->setFocus();
     return true;
 }
 
-bool LoadGenLiabDefaults(F& s) {
+bool LoadGenLiabDefaults(CHNGenLiabF& s) {
     modCHNCasualtyDtls_cr::LoadCasProdType(s);
     QWidget* ginfo = forms::loadedScreen(QStringLiteral("frmGInfoML"));
     if (auto* incept = ginfo ? ginfo->findChild<QLineEdit*>(QStringLiteral("txtInceptDt")) : nullptr)
@@ -262,7 +261,7 @@ bool LoadGenLiabDefaults(F& s) {
     return true;
 }
 
-bool ShowGenLiabSavedValues(F& s) {
+bool ShowGenLiabSavedValues(CHNGenLiabF& s) {
     const clsCHNCasSect& sect = *gobjCasSect;
     bool isNumber = false;
     const int trigger = TrimBlanks(sect.polTriggerCd).toInt(&isNumber);
@@ -281,26 +280,26 @@ bool ShowGenLiabSavedValues(F& s) {
     forms::Grid* g = s.sprdGenLiab;
     for (int n = 1; n <= sect.detailObjCount(); ++n) {
         const CasDtl d = sect.getDtlObjAt(n);
-        g->setTextMatrix(n, F::kColProduct, d->prodTxt);
-        g->setTextMatrix(n, F::kColOperation, d->operTxt);
-        modCHNCasualtyDtls_cr::CasShowGridCode(g, n, F::kColBasis, gcolCasCovOrBasisCodes, d->premBasisCd, false);
-        g->setTextMatrix(n, F::kColValue, d->valueAmt.toText(2));
-        g->setTextMatrix(n, F::kColRate, d->premRtPct.toText(4));
-        g->setTextMatrix(n, F::kColPremium, d->premAmt.toText(2));
-        g->setTextMatrix(n, F::kColDeductible, d->dedAmt.toText(2));
-        modCHNCasualtyDtls_cr::CasShowGridCode(g, n, F::kColDedType, gcolCasCovOrDedTypes, d->dedTypeCd, true);
+        g->setTextMatrix(n, CHNGenLiabF::kColProduct, d->prodTxt);
+        g->setTextMatrix(n, CHNGenLiabF::kColOperation, d->operTxt);
+        modCHNCasualtyDtls_cr::CasShowGridCode(g, n, CHNGenLiabF::kColBasis, gcolCasCovOrBasisCodes, d->premBasisCd, false);
+        g->setTextMatrix(n, CHNGenLiabF::kColValue, d->valueAmt.toText(2));
+        g->setTextMatrix(n, CHNGenLiabF::kColRate, d->premRtPct.toText(4));
+        g->setTextMatrix(n, CHNGenLiabF::kColPremium, d->premAmt.toText(2));
+        g->setTextMatrix(n, CHNGenLiabF::kColDeductible, d->dedAmt.toText(2));
+        modCHNCasualtyDtls_cr::CasShowGridCode(g, n, CHNGenLiabF::kColDedType, gcolCasCovOrDedTypes, d->dedTypeCd, true);
     }
     // The limits are the section's, shown with or without exposures.
     clsCHNCasSect& held = *gobjCasSect;
     for (int r = 1; r <= 6; ++r) s.sprdLimit->setTextMatrix(r, 2, limitField(held, r)->toText(2));
-    showTotal(s);
+    cHNGenLiabShowTotal(s);
     return true;
 }
 
-bool ValidateGenLiabFields(F& s) {
+bool ValidateGenLiabFields(CHNGenLiabF& s) {
     ClearValidationList();
     LoadValidForm()->cmdSave->setVisible(false);
-    if (s.cmbJurisdiction->currentIndex() < 0) AddValidationMessage(GetMessageText(kMsgNoJurisdiction));
+    if (s.cmbJurisdiction->currentIndex() < 0) AddValidationMessage(GetMessageText(kCHNGenLiabMsgNoJurisdiction));
     if (s.cmbTerritory->currentIndex() < 0) AddValidationMessage(GetMessageText(kMsgNoTerritory));
     if (isBlank(s.txtDepAmt->text())) AddValidationMessage(GetMessageText(kMsgNoDepAmt));
     if (isBlank(s.txtDepFac->text())) AddValidationMessage(GetMessageText(kMsgNoDepFac));
@@ -309,29 +308,29 @@ bool ValidateGenLiabFields(F& s) {
     if (gbOneRetroDateRequired && IsDateControlBlank(s.txtOneRetroDate))
         AddValidationMessage(GetMessageText(kMsgNoRetroDate));
     forms::Grid* g = s.sprdGenLiab;
-    if (g->MaxRows() == 0) AddValidationMessage(GetMessageText(kMsgNoRows));
+    if (g->MaxRows() == 0) AddValidationMessage(GetMessageText(kCHNGenLiabMsgNoRows));
     for (int n = 1; n <= g->MaxRows(); ++n) {
-        if (isBlank(g->TextMatrix(n, F::kColProduct))) rowLine(kMsgNoProduct, n, kMsgOfRow);
-        if (g->TypeComboBoxCurSel(n, F::kColBasis) < 0) rowLine(kMsgNoBasis, n, kMsgOfRow);
-        if (isBlank(g->TextMatrix(n, F::kColValue))) rowLine(kMsgNoValue, n, kMsgOfRow);
+        if (isBlank(g->TextMatrix(n, CHNGenLiabF::kColProduct))) cHNGenLiabRowLine(kMsgNoProduct, n, kCHNGenLiabMsgOfRow);
+        if (g->TypeComboBoxCurSel(n, CHNGenLiabF::kColBasis) < 0) cHNGenLiabRowLine(kMsgNoBasis, n, kCHNGenLiabMsgOfRow);
+        if (isBlank(g->TextMatrix(n, CHNGenLiabF::kColValue))) cHNGenLiabRowLine(kMsgNoValue, n, kCHNGenLiabMsgOfRow);
         // Neither a rate nor a premium: both cells still open with nothing in them.
-        if (isYellow(g, n, F::kColRate) && isBlankOrZero(g->TextMatrix(n, F::kColRate)) &&
-            isYellow(g, n, F::kColPremium) && isBlankOrZero(g->TextMatrix(n, F::kColPremium))) {
-            rowLine(kMsgNoRateOrPremium, n, kMsgOfRowRate);
+        if (isYellow(g, n, CHNGenLiabF::kColRate) && cHNGenLiabIsBlankOrZero(g->TextMatrix(n, CHNGenLiabF::kColRate)) &&
+            isYellow(g, n, CHNGenLiabF::kColPremium) && cHNGenLiabIsBlankOrZero(g->TextMatrix(n, CHNGenLiabF::kColPremium))) {
+            cHNGenLiabRowLine(kCHNGenLiabMsgNoRateOrPremium, n, kMsgOfRowRate);
             g->setEnabled(true);
         }
     }
     return true;
 }
 
-bool SaveGenLiabFields(F& s) {
+bool SaveGenLiabFields(CHNGenLiabF& s) {
     Currency factors[2];
     if (!modCHNCasualtyDtls_cr::ReadCasFactors(s.txtDepFac, s.txtMinFac, factors[0], factors[1])) return false;
     Currency totals[2];
     QLineEdit* totalBoxes[2] = {s.txtDepAmt, s.txtMinAmt};
     for (int i = 0; i < 2; ++i) {
         const auto t = AmountOf(TrimBlanks(totalBoxes[i]->text()));
-        if (!t || *t < kAmountMin || *t > kAmountMax) {
+        if (!t || *t < kCHNGenLiabAmountMin || *t > kCHNGenLiabAmountMax) {
             forms::MsgBox(GetMessageText(kMsgBadTotal), forms::vbExclamation, gstrDBAppName);
             totalBoxes[i]->setFocus();
             return false;

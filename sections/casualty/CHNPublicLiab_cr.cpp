@@ -13,30 +13,29 @@
 
 #include <QPushButton>
 
-
 namespace koru::CHNPublicLiab_cr {
 
 namespace {
 
-using F = frmCHNPublicLiab;
+using CHNPublicLiabF = frmCHNPublicLiab;
 
-constexpr qint32 kMsgNoRows = 12102;
+constexpr qint32 kCHNPublicLiabMsgNoRows = 12102;
 constexpr qint32 kMsgNoOperations = 12103;
-constexpr qint32 kMsgNoPremium = 12112;
-constexpr qint32 kMsgOfRow = 12088;
+constexpr qint32 kCHNPublicLiabMsgNoPremium = 12112;
+constexpr qint32 kCHNPublicLiabMsgOfRow = 12088;
 
-const Currency kAmountMin = Currency::parse(QStringLiteral("-999999999999.99")).value();
-const Currency kAmountMax = Currency::parse(QStringLiteral("999999999999.99")).value();
+const Currency kCHNPublicLiabAmountMin = Currency::parse(QStringLiteral("-999999999999.99")).value();
+const Currency kCHNPublicLiabAmountMax = Currency::parse(QStringLiteral("999999999999.99")).value();
 
-void showTotal(F& s) { s.txtTotalPrem->setValue(gobjCasSect->sumUpPremium(2)); }
+void cHNPublicLiabShowTotal(CHNPublicLiabF& s) { s.txtTotalPrem->setValue(gobjCasSect->sumUpPremium(2)); }
 
-void rowLine(qint32 message, int row) {
-    AddValidationMessage(GetMessageText(message) + u' ' + QString::number(row) + u' ' + GetMessageText(kMsgOfRow));
+void cHNPublicLiabRowLine(qint32 message, int row) {
+    AddValidationMessage(GetMessageText(message) + u' ' + QString::number(row) + u' ' + GetMessageText(kCHNPublicLiabMsgOfRow));
 }
 
 }  // namespace
 
-bool SetupPublicLiabGrid(F& s) {
+bool SetupPublicLiabGrid(CHNPublicLiabF& s) {
     forms::Grid* g = s.sprdGenLiab;
     modCHNCasualtyDtls_cr::CasSetupGrid(g, {{"Operations", 142013, 18.5},
                                             {"For any one accident", 142014, 13.88},
@@ -48,35 +47,35 @@ bool SetupPublicLiabGrid(F& s) {
     return true;
 }
 
-bool AddPublicLiabRow(F& s) {
+bool AddPublicLiabRow(CHNPublicLiabF& s) {
     forms::Grid* g = s.sprdGenLiab;
     g->setMaxRows(g->MaxRows() + 1);
     const int row = g->MaxRows();
     g->setRow(row);
     gobjCasSect->addDtl(std::make_shared<clsCHNCasDtl>());
-    g->setCellType(row, F::kColOperations, forms::Grid::CellTypeEdit);
-    g->setTypeMaxEditLen(row, F::kColOperations, 250);
-    for (int col = F::kColOccurrence; col <= F::kColDeductible; ++col) {
+    g->setCellType(row, CHNPublicLiabF::kColOperations, forms::Grid::CellTypeEdit);
+    g->setTypeMaxEditLen(row, CHNPublicLiabF::kColOperations, 250);
+    for (int col = CHNPublicLiabF::kColOccurrence; col <= CHNPublicLiabF::kColDeductible; ++col) {
         g->setCellType(row, col, forms::Grid::CellTypeFloat);
-        g->setTypeFloat(row, col, {2, kAmountMin, kAmountMax, true});
+        g->setTypeFloat(row, col, {2, kCHNPublicLiabAmountMin, kCHNPublicLiabAmountMax, true});
         g->setCellHAlign(row, col, forms::Grid::HAlignRight);
     }
-    g->setCellType(row, F::kColDedType, forms::Grid::CellTypeComboBox);
-    g->setTypeComboBoxList(row, F::kColDedType, modCHNCasualtyDtls_cr::CasGridComboList(gcolCasCovOrDedTypes, true));
-    for (int col : {int(F::kColOperations), int(F::kColPremium)}) {
+    g->setCellType(row, CHNPublicLiabF::kColDedType, forms::Grid::CellTypeComboBox);
+    g->setTypeComboBoxList(row, CHNPublicLiabF::kColDedType, modCHNCasualtyDtls_cr::CasGridComboList(gcolCasCovOrDedTypes, true));
+    for (int col : {int(CHNPublicLiabF::kColOperations), int(CHNPublicLiabF::kColPremium)}) {
         if (modCHNCasualtyDtls_cr::CasViewOnly()) g->clearCellBackColor(row, col);
         else g->setCellBackColor(row, col, forms::kColorYellow);
     }
     return true;
 }
 
-bool DeletePublicLiabRow(F& s) {
+bool DeletePublicLiabRow(CHNPublicLiabF& s) {
     if (modCHNCasualtyDtls_cr::CasDeleteActiveRow(s.sprdGenLiab, [](int row) { gobjCasSect->removeDtl(row); }))
-        showTotal(s);
+        cHNPublicLiabShowTotal(s);
     return true;
 }
 
-bool PublicLiabGridChange(F& s, int col, int row) {
+bool PublicLiabGridChange(CHNPublicLiabF& s, int col, int row) {
     if (row < 1 || col < 1) return false;
     forms::Grid* g = s.sprdGenLiab;
     g->SetActiveCell(col, row);
@@ -84,53 +83,53 @@ bool PublicLiabGridChange(F& s, int col, int row) {
     const QString cell = g->TextMatrix(row, col);
     // A cleared amount cell is 0.
     switch (col) {
-        case F::kColOperations: d->operTxt = cell; break;
-        case F::kColOccurrence: d->occLiabAmt = ShownAmountOf(cell); break;
-        case F::kColAggregate: d->aggLiabAmt = ShownAmountOf(cell); break;
-        case F::kColPremium: d->premAmt = ShownAmountOf(cell); break;
-        case F::kColDeductible: d->dedAmt = ShownAmountOf(cell); break;
-        case F::kColDedType:
+        case CHNPublicLiabF::kColOperations: d->operTxt = cell; break;
+        case CHNPublicLiabF::kColOccurrence: d->occLiabAmt = ShownAmountOf(cell); break;
+        case CHNPublicLiabF::kColAggregate: d->aggLiabAmt = ShownAmountOf(cell); break;
+        case CHNPublicLiabF::kColPremium: d->premAmt = ShownAmountOf(cell); break;
+        case CHNPublicLiabF::kColDeductible: d->dedAmt = ShownAmountOf(cell); break;
+        case CHNPublicLiabF::kColDedType:
             d->dedTypeCd = modCHNCasualtyDtls_cr::CasGridEntryCode(gcolCasCovOrDedTypes, g->TypeComboBoxCurSel(row, col), true);
             break;
         default: break;
     }
-    showTotal(s);
+    cHNPublicLiabShowTotal(s);
     return true;
 }
 
-bool LoadPublicLiabDefaults(F& s) {
+bool LoadPublicLiabDefaults(CHNPublicLiabF& s) {
     modCHNCasualtyDtls_cr::LoadCasProdType(s);
     s.AddDetailRow();
     return true;
 }
 
-bool ShowPublicLiabSavedValues(F& s) {
+bool ShowPublicLiabSavedValues(CHNPublicLiabF& s) {
     const clsCHNCasSect& sect = *gobjCasSect;
     forms::Grid* g = s.sprdGenLiab;
     for (int n = 1; n <= sect.detailObjCount(); ++n) {
         const CasDtl d = sect.getDtlObjAt(n);
-        g->setTextMatrix(n, F::kColOperations, d->operTxt);
-        g->setTextMatrix(n, F::kColOccurrence, d->occLiabAmt.toText(2));
-        g->setTextMatrix(n, F::kColAggregate, d->aggLiabAmt.toText(2));
-        g->setTextMatrix(n, F::kColPremium, d->premAmt.toText(2));
-        g->setTextMatrix(n, F::kColDeductible, d->dedAmt.toText(2));
-        modCHNCasualtyDtls_cr::CasShowGridCode(g, n, F::kColDedType, gcolCasCovOrDedTypes, d->dedTypeCd, true);
+        g->setTextMatrix(n, CHNPublicLiabF::kColOperations, d->operTxt);
+        g->setTextMatrix(n, CHNPublicLiabF::kColOccurrence, d->occLiabAmt.toText(2));
+        g->setTextMatrix(n, CHNPublicLiabF::kColAggregate, d->aggLiabAmt.toText(2));
+        g->setTextMatrix(n, CHNPublicLiabF::kColPremium, d->premAmt.toText(2));
+        g->setTextMatrix(n, CHNPublicLiabF::kColDeductible, d->dedAmt.toText(2));
+        modCHNCasualtyDtls_cr::CasShowGridCode(g, n, CHNPublicLiabF::kColDedType, gcolCasCovOrDedTypes, d->dedTypeCd, true);
     }
-    showTotal(s);
+    cHNPublicLiabShowTotal(s);
     return true;
 }
 
-bool ValidatePublicLiabFields(F& s) {
+bool ValidatePublicLiabFields(CHNPublicLiabF& s) {
     ClearValidationList();
     LoadValidForm()->cmdSave->setVisible(false);
     forms::Grid* g = s.sprdGenLiab;
     for (int n = 1; n <= g->MaxRows(); ++n) {
         // Blanks are operations typed: only an empty cell asks.
-        if (g->TextMatrix(n, F::kColOperations).isEmpty()) rowLine(kMsgNoOperations, n);
-        const QString premium = TrimBlanks(g->TextMatrix(n, F::kColPremium));
-        if (premium.isEmpty() || ShownAmountOf(premium).isZero()) rowLine(kMsgNoPremium, n);
+        if (g->TextMatrix(n, CHNPublicLiabF::kColOperations).isEmpty()) cHNPublicLiabRowLine(kMsgNoOperations, n);
+        const QString premium = TrimBlanks(g->TextMatrix(n, CHNPublicLiabF::kColPremium));
+        if (premium.isEmpty() || ShownAmountOf(premium).isZero()) cHNPublicLiabRowLine(kCHNPublicLiabMsgNoPremium, n);
     }
-    if (g->MaxRows() < 1) AddValidationMessage(GetMessageText(kMsgNoRows));
+    if (g->MaxRows() < 1) AddValidationMessage(GetMessageText(kCHNPublicLiabMsgNoRows));
     return true;
 }
 

@@ -50,7 +50,6 @@ const QString kDefaultRelationship = QStringLiteral("001");
 using F = frmCHNCBUDetails;
 
 qint32 mandatoryColour() { return F::viewOnly() ? kWhite : kYellow; }
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
 QString number(qint64 n) { return QString::number(n); }
 // A whole number of a box or cell; 0 for an empty text or one that is no number.
 qint16 wholeNumber(const QString& t) { return TrimBlanks(t).toShort(); }
@@ -63,8 +62,8 @@ QString descriptionsJoined(const RefTabPairs& pairs) {
 
 // The WIP and policy key of every CBU call, then the location and the section's object number.
 QStringList policyKey(const F& s) {
-    return {text(gstrRefNo),        text(gstrWipIterNo), text(gstrPolicyIssOffCd), text(gstrPolicyNo),
-            number(glCertNo),       text(gstrRenewalCertNo), number(glEndorNo),    number(s.mRow.LocNo),
+    return {SqlText(gstrRefNo),        SqlText(gstrWipIterNo), SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo),
+            number(glCertNo),       SqlText(gstrRenewalCertNo), number(glEndorNo),    number(s.mRow.LocNo),
             number(s.mRow.SectNo)};
 }
 
@@ -88,9 +87,9 @@ Currency amountOf(const QString& t) { return Currency::parse(TrimBlanks(t)).valu
 // The limits rows of the section code as "01", of one package type or ('') all.
 QVector<QStringList> limitRows(const F& s, const QString& type) {
     QVector<QStringList> rows;
-    ReadCommandRows(QStringLiteral("exec CL_CHN_CBULOL_PRS ") + text(gstrRefNo) + QStringLiteral(", ") + text(gstrWipIterNo) + QStringLiteral(", ") +
-                        text(QString::number(s.section()).rightJustified(2, u'0')) + QStringLiteral(", ") +
-                        (type.isEmpty() ? QStringLiteral("''") : text(type)) + QStringLiteral(", ") + number(s.mRow.LocNo),
+    ReadCommandRows(QStringLiteral("exec CL_CHN_CBULOL_PRS ") + SqlText(gstrRefNo) + QStringLiteral(", ") + SqlText(gstrWipIterNo) + QStringLiteral(", ") +
+                        SqlText(QString::number(s.section()).rightJustified(2, u'0')) + QStringLiteral(", ") +
+                        (type.isEmpty() ? QStringLiteral("''") : SqlText(type)) + QStringLiteral(", ") + number(s.mRow.LocNo),
                     &rows);
     return rows;
 }
@@ -513,8 +512,8 @@ bool SaveCbuDetails(F& s) {
         return false;
     };
     const QStringList key = policyKey(s);
-    const QString place = (QStringList{text(gstrRefNo), text(gstrWipIterNo), key[7], key[8]}).join(u", ");
-    const QString audit = text(gstrSrcSysID) + QStringLiteral(", ") + text(gstrEnsureUserID);
+    const QString place = (QStringList{SqlText(gstrRefNo), SqlText(gstrWipIterNo), key[7], key[8]}).join(u", ");
+    const QString audit = SqlText(gstrSrcSysID) + QStringLiteral(", ") + SqlText(gstrEnsureUserID);
     const auto call = [](const char* procedure, const QStringList& args) {
         return QStringLiteral("exec %1 ").arg(QLatin1String(procedure)) + args.join(QStringLiteral(", "));
     };
@@ -522,12 +521,12 @@ bool SaveCbuDetails(F& s) {
     SaveTransaction unit;
     if (!unit.begun()) return false;
     for (int n = 1; n <= cbu.getDelColPkgSize(); ++n)
-        if (!RunSaveStep(call("CL_CHN_TPCBUPKGW_PRD", {place, number(cbu.getDelPkg(n)->pkgNo), text(gstrAppMode)})))
+        if (!RunSaveStep(call("CL_CHN_TPCBUPKGW_PRD", {place, number(cbu.getDelPkg(n)->pkgNo), SqlText(gstrAppMode)})))
             return restore();
     for (int n = 1; n <= cbu.getColPkgSize(); ++n) {
         const CbuPkg pkg = cbu.getPkg(n);
         QVector<QStringList> rows;
-        if (!RunSaveStep(call("CL_CHN_TPCBUPKGW_PRI", key + QStringList{number(pkg->pkgNo), text(pkg->pkgTypeCd),
+        if (!RunSaveStep(call("CL_CHN_TPCBUPKGW_PRI", key + QStringList{number(pkg->pkgNo), SqlText(pkg->pkgTypeCd),
                                                                         number(pkg->unitCnt), audit}),
                          &rows))
             return restore();
@@ -544,24 +543,24 @@ bool SaveCbuDetails(F& s) {
         if (code == 3) pkg->LOL = pkg->LOL * sect.rentalIndemnityPd;
     }
     if ((code == 1 || code == 3) &&
-        !RunSaveStep(call("CL_CHN_TPCBUSECTW_PRI", key + QStringList{text(sect.constructionCd), text(sect.hazardGradeCd),
+        !RunSaveStep(call("CL_CHN_TPCBUSECTW_PRI", key + QStringList{SqlText(sect.constructionCd), SqlText(sect.hazardGradeCd),
                                                                      number(sect.wklyIndemnityPd),
                                                                      number(sect.rentalIndemnityPd), audit})))
         return restore();
     if (code == 6) {
         for (int n = 1; n <= cbu.getDelColPerSize(); ++n)
             if (!RunSaveStep(
-                    call("CL_CHN_TPCBUPERW_PRD", {place, number(cbu.getDelPer(n)->breakdownNo), text(gstrAppMode)})))
+                    call("CL_CHN_TPCBUPERW_PRD", {place, number(cbu.getDelPer(n)->breakdownNo), SqlText(gstrAppMode)})))
                 return restore();
         for (int n = 1; n <= cbu.getColPerSize(); ++n) {
             const CbuPer per = cbu.getPer(n);
             QVector<QStringList> rows;
             if (!RunSaveStep(call("CL_CHN_TPCBUPERW_PRI",
-                                  key + QStringList{number(per->breakdownNo), text(per->insuredName),
-                                                    text(per->insuredID), number(per->assuredAgeCnt),
-                                                    text(per->jobTxt), text(per->beneficiaryName),
-                                                    text(per->beneficiaryID), text(per->relationshipCd),
-                                                    text(per->notesTxt), audit}),
+                                  key + QStringList{number(per->breakdownNo), SqlText(per->insuredName),
+                                                    SqlText(per->insuredID), number(per->assuredAgeCnt),
+                                                    SqlText(per->jobTxt), SqlText(per->beneficiaryName),
+                                                    SqlText(per->beneficiaryID), SqlText(per->relationshipCd),
+                                                    SqlText(per->notesTxt), audit}),
                              &rows))
                 return restore();
             if (!rows.isEmpty()) per->breakdownNo = wholeNumber(rows.last().value(0));

@@ -23,7 +23,7 @@ frmCHNCBUUnits::frmCHNCBUUnits(QWidget* parent) : QDialog(parent) {
 }
 
 void frmCHNCBUUnits::QueryUnload(bool& cancel, int unloadMode) {
-    if (unloadMode == forms::vbFormControlMenu && !CancelConfirmed()) cancel = true;
+    if (unloadMode == forms::vbFormControlMenu && !modCHNCBUUNits_cr::CancelConfirmed()) cancel = true;
 }
 
 }  // namespace koru

@@ -23,7 +23,7 @@ void frmCHNSpecialtyProd::LoadExposure() { forms::RunEvent({}, [this] { return L
 void frmCHNSpecialtyProd::LoadPrimaryExcess() { forms::RunEvent({}, [this] { return LoadPrimaryExcess_Core(*this); }); }
 
 void frmCHNSpecialtyProd::QueryUnload(bool& cancel, int unloadMode) {
-    if (unloadMode == forms::vbFormControlMenu && !CancelConfirmed()) cancel = true;
+    if (unloadMode == forms::vbFormControlMenu && !modCHNSpecialtyProduct_cr::CancelConfirmed()) cancel = true;
 }
 
 }  // namespace koru

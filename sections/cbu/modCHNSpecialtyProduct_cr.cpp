@@ -22,17 +22,16 @@ namespace koru::modCHNSpecialtyProduct_cr {
 
 namespace {
 
-constexpr qint32 kMsgCancel = 1752;
+constexpr qint32 kModCHNSpecialtyProductMsgCancel = 1752;
 constexpr qint32 kMsgNoNatureOfBusiness = 12154;
 constexpr qint32 kMsgNoLimitOfLiability = 12156;
 constexpr qint32 kMsgSaved = 12179;
-constexpr qint32 kYellow = 0x00FFFF;
+constexpr qint32 kModCHNSpecialtyProductYellow = 0x00FFFF;
 // The product type whose nature of business presets a new section.
 const QString kSpecialtyProductType = QStringLiteral("08");
 
 using F = frmCHNSpecialtyProd;
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
 QString number(qint64 n) { return QString::number(n); }
 
 // The code of the drop-down's choice, or empty text while it has none.
@@ -44,8 +43,8 @@ QString chosenCode(const QComboBox* combo, const RefTabPairs& pairs) {
 // The nature of business of the product's type: the last row that has one.
 QString presetNatureOfBusiness() {
     QString preset;
-    const QString command = QStringLiteral("EXEC CL_CHN_SELECT_CASPRODTYPE ") + text(gstrRefNo) + QStringLiteral(", ") +
-                            text(gstrWipIterNo) + QStringLiteral(", ") + text(kSpecialtyProductType);
+    const QString command = QStringLiteral("EXEC CL_CHN_SELECT_CASPRODTYPE ") + SqlText(gstrRefNo) + QStringLiteral(", ") +
+                            SqlText(gstrWipIterNo) + QStringLiteral(", ") + SqlText(kSpecialtyProductType);
     if (ExecuteSQLCommand(command) != 1 || SqlResults(giDBConn) != dbclient::SUCCEED) return preset;
     for (int rc = SqlNextRow(giDBConn); rc != dbclient::NO_MORE_ROWS && rc != dbclient::FAIL; rc = SqlNextRow(giDBConn))
         if (const QString code = TrimBlanks(SqlData(giDBConn, 2)); !code.isEmpty()) preset = code;
@@ -58,11 +57,11 @@ QStringList storedRecord(const F& s) {
     const QString place = number(s.mRow.LocNo) + QStringLiteral(", ") + number(s.mRow.SectNo);
     const QString command =
         gstrAppMode == u"QS"
-            ? QStringLiteral("execute CL_CHN_TPSPCLSECT_ENQ ") + text(gstrPolicyIssOffCd) + QStringLiteral(", ") +
-                  text(gstrPolicyNo) + QStringLiteral(", ") + number(glCertNo) + QStringLiteral(", ") +
-                  text(gstrRenewalCertNo) + QStringLiteral(", ") + number(glEndorNo) + QStringLiteral(", ") + place
-            : QStringLiteral("execute CL_CHN_TPSPCLSECT_PRS ") + text(gstrRefNo) + QStringLiteral(", ") +
-                  text(gstrWipIterNo) + QStringLiteral(", ") + place;
+            ? QStringLiteral("execute CL_CHN_TPSPCLSECT_ENQ ") + SqlText(gstrPolicyIssOffCd) + QStringLiteral(", ") +
+                  SqlText(gstrPolicyNo) + QStringLiteral(", ") + number(glCertNo) + QStringLiteral(", ") +
+                  SqlText(gstrRenewalCertNo) + QStringLiteral(", ") + number(glEndorNo) + QStringLiteral(", ") + place
+            : QStringLiteral("execute CL_CHN_TPSPCLSECT_PRS ") + SqlText(gstrRefNo) + QStringLiteral(", ") +
+                  SqlText(gstrWipIterNo) + QStringLiteral(", ") + place;
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows) || rows.isEmpty()) return {};
     QStringList record;
@@ -79,7 +78,7 @@ bool ViewOnly() {
 
 bool CancelConfirmed() {
     if (gstrAppMode == u"QS" || gstrAppMode == u"XS" || gstrAppMode == u"PS") return true;
-    if (forms::MsgBox(GetMessageText(kMsgCancel), forms::vbQuestion | forms::vbYesNo) == forms::vbYes) return true;
+    if (forms::MsgBox(GetMessageText(kModCHNSpecialtyProductMsgCancel), forms::vbQuestion | forms::vbYesNo) == forms::vbYes) return true;
     forms::setMousePointer(forms::vbDefault);
     return false;
 }
@@ -115,8 +114,8 @@ bool Form_Load_Core(F& s) {
         SelectRefTabCode(s.cmbPrimaryExcess, s.colPrimaryExcess, s.mstrCurrentPrimaryExcess);
         s.txtNoOfEmployees->setText(s.mstrCurrentNoOfEmployees);
     }
-    forms::setBackColor(s.cmbNatureOfBusiness, kYellow);
-    forms::setBackColor(s.cmbLimitOfLiability, kYellow);
+    forms::setBackColor(s.cmbNatureOfBusiness, kModCHNSpecialtyProductYellow);
+    forms::setBackColor(s.cmbLimitOfLiability, kModCHNSpecialtyProductYellow);
     if (ViewOnly()) {
         SetFormReadOnly(&s);
         s.cmdOK->setEnabled(false);
@@ -156,23 +155,23 @@ bool cmdOK_Click_Core(F& s) {
     }
     if (const qint16 code = GridMarkRiskChanged(s.mRow.Row); code != 0)
         throw RuntimeError(code, QStringLiteral("The section could not be marked for rating."));
-    const QStringList args{text(gstrRefNo),
-                           text(gstrWipIterNo),
-                           text(gstrPolicyIssOffCd),
-                           text(gstrPolicyNo),
+    const QStringList args{SqlText(gstrRefNo),
+                           SqlText(gstrWipIterNo),
+                           SqlText(gstrPolicyIssOffCd),
+                           SqlText(gstrPolicyNo),
                            number(glCertNo),
-                           text(gstrRenewalCertNo),
+                           SqlText(gstrRenewalCertNo),
                            number(glEndorNo),
                            number(s.mRow.LocNo),
                            number(s.mRow.SectNo),
-                           text(chosenCode(s.cmbNatureOfBusiness, s.colNatureOfBusiness)),
-                           text(chosenCode(s.cmbLimitOfLiability, s.colLimitOfLiability)),
-                           exposure.isEmpty() ? QStringLiteral("''") : text(exposure),
-                           primaryExcess.isEmpty() ? QStringLiteral("''") : text(primaryExcess),
+                           SqlText(chosenCode(s.cmbNatureOfBusiness, s.colNatureOfBusiness)),
+                           SqlText(chosenCode(s.cmbLimitOfLiability, s.colLimitOfLiability)),
+                           exposure.isEmpty() ? QStringLiteral("''") : SqlText(exposure),
+                           primaryExcess.isEmpty() ? QStringLiteral("''") : SqlText(primaryExcess),
                            SQL_FormatValue(s.txtNoOfEmployees->text(), 2),
-                           text(QStringLiteral("N")),
-                           text(gstrSrcSysID),
-                           text(gstrLoginID)};
+                           SqlText(QStringLiteral("N")),
+                           SqlText(gstrSrcSysID),
+                           SqlText(gstrLoginID)};
     // Saved is said only of a record the server took; a refusal, shown by the command layer, keeps
     // the screen open with the user's choices.
     if (!SendCommandAccepted(QStringLiteral("execute CL_CHN_TPSPCLSECT_PRI ") + args.join(QStringLiteral(", "))))

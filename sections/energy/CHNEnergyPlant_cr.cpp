@@ -23,12 +23,12 @@
 #include <QListWidget>
 
 #include <functional>
+#include "sections/energy/energy_constants.h"
 
 namespace koru::CHNEnergyProducts_cr {
 
 namespace {
 
-constexpr qint32 kMsgYearIncomplete = 2136;
 constexpr qint32 kMsgNoConstruction = 12077;
 constexpr qint32 kMsgNoProtection = 12079;
 constexpr qint32 kMsgNoEquipmentType = 12080;

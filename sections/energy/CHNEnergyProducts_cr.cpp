@@ -31,6 +31,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include "sections/energy/energy_constants.h"
 
 namespace koru::CHNEnergyProducts_cr {
 
@@ -44,7 +45,6 @@ constexpr qint32 kMsgMflOver100 = 12074;
 constexpr qint32 kMsgPmlOver100 = 12075;
 constexpr qint32 kMsgNoPairedPolicy = 12062;
 constexpr qint32 kMsgLeaveScreen = 1752;
-constexpr qint32 kMsgYearIncomplete = 2136;
 
 bool enquiry() { return gstrAppMode == u"QS"; }
 
@@ -59,7 +59,6 @@ void showPercent(forms::AmountEdit* box, const QString& text) {
 void setAmount(forms::AmountEdit* amount, const forms::AmountEdit* total, const forms::AmountEdit* pct) {
     amount->setValue(pct->Value() * total->Value() / 100);
 }
-
 
 void beginPickListCall(const QString& procedure) {
     SP_Begin(procedure);
@@ -151,7 +150,6 @@ void LoadKeyLocationAndTSI(const EnergyControls& c) {
     forms::setValue(c.chkKeyLocation, IsKeyLocation() == u"1" ? 1 : 0);
     c.numTSI->setValue(GetSectionTSI());
 }
-
 
 bool LoadEnergyRow(const EnergyControls& c, const std::function<void(const QStringList& row)>& screenColumns) {
     BeginChinaSectionRead(QStringLiteral("CL_CHN_GET_TPPRPTY_CHN"), qint16(gGridRow.LocNo));

@@ -75,8 +75,6 @@ const std::vector<Column>& surveyColumns() {
     return columns;
 }
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-
 QString column(const QStringList& row, int n) {
     const QString v = row.value(n);
     return v.trimmed() == u"NULL" ? QString() : v;
@@ -96,10 +94,10 @@ QWidget* control(frmCHNEngrSurveyDetail& s, const char* name) {
 
 QString readCommand(const QString& location) {
     if (gstrAppMode == u"QS")
-        return "Exec CL_CHN_ENGR_SURVEY_ENQ " + text(gstrPolicyNo) + ", " + QString::number(glCertNo) + ", " +
-               text(gstrRenewalCertNo) + ", " + QString::number(glEndorNo) + ", " + text(gstrPolicyIssOffCd) + ", " +
+        return "Exec CL_CHN_ENGR_SURVEY_ENQ " + SqlText(gstrPolicyNo) + ", " + QString::number(glCertNo) + ", " +
+               SqlText(gstrRenewalCertNo) + ", " + QString::number(glEndorNo) + ", " + SqlText(gstrPolicyIssOffCd) + ", " +
                location;
-    return "Exec CL_CHN_ENGR_SURVEY_PRS " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " + location;
+    return "Exec CL_CHN_ENGR_SURVEY_PRS " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " + location;
 }
 
 QString joined(std::initializer_list<QString> parts) {
@@ -217,7 +215,7 @@ bool sPopulateData_Core(frmCHNEngrSurveyDetail& s) {
 }
 
 bool sSaveData_Core(frmCHNEngrSurveyDetail& s) {
-    QStringList values{text(gstrRefNo), text(gstrWipIterNo), SQL_FormatValue(s.mstrLocationNo, 2)};
+    QStringList values{SqlText(gstrRefNo), SqlText(gstrWipIterNo), SQL_FormatValue(s.mstrLocationNo, 2)};
     for (const Column& c : surveyColumns()) {
         QWidget* w = control(s, c.control);
         switch (c.kind) {
@@ -231,7 +229,7 @@ bool sSaveData_Core(frmCHNEngrSurveyDetail& s) {
         }
         case Kind::Action:
         case Kind::BiType:
-            values << text(chosenCode(static_cast<QComboBox*>(w)));
+            values << SqlText(chosenCode(static_cast<QComboBox*>(w)));
             break;
         case Kind::Amount:
             values << SQL_FormatValue(static_cast<QLineEdit*>(w)->text(), 3);
@@ -240,10 +238,10 @@ bool sSaveData_Core(frmCHNEngrSurveyDetail& s) {
             values << SQL_FormatValue(static_cast<QLineEdit*>(w)->text(), 2);
             break;
         default:
-            values << text(static_cast<QLineEdit*>(w)->text());
+            values << SqlText(static_cast<QLineEdit*>(w)->text());
         }
     }
-    values << text(gstrSrcSysID) << text(gstrLoginID);
+    values << SqlText(gstrSrcSysID) << SqlText(gstrLoginID);
     forms::HourglassPointer hourglass;
     return SendCommandAccepted("Exec CL_CHN_ENGR_SURVEY_PRI " + values.join(QStringLiteral(", ")));
 }

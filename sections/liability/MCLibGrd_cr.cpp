@@ -21,12 +21,11 @@ namespace koru::MCLibGrd_cr {
 
 namespace {
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
 QString digits(qint64 v) { return QString::number(v); }
 QString padded(qint64 v, int width) { return QStringLiteral("%1").arg(v, width, 10, QChar(u'0')); }
 
 // Enquiry, an issued copy, a cancellation, or an endorsement that changes no cover.
-bool viewOnly() {
+bool mCLibGrdViewOnly() {
     const QString letter = gstrAppMode.left(1).toUpper();
     const QString change = TrimBlanks(gstrEndtTypeCd);
     return letter == u"Q" || letter == u"O" || letter == u"X" ||
@@ -35,7 +34,7 @@ bool viewOnly() {
 
 // The casualty row in work of the row's risk, or of its section (risk 0).
 QString readCommand(qint64 risk) {
-    return "EXEC cl_cr_tpcasltyw_prs " + QStringList{text(gstrRefNo), text(gstrWipIterNo), padded(gGridRow.LocNo, 2),
+    return "EXEC cl_cr_tpcasltyw_prs " + QStringList{SqlText(gstrRefNo), SqlText(gstrWipIterNo), padded(gGridRow.LocNo, 2),
                                                      digits(gGridRow.SectNo), digits(risk)}
                                              .join(QStringLiteral(" , "));
 }
@@ -49,7 +48,7 @@ bool frmMoneyLiabGuardDetail_Form_Load_Core(frmMoneyLiabGuardDetail& s) {
     CenterForm(&s);
     s.Loaddata();
     s.setWindowTitle(TranslateLabel(QStringLiteral("M and C Liability Insurance")));
-    if (viewOnly()) {
+    if (mCLibGrdViewOnly()) {
         SetFormReadOnly(&s);
         s.cmdCancel->setEnabled(true);
         s.cmdOK->setEnabled(false);
@@ -78,29 +77,29 @@ bool frmMoneyLiabGuardDetail_cmdOK_Click_Core(frmMoneyLiabGuardDetail& s) {
         // The amount as the box reads it exactly (a blank box is 0), as a plain literal whatever
         // marks the workstation uses.
         const QString value = s.txtTotalContractVal->Value().toText(2, u'.', QChar(), false);
-        const QStringList v{text(gstrRefNo),
-                            text(gstrWipIterNo),
+        const QStringList v{SqlText(gstrRefNo),
+                            SqlText(gstrWipIterNo),
                             digits(gGridRow.LocNo),
-                            text(padded(gGridRow.SectCd, 2)),
+                            SqlText(padded(gGridRow.SectCd, 2)),
                             digits(gGridRow.RiskNo),
-                            text(padded(gGridRow.RiskCd, 5)),
-                            text(gstrPolicyIssOffCd),
+                            SqlText(padded(gGridRow.RiskCd, 5)),
+                            SqlText(gstrPolicyIssOffCd),
                             digits(gGridRow.SectNo),
                             digits(gGridRow.CovNo),
-                            text(padded(gGridRow.CovCd, 5)),
-                            text(gstrSrcSysID),
-                            text(gstrEnsureUserID),
-                            text(gstrPolicyNo),
+                            SqlText(padded(gGridRow.CovCd, 5)),
+                            SqlText(gstrSrcSysID),
+                            SqlText(gstrEnsureUserID),
+                            SqlText(gstrPolicyNo),
                             digits(glCertNo),
-                            text(gstrRenewalCertNo),
+                            SqlText(gstrRenewalCertNo),
                             digits(glEndorNo),
-                            text(gstrAppMode),
-                            text(gstrRefGroupCd),
+                            SqlText(gstrAppMode),
+                            SqlText(gstrRefGroupCd),
                             SQL_FormatValue(gvProdEffDt, 4),
                             value,
-                            text(QString()),
+                            SqlText(QString()),
                             QStringLiteral("0"),
-                            text(QStringLiteral("Y"))};
+                            SqlText(QStringLiteral("Y"))};
         {
             forms::HourglassPointer hourglass;
             // Refused, the server has said why: the screen stays with the value typed.

@@ -81,7 +81,7 @@ bool frmLiabDetail::InsertTPOL3W() {
 }
 
 void frmLiabDetail::QueryUnload(bool& cancel, int unloadMode) {
-    if (unloadMode == forms::vbFormControlMenu && !CancelConfirmed()) cancel = true;
+    if (unloadMode == forms::vbFormControlMenu && !liabdetl_cr::CancelConfirmed()) cancel = true;
 }
 
 void frmLiabDetail::reject() { cmdCancel->click(); }

@@ -37,14 +37,11 @@ const QString kBranchList = QStringLiteral("CASUALTY-PROFESSION-STAT-CODE");
 const QString kTariffList = QStringLiteral("GERMAN-TARRIFF-CODE");
 const QString kClassList = QStringLiteral("CAS-WAGNIS-CODE");
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(const QString& v) { return SQL_FormatValue(v, 2); }
-
 QString majorLine() { return TrimBlanks(gstrMajorlineCd); }
 bool branchOffered() { return majorLine() == u"03" || majorLine() == u"19"; }
 
 // Enquiry, a cancellation, or an endorsement that changes no cover: the codes are shown only.
-bool viewOnly() {
+bool liabcovViewOnly() {
     const QString letter = gstrAppMode.left(1).toUpper();
     const QString change = TrimBlanks(gstrEndtTypeCd);
     return letter == u"Q" || letter == u"X" || (letter == u"E" && (change == u"80" || change == u"81"));
@@ -88,7 +85,7 @@ bool frmliabcov_Form_Load_Core(frmliabcov& s) {
     s.RiskCd = QString::number(gGridRow.RiskNo);
     s.CovCd = QString::number(gGridRow.CovNo);
     s.GetDefaultdata();
-    if (viewOnly()) {
+    if (liabcovViewOnly()) {
         SetFormReadOnly(&s);
         s.CmdCancel->setEnabled(true);
         s.CmdOk->setEnabled(true);
@@ -98,13 +95,13 @@ bool frmliabcov_Form_Load_Core(frmliabcov& s) {
 }
 
 bool frmliabcov_GetDefaultdata_Core(frmliabcov& s) {
-    const QString objects = number(s.SectCd) + ", " + number(s.RiskCd) + ", " + number(s.CovCd);
+    const QString objects = SqlNumber(s.SectCd) + ", " + SqlNumber(s.RiskCd) + ", " + SqlNumber(s.CovCd);
     const QString read =
         gstrAppMode.left(1).toUpper() == u"Q"
-            ? "EXEC cl_cr_tcovextn_enq_prs " + text(gstrPolicyIssOffCd) + ", " + text(gstrPolicyNo) + ", " +
-                  number(QString::number(glCertNo)) + ", " + text(gstrRenewalCertNo) + ", " +
-                  number(QString::number(glEndorNo)) + ", " + objects
-            : "EXEC cl_cr_tcovextnw_prs " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " + objects;
+            ? "EXEC cl_cr_tcovextn_enq_prs " + SqlText(gstrPolicyIssOffCd) + ", " + SqlText(gstrPolicyNo) + ", " +
+                  SqlNumber(QString::number(glCertNo)) + ", " + SqlText(gstrRenewalCertNo) + ", " +
+                  SqlNumber(QString::number(glEndorNo)) + ", " + objects
+            : "EXEC cl_cr_tcovextnw_prs " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " + objects;
     QVector<QStringList> rows;
     if (!ReadCommandRows(read, &rows)) return true;
     for (const QStringList& r : rows) {
@@ -149,7 +146,7 @@ bool frmliabcov_cbotariffcode_Click_Core(frmliabcov& s) {
 }
 
 bool frmliabcov_cmdOK_Click_Core(frmliabcov& s) {
-    if (viewOnly()) {
+    if (liabcovViewOnly()) {
         forms::Unload(&s);
         return true;
     }
@@ -160,17 +157,17 @@ bool frmliabcov_cmdOK_Click_Core(frmliabcov& s) {
         ShowValidationList();
         return true;
     }
-    QStringList v{text(gstrRefNo),        text(gstrWipIterNo),     text(gstrPolicyIssOffCd),
-                  text(gstrPolicyNo),     number(QString::number(glCertNo)), text(gstrRenewalCertNo),
-                  number(QString::number(glEndorNo)), number(s.LocNo), number(s.SectCd),
-                  number(s.RiskCd),       number(s.CovCd)};
+    QStringList v{SqlText(gstrRefNo),        SqlText(gstrWipIterNo),     SqlText(gstrPolicyIssOffCd),
+                  SqlText(gstrPolicyNo),     SqlNumber(QString::number(glCertNo)), SqlText(gstrRenewalCertNo),
+                  SqlNumber(QString::number(glEndorNo)), SqlNumber(s.LocNo), SqlNumber(s.SectCd),
+                  SqlNumber(s.RiskCd),       SqlNumber(s.CovCd)};
     for (int i = 12; i <= 37; ++i) {
-        if (i == 14) v << text(chosenTariff(s));
+        if (i == 14) v << SqlText(chosenTariff(s));
         else if (i == 16) v << SQL_FormatValue(QStringLiteral("0"), 3);
-        else if (i == 20) v << text(chosenBranch(s));
-        else if (i == 26) v << text(chosenClass(s));
-        else if (i == 32) v << text(gstrAppMode);
-        else v << text(QString());
+        else if (i == 20) v << SqlText(chosenBranch(s));
+        else if (i == 26) v << SqlText(chosenClass(s));
+        else if (i == 32) v << SqlText(gstrAppMode);
+        else v << SqlText(QString());
     }
     {
         forms::HourglassPointer hourglass;

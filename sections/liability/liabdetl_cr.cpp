@@ -37,7 +37,7 @@ namespace koru::liabdetl_cr {
 namespace {
 
 constexpr qint32 kMsgExposureAboveLimit = 2154;
-constexpr qint32 kMsgCancel = 1752;
+constexpr qint32 kLiabdetlMsgCancel = 1752;
 constexpr qint16 kKeyEnter = 13;
 constexpr qint16 kKeyS = 83;
 constexpr qint16 kShiftCtrl = 2;
@@ -58,8 +58,6 @@ forms::Grid* grid(const frmLiabDetail& s) { return s.grdDates; }
 QString cell(const frmLiabDetail& s, int row, int col) { return TrimBlanks(grid(s)->TextMatrix(row, col)); }
 int dateIndex(int row, int col) { return (row - 1) * 2 + (col - 1); }
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-QString number(const QString& value) { return SQL_FormatValue(value, 2); }
 QString quoted(const QString& value) {
     QString v = value;
     return u'\'' + v.replace(u'\'', QStringLiteral("''")) + u'\'';
@@ -97,7 +95,7 @@ bool ReadOnlyTransaction() {
 
 bool CancelConfirmed() {
     if (gstrAppMode == u"QS" || gstrAppMode == u"XS") return true;
-    return forms::MsgBox(GetMessageText(kMsgCancel), forms::vbQuestion | forms::vbYesNo, gstrAppTitle) == forms::vbYes;
+    return forms::MsgBox(GetMessageText(kLiabdetlMsgCancel), forms::vbQuestion | forms::vbYesNo, gstrAppTitle) == forms::vbYes;
 }
 
 // --- Opening --------------------------------------------------------------------------------------
@@ -190,12 +188,12 @@ bool frmLiabDetail_GetTPOL3WData_Core(frmLiabDetail& s) {
     const QString command =
         enquiry()
             ? call("cl_cr_select_enq_tpcastly",
-                   {text(gstrPolicyIssOffCd), text(r.PolicyNo), QString::number(r.CertNo), text(r.RenewalCertNo),
-                    r.EndorNo, text(r.LocNo), QString::number(gGridRow.SectNo), text(r.RiskCode),
+                   {SqlText(gstrPolicyIssOffCd), SqlText(r.PolicyNo), QString::number(r.CertNo), SqlText(r.RenewalCertNo),
+                    r.EndorNo, SqlText(r.LocNo), QString::number(gGridRow.SectNo), SqlText(r.RiskCode),
                     QString::number(gGridRow.RiskNo)})
             : call("cl_cr_select_tpcasltyw",
-                   {text(r.WipNo), text(r.WipIterNo), text(r.PolicyNo), text(QString::number(r.CertNo)),
-                    text(r.RenewalCertNo), text(r.EndorNo), QString::number(gGridRow.SectNo),
+                   {SqlText(r.WipNo), SqlText(r.WipIterNo), SqlText(r.PolicyNo), SqlText(QString::number(r.CertNo)),
+                    SqlText(r.RenewalCertNo), SqlText(r.EndorNo), QString::number(gGridRow.SectNo),
                     QString::number(gGridRow.RiskNo)});
     QVector<QStringList> rows;
     s.mbReadDone = ReadCommandRows(command, &rows);
@@ -232,9 +230,9 @@ bool frmLiabDetail_get_NOB_from_Location_Core(frmLiabDetail& s) {
     QVector<QStringList> rows;
     const QString command = call(
         "CL_CR_NOB_is_location_SIC",
-        {blankWip ? QStringLiteral("' '") : text(gstrRefNo), blankWip ? QStringLiteral("' '") : text(gstrWipIterNo),
-         text(gstrPolicyNo), number(QString::number(glCertNo)), text(gstrRenewalCertNo),
-         number(QString::number(glEndorNo)), text(gstrPolicyIssOffCd), number(QString::number(gGridRow.LocNo))});
+        {blankWip ? QStringLiteral("' '") : SqlText(gstrRefNo), blankWip ? QStringLiteral("' '") : SqlText(gstrWipIterNo),
+         SqlText(gstrPolicyNo), SqlNumber(QString::number(glCertNo)), SqlText(gstrRenewalCertNo),
+         SqlNumber(QString::number(glEndorNo)), SqlText(gstrPolicyIssOffCd), SqlNumber(QString::number(gGridRow.LocNo))});
     if (!ReadCommandRows(command, &rows)) return true;
     for (const QStringList& row : rows) {
         s.TPOL3W.NobCd = row.value(0);
@@ -271,7 +269,7 @@ bool frmLiabDetail_GetExpBasis_Core(frmLiabDetail&, QComboBox* list, const QStri
 
 QString frmLiabDetail_GetExpCd_Core(frmLiabDetail& s) {
     QVector<QStringList> rows;
-    const QString command = call("cl_cr_treftab_prs", {QuotedText(kExposureList), text(forms::ListText(s.cmbExpBasis)),
+    const QString command = call("cl_cr_treftab_prs", {QuotedText(kExposureList), SqlText(forms::ListText(s.cmbExpBasis)),
                                                        QString::number(GetListLanguageId())});
     if (!ReadCommandRows(command, &rows) || rows.isEmpty()) return QStringLiteral(" ");
     return rows.last().value(0);
@@ -397,43 +395,43 @@ bool frmLiabDetail_InsertTPOL3W_Core(frmLiabDetail& s) {
     LiabDetailRecord& r = s.TPOL3W;
     r.ChangeFlag = QStringLiteral("N");
     const QString amount = TrimBlanks(s.txtExpAmt->text()).isEmpty() ? QStringLiteral("0") : s.txtExpAmt->text();
-    QStringList values{text(r.WipNo),
-                       text(gvProdEffDt),
-                       text(gstrPolicyNo),
+    QStringList values{SqlText(r.WipNo),
+                       SqlText(gvProdEffDt),
+                       SqlText(gstrPolicyNo),
                        QString::number(glCertNo),
-                       text(gstrRenewalCertNo),
-                       text(QString::number(gGridRow.LocNo)),
-                       text(gstrPolicyIssOffCd),
+                       SqlText(gstrRenewalCertNo),
+                       SqlText(QString::number(gGridRow.LocNo)),
+                       SqlText(gstrPolicyIssOffCd),
                        QString::number(glEndorNo),
-                       text(gstrEnsureUserID),
+                       SqlText(gstrEnsureUserID),
                        QString::number(gGridRow.SectNo),
                        QString::number(gGridRow.RiskNo),
-                       text(QStringLiteral("%1").arg(gGridRow.SectCd, 2, 10, QLatin1Char('0'))),
-                       text(QString::number(gGridRow.RiskCd)),
-                       text(r.ChangeFlag),
-                       text(r.TextA),
-                       text(r.TextB),
-                       text(r.TextC),
-                       text(r.BusDesc),
-                       text(r.ExpBasisCd),
-                       number(r.NumberA),
-                       text(r.TextD),
-                       text(r.TextE),
-                       number(r.NumberB),
+                       SqlText(QStringLiteral("%1").arg(gGridRow.SectCd, 2, 10, QLatin1Char('0'))),
+                       SqlText(QString::number(gGridRow.RiskCd)),
+                       SqlText(r.ChangeFlag),
+                       SqlText(r.TextA),
+                       SqlText(r.TextB),
+                       SqlText(r.TextC),
+                       SqlText(r.BusDesc),
+                       SqlText(r.ExpBasisCd),
+                       SqlNumber(r.NumberA),
+                       SqlText(r.TextD),
+                       SqlText(r.TextE),
+                       SqlNumber(r.NumberB),
                        SQL_FormatValue(amount, 3),
-                       number(r.NumberC),
-                       number(r.NumberD),
-                       number(r.NumberE),
+                       SqlNumber(r.NumberC),
+                       SqlNumber(r.NumberD),
+                       SqlNumber(r.NumberE),
                        quoted(r.TextF),
                        quoted(QString()),
-                       text(r.WipIterNo),
-                       number(QStringLiteral("0")),
-                       number(QStringLiteral("0")),
-                       number(QStringLiteral("0")),
-                       text(r.NobCd),
-                       text(QString())};
+                       SqlText(r.WipIterNo),
+                       SqlNumber(QStringLiteral("0")),
+                       SqlNumber(QStringLiteral("0")),
+                       SqlNumber(QStringLiteral("0")),
+                       SqlText(r.NobCd),
+                       SqlText(QString())};
     for (const QString& d : r.Dates) values << ServerDateLiteral(d);
-    values << text(r.DescOfOper) << QStringLiteral("'0'");
+    values << SqlText(r.DescOfOper) << QStringLiteral("'0'");
     return RunSaveStep(call("cl_cr_update_tpcasltyw_priu", values));
 }
 

@@ -30,8 +30,8 @@ constexpr qint16 kEntityWidth = 100;
 constexpr int kEntityCompared = 45;
 constexpr qint32 kMsgNoEntity = 1;
 
-QString lit(const QString& v) { return SQL_FormatValue(v, 1); }
-QString num(qint64 v) { return QString::number(v); }
+QString entityLit(const QString& v) { return SQL_FormatValue(v, 1); }
+QString entityNum(qint64 v) { return QString::number(v); }
 
 // Enquiry of the issued policy, or an issued copy shown for an approval or a cancellation.
 bool enquiry() {
@@ -75,7 +75,7 @@ bool frmEntity_Form_Load_Core(frmEntity& s) {
         s.m_newLocation = gGridRow.LocNo == 0;
         QVector<QStringList> rows;
         if (ReadCommandRows("execute cl_cr_entity_tpollocw_prs " +
-                                QStringList{lit(gstrRefNo), lit(gstrWipIterNo), num(s.m_worksheetLocNo)}.join(u','),
+                                QStringList{entityLit(gstrRefNo), entityLit(gstrWipIterNo), entityNum(s.m_worksheetLocNo)}.join(u','),
                             &rows) &&
             !rows.isEmpty()) {
             chooseEntity(s, rows[0].value(0));
@@ -94,9 +94,9 @@ bool frmEntity_Form_Load_Core(frmEntity& s) {
 }
 
 bool frmEntity_FrmEntity_LoadEnqDetails_Core(frmEntity& s) {
-    QStringList args{lit(gstrPolicyIssOffCd), lit(gstrPolicyNo), num(glCertNo), lit(gstrRenewalCertNo), num(glEndorNo)};
+    QStringList args{entityLit(gstrPolicyIssOffCd), entityLit(gstrPolicyNo), entityNum(glCertNo), entityLit(gstrRenewalCertNo), entityNum(glEndorNo)};
     // The row in hand names its location: its own entity, not the policy's first.
-    if (gGridRow.LocNo > 0) args << num(gGridRow.LocNo);
+    if (gGridRow.LocNo > 0) args << entityNum(gGridRow.LocNo);
     QVector<QStringList> rows;
     if (ReadCommandRows("execute cl_cr_tpolloc_enq_entity " + args.join(u','), &rows) && !rows.isEmpty()) {
         chooseEntity(s, rows[0].value(0));
@@ -138,9 +138,9 @@ bool frmEntity_cmdOK_Click_Core(frmEntity& s) {
     // The entity is stored first: a refused store leaves the worksheet as it was and the screen
     // open with what the user chose.
     if (!SendCommandAccepted("execute cl_cr_entity_tpollocw_pri " +
-                             QStringList{lit(gstrRefNo), lit(gstrWipIterNo), num(location), lit(entity),
-                                         lit(s.txtDescription->text()), lit(gstrSrcSysID), lit(gstrEnsureUserID),
-                                         lit(gstrRefGroupCd), lit(gstrPolicyIssOffCd)}
+                             QStringList{entityLit(gstrRefNo), entityLit(gstrWipIterNo), entityNum(location), entityLit(entity),
+                                         entityLit(s.txtDescription->text()), entityLit(gstrSrcSysID), entityLit(gstrEnsureUserID),
+                                         entityLit(gstrRefGroupCd), entityLit(gstrPolicyIssOffCd)}
                                  .join(u',')))
         return false;
 

@@ -33,15 +33,15 @@ using namespace LocationPVN_cr;
 
 namespace {
 
-QString lit(const QString& value) { return SQL_FormatValue(value, 1); }
-QString num(qint64 value) { return QString::number(value); }
+QString locationPVNLit(const QString& value) { return SQL_FormatValue(value, 1); }
+QString locationPVNNum(qint64 value) { return QString::number(value); }
 
-bool enquiry() { return gstrAppMode.left(1).toUpper() == u"Q"; }
+bool locationPVNEnquiry() { return gstrAppMode.left(1).toUpper() == u"Q"; }
 
 // Chooses the entry of the code (FindListIndexByPaddedCode), which runs its Click; none when the
 // list lacks it, without a Click, so what an earlier choice set (the industry code) stays. True
 // when one is chosen.
-bool chooseByCode(QComboBox* list, const QString& code, qint16 width) {
+bool locationPVNChooseByCode(QComboBox* list, const QString& code, qint16 width) {
     const qint16 at = FindListIndexByPaddedCode(list, code, width);
     if (at >= 0) {
         forms::setListIndex(list, at);
@@ -146,11 +146,11 @@ bool frmLocationPVN_ClearLocDetails_After(frmLocationPVN&) { return true; }
 
 namespace {
 
-constexpr qint32 kMsgNoAddress = 460;
-constexpr qint32 kMsgNoProvince = 12053;
-constexpr qint32 kMsgNoCity = 162;
-constexpr qint32 kMsgNoDistrict = 102;
-constexpr qint32 kMsgNoPostalCode = 163;
+constexpr qint32 kLocationPVNMsgNoAddress = 460;
+constexpr qint32 kLocationPVNMsgNoProvince = 12053;
+constexpr qint32 kLocationPVNMsgNoCity = 162;
+constexpr qint32 kLocationPVNMsgNoDistrict = 102;
+constexpr qint32 kLocationPVNMsgNoPostalCode = 163;
 constexpr qint32 kMsgNoIndustryClass = 178;
 constexpr qint32 kMsgNoLocalOccupancy = 1547;
 constexpr qint32 kMsgNoSic = 164;
@@ -166,7 +166,7 @@ struct LocationAddress {
 // The description part of a cascade item (its name, padded to width), trimmed.
 QString itemName(const QComboBox* list, int width) { return TrimBlanks(forms::ListText(list).left(width)); }
 
-LocationAddress readAddress(const frmLocationPVN& s, bool local) {
+LocationAddress locationPVNReadAddress(const frmLocationPVN& s, bool local) {
     LocationAddress a;
     if (!local) {
         a.city = s.txtCity->text();
@@ -195,12 +195,12 @@ QStringList locationProblems(const frmLocationPVN& s, bool local, const Location
     const auto blankRequired = [](const QComboBox* list) {
         return forms::Mandatory(list) && TrimBlanks(list->currentText()).isEmpty();
     };
-    need(TrimBlanks(s.txtAddr1->text()).isEmpty(), kMsgNoAddress);
+    need(TrimBlanks(s.txtAddr1->text()).isEmpty(), kLocationPVNMsgNoAddress);
     if (local) {
-        need(a.province.isEmpty(), kMsgNoProvince);
-        need(a.city.isEmpty(), kMsgNoCity);
-        need(a.districtText.isEmpty(), kMsgNoDistrict);
-        need(TrimBlanks(a.postal).isEmpty(), kMsgNoPostalCode);
+        need(a.province.isEmpty(), kLocationPVNMsgNoProvince);
+        need(a.city.isEmpty(), kLocationPVNMsgNoCity);
+        need(a.districtText.isEmpty(), kLocationPVNMsgNoDistrict);
+        need(TrimBlanks(a.postal).isEmpty(), kLocationPVNMsgNoPostalCode);
     }
     need(blankRequired(s.cmbICC), kMsgNoIndustryClass);
     need(blankRequired(s.cmbLocalOccupancy), kMsgNoLocalOccupancy);
@@ -215,47 +215,47 @@ QStringList locationRecord(const frmLocationPVN& s, bool local, const LocationAd
     const QString addr1 = RTrimBlanks(s.txtAddr1->text());
     const QString country = forms::ListText(s.cmbCountry);
     const QString empty = QStringLiteral("''");
-    QStringList v{lit(gstrRefNo),
-                  lit(gstrWipIterNo),
-                  lit(gstrPolicyNo),
-                  num(glCertNo),
-                  lit(gstrRenewalCertNo),
-                  num(glEndorNo),
-                  num(0),
-                  lit(addr1),
-                  lit(addr1),
-                  lit(RTrimBlanks(s.txtAddr2->text())),
-                  lit(RTrimBlanks(s.txtAddr3->text())),
-                  lit(a.city),
-                  lit(a.province),
-                  lit(country.left(30)),
-                  lit(a.postal),
-                  lit(RTrimBlanks(s.txtFloor->text())),
-                  lit(RTrimBlanks(s.txtRoomAptSt->text())),
-                  lit(industryCd),
-                  lit(gstrEnsureUserID),
-                  lit(gstrRefGroupCd),
-                  lit(gstrPolicyIssOffCd),
+    QStringList v{locationPVNLit(gstrRefNo),
+                  locationPVNLit(gstrWipIterNo),
+                  locationPVNLit(gstrPolicyNo),
+                  locationPVNNum(glCertNo),
+                  locationPVNLit(gstrRenewalCertNo),
+                  locationPVNNum(glEndorNo),
+                  locationPVNNum(0),
+                  locationPVNLit(addr1),
+                  locationPVNLit(addr1),
+                  locationPVNLit(RTrimBlanks(s.txtAddr2->text())),
+                  locationPVNLit(RTrimBlanks(s.txtAddr3->text())),
+                  locationPVNLit(a.city),
+                  locationPVNLit(a.province),
+                  locationPVNLit(country.left(30)),
+                  locationPVNLit(a.postal),
+                  locationPVNLit(RTrimBlanks(s.txtFloor->text())),
+                  locationPVNLit(RTrimBlanks(s.txtRoomAptSt->text())),
+                  locationPVNLit(industryCd),
+                  locationPVNLit(gstrEnsureUserID),
+                  locationPVNLit(gstrRefGroupCd),
+                  locationPVNLit(gstrPolicyIssOffCd),
                   empty,
-                  lit(a.district),
-                  lit(country.mid(31, 3)),
-                  lit(a.provinceCd),
-                  lit(a.districtCd),
-                  lit(a.cityCd),
-                  lit(local ? forms::ListText(s.cmbDistrict) : a.districtText),
+                  locationPVNLit(a.district),
+                  locationPVNLit(country.mid(31, 3)),
+                  locationPVNLit(a.provinceCd),
+                  locationPVNLit(a.districtCd),
+                  locationPVNLit(a.cityCd),
+                  locationPVNLit(local ? forms::ListText(s.cmbDistrict) : a.districtText),
                   empty,
-                  lit(gstrSrcSysID),
+                  locationPVNLit(gstrSrcSysID),
                   empty,
-                  lit(s.chkEngReport->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")),
+                  locationPVNLit(s.chkEngReport->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")),
                   empty,
                   empty,
                   empty,
-                  lit(s.txtCresta->text())};
+                  locationPVNLit(s.txtCresta->text())};
     for (int i = 37; i <= 41; ++i) v << empty;
-    for (int i = 42; i <= 47; ++i) v << num(0);
-    v << empty << num(0) << num(0) << lit(s.cmbLocalOccupancy->currentText().right(4)) << lit(gstrAppMode)
-      << lit(s.chkKeyLoc->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"))
-      << lit(TrimBlanks(s.cmbSIC->currentText()).right(2));
+    for (int i = 42; i <= 47; ++i) v << locationPVNNum(0);
+    v << empty << locationPVNNum(0) << locationPVNNum(0) << locationPVNLit(s.cmbLocalOccupancy->currentText().right(4)) << locationPVNLit(gstrAppMode)
+      << locationPVNLit(s.chkKeyLoc->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"))
+      << locationPVNLit(TrimBlanks(s.cmbSIC->currentText()).right(2));
     return v;
 }
 
@@ -279,7 +279,7 @@ void showSideScreen(frmLocationPVN& s, const QString& formName) {
 // After a change the key location's section rows no longer count as changed.
 void unmarkKeyLocationSections() {
     QVector<QStringList> rows;
-    if (!ReadCommandRows("exec CL_CHN_GET_UPDATED_KEYLOCATION " + lit(gstrRefNo) + u',' + lit(gstrWipIterNo), &rows))
+    if (!ReadCommandRows("exec CL_CHN_GET_UPDATED_KEYLOCATION " + locationPVNLit(gstrRefNo) + u',' + locationPVNLit(gstrWipIterNo), &rows))
         return;
     QList<qint64> keys;
     for (const QStringList& row : rows) keys << ValInt32(TrimBlanks(row.value(0)));
@@ -297,7 +297,7 @@ bool frmLocationPVN_AddModLocationRec_Before(frmLocationPVN& s, qint16& m_nAddMo
                                              QString& m_strLocNo, QString& m_strLocDesc, bool& m_bUseLocalAddr,
                                              QString& m_strCountryCd) {
     const bool adding = m_nAddModDel == 0;
-    const LocationAddress address = readAddress(s, m_bUseLocalAddr);
+    const LocationAddress address = locationPVNReadAddress(s, m_bUseLocalAddr);
     QString industryCd = s.m_strStdIndCd;
     gClientRecord.SICCd = industryCd;
     if (TrimBlanks(industryCd).isEmpty() && forms::Mandatory(s.cmbICC)) industryCd = s.m_strICCCd;
@@ -315,7 +315,7 @@ bool frmLocationPVN_AddModLocationRec_Before(frmLocationPVN& s, qint16& m_nAddMo
     const QString selected = ListItemLocationNo(forms::ListText(s.lstLocation));
     const QStringList record = locationRecord(s, m_bUseLocalAddr, address, industryCd);
     const QString text = adding ? "Exec CL_CHN_TLOCATEW_PRI " + record.join(u',')
-                                : "Exec CL_CHN_TLOCATEW_ADDR_PRU " + QStringList{num(ValInt32(selected)), num(1)}.join(u',') +
+                                : "Exec CL_CHN_TLOCATEW_ADDR_PRU " + QStringList{locationPVNNum(ValInt32(selected)), locationPVNNum(1)}.join(u',') +
                                       u',' + record.join(u',');
     // The location, its survey and its sub-zone are stored together or not at all. A location the
     // server did not store gets no worksheet row: the server's message has been shown and the screen
@@ -334,10 +334,10 @@ bool frmLocationPVN_AddModLocationRec_Before(frmLocationPVN& s, qint16& m_nAddMo
         }
         if (s.chkEngReport->isChecked() && !stored.isEmpty() &&
             !SendCommandAccepted("execute cl_chn_tpsurveyw_locnger_pri " +
-                                 QStringList{lit(gstrRefNo), lit(gstrWipIterNo), lit(gstrPolicyIssOffCd),
-                                             lit(gstrPolicyNo), num(glCertNo), lit(gstrRenewalCertNo), num(glEndorNo),
-                                             num(ValInt32(stored)), SqlDateLiteralFromControl(s.txtDate),
-                                             lit(s.txtLastSurvey->text()), lit(gstrSrcSysID), lit(gstrEnsureUserID)}
+                                 QStringList{locationPVNLit(gstrRefNo), locationPVNLit(gstrWipIterNo), locationPVNLit(gstrPolicyIssOffCd),
+                                             locationPVNLit(gstrPolicyNo), locationPVNNum(glCertNo), locationPVNLit(gstrRenewalCertNo), locationPVNNum(glEndorNo),
+                                             locationPVNNum(ValInt32(stored)), SqlDateLiteralFromControl(s.txtDate),
+                                             locationPVNLit(s.txtLastSurvey->text()), locationPVNLit(gstrSrcSysID), locationPVNLit(gstrEnsureUserID)}
                                      .join(u',')))
             return false;
         // The details go with the location just stored, never with an older one.
@@ -372,7 +372,7 @@ bool frmLocationPVN_AddModLocationRec_Before(frmLocationPVN& s, qint16& m_nAddMo
             GridEmptyRow(m_LocRow);
         }
     }
-    if (!adding && !enquiry()) unmarkKeyLocationSections();
+    if (!adding && !locationPVNEnquiry()) unmarkKeyLocationSections();
 
     if (!adding) forms::setListIndex(s.lstLocation, listedAt(s, selected));
     else if (m_bAddlInterest || m_bEnggRequest) {
@@ -413,12 +413,12 @@ bool frmLocationPVN_DisplayLocList_After(frmLocationPVN&, bool&, bool&, QString&
 
 bool frmLocationPVN_DisplayMailAddress_Before(frmLocationPVN& s) {
     const QString text =
-        enquiry() ? "exec cl_cr_taddrs_addmail_enq_prs " +
-                        QStringList{lit(gstrPolicyIssOffCd), lit(gstrPolicyNo), num(glCertNo), lit(gstrRenewalCertNo),
-                                    num(glEndorNo), lit(gstrRefNo)}
+        locationPVNEnquiry() ? "exec cl_cr_taddrs_addmail_enq_prs " +
+                        QStringList{locationPVNLit(gstrPolicyIssOffCd), locationPVNLit(gstrPolicyNo), locationPVNNum(glCertNo), locationPVNLit(gstrRenewalCertNo),
+                                    locationPVNNum(glEndorNo), locationPVNLit(gstrRefNo)}
                             .join(u',')
-                  : "exec cl_cr_taddrs_mail_prs " + QStringList{lit(gstrRefNo), lit(gstrWipIterNo), lit(gstrRefGroupCd),
-                                                                lit(gstrPolicyIssOffCd), lit(QStringLiteral("L"))}
+                  : "exec cl_cr_taddrs_mail_prs " + QStringList{locationPVNLit(gstrRefNo), locationPVNLit(gstrWipIterNo), locationPVNLit(gstrRefGroupCd),
+                                                                locationPVNLit(gstrPolicyIssOffCd), locationPVNLit(QStringLiteral("L"))}
                                                         .join(u',');
     QVector<QStringList> rows;
     if (!ReadCommandRows(text, &rows)) return false;
@@ -476,7 +476,7 @@ bool frmLocationPVN_DispLocDetails_Before(frmLocationPVN& s, QString& m_strLocNo
         };
         writeLines();
         s.txtCity->setText(RTrimBlanks(raw(6)));
-        if (!enquiry()) s.txtRoomAptSt->setText(RTrimBlanks(raw(10)));
+        if (!locationPVNEnquiry()) s.txtRoomAptSt->setText(RTrimBlanks(raw(10)));
         s.txtFloor->setText(col(9));
 
         cresta = col(18).isEmpty() ? QStringLiteral("0") : raw(18);
@@ -499,7 +499,7 @@ bool frmLocationPVN_DispLocDetails_Before(frmLocationPVN& s, QString& m_strLocNo
         }
         s.m_strICCCd = col(11);
 
-        if (s.cmbCountry->count() > 0) chooseByCode(s.cmbCountry, col(36), kCountryWidth);
+        if (s.cmbCountry->count() > 0) locationPVNChooseByCode(s.cmbCountry, col(36), kCountryWidth);
         writeLines();
         if (col(36) == TrimBlanks(gstrCountryCd)) {
             // Each choice runs the cascade, which loads the level below (and the province's CRESTA
@@ -513,13 +513,13 @@ bool frmLocationPVN_DispLocDetails_Before(frmLocationPVN& s, QString& m_strLocNo
             s.txtProvince->setText(col(7));
         }
 
-        chooseByCode(s.cmbICC, s.m_strICCCd, kIndustryClassCodeWidth);
+        locationPVNChooseByCode(s.cmbICC, s.m_strICCCd, kIndustryClassCodeWidth);
         // Choosing the occupancy sets the industry code the SIC is then matched with.
         if (!TrimBlanks(s.m_strStdIndCd).isEmpty() &&
-            chooseByCode(s.cmbLocalOccupancy, col(40), kLocalOccupancyCodeWidth))
+            locationPVNChooseByCode(s.cmbLocalOccupancy, col(40), kLocalOccupancyCodeWidth))
             s.txtLocalOccupancy->setText(col(40));
-        if (chooseByCode(s.cmbWWOCC, s.m_strStdIndCd, kSicCodeWidth)) s.txtWWOCC->setText(s.m_strStdIndCd);
-        if (chooseByCode(s.cmbSIC, col(41), kSicCodeWidth)) s.txtSIC->setText(col(41));
+        if (locationPVNChooseByCode(s.cmbWWOCC, s.m_strStdIndCd, kSicCodeWidth)) s.txtWWOCC->setText(s.m_strStdIndCd);
+        if (locationPVNChooseByCode(s.cmbSIC, col(41), kSicCodeWidth)) s.txtSIC->setText(col(41));
     }
     gstrCrestaCd = cresta;
     ReadLocationLAD(s);

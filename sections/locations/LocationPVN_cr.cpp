@@ -53,16 +53,16 @@ constexpr qint32 kMsgConfirmDelete = 180;
 constexpr qint32 kMsgChooseLocationToDelete = 20820;
 const QString kNotClassifiedSic = QStringLiteral("9998");
 
-QString lit(const QString& value) { return SQL_FormatValue(value, 1); }
-QString num(const QString& value) { return SQL_FormatValue(value, 2); }
-QString num(qint64 value) { return QString::number(value); }
+QString locationPVNLit(const QString& value) { return SQL_FormatValue(value, 1); }
+QString locationPVNNum(const QString& value) { return SQL_FormatValue(value, 2); }
+QString locationPVNNum(qint64 value) { return QString::number(value); }
 
 QString modeLetter() { return gstrAppMode.left(1).toUpper(); }
 bool enquiryOrCancellation() { return gstrAppMode == u"XS" || gstrAppMode == u"QS"; }
 
 QString locationLadDeleteCommand(const QString& wipNo, const QString& wipIterNo, qint32 locNo) {
-    return "exec lad_TPollocw_LAD_prd " + QStringList{lit(wipNo), lit(wipIterNo), lit(gstrPolicyIssOffCd), num(locNo),
-                                                      num(1), lit(kCrestaSubZoneElement), lit(QStringLiteral("1"))}
+    return "exec lad_TPollocw_LAD_prd " + QStringList{locationPVNLit(wipNo), locationPVNLit(wipIterNo), locationPVNLit(gstrPolicyIssOffCd), locationPVNNum(locNo),
+                                                      locationPVNNum(1), locationPVNLit(kCrestaSubZoneElement), locationPVNLit(QStringLiteral("1"))}
                                               .join(u',');
 }
 
@@ -94,7 +94,7 @@ QString countryCodeOf(const QComboBox* list) { return TrimBlanks(forms::ListText
 
 bool industryClassMandatory() {
     QVector<QStringList> rows;
-    ReadCommandRows("exec CL_CHN_CHECK_ICC_MANDATORY " + lit(gstrMajorlineCd.left(2)), &rows);
+    ReadCommandRows("exec CL_CHN_CHECK_ICC_MANDATORY " + locationPVNLit(gstrMajorlineCd.left(2)), &rows);
     return !rows.isEmpty() && TrimBlanks(rows.last().value(0)).toUpper() == u"Y";
 }
 
@@ -106,8 +106,8 @@ qint64 locationInHand(const frmLocationPVN& s) {
 // The occupancy the package product's location was stored with; blank for none.
 QString storedOccupancy(const frmLocationPVN& s) {
     QVector<QStringList> rows;
-    ReadCommandRows("exec CL_CHN_LOC_OCC_PRS " + lit(TrimBlanks(gstrRefNo)) + ", " + lit(TrimBlanks(gstrWipIterNo)) +
-                        ", " + lit(TrimBlanks(gstrPolicyIssOffCd)) + ", " + num(locationInHand(s)),
+    ReadCommandRows("exec CL_CHN_LOC_OCC_PRS " + locationPVNLit(TrimBlanks(gstrRefNo)) + ", " + locationPVNLit(TrimBlanks(gstrWipIterNo)) +
+                        ", " + locationPVNLit(TrimBlanks(gstrPolicyIssOffCd)) + ", " + locationPVNNum(locationInHand(s)),
                     &rows);
     return rows.isEmpty() ? QString() : TrimBlanks(rows.last().value(0));
 }
@@ -462,14 +462,14 @@ bool ReadLocationLAD(frmLocationPVN& s) {
         QString text;
         if (!enquiryOrCancellation())
             text = "exec lad_TPollocw_LAD_prs " +
-                   QStringList{lit(gstrRefNo), lit(gstrWipIterNo),         lit(gstrPolicyIssOffCd), num(loc),
-                               num(1),         lit(kCrestaSubZoneElement), lit(QStringLiteral("1"))}
+                   QStringList{locationPVNLit(gstrRefNo), locationPVNLit(gstrWipIterNo),         locationPVNLit(gstrPolicyIssOffCd), locationPVNNum(loc),
+                               locationPVNNum(1),         locationPVNLit(kCrestaSubZoneElement), locationPVNLit(QStringLiteral("1"))}
                        .join(u',');
         else
             text = "exec lad_TPolloc_LAD_prs " +
-                   QStringList{lit(gstrPolicyIssOffCd), lit(gstrPolicyNo), num(glCertNo), lit(gstrRenewalCertNo),
-                               num(glEndorNo),          num(loc),          num(1),        lit(kCrestaSubZoneElement),
-                               lit(QStringLiteral("1"))}
+                   QStringList{locationPVNLit(gstrPolicyIssOffCd), locationPVNLit(gstrPolicyNo), locationPVNNum(glCertNo), locationPVNLit(gstrRenewalCertNo),
+                               locationPVNNum(glEndorNo),          locationPVNNum(loc),          locationPVNNum(1),        locationPVNLit(kCrestaSubZoneElement),
+                               locationPVNLit(QStringLiteral("1"))}
                        .join(u',');
         QVector<QStringList> rows;
         ReadCommandRows(text, &rows);
@@ -488,20 +488,20 @@ bool SaveLocationLAD(const QString& locNo) {
             if (auto* box = ginfo->findChild<QLineEdit*>(QStringLiteral("txtEndorsement"));
                 box && !TrimBlanks(box->text()).isEmpty())
                 endorsement = TrimBlanks(box->text());
-        const QString text = "exec lad_TPollocw_LAD_pru " + QStringList{lit(gstrRefNo),
-                                                                        lit(gstrWipIterNo),
-                                                                        lit(gstrPolicyIssOffCd),
-                                                                        lit(gstrPolicyNo),
-                                                                        num(glCertNo),
-                                                                        lit(gstrRenewalCertNo),
-                                                                        num(endorsement),
-                                                                        num(locNo),
-                                                                        num(1),
-                                                                        lit(kCrestaSubZoneElement),
-                                                                        lit(QStringLiteral("1")),
-                                                                        lit(gstrCrestaSubZoneCd),
-                                                                        lit(QStringLiteral("CL")),
-                                                                        lit(gstrEnsureUserID)}
+        const QString text = "exec lad_TPollocw_LAD_pru " + QStringList{locationPVNLit(gstrRefNo),
+                                                                        locationPVNLit(gstrWipIterNo),
+                                                                        locationPVNLit(gstrPolicyIssOffCd),
+                                                                        locationPVNLit(gstrPolicyNo),
+                                                                        locationPVNNum(glCertNo),
+                                                                        locationPVNLit(gstrRenewalCertNo),
+                                                                        locationPVNNum(endorsement),
+                                                                        locationPVNNum(locNo),
+                                                                        locationPVNNum(1),
+                                                                        locationPVNLit(kCrestaSubZoneElement),
+                                                                        locationPVNLit(QStringLiteral("1")),
+                                                                        locationPVNLit(gstrCrestaSubZoneCd),
+                                                                        locationPVNLit(QStringLiteral("CL")),
+                                                                        locationPVNLit(gstrEnsureUserID)}
                                                                 .join(u',');
         return SendCommandAccepted(text);
     } catch (const std::exception&) {
@@ -520,8 +520,8 @@ bool SaveSelectedLocationLAD(frmLocationPVN& s) {
 
 bool DeleteEngrSurvey() {
     return SendCommandAccepted("exec CL_CHN_ENGR_SURVEY_DEL " +
-                               QStringList{lit(gstrRefNo), lit(gstrWipIterNo), num(ValInt32(TrimBlanks(gstrCurLocNo.right(4)))),
-                                           lit(gstrAppMode)}
+                               QStringList{locationPVNLit(gstrRefNo), locationPVNLit(gstrWipIterNo), locationPVNNum(ValInt32(TrimBlanks(gstrCurLocNo.right(4)))),
+                                           locationPVNLit(gstrAppMode)}
                                    .join(u','));
 }
 
@@ -549,9 +549,9 @@ bool DeleteLocationLAD(const QString& wipNo, const QString& wipIterNo, qint32 lo
 
 bool DeleteRowStdEndorsements(const GridRow& row) {
     try {
-        const QString text = "EXECUTE cl_cr_tpolstenw_prd " + lit(gstrRefNo) + "," + lit(gstrWipIterNo) +
-                             ",'',0,'',0," + num(row.RiskNo) + "," + num(row.LocNo) + "," + num(row.SectNo) + "," +
-                             num(row.CovNo);
+        const QString text = "EXECUTE cl_cr_tpolstenw_prd " + locationPVNLit(gstrRefNo) + "," + locationPVNLit(gstrWipIterNo) +
+                             ",'',0,'',0," + locationPVNNum(row.RiskNo) + "," + locationPVNNum(row.LocNo) + "," + locationPVNNum(row.SectNo) + "," +
+                             locationPVNNum(row.CovNo);
         return SendCommandAccepted(text);
     } catch (const RuntimeError& e) {
         forms::MsgBox(QString::number(e.number()) + u'\n' + e.description(), forms::vbCritical);
@@ -762,9 +762,9 @@ bool frmLocationPVN_DeleteLocationRec_Core(frmLocationPVN& s, QString& m_strLocN
         return true;
     gstrCurLocNo = number;
     const QString text = "exec cl_cr_tlocatew_prd " +
-                         QStringList{lit(gstrRefNo), lit(gstrWipIterNo), lit(gstrPolicyNo), num(glCertNo),
-                                     lit(gstrRenewalCertNo), num(glEndorNo), num(ValInt32(number)),
-                                     lit(s.txtLastSurvey->text())}
+                         QStringList{locationPVNLit(gstrRefNo), locationPVNLit(gstrWipIterNo), locationPVNLit(gstrPolicyNo), locationPVNNum(glCertNo),
+                                     locationPVNLit(gstrRenewalCertNo), locationPVNNum(glEndorNo), locationPVNNum(ValInt32(number)),
+                                     locationPVNLit(s.txtLastSurvey->text())}
                              .join(u',');
     {
         // The location, its surveys, details and row endorsements go together or not at all. Refused:

@@ -39,7 +39,7 @@ constexpr qint32 kMsgBlockMissing = 29;
 constexpr qint32 kMsgSubSicMissing = 164;
 constexpr qint32 kMsgDeclaredNumber = 165;
 constexpr qint32 kMsgDeclaredNumberTitle = 166;
-constexpr qint32 kMsgConfirmDelete = 180;
+constexpr qint32 kLocationSEAMsgConfirmDelete = 180;
 constexpr qint32 kMsgStreetNoMissing = 460;
 constexpr qint32 kMsgPropertySicMissing = 726;
 constexpr qint32 kMsgCasualtySicMissing = 727;
@@ -51,12 +51,12 @@ constexpr int kListNumber = 8;
 
 const QString kCasualty = QStringLiteral("FRMCASULOCN");
 
-QString lit(const QString& v) { return SQL_FormatValue(v, 1); }
-QString num(qint64 v) { return QString::number(v); }
+QString locationSEALit(const QString& v) { return SQL_FormatValue(v, 1); }
+QString locationSEANum(qint64 v) { return QString::number(v); }
 
 QString letter() { return gstrAppMode.left(1).toUpper(); }
 // Only enquiry reads the issued copy.
-bool enquiry() { return letter() == u"Q"; }
+bool locationSEAEnquiry() { return letter() == u"Q"; }
 bool readOnly() { return letter() == u"O" || letter() == u"Q"; }
 
 // A column of a read, 1-based, right-trimmed; a NULL column is blank.
@@ -102,7 +102,7 @@ void refill(QComboBox* box, Fill fill) {
     setText(box, typed);
 }
 
-void chooseByCode(QComboBox* box, const QString& code) {
+void locationSEAChooseByCode(QComboBox* box, const QString& code) {
     if (TrimBlanks(code).isEmpty()) return;
     const qint16 at = itemWithCode(box, code);
     if (at >= 0) forms::setListIndex(box, at);
@@ -137,7 +137,7 @@ QString selectedNumber(const frmLocationSEA& s) {
     return s.lstLocation->currentRow() < 0 ? QString() : ListItemLocationNo(s.lstLocation->currentItem()->text());
 }
 
-int listedAt(const frmLocationSEA& s, const QString& number) {
+int locationSEAListedAt(const frmLocationSEA& s, const QString& number) {
     for (int i = 0; i < s.lstLocation->count(); ++i)
         if (ListItemLocationNo(s.lstLocation->item(i)->text()) == TrimBlanks(number)) return i;
     return -1;
@@ -156,15 +156,15 @@ qint32 declared(const frmLocationSEA& s) { return ValInt32(TrimBlanks(s.txtNoOfL
 
 // The policy key of the reads: the work copy's, or the issued policy's in enquiry.
 QStringList readKey() {
-    if (enquiry())
-        return {lit(gstrPolicyIssOffCd), lit(gstrPolicyNo), num(glCertNo), lit(gstrRenewalCertNo), num(glEndorNo)};
-    return {lit(gstrRefNo),  lit(gstrWipIterNo),      lit(gstrPolicyNo),
-            num(glCertNo), num(glEndorNo), lit(gstrRenewalCertNo)};
+    if (locationSEAEnquiry())
+        return {locationSEALit(gstrPolicyIssOffCd), locationSEALit(gstrPolicyNo), locationSEANum(glCertNo), locationSEALit(gstrRenewalCertNo), locationSEANum(glEndorNo)};
+    return {locationSEALit(gstrRefNo),  locationSEALit(gstrWipIterNo),      locationSEALit(gstrPolicyNo),
+            locationSEANum(glCertNo), locationSEANum(glEndorNo), locationSEALit(gstrRenewalCertNo)};
 }
 QString readCommand(const QString& locNo) {
     QStringList args = readKey();
-    if (!locNo.isEmpty()) args << num(ValInt32(locNo));
-    return (enquiry() ? QStringLiteral("exec cl_cr_tlocate_enq_prs ") : QStringLiteral("exec cl_cr_tlocatew_prs ")) +
+    if (!locNo.isEmpty()) args << locationSEANum(ValInt32(locNo));
+    return (locationSEAEnquiry() ? QStringLiteral("exec cl_cr_tlocate_enq_prs ") : QStringLiteral("exec cl_cr_tlocatew_prs ")) +
            args.join(u',');
 }
 
@@ -180,45 +180,45 @@ void chooseNoOption(frmLocationSEA& s) {
     for (QRadioButton* o : s.optAddModDel) o->setAutoExclusive(true);
 }
 
-void showSideScreen(const QString& formName) { ShowModalScreen(formName); }
+void locationSEAShowSideScreen(const QString& formName) { ShowModalScreen(formName); }
 
 // The 31 values of a location's record, as the screen holds them.
-QStringList locationRecord(const frmLocationSEA& s) {
+QStringList locationSEALocationRecord(const frmLocationSEA& s) {
     const QString street = s.txtAddrNo->text(), addr1 = s.txtAddr1->text();
     const QString province = ItemDescription(text(s.cmbProvince)), country = ItemDescription(text(s.cmbCountry));
     const qint32 block = blockShown(s) ? ValInt32(TrimBlanks(text(s.cmbBlkNo))) : 0;
-    return {lit(gstrRefNo),
-            lit(gstrWipIterNo),
-            lit(gstrPolicyNo),
-            num(glCertNo),
-            lit(gstrRenewalCertNo),
-            num(glEndorNo),
-            num(block),
-            lit(street),
-            lit(addr1),
-            lit(s.txtAddr2->text()),
-            lit(s.txtAddr3->text()),
-            lit(ItemDescription(text(s.cmbCityVillage))),
-            lit(province),
-            lit(country),
-            lit(text(s.cmbPostCd).left(99)),
-            lit(s.txtFloor->text()),
-            lit(s.txtRoomAptSt->text()),
-            lit(ItemCode(text(s.cmbSICDetails))),
-            lit(gstrEnsureUserID),
-            lit(gstrRefGroupCd),
-            lit(gstrPolicyIssOffCd),
-            lit(street),
-            lit(addr1),
-            lit(ItemCode(text(s.cmbCountry))),
-            lit(ItemCode(text(s.cmbProvince))),
-            lit(ItemCode(text(s.cmbDistrict))),
-            lit(ItemCode(text(s.cmbCityVillage))),
-            lit(province),
-            lit(country),
-            lit(gstrSrcSysID),
-            lit(ItemDescription(text(s.cmbDistrict))),
-            lit(s.chkKeyLoc->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"))};
+    return {locationSEALit(gstrRefNo),
+            locationSEALit(gstrWipIterNo),
+            locationSEALit(gstrPolicyNo),
+            locationSEANum(glCertNo),
+            locationSEALit(gstrRenewalCertNo),
+            locationSEANum(glEndorNo),
+            locationSEANum(block),
+            locationSEALit(street),
+            locationSEALit(addr1),
+            locationSEALit(s.txtAddr2->text()),
+            locationSEALit(s.txtAddr3->text()),
+            locationSEALit(ItemDescription(text(s.cmbCityVillage))),
+            locationSEALit(province),
+            locationSEALit(country),
+            locationSEALit(text(s.cmbPostCd).left(99)),
+            locationSEALit(s.txtFloor->text()),
+            locationSEALit(s.txtRoomAptSt->text()),
+            locationSEALit(ItemCode(text(s.cmbSICDetails))),
+            locationSEALit(gstrEnsureUserID),
+            locationSEALit(gstrRefGroupCd),
+            locationSEALit(gstrPolicyIssOffCd),
+            locationSEALit(street),
+            locationSEALit(addr1),
+            locationSEALit(ItemCode(text(s.cmbCountry))),
+            locationSEALit(ItemCode(text(s.cmbProvince))),
+            locationSEALit(ItemCode(text(s.cmbDistrict))),
+            locationSEALit(ItemCode(text(s.cmbCityVillage))),
+            locationSEALit(province),
+            locationSEALit(country),
+            locationSEALit(gstrSrcSysID),
+            locationSEALit(ItemDescription(text(s.cmbDistrict))),
+            locationSEALit(s.chkKeyLoc->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"))};
 }
 
 // What the validation list must say before a save; empty when the entries can be stored.
@@ -274,12 +274,12 @@ void chooseCountryAtLoad(frmLocationSEA& s) {
     if (s.cmbCountry->count() > 0) forms::setListIndex(s.cmbCountry, at < 0 ? 0 : at);
 }
 
-void chooseClientSic(frmLocationSEA& s) { chooseByCode(s.cmbSIC, gClientRecord.SICCd); }
+void chooseClientSic(frmLocationSEA& s) { locationSEAChooseByCode(s.cmbSIC, gClientRecord.SICCd); }
 
 // Whether a location of the policy in work is marked its key location.
 bool keyLocationStored() {
     QVector<QStringList> rows;
-    if (!ReadCommandRows("exec CL_CHN_KEY_LOC_ENQ " + lit(gstrRefNo) + u',' + lit(gstrWipIterNo), &rows)) return false;
+    if (!ReadCommandRows("exec CL_CHN_KEY_LOC_ENQ " + locationSEALit(gstrRefNo) + u',' + locationSEALit(gstrWipIterNo), &rows)) return false;
     return !rows.isEmpty() && TrimBlanks(rows[0].value(0)) == u"Y";
 }
 
@@ -384,10 +384,10 @@ bool frmLocationSEA_Form_Load_Core(frmLocationSEA& s) {
         if (s.cmbSIC->currentIndex() >= 0 && s.cmbSIC->count() > 0) {
             LoadSubSicList(s);
             const QString sub = TrimBlanks(gClientRecord.SubSICCd);
-            chooseByCode(s.cmbSICDetails, sub.isEmpty() ? QString(gClientRecord.SICCd) : sub);
+            locationSEAChooseByCode(s.cmbSICDetails, sub.isEmpty() ? QString(gClientRecord.SICCd) : sub);
         }
     } else if (!TrimBlanks(gstrCurLocNo).isEmpty()) {
-        const int at = listedAt(s, gstrCurLocNo);
+        const int at = locationSEAListedAt(s, gstrCurLocNo);
         if (at >= 0) forms::setListIndex(s.lstLocation, at);
     }
     if (s.cmbSIC->currentIndex() < 0) chooseClientSic(s);
@@ -440,7 +440,7 @@ bool ShowLocationDetails(frmLocationSEA& s) {
         s.txtFloor->setText(TrimBlanks(col(row, 9)));
         s.txtRoomAptSt->setText(col(row, 10));
         s.cmbSIC->setCurrentIndex(-1);
-        chooseByCode(s.cmbSIC, col(row, 11));
+        locationSEAChooseByCode(s.cmbSIC, col(row, 11));
         s.chkKeyLoc->setChecked(col(row, 12) == u"Y");
         s.txtAddrNo->setText(col(row, 32));
         subSic = col(row, 38);
@@ -454,7 +454,7 @@ bool ShowLocationDetails(frmLocationSEA& s) {
     s.txtDistrictNo->setText(TrimBlanks(text(s.cmbDistrict).mid(39)));
     if (s.cmbSIC->currentIndex() >= 0) {
         LoadSubSicList(s);
-        chooseByCode(s.cmbSICDetails, subSic);
+        locationSEAChooseByCode(s.cmbSICDetails, subSic);
     } else {
         forms::ClearList(s.cmbSICDetails);
     }
@@ -464,7 +464,7 @@ bool ShowLocationDetails(frmLocationSEA& s) {
 bool lstLocation_Click_Core(frmLocationSEA& s) {
     if (s.lstLocation->currentRow() < 0) return false;
     ShowLocationDetails(s);
-    if (!enquiry()) {
+    if (!locationSEAEnquiry()) {
         setModesEnabled(s, true);
         {
             const QSignalBlocker quiet(s.optAddModDel[1]);
@@ -505,11 +505,11 @@ bool optAddModDel_Click_Core(frmLocationSEA& s, qint16 index) {
 }
 
 bool cmdOK_Click_Core(frmLocationSEA& s) {
-    if (enquiry()) {
+    if (locationSEAEnquiry()) {
         if (s.m_addlInterest || s.m_enggRequest) {
             const QString number = selectedNumber(s);
             if (!number.isEmpty()) gstrCurLocNo = number;
-            showSideScreen(s.m_addlInterest ? QStringLiteral("frmAdditionalInterestDetail")
+            locationSEAShowSideScreen(s.m_addlInterest ? QStringLiteral("frmAdditionalInterestDetail")
                                             : QStringLiteral("frmCHNEngrSurveyDetail"));
         }
         return true;
@@ -555,9 +555,9 @@ bool SaveLocation(frmLocationSEA& s) {
     }
     const bool adding = s.m_mode == 0;
     const QString modified = selectedNumber(s);
-    const QString record = locationRecord(s).join(u',');
+    const QString record = locationSEALocationRecord(s).join(u',');
     const QString command = adding ? "exec cl_cr_tlocatew_pri " + record
-                                   : "exec cl_cr_tlocatew_addr_pru " + num(ValInt32(modified)) + ",1," + record;
+                                   : "exec cl_cr_tlocatew_addr_pru " + locationSEANum(ValInt32(modified)) + ",1," + record;
     {
         forms::HourglassPointer hourglass;
         // A refused store changes neither the list nor the worksheet: the server's message was shown.
@@ -583,11 +583,11 @@ bool SaveLocation(frmLocationSEA& s) {
             s.lstLocation->setCurrentRow(-1);
         }
     } else {
-        forms::setListIndex(s.lstLocation, listedAt(s, modified));
+        forms::setListIndex(s.lstLocation, locationSEAListedAt(s, modified));
     }
     gstrCurLocNo = selectedNumber(s);
-    if (s.m_addlInterest) showSideScreen(QStringLiteral("frmAdditionalInterestDetail"));
-    else if (s.m_enggRequest) showSideScreen(QStringLiteral("frmCHNEngrSurveyDetail"));
+    if (s.m_addlInterest) locationSEAShowSideScreen(QStringLiteral("frmAdditionalInterestDetail"));
+    else if (s.m_enggRequest) locationSEAShowSideScreen(QStringLiteral("frmCHNEngrSurveyDetail"));
 
     const qint32 wanted = ValInt32(TrimBlanks(kept));
     const bool request = s.m_addlInterest || s.m_enggRequest || s.m_accumulation || s.m_catastrophic;
@@ -609,12 +609,12 @@ bool SaveLocation(frmLocationSEA& s) {
 bool DeleteLocation(frmLocationSEA& s) {
     const QString number = selectedNumber(s);
     if (number.isEmpty()) return false;
-    if (forms::MsgBox(GetMessageText(kMsgConfirmDelete), forms::vbOKCancel | forms::vbQuestion, gstrAppTitle) ==
+    if (forms::MsgBox(GetMessageText(kLocationSEAMsgConfirmDelete), forms::vbOKCancel | forms::vbQuestion, gstrAppTitle) ==
         forms::vbCancel)
         return false;
     const QString command = "exec cl_cr_tlocatew_prd " +
-                            QStringList{lit(gstrRefNo), lit(gstrWipIterNo), lit(gstrPolicyNo), num(glCertNo),
-                                        lit(gstrRenewalCertNo), num(glEndorNo), num(ValInt32(number))}
+                            QStringList{locationSEALit(gstrRefNo), locationSEALit(gstrWipIterNo), locationSEALit(gstrPolicyNo), locationSEANum(glCertNo),
+                                        locationSEALit(gstrRenewalCertNo), locationSEANum(glEndorNo), locationSEANum(ValInt32(number))}
                                 .join(u',');
     if (!DeleteLocationWithRows(command, ValInt32(number))) return false;
     LoadLocationList(s);
@@ -638,7 +638,7 @@ void ClearForNewLocation(frmLocationSEA& s) {
                            s.txtAddr2, s.txtAddr3})
         box->clear();
     // The policy's first location is proposed as its key location.
-    s.chkKeyLoc->setChecked(!enquiry() && !keyLocationStored());
+    s.chkKeyLoc->setChecked(!locationSEAEnquiry() && !keyLocationStored());
 }
 
 void ClearAddressFields(frmLocationSEA& s) {
@@ -666,18 +666,18 @@ void LoadSubSicList(frmLocationSEA& s) {
                       forms::vbOKOnly);
         return;
     }
-    refill(s.cmbSICDetails, [&] { fillFrom(s.cmbSICDetails, "exec cl_cr_select_subsiccode " + lit(sic), false); });
+    refill(s.cmbSICDetails, [&] { fillFrom(s.cmbSICDetails, "exec cl_cr_select_subsiccode " + locationSEALit(sic), false); });
 }
 
 void LoadBlockNumbers(frmLocationSEA& s) {
-    refill(s.cmbBlkNo, [&] { fillFrom(s.cmbBlkNo, "exec cl_cr_select_blockno " + lit(gstrRefGroupCd), true); });
+    refill(s.cmbBlkNo, [&] { fillFrom(s.cmbBlkNo, "exec cl_cr_select_blockno " + locationSEALit(gstrRefGroupCd), true); });
 }
 
 void ShowBlockAddress(frmLocationSEA& s, qint32 block) {
     if (block <= 0) block = ValInt32(TrimBlanks(text(s.cmbBlkNo)));
     forms::HourglassPointer hourglass;
     QVector<QStringList> rows;
-    if (!ReadCommandRows("exec cl_cr_tblkaddr_prs " + lit(gstrRefGroupCd) + u',' + num(block) + QStringLiteral(".00"),
+    if (!ReadCommandRows("exec cl_cr_tblkaddr_prs " + locationSEALit(gstrRefGroupCd) + u',' + locationSEANum(block) + QStringLiteral(".00"),
                          &rows))
         return;
     if (!rows.isEmpty() && blockReplacesTypedAddress(s, rows.last()) &&
@@ -702,12 +702,12 @@ void ShowBlockAddress(frmLocationSEA& s, qint32 block) {
 
 void ShowMailingAddress(frmLocationSEA& s) {
     const QString command =
-        enquiry() ? "exec cl_cr_taddrs_addmail_enq_prs " +
-                        QStringList{lit(gstrPolicyIssOffCd), lit(gstrPolicyNo), num(glCertNo), lit(gstrRenewalCertNo),
-                                    num(glEndorNo)}
+        locationSEAEnquiry() ? "exec cl_cr_taddrs_addmail_enq_prs " +
+                        QStringList{locationSEALit(gstrPolicyIssOffCd), locationSEALit(gstrPolicyNo), locationSEANum(glCertNo), locationSEALit(gstrRenewalCertNo),
+                                    locationSEANum(glEndorNo)}
                             .join(u',')
-                  : "exec cl_cr_taddrs_mail_prs " + QStringList{lit(gstrRefNo), lit(gstrWipIterNo), lit(gstrRefGroupCd),
-                                                                lit(gstrPolicyIssOffCd), lit(QStringLiteral("L"))}
+                  : "exec cl_cr_taddrs_mail_prs " + QStringList{locationSEALit(gstrRefNo), locationSEALit(gstrWipIterNo), locationSEALit(gstrRefGroupCd),
+                                                                locationSEALit(gstrPolicyIssOffCd), locationSEALit(QStringLiteral("L"))}
                                                         .join(u',');
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows)) return;
@@ -758,8 +758,8 @@ void LoadCityList(frmLocationSEA& s) {
     refill(s.cmbCityVillage, [&] {
         fillFrom(s.cmbCityVillage,
                  "exec cl_cr_select_city " +
-                     QStringList{lit(ItemCode(text(s.cmbCountry))), lit(ItemCode(text(s.cmbProvince))),
-                                 lit(ItemCode(text(s.cmbDistrict))), num(GetListLanguageId())}
+                     QStringList{locationSEALit(ItemCode(text(s.cmbCountry))), locationSEALit(ItemCode(text(s.cmbProvince))),
+                                 locationSEALit(ItemCode(text(s.cmbDistrict))), locationSEANum(GetListLanguageId())}
                          .join(u','),
                  false);
     });
@@ -769,8 +769,8 @@ void LoadPostCodeList(frmLocationSEA& s) {
     forms::HourglassPointer hourglass;
     refill(s.cmbPostCd, [&] {
         fillFrom(s.cmbPostCd,
-                 "exec cl_cr_select_zipcode " + QStringList{lit(gstrRefGroupCd), lit(PostLookupCode(text(s.cmbProvince))),
-                                                            lit(PostLookupCode(text(s.cmbDistrict)))}
+                 "exec cl_cr_select_zipcode " + QStringList{locationSEALit(gstrRefGroupCd), locationSEALit(PostLookupCode(text(s.cmbProvince))),
+                                                            locationSEALit(PostLookupCode(text(s.cmbDistrict)))}
                                                     .join(u','),
                  true);
     });

@@ -205,16 +205,13 @@ void loadSelectedProcess(frmImpBankCertif& s) {
 
 // --- The import run ---------------------------------------------------------------------------
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(const QString& v) { return SQL_FormatValue(v, 2); }
-
 bool takeProcessNumber(frmImpBankCertif& s) {
     QVector<QStringList> rows;
     if (!ReadAcceptedCommandRows("exec cl_chl_TImpCertProc_GetProcNo " +
-                                     QStringList{text(gstrPolicyIssOffCd), text(gstrRefGroupCd),
-                                                 text(s.txtFileName->text().right(100)),
-                                                 text(s.cboOriginType->currentText()), text(gstrSrcSysID),
-                                                 text(gstrEnsureUserID)}
+                                     QStringList{SqlText(gstrPolicyIssOffCd), SqlText(gstrRefGroupCd),
+                                                 SqlText(s.txtFileName->text().right(100)),
+                                                 SqlText(s.cboOriginType->currentText()), SqlText(gstrSrcSysID),
+                                                 SqlText(gstrEnsureUserID)}
                                          .join(u','),
                                  &rows))
         return false;
@@ -230,11 +227,11 @@ void setStatus(forms::Grid* g, int row, const QString& status) { setCell(g, row,
 
 bool recordCertificate(frmImpBankCertif& s, int row) {
     const forms::Grid* g = s.MSFlexGrid1;
-    const auto t = [&](int col) { return text(cell(g, row, col)); };
-    const QStringList values{text(gstrRefGroupCd), number(s.txtProcessNo->text()), number(cell(g, row, kColRecord)),
-                             t(kColStatus),        t(kColRealWip),                 text(QString()),
-                             text(gstrPolicyIssOffCd), t(kColPolicy),              QStringLiteral("0"),
-                             text(QString()),      QStringLiteral("0"),            t(kColRut),
+    const auto t = [&](int col) { return SqlText(cell(g, row, col)); };
+    const QStringList values{SqlText(gstrRefGroupCd), SqlNumber(s.txtProcessNo->text()), SqlNumber(cell(g, row, kColRecord)),
+                             t(kColStatus),        t(kColRealWip),                 SqlText(QString()),
+                             SqlText(gstrPolicyIssOffCd), t(kColPolicy),              QStringLiteral("0"),
+                             SqlText(QString()),      QStringLiteral("0"),            t(kColRut),
                              t(kColName),          t(kColStreet),                  t(kColComuna),
                              t(kColCity),          t(kColCurrency),                t(kColInsured),
                              t(kColPremium),       t(kColImportable)};
@@ -244,8 +241,8 @@ bool recordCertificate(frmImpBankCertif& s, int row) {
 // The arguments of koru_cr_timpcert_chl_handover_pru: where the certificate's hand-over stands.
 QString handOverArgs(const frmImpBankCertif& s, int row, const QString& wip, const QString& status,
                      const QString& importable) {
-    return QStringList{number(s.txtProcessNo->text()), number(cell(s.MSFlexGrid1, row, kColRecord)), text(wip),
-                       text(status), text(importable)}
+    return QStringList{SqlNumber(s.txtProcessNo->text()), SqlNumber(cell(s.MSFlexGrid1, row, kColRecord)), SqlText(wip),
+                       SqlText(status), SqlText(importable)}
         .join(u',');
 }
 
@@ -257,7 +254,7 @@ struct MasterKey {
 MasterKey masterKey(const QString& master) {
     QVector<QStringList> rows;
     ReadCommandRows("exec cl_chl_tpolicy_impcert_prs" +
-                        QStringList{text(gstrPolicyIssOffCd), text(gstrRefGroupCd), text(master), QStringLiteral("0")}
+                        QStringList{SqlText(gstrPolicyIssOffCd), SqlText(gstrRefGroupCd), SqlText(master), QStringLiteral("0")}
                             .join(u','),
                     &rows);
     MasterKey key;

@@ -31,9 +31,6 @@ constexpr qint32 kMsgSailDate = 1342;
 constexpr qint32 kMsgToMissing = 392;
 constexpr qint32 kMsgConveyanceMissing = 398;
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(qint64 v) { return SQL_FormatValue(QString::number(v), 2); }
-
 // The combos with their widths in the order of the read's columns 1 to 6 (392 to 397 when empty).
 struct CodeList {
     QComboBox* combo;
@@ -101,11 +98,11 @@ bool frmMar_carg_loadDefault_Core(frmMar_carg& s) {
     }
     const QString voyages =
         MarinePermanentCopy()
-            ? "EXECUTE CL_CR_TPMARCVY_ENQ_PRS " + text(gstrPolicyIssOffCd) + ", " + text(gstrPolicyNo) + ", " +
-                  number(glCertNo) + ", " + text(gstrRenewalCertNo) + ", " + number(glEndorNo) + ", " +
-                  number(gGridRow.SectNo) + ", " + number(gGridRow.RiskNo)
-            : "EXECUTE CL_CR_TPMARCVYW_PRS " + text(gstrPolicyIssOffCd) + ", " + text(gstrRefNo) + ", " +
-                  text(gstrWipIterNo) + ", " + number(gGridRow.SectNo) + ", " + number(gGridRow.RiskNo);
+            ? "EXECUTE CL_CR_TPMARCVY_ENQ_PRS " + SqlText(gstrPolicyIssOffCd) + ", " + SqlText(gstrPolicyNo) + ", " +
+                  SqlNumber(glCertNo) + ", " + SqlText(gstrRenewalCertNo) + ", " + SqlNumber(glEndorNo) + ", " +
+                  SqlNumber(gGridRow.SectNo) + ", " + SqlNumber(gGridRow.RiskNo)
+            : "EXECUTE CL_CR_TPMARCVYW_PRS " + SqlText(gstrPolicyIssOffCd) + ", " + SqlText(gstrRefNo) + ", " +
+                  SqlText(gstrWipIterNo) + ", " + SqlNumber(gGridRow.SectNo) + ", " + SqlNumber(gGridRow.RiskNo);
     rows.clear();
     if (!ReadCommandRows(voyages, &rows)) return true;
     for (const QStringList& r : rows) {
@@ -139,17 +136,17 @@ bool frmMar_carg_Insert_Core(frmMar_carg& s) {
     const std::vector<CodeList> lists = codeLists(s);
     const QString record = MarineRecordWriteCommand(
         gGridRow, QStringLiteral("C"),
-        {{14, text(s.txtsaildate->text())}, {15, text(chosenCode(lists[1]))}, {16, text(chosenCode(lists[0]))},
-         {20, text(s.txtVessel->text())},   {31, text(chosenCode(lists[2]))}, {32, text(chosenCode(lists[3]))},
-         {33, text(chosenCode(lists[4]))},  {34, text(chosenCode(lists[5]))}});
-    const QString key = text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " + text(gstrPolicyIssOffCd);
-    QStringList steps{record, "EXECUTE CL_CR_TPMARCVYW_PRD " + key + ", " + number(gGridRow.SectNo) + ", " +
-                                  number(gGridRow.RiskNo)};
+        {{14, SqlText(s.txtsaildate->text())}, {15, SqlText(chosenCode(lists[1]))}, {16, SqlText(chosenCode(lists[0]))},
+         {20, SqlText(s.txtVessel->text())},   {31, SqlText(chosenCode(lists[2]))}, {32, SqlText(chosenCode(lists[3]))},
+         {33, SqlText(chosenCode(lists[4]))},  {34, SqlText(chosenCode(lists[5]))}});
+    const QString key = SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " + SqlText(gstrPolicyIssOffCd);
+    QStringList steps{record, "EXECUTE CL_CR_TPMARCVYW_PRD " + key + ", " + SqlNumber(gGridRow.SectNo) + ", " +
+                                  SqlNumber(gGridRow.RiskNo)};
     for (const QString& conveyance : chosenConveyances(s))
-        steps << "EXECUTE CL_CR_TPMARCVYW_PRI " + key + ", " + text(gstrPolicyNo) + ", " + number(glCertNo) + ", " +
-                     text(gstrRenewalCertNo) + ", " + number(glEndorNo) + ", " + number(gGridRow.SectNo) + ", " +
-                     number(gGridRow.RiskNo) + ", " + text(conveyance) + ", " + text(gstrSrcSysID) + ", " +
-                     text(gstrEnsureUserID) + ", " + text(QString());
+        steps << "EXECUTE CL_CR_TPMARCVYW_PRI " + key + ", " + SqlText(gstrPolicyNo) + ", " + SqlNumber(glCertNo) + ", " +
+                     SqlText(gstrRenewalCertNo) + ", " + SqlNumber(glEndorNo) + ", " + SqlNumber(gGridRow.SectNo) + ", " +
+                     SqlNumber(gGridRow.RiskNo) + ", " + SqlText(conveyance) + ", " + SqlText(gstrSrcSysID) + ", " +
+                     SqlText(gstrEnsureUserID) + ", " + SqlText(QString());
     SaveTransaction unit;
     if (!unit.begun()) return false;
     for (const QString& step : steps)

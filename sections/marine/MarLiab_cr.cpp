@@ -27,7 +27,7 @@ constexpr qint32 kMsgLiabilityTypeMissing = 399;
 constexpr qint32 kMsgConditionsMissing = 400;
 
 // The code of the chosen item: what follows the description padded to the width, trimmed.
-QString chosenCode(const frmMar_Liab& s, const QWidget* list) {
+QString marLiabChosenCode(const frmMar_Liab& s, const QWidget* list) {
     return ListEntryCode(forms::ListText(list), s.ListWidth);
 }
 
@@ -72,8 +72,8 @@ bool frmMar_Liab_loadDefault_Core(frmMar_Liab& s) {
 }
 
 qint16 frmMar_Liab_check_valid_Core(frmMar_Liab& s) {
-    const bool liability = !chosenCode(s, s.cboLiability).isEmpty();
-    const bool conditions = !chosenCode(s, s.cboConditions).isEmpty();
+    const bool liability = !marLiabChosenCode(s, s.cboLiability).isEmpty();
+    const bool conditions = !marLiabChosenCode(s, s.cboConditions).isEmpty();
     if (liability && conditions) return 1;
     ClearValidationList();
     if (!liability) AddValidationMessage(GetMessageText(kMsgLiabilityTypeMissing));
@@ -85,8 +85,8 @@ qint16 frmMar_Liab_check_valid_Core(frmMar_Liab& s) {
 bool frmMar_Liab_Insert_Core(frmMar_Liab& s) {
     const QString command = MarineRecordWriteCommand(
         gGridRow, QStringLiteral("L"),
-        {{35, SQL_FormatValue(chosenCode(s, s.cboLiability), 1)},
-         {36, SQL_FormatValue(chosenCode(s, s.cboConditions), 1)},
+        {{35, SQL_FormatValue(marLiabChosenCode(s, s.cboLiability), 1)},
+         {36, SQL_FormatValue(marLiabChosenCode(s, s.cboConditions), 1)},
          {40, SQL_FormatValue(gstrAppMode.trimmed(), 1)}});
     if (!SendCommandAccepted(command)) return false;
     InvalidateRatingResults();

@@ -15,7 +15,6 @@ namespace koru {
 
 namespace {
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
 QString number(qint64 v) { return QString::number(v); }
 
 }  // namespace
@@ -86,12 +85,12 @@ void MarineCargoCommodity::set_save_state(qint32 n) {
 
 QString MarineCargoCommodity::SaveCommand() const {
     // Values 2 to 11 of the record: the key, the object numbers and the code.
-    const QStringList key{text(ref_no),          text(wip_iter_no),     text(pol_iss_off_cd), text(policy_no),
-                          number(cert_no),       text(renewal_cert_no), number(endor_no),     number(sect_obj_no_),
+    const QStringList key{SqlText(ref_no),          SqlText(wip_iter_no),     SqlText(pol_iss_off_cd), SqlText(policy_no),
+                          number(cert_no),       SqlText(renewal_cert_no), number(endor_no),     number(sect_obj_no_),
                           number(risk_obj_no_),  number(commodity_cd_)};
     if (save_state_ == kToWrite)
         return QStringLiteral("Execute cl_cr_tpMarCommW_upd ") +
-               (QStringList{text(gstrAppMode)} + key + QStringList{text(src_sys_id), text(user_id)}).join(u',');
+               (QStringList{SqlText(gstrAppMode)} + key + QStringList{SqlText(src_sys_id), SqlText(user_id)}).join(u',');
     if (save_state_ == kToDelete) return QStringLiteral("Execute cl_cr_tpMarCommW_del ") + key.join(u',');
     return QString();
 }
@@ -143,9 +142,9 @@ bool MarineCargoCommodities::LoadSelectedMarineCargoCommodities(qint32 sectObjNo
     TraceRoutine(routine, 0);
     bool loaded = true;
     try {
-        const QStringList values{text(gstrAppMode),  text(gstrRefNo),         text(gstrWipIterNo),
-                                 text(gstrPolicyIssOffCd), text(gstrPolicyNo), number(glCertNo),
-                                 text(gstrRenewalCertNo), number(glEndorNo),  number(sectObjNo),
+        const QStringList values{SqlText(gstrAppMode),  SqlText(gstrRefNo),         SqlText(gstrWipIterNo),
+                                 SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), number(glCertNo),
+                                 SqlText(gstrRenewalCertNo), number(glEndorNo),  number(sectObjNo),
                                  number(riskObjNo)};
         QVector<QStringList> rows;
         if (ReadCommandRows(QStringLiteral("Execute cl_cr_tpMarCommW_sel ") + values.join(u','), &rows)) {

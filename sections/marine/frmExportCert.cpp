@@ -37,18 +37,15 @@ constexpr qint32 kMsgMinPremium = 23803;
 
 namespace X = CertificateExport;
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(qint64 v) { return SQL_FormatValue(QString::number(v), 2); }
-
 const QString kSep = QStringLiteral(" , ");
 
 // The policy's key as the export's reads take it: policy, certificate, renewal, endorsement, office.
 QString fiveKey() {
-    return text(gstrPolicyNo) + kSep + number(glCertNo) + kSep + text(gstrRenewalCertNo) + kSep + number(glEndorNo) +
-           kSep + text(gstrPolicyIssOffCd);
+    return SqlText(gstrPolicyNo) + kSep + SqlNumber(glCertNo) + kSep + SqlText(gstrRenewalCertNo) + kSep + SqlNumber(glEndorNo) +
+           kSep + SqlText(gstrPolicyIssOffCd);
 }
 // The three parts the insured reads take.
-QString threeKey() { return text(gstrPolicyNo) + kSep + number(glCertNo) + kSep + number(glEndorNo); }
+QString threeKey() { return SqlText(gstrPolicyNo) + kSep + SqlNumber(glCertNo) + kSep + SqlNumber(glEndorNo); }
 
 // The rows of a read, none when it could not be sent.
 QVector<QStringList> rowsOf(const QString& command) {
@@ -204,9 +201,9 @@ void frmExportCert::cmdExport_Click() {
     if (!exportInto(folder, count, first)) return;
     if (!chkReExportCertificates->isChecked()) {
         const QString last = QString::number(qint64(first) + count - 1);
-        if (!SendCommandAccepted("Exec cl_chl_export_tcert_chl_update " + text(gstrPolicyIssOffCd) + kSep +
-                                 text(gstrPolicyNo) + kSep + number(glCertNo) + kSep + text(gstrRenewalCertNo) + kSep +
-                                 number(glEndorNo) + kSep + QStringLiteral("1") + kSep + QuotedText(last)))
+        if (!SendCommandAccepted("Exec cl_chl_export_tcert_chl_update " + SqlText(gstrPolicyIssOffCd) + kSep +
+                                 SqlText(gstrPolicyNo) + kSep + SqlNumber(glCertNo) + kSep + SqlText(gstrRenewalCertNo) + kSep +
+                                 SqlNumber(glEndorNo) + kSep + QStringLiteral("1") + kSep + QuotedText(last)))
             forms::MsgBox(QStringLiteral("Error in updating certs_exported in tcertificate_chl"), forms::vbOKOnly);
     }
     forms::Unload(this);
@@ -302,7 +299,7 @@ bool frmExportCert::fAsegWang(const QString& folder) {
     for (const QStringList& r : rowsOf("Exec cl_chl_AddInsCnt_prs " + threeKey()))
         insureds << TrimBlanks(r.value(0)).left(10);
     for (const QString& id : insureds)
-        for (const QStringList& r : rowsOf("Exec cl_chl_AddInsd_ASEGWANG_prs " + threeKey() + kSep + text(id)))
+        for (const QStringList& r : rowsOf("Exec cl_chl_AddInsd_ASEGWANG_prs " + threeKey() + kSep + SqlText(id)))
             lines << X::asegwangLine(r);
     return writeLines(folder, X::kAsegwang, lines);
 }
@@ -310,7 +307,7 @@ bool frmExportCert::fAsegWang(const QString& folder) {
 bool frmExportCert::fEmbawang(const QString& folder) {
     showFile(X::kEmbawang, true);
     QStringList lines;
-    for (const QStringList& r : rowsOf("Exec cl_chl_Load_EMBAWANG_prs " + fiveKey() + kSep + text(gstrRefGroupCd)))
+    for (const QStringList& r : rowsOf("Exec cl_chl_Load_EMBAWANG_prs " + fiveKey() + kSep + SqlText(gstrRefGroupCd)))
         lines << X::embawangLine(gstrPolicyNo, r);
     return writeLines(folder, X::kEmbawang, lines);
 }
@@ -318,7 +315,7 @@ bool frmExportCert::fEmbawang(const QString& folder) {
 bool frmExportCert::fMedios(const QString& folder) {
     showFile(X::kMedios, true);
     QStringList lines;
-    for (const QStringList& r : rowsOf("Exec cl_chl_Load_MEDIOS_prs " + text(gstrRefGroupCd))) lines << X::mediosLine(r);
+    for (const QStringList& r : rowsOf("Exec cl_chl_Load_MEDIOS_prs " + SqlText(gstrRefGroupCd))) lines << X::mediosLine(r);
     return writeLines(folder, X::kMedios, lines);
 }
 

@@ -28,9 +28,6 @@ namespace {
 
 const char kDescript[] = "Por favor mantanga su descripción menos de 250 caracteres de largo";
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(qint64 v) { return SQL_FormatValue(QString::number(v), 2); }
-
 // A box of the general-information screen, when it is loaded.
 QString ginfoText(const char* box) {
     QWidget* ginfo = forms::loadedScreen(QStringLiteral("frmGInfoML"));
@@ -96,11 +93,11 @@ void frmMar_carg_certif::Form_Load() {
     lblTransferDate->setVisible(enquiry);
     txtTransferDate->setVisible(enquiry);
     const QString read =
-        enquiry ? "exec cl_chl_enq_tcertificate_prs " + text(gstrPolicyIssOffCd) + "," + text(gstrPolicyNo) + "," +
-                      number(glCertNo) + "," + text(gstrRenewalCertNo) + "," + number(glEndorNo) + "," +
-                      number(gGridRow.SectNo) + ", 0"
-                : "exec cl_chl_selectrec_tcertificate " + text(gstrPolicyIssOffCd) + "," + text(gstrRefNo) + "," +
-                      text(gstrWipIterNo) + "," + number(gGridRow.LocNo) + ", " + number(gGridRow.SectNo) + ", 0";
+        enquiry ? "exec cl_chl_enq_tcertificate_prs " + SqlText(gstrPolicyIssOffCd) + "," + SqlText(gstrPolicyNo) + "," +
+                      SqlNumber(glCertNo) + "," + SqlText(gstrRenewalCertNo) + "," + SqlNumber(glEndorNo) + "," +
+                      SqlNumber(gGridRow.SectNo) + ", 0"
+                : "exec cl_chl_selectrec_tcertificate " + SqlText(gstrPolicyIssOffCd) + "," + SqlText(gstrRefNo) + "," +
+                      SqlText(gstrWipIterNo) + "," + SqlNumber(gGridRow.LocNo) + ", " + SqlNumber(gGridRow.SectNo) + ", 0";
     QVector<QStringList> rows;
     QStringList codes(6);
     if (ReadCommandRows(read, &rows))
@@ -179,42 +176,42 @@ bool frmMar_carg_certif::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString frmMar_carg_certif::RecordWriteCommand() const {
-    const auto code = [](const QComboBox* c) { return text(ListEntryCode(forms::ListText(c), kEntryWidth)); };
-    const QString blank = text(QString());
+    const auto code = [](const QComboBox* c) { return SqlText(ListEntryCode(forms::ListText(c), kEntryWidth)); };
+    const QString blank = SqlText(QString());
     // Positions 13 to 41.
     const QStringList fields = {code(cboFrom),
                                 code(cboTo),
                                 blank,
                                 code(cboMeansofTrans),
                                 code(cboClass),
-                                text(txtInFavor->text().trimmed()),
-                                text(insuredName()),
-                                text(insuredRut()),
-                                text(txtBL->text()),
-                                text(dateOf(txtBLDate)),
+                                SqlText(txtInFavor->text().trimmed()),
+                                SqlText(insuredName()),
+                                SqlText(insuredRut()),
+                                SqlText(txtBL->text()),
+                                SqlText(dateOf(txtBLDate)),
                                 code(cboPacking),
                                 code(cboRoute),
                                 blank,
-                                text(txtReference->text()),
-                                text(txtProvisional->text()),
+                                SqlText(txtReference->text()),
+                                SqlText(txtProvisional->text()),
                                 blank,
-                                text(dateOf(txtSailDate)),
-                                text(dateOf(txtArrvDate)),
-                                text(txtReg->text()),
-                                text(dateOf(txtRegDate)),
-                                blank,
-                                blank,
+                                SqlText(dateOf(txtSailDate)),
+                                SqlText(dateOf(txtArrvDate)),
+                                SqlText(txtReg->text()),
+                                SqlText(dateOf(txtRegDate)),
                                 blank,
                                 blank,
                                 blank,
-                                text(QStringLiteral("KX")),
-                                text(gstrEnsureUserID),
-                                text(txtMercDesc->toPlainText().left(kTextLength)),
-                                text(txtPartCond->toPlainText().left(kTextLength))};
-    return "exec cl_chl_tcertificatew_priu" + text(gstrRefNo) + "," + text(gstrWipIterNo) + "," +
-           text(gstrPolicyIssOffCd) + "," + text(gstrPolicyNo) + "," + number(glCertNo) + "," +
-           text(gstrRenewalCertNo) + "," + number(glEndorNo) + "," + text(gstrRightsRefGroup) + "," +
-           number(gGridRow.LocNo) + ", " + number(gGridRow.SectNo) + ", " + number(0) + ", " + text(gstrAppMode) +
+                                blank,
+                                blank,
+                                SqlText(QStringLiteral("KX")),
+                                SqlText(gstrEnsureUserID),
+                                SqlText(txtMercDesc->toPlainText().left(kTextLength)),
+                                SqlText(txtPartCond->toPlainText().left(kTextLength))};
+    return "exec cl_chl_tcertificatew_priu" + SqlText(gstrRefNo) + "," + SqlText(gstrWipIterNo) + "," +
+           SqlText(gstrPolicyIssOffCd) + "," + SqlText(gstrPolicyNo) + "," + SqlNumber(glCertNo) + "," +
+           SqlText(gstrRenewalCertNo) + "," + SqlNumber(glEndorNo) + "," + SqlText(gstrRightsRefGroup) + "," +
+           SqlNumber(gGridRow.LocNo) + ", " + SqlNumber(gGridRow.SectNo) + ", " + SqlNumber(0) + ", " + SqlText(gstrAppMode) +
            "," + fields.join(u',');
 }
 

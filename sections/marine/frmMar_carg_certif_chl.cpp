@@ -34,10 +34,6 @@ constexpr qint32 kMsgNoPackageType = 2656;
 constexpr qint32 kMsgNoRate = 2657;
 constexpr qint32 kMsgNotANumber = 602;
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(const QString& v) { return SQL_FormatValue(v, 2); }
-QString number(qint64 v) { return SQL_FormatValue(QString::number(v), 2); }
-
 // The package-type code of a list item: its last two characters.
 QString packageCode(const QString& item) { return item.right(2).trimmed(); }
 
@@ -110,9 +106,9 @@ bool frmMar_carg_certif_chl::eventFilter(QObject* watched, QEvent* event) {
 QString frmMar_carg_certif_chl::getDescFrmTreftab(const QString& listName, const QString& code) {
     // A plain statement: the engine binds its literals.
     QVector<QStringList> rows;
-    if (!ReadCommandRows(" select description From treftab where table_name = " + text(listName) +
-                             " and code = " + text(code) + " and language_id = " + number(gstrLanguageID) +
-                             " and ref_group_cd = " + text(gstrRefGroupCd),
+    if (!ReadCommandRows(" select description From treftab where table_name = " + SqlText(listName) +
+                             " and code = " + SqlText(code) + " and language_id = " + SqlNumber(gstrLanguageID) +
+                             " and ref_group_cd = " + SqlText(gstrRefGroupCd),
                          &rows) ||
         rows.isEmpty())
         return QString();
@@ -120,8 +116,8 @@ QString frmMar_carg_certif_chl::getDescFrmTreftab(const QString& listName, const
 }
 
 QString frmMar_carg_certif_chl::KeyList() const {
-    return text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " + text(gstrPolicyIssOffCd) + ", " + text(gstrPolicyNo) +
-           ", " + number(glCertNo) + ", " + text(gstrRenewalCertNo) + ", " + number(glEndorNo);
+    return SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " + SqlText(gstrPolicyIssOffCd) + ", " + SqlText(gstrPolicyNo) +
+           ", " + SqlNumber(glCertNo) + ", " + SqlText(gstrRenewalCertNo) + ", " + SqlNumber(glEndorNo);
 }
 
 void frmMar_carg_certif_chl::Form_Load() {
@@ -140,8 +136,8 @@ void frmMar_carg_certif_chl::Form_Load() {
         if (auto* comm = ginfo->findChild<QLineEdit*>(QStringLiteral("txtComm_0"))) txtPrdrComm->setText(comm->text());
     }
     QVector<QStringList> rows;
-    if (ReadCommandRows("Exec cl_chl_frmExportCert_prs " + text(gstrPolicyNo) + " ,0, " + text(gstrRenewalCertNo) +
-                            " , " + number(glEndorNo) + " , " + text(gstrPolicyIssOffCd),
+    if (ReadCommandRows("Exec cl_chl_frmExportCert_prs " + SqlText(gstrPolicyNo) + " ,0, " + SqlText(gstrRenewalCertNo) +
+                            " , " + SqlNumber(glEndorNo) + " , " + SqlText(gstrPolicyIssOffCd),
                         &rows) &&
         !rows.isEmpty()) {
         const QStringList& r = rows.first();
@@ -155,10 +151,10 @@ void frmMar_carg_certif_chl::Form_Load() {
     FillRefTableList(QStringLiteral("MARINE-PACKAGE-TYPE"), lstPkgAvail, kEntryWidth, QStringLiteral("Y"));
     const QString sep = QStringLiteral(" , ");
     rows.clear();
-    if (ReadCommandRows("Exec cl_cr_tpMarCommW_sel " + text(gstrAppMode) + sep + text(gstrRefNo) + sep +
-                            text(gstrWipIterNo) + sep + text(gstrPolicyIssOffCd) + sep + text(gstrPolicyNo) + sep +
-                            number(glCertNo) + sep + text(gstrRenewalCertNo) + sep + number(glEndorNo) + sep +
-                            number(gGridRow.SectNo) + sep + number(gGridRow.RiskNo),
+    if (ReadCommandRows("Exec cl_cr_tpMarCommW_sel " + SqlText(gstrAppMode) + sep + SqlText(gstrRefNo) + sep +
+                            SqlText(gstrWipIterNo) + sep + SqlText(gstrPolicyIssOffCd) + sep + SqlText(gstrPolicyNo) + sep +
+                            SqlNumber(glCertNo) + sep + SqlText(gstrRenewalCertNo) + sep + SqlNumber(glEndorNo) + sep +
+                            SqlNumber(gGridRow.SectNo) + sep + SqlNumber(gGridRow.RiskNo),
                         &rows))
         for (const QStringList& r : rows) {
             const QString code = r.value(7).trimmed().left(45);
@@ -171,9 +167,9 @@ void frmMar_carg_certif_chl::Form_Load() {
             }
         }
     rows.clear();
-    if (ReadCommandRows("Exec cl_ch_tpMarrateW_prs " + text(gstrAppMode) + sep + text(gstrRefNo) + sep +
-                            text(gstrWipIterNo) + sep + text(gstrPolicyIssOffCd) + sep + text(gstrPolicyNo) + sep +
-                            number(glCertNo) + sep + text(gstrRenewalCertNo) + sep + number(glEndorNo),
+    if (ReadCommandRows("Exec cl_ch_tpMarrateW_prs " + SqlText(gstrAppMode) + sep + SqlText(gstrRefNo) + sep +
+                            SqlText(gstrWipIterNo) + sep + SqlText(gstrPolicyIssOffCd) + sep + SqlText(gstrPolicyNo) + sep +
+                            SqlNumber(glCertNo) + sep + SqlText(gstrRenewalCertNo) + sep + SqlNumber(glEndorNo),
                         &rows))
         for (const QStringList& r : rows) {
             const auto rate = Currency::fromWire(r.value(0).trimmed());
@@ -208,9 +204,9 @@ void frmMar_carg_certif_chl::Form_Load() {
 
 void frmMar_carg_certif_chl::ShowCertificate() {
     QVector<QStringList> rows;
-    if (!ReadCommandRows("exec cl_chl_enq_tcertificate_prs " + text(gstrPolicyIssOffCd) + "," + text(gstrPolicyNo) +
-                             "," + number(glCertNo) + "," + text(gstrRenewalCertNo) + "," + number(glEndorNo) + "," +
-                             number(gGridRow.SectNo) + ", 0",
+    if (!ReadCommandRows("exec cl_chl_enq_tcertificate_prs " + SqlText(gstrPolicyIssOffCd) + "," + SqlText(gstrPolicyNo) +
+                             "," + SqlNumber(glCertNo) + "," + SqlText(gstrRenewalCertNo) + "," + SqlNumber(glEndorNo) + "," +
+                             SqlNumber(gGridRow.SectNo) + ", 0",
                          &rows) ||
         rows.isEmpty())
         return;
@@ -295,30 +291,30 @@ void frmMar_carg_certif_chl::cmdOK_Click() {
         return;
     }
     const QString keys = KeyList();
-    const QString blank = text(QString());
+    const QString blank = SqlText(QString());
     QStringList fields;
     for (int at = 13; at <= 41; ++at)
-        fields << (at == 19   ? text(txtInsdName->text())
-                   : at == 20 ? text(txtInsdRut->text())
-                   : at == 38 ? text(QStringLiteral("KX"))
-                   : at == 39 ? text(gstrEnsureUserID)
+        fields << (at == 19   ? SqlText(txtInsdName->text())
+                   : at == 20 ? SqlText(txtInsdRut->text())
+                   : at == 38 ? SqlText(QStringLiteral("KX"))
+                   : at == 39 ? SqlText(gstrEnsureUserID)
                               : blank);
-    QStringList steps{"exec cl_chl_tcertificatew_priu" + text(gstrRefNo) + "," + text(gstrWipIterNo) + "," +
-                      text(gstrPolicyIssOffCd) + "," + text(gstrPolicyNo) + "," + number(glCertNo) + "," +
-                      text(gstrRenewalCertNo) + "," + number(glEndorNo) + "," + text(gstrRightsRefGroup) + "," +
-                      number(gGridRow.LocNo) + ", " + number(gGridRow.SectNo) + ", " + number(0) + ", " +
-                      text(gstrAppMode) + "," + fields.join(u',')};
-    const QString sectionRisk = ", " + number(gGridRow.SectNo) + ", " + number(gGridRow.RiskNo);
+    QStringList steps{"exec cl_chl_tcertificatew_priu" + SqlText(gstrRefNo) + "," + SqlText(gstrWipIterNo) + "," +
+                      SqlText(gstrPolicyIssOffCd) + "," + SqlText(gstrPolicyNo) + "," + SqlNumber(glCertNo) + "," +
+                      SqlText(gstrRenewalCertNo) + "," + SqlNumber(glEndorNo) + "," + SqlText(gstrRightsRefGroup) + "," +
+                      SqlNumber(gGridRow.LocNo) + ", " + SqlNumber(gGridRow.SectNo) + ", " + SqlNumber(0) + ", " +
+                      SqlText(gstrAppMode) + "," + fields.join(u',')};
+    const QString sectionRisk = ", " + SqlNumber(gGridRow.SectNo) + ", " + SqlNumber(gGridRow.RiskNo);
     steps << "Exec cl_ch_tpMarCommW_del " + keys + sectionRisk;
     for (int i = 0; i < lstPkgSelect->count(); ++i)
-        steps << "Exec cl_cr_tpMarCommW_upd " + text(gstrAppMode) + ", " + keys + sectionRisk + ", " +
-                     number(packageCode(lstPkgSelect->item(i)->text())) + ", " + text(gstrSrcSysID) + ", " +
-                     text(gstrEnsureUserID);
+        steps << "Exec cl_cr_tpMarCommW_upd " + SqlText(gstrAppMode) + ", " + keys + sectionRisk + ", " +
+                     SqlNumber(packageCode(lstPkgSelect->item(i)->text())) + ", " + SqlText(gstrSrcSysID) + ", " +
+                     SqlText(gstrEnsureUserID);
     steps << "Exec cl_ch_tpMarrateW_del " + keys;
     for (int i = 0; i < lstRates->count(); ++i)
         steps << "Exec cl_ch_tpMarrateW_upd " + keys + ", " +
-                     number(NormalizeNumberText(lstRates->item(i)->text().trimmed())) + ", " + text(gstrSrcSysID) +
-                     ", " + text(gstrEnsureUserID);
+                     SqlNumber(NormalizeNumberText(lstRates->item(i)->text().trimmed())) + ", " + SqlText(gstrSrcSysID) +
+                     ", " + SqlText(gstrEnsureUserID);
     bool saved = false;
     {
         forms::HourglassPointer hourglass;

@@ -14,14 +14,11 @@ namespace koru {
 
 namespace {
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(qint64 v) { return SQL_FormatValue(QString::number(v), 2); }
-
 // The policy-in-work key and the rights group.
 QString policyKey() {
-    return text(gstrRefNo) + "," + text(gstrWipIterNo) + "," + text(gstrPolicyIssOffCd) + "," + text(gstrPolicyNo) +
-           "," + number(glCertNo) + "," + text(gstrRenewalCertNo) + "," + number(glEndorNo) + "," +
-           text(gstrRightsRefGroup);
+    return SqlText(gstrRefNo) + "," + SqlText(gstrWipIterNo) + "," + SqlText(gstrPolicyIssOffCd) + "," + SqlText(gstrPolicyNo) +
+           "," + SqlNumber(glCertNo) + "," + SqlText(gstrRenewalCertNo) + "," + SqlNumber(glEndorNo) + "," +
+           SqlText(gstrRightsRefGroup);
 }
 
 }  // namespace
@@ -42,7 +39,7 @@ bool frmMerchPartCond::ViewOnly() {
 }
 
 QString frmMerchPartCond::KeyArguments() {
-    return policyKey() + "," + text(QStringLiteral("CL")) + "," + text(gstrEnsureUserID);
+    return policyKey() + "," + SqlText(QStringLiteral("CL")) + "," + SqlText(gstrEnsureUserID);
 }
 
 void frmMerchPartCond::Form_Load() {
@@ -71,8 +68,8 @@ void frmMerchPartCond::cmdOK_Click() {
         {
             forms::HourglassPointer hourglass;
             saved = SendCommandAccepted("exec cl_chl_updMPC_tcertificate_chl" + policyKey() + "," +
-                                        text(txtMerchandise->toPlainText()) + "," + text(txtPartCond->toPlainText()) +
-                                        "," + text(QStringLiteral("CL")) + "," + text(gstrEnsureUserID));
+                                        SqlText(txtMerchandise->toPlainText()) + "," + SqlText(txtPartCond->toPlainText()) +
+                                        "," + SqlText(QStringLiteral("CL")) + "," + SqlText(gstrEnsureUserID));
             SQL_FlushResults(giDBConn);
         }
         if (!saved) {

@@ -22,9 +22,6 @@ namespace koru {
 
 namespace {
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(qint64 v) { return SQL_FormatValue(QString::number(v), 2); }
-
 struct Column {
     const char* heading;
     const char* sample;  // as wide as the column
@@ -92,10 +89,10 @@ void frmTotalLiab::Form_Load() {
 }
 
 QString frmTotalLiab::Arguments(const QString& afterVessel) const {
-    return text(gstrRefNo) + "," + text(gstrWipIterNo) + "," + text(gstrPolicyIssOffCd) + "," + text(gstrPolicyNo) +
-           "," + number(glCertNo) + "," + text(gstrRenewalCertNo) + "," + number(glEndorNo) + "," +
-           text(gstrRightsRefGroup) + "," + text(cboVesselName->currentText()) + afterVessel + "," +
-           text(QStringLiteral("CL")) + "," + text(gstrEnsureUserID);
+    return SqlText(gstrRefNo) + "," + SqlText(gstrWipIterNo) + "," + SqlText(gstrPolicyIssOffCd) + "," + SqlText(gstrPolicyNo) +
+           "," + SqlNumber(glCertNo) + "," + SqlText(gstrRenewalCertNo) + "," + SqlNumber(glEndorNo) + "," +
+           SqlText(gstrRightsRefGroup) + "," + SqlText(cboVesselName->currentText()) + afterVessel + "," +
+           SqlText(QStringLiteral("CL")) + "," + SqlText(gstrEnsureUserID);
 }
 
 void frmTotalLiab::ClearLiabilityGrid() {
@@ -134,7 +131,7 @@ void frmTotalLiab::cboSailDate_Click() {
     ClearLiabilityGrid();
     txtTotalLiab->setText(QStringLiteral(" "));
     // The date goes back as the server gave it, not as the list shows it.
-    const QString sail = "," + text(isoDate(forms::ItemData(cboSailDate, cboSailDate->currentIndex())));
+    const QString sail = "," + SqlText(isoDate(forms::ItemData(cboSailDate, cboSailDate->currentIndex())));
     forms::Grid* g = grdTotalLiability;
     QVector<QStringList> rows;
     if (ReadCommandRows("Execute cl_chl_selectliab_tcertificate " + Arguments(sail), &rows)) {

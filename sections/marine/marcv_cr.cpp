@@ -25,9 +25,6 @@ namespace koru::marcv_cr {
 
 namespace {
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(qint64 v) { return SQL_FormatValue(QString::number(v), 2); }
-
 // The coverage's tax code written: the last 3 characters of the chosen item, its code.
 QString chosenTaxCode(const frmmarcv& s) { return forms::ListText(s.cboTaxPctcd).trimmed().right(3).trimmed(); }
 
@@ -54,7 +51,7 @@ bool frmmarcv_Form_Load_Core(frmmarcv& s) {
     s.txtReferno->setText(gstrRefNo);
     SetControlEditable(s.txtReferno, false);
     QVector<QStringList> rows;
-    if (ReadCommandRows("Execute cl_cr_marine_taxpctcd " + text(gstrRefGroupCd), &rows)) {
+    if (ReadCommandRows("Execute cl_cr_marine_taxpctcd " + SqlText(gstrRefGroupCd), &rows)) {
         for (const QStringList& r : rows) {
             const int at = forms::AddItem(s.cboTaxPctcd, r.value(1).trimmed().leftJustified(kTaxListWidth) + u' ' +
                                                              r.value(0).trimmed());
@@ -74,16 +71,16 @@ bool frmmarcv_Form_Load_Core(frmmarcv& s) {
 }
 
 bool frmmarcv_GET_DATA_Core(frmmarcv& s) {
-    const QString objects = number(gGridRow.SectNo) + ", " + number(gGridRow.RiskNo) + ", " + number(gGridRow.CovNo);
+    const QString objects = SqlNumber(gGridRow.SectNo) + ", " + SqlNumber(gGridRow.RiskNo) + ", " + SqlNumber(gGridRow.CovNo);
     QString read;
     if (MarinePermanentCopy()) {
         SetFormReadOnly(&s);
         s.cmdCancel->setEnabled(true);
         s.cmdOK->setEnabled(false);
-        read = "EXEC cl_cr_tcovextn_enq_prs " + text(gstrPolicyIssOffCd) + ", " + text(gstrPolicyNo) + ", " +
-               number(glCertNo) + ", " + text(gstrRenewalCertNo) + ", " + number(glEndorNo) + ", " + objects;
+        read = "EXEC cl_cr_tcovextn_enq_prs " + SqlText(gstrPolicyIssOffCd) + ", " + SqlText(gstrPolicyNo) + ", " +
+               SqlNumber(glCertNo) + ", " + SqlText(gstrRenewalCertNo) + ", " + SqlNumber(glEndorNo) + ", " + objects;
     } else {
-        read = "EXEC cl_cr_tcovextnw_prs " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " + objects;
+        read = "EXEC cl_cr_tcovextnw_prs " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " + objects;
     }
     QVector<QStringList> rows;
     if (!ReadCommandRows(read, &rows)) return true;
@@ -102,14 +99,14 @@ bool frmmarcv_cmdOK_Click_Core(frmmarcv& s) {
         forms::Unload(&s);
         return true;
     }
-    QStringList v{text(gstrRefNo),        text(gstrWipIterNo),     text(gstrPolicyIssOffCd), text(gstrPolicyNo),
-                  number(glCertNo),       text(gstrRenewalCertNo), number(glEndorNo),        number(gGridRow.LocNo),
-                  number(gGridRow.SectNo), number(gGridRow.RiskNo), number(gGridRow.CovNo)};
+    QStringList v{SqlText(gstrRefNo),        SqlText(gstrWipIterNo),     SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo),
+                  SqlNumber(glCertNo),       SqlText(gstrRenewalCertNo), SqlNumber(glEndorNo),        SqlNumber(gGridRow.LocNo),
+                  SqlNumber(gGridRow.SectNo), SqlNumber(gGridRow.RiskNo), SqlNumber(gGridRow.CovNo)};
     for (int i = 12; i <= 37; ++i) {
         if (i == 16) v << SQL_FormatValue(QStringLiteral("0"), 3);
-        else if (i == 27) v << text(chosenTaxCode(s));
-        else if (i == 32) v << text(gstrAppMode);
-        else v << text(QString());
+        else if (i == 27) v << SqlText(chosenTaxCode(s));
+        else if (i == 32) v << SqlText(gstrAppMode);
+        else v << SqlText(QString());
     }
     {
         forms::HourglassPointer hourglass;

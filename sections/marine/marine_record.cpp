@@ -14,13 +14,6 @@
 
 namespace koru {
 
-namespace {
-
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(qint64 v) { return SQL_FormatValue(QString::number(v), 2); }
-
-}  // namespace
-
 bool MarineViewOnly() {
     const QString letter = gstrAppMode.left(1).toUpper();
     return letter == u"Q" || letter == u"X" || letter == u"O" ||
@@ -33,25 +26,25 @@ bool MarinePermanentCopy() {
 }
 
 QString MarineRecordReadCommand(const GridRow& row, const QString& kind) {
-    const QString tail = ", " + number(row.SectNo) + ", " + number(row.RiskNo) + ", '" + kind + "'";
+    const QString tail = ", " + SqlNumber(row.SectNo) + ", " + SqlNumber(row.RiskNo) + ", '" + kind + "'";
     if (MarinePermanentCopy())
-        return "EXECUTE CL_CR_ENQ_TPMARCGO_PRS " + text(gstrPolicyIssOffCd) + ", " + text(gstrPolicyNo) + ", " +
-               number(glCertNo) + ", " + text(gstrRenewalCertNo) + ", " + number(glEndorNo) + tail;
-    return "EXECUTE CL_CR_TPMARCGOW_PRS " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + tail;
+        return "EXECUTE CL_CR_ENQ_TPMARCGO_PRS " + SqlText(gstrPolicyIssOffCd) + ", " + SqlText(gstrPolicyNo) + ", " +
+               SqlNumber(glCertNo) + ", " + SqlText(gstrRenewalCertNo) + ", " + SqlNumber(glEndorNo) + tail;
+    return "EXECUTE CL_CR_TPMARCGOW_PRS " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + tail;
 }
 
 QString MarineRecordWriteCommand(const GridRow& row, const QString& kind, const std::map<int, QString>& values) {
-    QStringList v{text(gstrRefNo),         text(gstrWipIterNo), text(gstrPolicyIssOffCd), text(gstrPolicyNo),
-                  number(glCertNo),        text(gstrRenewalCertNo), number(glEndorNo),    number(row.SectNo),
-                  number(row.RiskNo)};
+    QStringList v{SqlText(gstrRefNo),         SqlText(gstrWipIterNo), SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo),
+                  SqlNumber(glCertNo),        SqlText(gstrRenewalCertNo), SqlNumber(glEndorNo),    SqlNumber(row.SectNo),
+                  SqlNumber(row.RiskNo)};
     for (int i = 10; i <= 40; ++i) {
         const auto given = values.find(i);
         if (given != values.end()) v << given->second;
-        else if (i == 22) v << text(gstrSrcSysID);
-        else if (i == 23) v << text(gstrEnsureUserID);
-        else v << ((i == 11 || i == 26) ? SQL_FormatValue(QStringLiteral("0"), 3) : text(QString()));
+        else if (i == 22) v << SqlText(gstrSrcSysID);
+        else if (i == 23) v << SqlText(gstrEnsureUserID);
+        else v << ((i == 11 || i == 26) ? SQL_FormatValue(QStringLiteral("0"), 3) : SqlText(QString()));
     }
-    v << text(kind);
+    v << SqlText(kind);
     return "EXECUTE CL_CR_TPMARCGOW_PRI " + v.join(QStringLiteral(", "));
 }
 

@@ -37,19 +37,18 @@ bool viewOnly() {
     return letter == u"Q" || letter == u"X" || (letter == u"E" && (gstrEndtTypeCd == u"80" || gstrEndtTypeCd == u"81"));
 }
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
 QString plain(qint64 value) { return QString::number(value); }
 
 QString riskRead() {
     const QStringList objects{plain(gGridRow.LocNo), plain(gGridRow.SectNo), plain(gGridRow.RiskNo)};
     if (enquiry())
         return QStringLiteral("Execute cl_cr_tpprpty_bi_enq_prs ") +
-               (QStringList{text(gstrPolicyIssOffCd), text(gstrPolicyNo), plain(glCertNo), text(gstrRenewalCertNo),
+               (QStringList{SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), plain(glCertNo), SqlText(gstrRenewalCertNo),
                             plain(glEndorNo)} +
                 objects)
                    .join(u',');
     return QStringLiteral("Execute cl_cr_tpprptyw_bi_prs ") +
-           (QStringList{text(gstrRefNo), text(gstrWipIterNo)} + objects).join(u',');
+           (QStringList{SqlText(gstrRefNo), SqlText(gstrWipIterNo)} + objects).join(u',');
 }
 
 // A stored value as the box shows it; a NULL column leaves the box empty.
@@ -129,20 +128,20 @@ bool frmBI_cmdOK_Click_Core(frmBI& s) {
             return false;
         }
         forms::HourglassPointer hourglass;
-        const QStringList values{text(gstrRefNo),
-                                 text(gstrWipIterNo),
-                                 text(gstrPolicyIssOffCd),
-                                 text(gstrPolicyNo),
+        const QStringList values{SqlText(gstrRefNo),
+                                 SqlText(gstrWipIterNo),
+                                 SqlText(gstrPolicyIssOffCd),
+                                 SqlText(gstrPolicyNo),
                                  plain(glCertNo),
-                                 text(gstrRenewalCertNo),
+                                 SqlText(gstrRenewalCertNo),
                                  plain(glEndorNo),
                                  plain(gGridRow.LocNo),
                                  plain(gGridRow.SectNo),
                                  plain(gGridRow.RiskNo),
                                  SQL_FormatValue(s.txtIndemnityPeriod->text().trimmed(), 2),
                                  SQL_FormatValue(s.txtBIValues->text().trimmed(), 3),
-                                 text(gstrSrcSysID),
-                                 text(gstrEnsureUserID)};
+                                 SqlText(gstrSrcSysID),
+                                 SqlText(gstrEnsureUserID)};
         // A refused save keeps the screen and its values; the server's message says why.
         if (!SendCommandAccepted(QStringLiteral("Execute cl_cr_tpprptyw_bi_priu ") + values.join(u',')))
             return false;

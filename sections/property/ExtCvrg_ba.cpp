@@ -21,8 +21,6 @@ namespace koru::ExtCvrg_ba {
 
 namespace {
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-QString number(const QString& value) { return SQL_FormatValue(value, 2); }
 // The amount's text with ".00" where it has no decimals, so that zero goes as 0.00 too.
 QString amount(Currency value) {
     QString t = value.toShortText();
@@ -43,7 +41,7 @@ QString parentName(GridRow& row) {
     return up.Name;
 }
 
-QString shown(const QStringList& row, int column) {
+QString extCvrgShown(const QStringList& row, int column) {
     const QString value = row.value(column - 1).trimmed();
     return value.isEmpty() || value == u"NULL" ? QStringLiteral("0") : NormalizeNumberText(value);
 }
@@ -71,16 +69,16 @@ bool frmExtCvrg_Form_Load_Before(frmExtCvrg& s) {
     s.txtSection->setText(parentName(ancestor));
     s.txtlocation->setText(parentName(ancestor));
 
-    QStringList values{text(gstrPolicyIssOffCd), text(gstrPolicyNo),    number(QString::number(glCertNo)),
-                       text(gstrRenewalCertNo),  number(QString::number(glEndorNo)), number(s.mstrSectNo),
-                       number(s.mstrRiskNo),     number(s.mstrCovNo)};
+    QStringList values{SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo),    SqlNumber(QString::number(glCertNo)),
+                       SqlText(gstrRenewalCertNo),  SqlNumber(QString::number(glEndorNo)), SqlNumber(s.mstrSectNo),
+                       SqlNumber(s.mstrRiskNo),     SqlNumber(s.mstrCovNo)};
     // Enquiry reads the issued copy; every other transaction its work copy.
-    if (gstrAppMode.left(1).toUpper() != u"Q") values << text(gstrRefNo) << text(gstrWipIterNo);
+    if (gstrAppMode.left(1).toUpper() != u"Q") values << SqlText(gstrRefNo) << SqlText(gstrWipIterNo);
     QVector<QStringList> rows;
     if (ReadCommandRows(QStringLiteral("Execute cl_chl_tcovextn_enq_prs ") + values.join(u','), &rows) &&
         !rows.isEmpty()) {
-        s.txtFirePremium->setText(shown(rows.first(), 1));
-        s.txtFireRate->setText(shown(rows.first(), 2));
+        s.txtFirePremium->setText(extCvrgShown(rows.first(), 1));
+        s.txtFireRate->setText(extCvrgShown(rows.first(), 2));
     }
     s.mbEditable = ExtCvrg_cr::EditableTransaction();
     if (!s.mbEditable) {
@@ -103,22 +101,22 @@ bool frmExtCvrg_cmdOK_Click_Before(frmExtCvrg& s) {
         forms::MsgBox(GetMessageText(ExtCvrg_cr::kMsgPremiumOrRate), forms::vbCritical, gstrAppTitle);
         return false;
     }
-    const QString blank = text(QString());
-    QStringList values{text(gstrRefNo),
-                       text(gstrWipIterNo),
-                       text(gstrPolicyIssOffCd),
-                       text(gstrPolicyNo),
+    const QString blank = SqlText(QString());
+    QStringList values{SqlText(gstrRefNo),
+                       SqlText(gstrWipIterNo),
+                       SqlText(gstrPolicyIssOffCd),
+                       SqlText(gstrPolicyNo),
                        QString::number(glCertNo),
-                       text(gstrRenewalCertNo),
+                       SqlText(gstrRenewalCertNo),
                        QString::number(glEndorNo),
-                       number(QString::number(gGridRow.LocNo)),
-                       number(s.mstrSectNo),
-                       number(s.mstrRiskNo),
-                       number(s.mstrCovNo)};
+                       SqlNumber(QString::number(gGridRow.LocNo)),
+                       SqlNumber(s.mstrSectNo),
+                       SqlNumber(s.mstrRiskNo),
+                       SqlNumber(s.mstrCovNo)};
     for (int i = 12; i <= 15; ++i) values << blank;
     values << amount(rate);
     for (int i = 17; i <= 30; ++i) values << blank;
-    values << text(gstrEnsureUserID) << text(gstrAppMode);
+    values << SqlText(gstrEnsureUserID) << SqlText(gstrAppMode);
     for (int i = 33; i <= 37; ++i) values << blank;
     values << amount(premium);
     {

@@ -33,11 +33,10 @@ const Currency kHundred = Currency::fromWhole(100);
 const Currency kOne = Currency::fromWhole(1);
 
 QString letter() { return gstrAppMode.left(1).toUpper(); }
-bool viewOnly() { return letter() == u"O" || letter() == u"Q"; }
-bool enquiry() { return letter() == u"Q"; }
+bool pROPTHAViewOnly() { return letter() == u"O" || letter() == u"Q"; }
+bool pROPTHAEnquiry() { return letter() == u"Q"; }
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
-QString plain(qint64 value) { return QString::number(value); }
+QString pROPTHAPlain(qint64 value) { return QString::number(value); }
 QString column(const QStringList& row, int n) {
     const QString v = row.value(n - 1);
     return v == u"NULL" ? QString() : v;
@@ -98,13 +97,13 @@ bool percentLeft(QLineEdit* box, qint32 above, qint32 below) {
 // The location's block, and what the block gives a new section: false when a read failed.
 bool showLocationDefaults(frmPropertyDetailTH& s) {
     const QString read =
-        enquiry() ? QStringLiteral("exec cl_cr_tlocate_enq_prs ") +
-                        QStringList{text(gstrPolicyIssOffCd), text(gstrPolicyNo), plain(glCertNo),
-                                    text(gstrRenewalCertNo), plain(glEndorNo), SQL_FormatValue(gstrCurLocNo, 2)}
+        pROPTHAEnquiry() ? QStringLiteral("exec cl_cr_tlocate_enq_prs ") +
+                        QStringList{SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), pROPTHAPlain(glCertNo),
+                                    SqlText(gstrRenewalCertNo), pROPTHAPlain(glEndorNo), SQL_FormatValue(gstrCurLocNo, 2)}
                             .join(u',')
                   : QStringLiteral("exec cl_cr_tlocatew_prs ") +
-                        QStringList{text(s.mstrRefNo), text(gstrWipIterNo), text(gstrPolicyNo), plain(glCertNo),
-                                    plain(glEndorNo), text(gstrRenewalCertNo), text(gstrCurLocNo)}
+                        QStringList{SqlText(s.mstrRefNo), SqlText(gstrWipIterNo), SqlText(gstrPolicyNo), pROPTHAPlain(glCertNo),
+                                    pROPTHAPlain(glEndorNo), SqlText(gstrRenewalCertNo), SqlText(gstrCurLocNo)}
                             .join(u',');
     QVector<QStringList> rows;
     if (!ReadCommandRows(read, &rows)) return false;
@@ -114,8 +113,8 @@ bool showLocationDefaults(frmPropertyDetailTH& s) {
         s.mstrSICCd = column(row, 11).trimmed();
     }
     rows.clear();
-    if (!ReadCommandRows(QStringLiteral("exec cl_cr_tblockno_prs ") + text(s.mstrBlockNo) +
-                             QStringLiteral(", ' ', 'F', ") + text(gstrRefGroupCd),
+    if (!ReadCommandRows(QStringLiteral("exec cl_cr_tblockno_prs ") + SqlText(s.mstrBlockNo) +
+                             QStringLiteral(", ' ', 'F', ") + SqlText(gstrRefGroupCd),
                          &rows))
         return false;
     for (const QStringList& row : rows) {
@@ -142,9 +141,9 @@ bool frmPropertyDetailTH_Form_Load_Core(frmPropertyDetailTH& s) {
     s.DisplayLabels();
     s.PopulateLists();
     s.populateSic();
-    if (viewOnly()) s.enqpopulateSic();
+    if (pROPTHAViewOnly()) s.enqpopulateSic();
     s.DispPropDetails();
-    if (viewOnly()) {
+    if (pROPTHAViewOnly()) {
         SetFormReadOnly(&s);
         s.cmdOK->setEnabled(false);
         for (QWidget* w : {static_cast<QWidget*>(s.cmdCancel), static_cast<QWidget*>(s.cmdProtections),
@@ -187,9 +186,9 @@ bool frmPropertyDetailTH_ENQ_SIC_DETAIL_Core(frmPropertyDetailTH&, const QString
     else if (auto* box = qobject_cast<QListWidget*>(list)) box->clear();
     QVector<QStringList> rows;
     ReadCommandRows(QStringLiteral("exec cl_cr_thprop_select_prs ") +
-                        QStringList{text(gstrPolicyIssOffCd), text(gstrPolicyNo), plain(glCertNo),
-                                    text(gstrRenewalCertNo), plain(glEndorNo), SQL_FormatValue(gstrCurLocNo, 2),
-                                    plain(gGridRow.SectNo), text(gstrRefGroupCd), text(kind)}
+                        QStringList{SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), pROPTHAPlain(glCertNo),
+                                    SqlText(gstrRenewalCertNo), pROPTHAPlain(glEndorNo), SQL_FormatValue(gstrCurLocNo, 2),
+                                    pROPTHAPlain(gGridRow.SectNo), SqlText(gstrRefGroupCd), SqlText(kind)}
                             .join(u','),
                     &rows);
     for (const QStringList& row : rows) addItem(list, item(column(row, 2), column(row, 1), width));
@@ -197,16 +196,16 @@ bool frmPropertyDetailTH_ENQ_SIC_DETAIL_Core(frmPropertyDetailTH&, const QString
 }
 
 bool frmPropertyDetailTH_DispPropDetails_Core(frmPropertyDetailTH& s) {
-    const QStringList objects{SQL_FormatValue(gstrCurLocNo, 2), plain(gGridRow.SectNo), plain(gGridRow.RiskNo),
-                              plain(GetListLanguageId())};
+    const QStringList objects{SQL_FormatValue(gstrCurLocNo, 2), pROPTHAPlain(gGridRow.SectNo), pROPTHAPlain(gGridRow.RiskNo),
+                              pROPTHAPlain(GetListLanguageId())};
     const QString read =
-        enquiry() ? QStringLiteral("exec cl_cr_enq_property_prs ") +
-                        (QStringList{text(gstrPolicyIssOffCd), text(gstrPolicyNo), plain(glCertNo),
-                                     text(gstrRenewalCertNo), plain(glEndorNo)} +
+        pROPTHAEnquiry() ? QStringLiteral("exec cl_cr_enq_property_prs ") +
+                        (QStringList{SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), pROPTHAPlain(glCertNo),
+                                     SqlText(gstrRenewalCertNo), pROPTHAPlain(glEndorNo)} +
                          objects)
                             .join(u',')
                   : QStringLiteral("exec cl_cr_property_prs ") +
-                        (QStringList{text(s.mstrRefNo), text(gstrWipIterNo)} + objects).join(u',');
+                        (QStringList{SqlText(s.mstrRefNo), SqlText(gstrWipIterNo)} + objects).join(u',');
     QVector<QStringList> rows;
     if (!ReadCommandRows(read, &rows)) return true;
     s.mbRecordExists = !rows.isEmpty();
@@ -248,8 +247,8 @@ bool frmPropertyDetailTH_DispPropDetails_Core(frmPropertyDetailTH& s) {
 bool frmPropertyDetailTH_cmbOccupation_DropDown_Core(frmPropertyDetailTH& s) {
     s.cmbOccupation->clear();
     QVector<QStringList> rows;
-    ReadCommandRows(QStringLiteral("exec cl_cr_select_tsiclocc ") + text(s.mstrRefNo) + u',' + text(gstrWipIterNo) +
-                        u',' + text(gstrCurLocNo),
+    ReadCommandRows(QStringLiteral("exec cl_cr_select_tsiclocc ") + SqlText(s.mstrRefNo) + u',' + SqlText(gstrWipIterNo) +
+                        u',' + SqlText(gstrCurLocNo),
                     &rows);
     for (const QStringList& row : rows) s.cmbOccupation->addItem(item(column(row, 3), column(row, 2), kOccupancyWidth));
     return true;
@@ -259,42 +258,42 @@ bool frmPropertyDetailTH_cmbSIC_DropDown_Core(frmPropertyDetailTH& s) {
     forms::HourglassPointer hourglass;
     s.cmbSIC->clear();
     QVector<QStringList> rows;
-    ReadCommandRows(QStringLiteral("exec cl_cr_select_subsic_cd ") + text(s.mstrSICCd.trimmed().left(2) + "XX"), &rows);
+    ReadCommandRows(QStringLiteral("exec cl_cr_select_subsic_cd ") + SqlText(s.mstrSICCd.trimmed().left(2) + "XX"), &rows);
     for (const QStringList& row : rows) s.cmbSIC->addItem(item(column(row, 1), column(row, 2), kSubSicWidth));
     return true;
 }
 
 QString ThaiSaveCommand(const frmPropertyDetailTH& s) {
     const qint32 sectNo = gGridRow.SectNo > 0 ? gGridRow.SectNo : 0;
-    const QStringList values{text(s.mstrRefNo),
-                             text(gstrWipIterNo),
-                             text(gstrPolicyIssOffCd),
-                             text(gstrPolicyNo),
-                             plain(glCertNo),
-                             text(gstrRenewalCertNo),
-                             plain(glEndorNo),
-                             plain(sectNo),
-                             plain(gGridRow.RiskNo),
+    const QStringList values{SqlText(s.mstrRefNo),
+                             SqlText(gstrWipIterNo),
+                             SqlText(gstrPolicyIssOffCd),
+                             SqlText(gstrPolicyNo),
+                             pROPTHAPlain(glCertNo),
+                             SqlText(gstrRenewalCertNo),
+                             pROPTHAPlain(glEndorNo),
+                             pROPTHAPlain(sectNo),
+                             pROPTHAPlain(gGridRow.RiskNo),
                              SQL_FormatValue(gstrCurLocNo, 2),
-                             text(gstrRefGroupCd),
-                             text(s.mstrSectCd),
-                             text(gstrEnsureUserID),
-                             text(gstrSrcSysID),
-                             text(gstrAppMode),
-                             text(chosenCode(s.cmbLocnRisk)),
-                             text(flag(s.chkIntConn)),
-                             text(chosenCode(s.cmbHRO)),
+                             SqlText(gstrRefGroupCd),
+                             SqlText(s.mstrSectCd),
+                             SqlText(gstrEnsureUserID),
+                             SqlText(gstrSrcSysID),
+                             SqlText(gstrAppMode),
+                             SqlText(chosenCode(s.cmbLocnRisk)),
+                             SqlText(flag(s.chkIntConn)),
+                             SqlText(chosenCode(s.cmbHRO)),
                              SQL_FormatValue(orZero(s.txtHRORate->text()), 3),
                              SQL_FormatValue(orZero(s.txtPML->text()), 3),
                              SQL_FormatValue(orZero(s.txtMAS->text()), 3),
-                             text(flag(s.chkKeyLoc)),
-                             text(chosenCode(s.cmbQualGrade)),
-                             text(chosenCode(s.cmbLocalOcc)),
-                             text(chosenCode(s.cmbSICDetail)),
+                             SqlText(flag(s.chkKeyLoc)),
+                             SqlText(chosenCode(s.cmbQualGrade)),
+                             SqlText(chosenCode(s.cmbLocalOcc)),
+                             SqlText(chosenCode(s.cmbSICDetail)),
                              SQL_FormatValue(s.txtNoStories->text().trimmed(), 2),
                              SqlDateLiteralFromControl(s.txtLastSurvey),
-                             text(flag(s.chkReplaceCost)),
-                             text(flag(s.chkMTI))};
+                             SqlText(flag(s.chkReplaceCost)),
+                             SqlText(flag(s.chkMTI))};
     return QStringLiteral("exec cl_cr_thproperty_pri ") + values.join(u',');
 }
 

@@ -74,10 +74,10 @@ constexpr int kButtonsTopPdBi = 582, kHeightPdBi = 617;
 constexpr int kButtonsTopFurther = 642, kHeightFurther = 677;
 
 bool furtherDetails() { return gstrEnergyFormKind == u"PIT"; }
-bool enquiry() { return gstrAppMode.left(1).toUpper() == u"Q"; }
+bool propertyDetailEnquiry() { return gstrAppMode.left(1).toUpper() == u"Q"; }
 
 // Enquiry, cancellation and the endorsements that only look (80, 81).
-bool viewOnly() {
+bool propertyDetailViewOnly() {
     const QString letter = gstrAppMode.left(1).toUpper();
     return letter == u"Q" || letter == u"X" || (letter == u"E" && (gstrEndtTypeCd == u"80" || gstrEndtTypeCd == u"81"));
 }
@@ -106,8 +106,7 @@ void setAmount(forms::AmountEdit* box, const Currency& total, const forms::Amoun
     box->setValue(total * pct->Value() / 100);
 }
 
-QString column(const QStringList& row, int n) { return n >= 1 && n <= row.size() ? row[n - 1] : QString(); }
-
+QString propertyDetailColumn(const QStringList& row, int n) { return n >= 1 && n <= row.size() ? row[n - 1] : QString(); }
 
 void applyMode(frmPropertyDetailPVN& s, const QString& productName) {
     if (productName.contains(u"PD")) gstrPropDetailMode = QStringLiteral("P");
@@ -178,21 +177,21 @@ void moveSelected(QListWidget* from, QListWidget* to) {
 
 // The legacy record's fields from its first row.
 void showLegacyRow(frmPropertyDetailPVN& s, const QStringList& row) {
-    setFlag(s.chkKeyLoc, column(row, 10));
-    s.txtLocation->setText(column(row, 1));
+    setFlag(s.chkKeyLoc, propertyDetailColumn(row, 10));
+    s.txtLocation->setText(propertyDetailColumn(row, 1));
     s.txtLocation->setCursorPosition(0);
-    setFlag(s.chkIntConn, column(row, 4));
-    choose(s.cmbICC, column(row, 18).trimmed(), 79);
+    setFlag(s.chkIntConn, propertyDetailColumn(row, 4));
+    choose(s.cmbICC, propertyDetailColumn(row, 18).trimmed(), 79);
     forms::setListIndex(s.cmbSICDetails,
                         FindListIndexByPaddedCode(
-                            s.cmbSICDetails, column(row, 12).trimmed() + column(row, 19).trimmed(), kSicItemWidth));
-    choose(s.cmbHGrade, column(row, 5).trimmed(), kNarrowList);
-    setFlag(s.chkMTI, column(row, 20));
-    setFlag(s.chkReplacementCost, column(row, 21));
-    s.txtNoStories->setText(column(row, 23).trimmed() == u"NULL" ? QString() : column(row, 23).trimmed());
-    s.txtHRORate->setText(NormalizeNumberText(column(row, 7)));
-    if (!enquiry()) {
-        s.cmdBusInterrupt->setEnabled(column(row, 30).trimmed() == u"Y" && column(row, 29).trimmed() == u"Y");
+                            s.cmbSICDetails, propertyDetailColumn(row, 12).trimmed() + propertyDetailColumn(row, 19).trimmed(), kSicItemWidth));
+    choose(s.cmbHGrade, propertyDetailColumn(row, 5).trimmed(), kNarrowList);
+    setFlag(s.chkMTI, propertyDetailColumn(row, 20));
+    setFlag(s.chkReplacementCost, propertyDetailColumn(row, 21));
+    s.txtNoStories->setText(propertyDetailColumn(row, 23).trimmed() == u"NULL" ? QString() : propertyDetailColumn(row, 23).trimmed());
+    s.txtHRORate->setText(NormalizeNumberText(propertyDetailColumn(row, 7)));
+    if (!propertyDetailEnquiry()) {
+        s.cmdBusInterrupt->setEnabled(propertyDetailColumn(row, 30).trimmed() == u"Y" && propertyDetailColumn(row, 29).trimmed() == u"Y");
     } else {
         s.cmdBusInterrupt->setEnabled(true);
     }
@@ -202,16 +201,16 @@ void showLegacyRow(frmPropertyDetailPVN& s, const QStringList& row) {
 // failed.
 bool showDefaults(frmPropertyDetailPVN& s, QString& blockNo) {
     QString command =
-        enquiry() ? commandText(QStringLiteral("cl_cr_tlocate_enq_prs"), issuedPolicyKey() << numLit(gstrCurLocNo))
+        propertyDetailEnquiry() ? commandText(QStringLiteral("cl_cr_tlocate_enq_prs"), issuedPolicyKey() << numLit(gstrCurLocNo))
                   : commandText(QStringLiteral("cl_cr_tlocatew_prs"),
                                 {textLit(s.mstrRefNo), textLit(gstrWipIterNo), textLit(gstrPolicyNo), numLit(glCertNo),
                                  numLit(glEndorNo), textLit(gstrRenewalCertNo), numLit(gstrCurLocNo)});
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows)) return false;
     for (const QStringList& row : rows) {
-        blockNo = column(row, 1).trimmed();
-        s.txtLocation->setText(column(row, 2).trimmed());
-        setFlag(s.chkKeyLoc, column(row, 12));
+        blockNo = propertyDetailColumn(row, 1).trimmed();
+        s.txtLocation->setText(propertyDetailColumn(row, 2).trimmed());
+        setFlag(s.chkKeyLoc, propertyDetailColumn(row, 12));
     }
     // Every text of the block read is an escaped literal: a block number is the location's own text.
     command =
@@ -219,9 +218,9 @@ bool showDefaults(frmPropertyDetailPVN& s, QString& blockNo) {
                     {textLit(blockNo), textLit(QString()), textLit(QStringLiteral("F")), textLit(gstrRefGroupCd)});
     if (!ReadCommandRows(command, &rows)) return false;
     for (const QStringList& row : rows) {
-        setFlag(s.chkIntConn, column(row, 16));
-        forms::AddItem(s.cmbHRO, column(row, 11));
-        choose(s.cmbHRO, column(row, 13).trimmed(), kNarrowList);
+        setFlag(s.chkIntConn, propertyDetailColumn(row, 16));
+        forms::AddItem(s.cmbHRO, propertyDetailColumn(row, 11));
+        choose(s.cmbHRO, propertyDetailColumn(row, 13).trimmed(), kNarrowList);
     }
     return true;
 }
@@ -231,16 +230,16 @@ void showChinaRow(frmPropertyDetailPVN& s, const QStringList& raw) {
     for (const QString& v : raw) row << (v.trimmed() == u"NULL" ? QString() : v.trimmed());
     // Percentages and rates as their shortest exact text, amounts with the boxes' decimals.
     const auto number = [&row](int n) {
-        const auto v = Currency::fromWire(column(row, n));
-        return v ? v->toShortText() : column(row, n);
+        const auto v = Currency::fromWire(propertyDetailColumn(row, n));
+        return v ? v->toShortText() : propertyDetailColumn(row, n);
     };
     const auto amount = [&row](forms::AmountEdit* box, int n) {
-        const auto v = Currency::fromWire(column(row, n));
+        const auto v = Currency::fromWire(propertyDetailColumn(row, n));
         if (v) box->setValue(*v);
-        else box->setText(column(row, n));
+        else box->setText(propertyDetailColumn(row, n));
     };
     s.txtOverallRisk->setText(number(3));
-    forms::setValue(s.chkSprinkler, column(row, 4).toInt() == 1 ? 1 : 0);
+    forms::setValue(s.chkSprinkler, propertyDetailColumn(row, 4).toInt() == 1 ? 1 : 0);
     s.txtSprinklerPct->setText(number(5));
     amount(s.txtTSIVal, 6);
     s.txtMAS->setText(number(7));
@@ -249,25 +248,25 @@ void showChinaRow(frmPropertyDetailPVN& s, const QStringList& raw) {
     amount(s.txtMFTAmtVal, 10);
     s.txtPML->setText(number(11));
     amount(s.txtPMLAmtVal, 12);
-    s.txtPolNo->setText(column(row, 13));
-    s.txtPolicyNo->setText(column(row, 13));
-    const QString related = column(row, 14) == u"0" ? QString() : column(row, 14);
+    s.txtPolNo->setText(propertyDetailColumn(row, 13));
+    s.txtPolicyNo->setText(propertyDetailColumn(row, 13));
+    const QString related = propertyDetailColumn(row, 14) == u"0" ? QString() : propertyDetailColumn(row, 14);
     s.txtLocNo->setText(related);
     s.intLocationNo->setText(related);
     s.txtAnnualRate->setText(number(15));
     s.txt922Max->setText(number(16));
-    s.txtDescription->setText(column(row, 17));
+    s.txtDescription->setText(propertyDetailColumn(row, 17));
     s.txtDescription->setCursorPosition(0);
-    s.txtYearBuilt->setText(column(row, 18) == u"0" ? QString() : column(row, 18));
-    const QString time = column(row, 19);
+    s.txtYearBuilt->setText(propertyDetailColumn(row, 18) == u"0" ? QString() : propertyDetailColumn(row, 18));
+    const QString time = propertyDetailColumn(row, 19);
     s.txtFireBrigadeRespTime->setText(time);
     if (!time.isEmpty()) CheckFireBrigadeRespTime(s.txtFireBrigadeRespTime);
     amount(s.numEarthquake, 23);
     amount(s.numStorm, 24);
-    const bool local = column(row, 26) == u"1";
+    const bool local = propertyDetailColumn(row, 26) == u"1";
     s.optLocalAuthority_0->setChecked(local);
     s.optLocalAuthority_1->setChecked(!local);
-    s.txtMunichHazardEq->setText(column(row, 27));
+    s.txtMunichHazardEq->setText(propertyDetailColumn(row, 27));
 }
 
 void clearChinaFields(frmPropertyDetailPVN& s) {
@@ -309,7 +308,7 @@ void showFurtherDetailRows(frmPropertyDetailPVN& s, const QVector<QStringList>& 
                                                          {&kHazardGrade, s.cmbHGrade},
                                                          {&kBusiness, s.cmbBusiness}};
     for (const QStringList& row : rows) {
-        const QString type = column(row, 1).trimmed(), code = column(row, 3).trimmed();
+        const QString type = propertyDetailColumn(row, 1).trimmed(), code = propertyDetailColumn(row, 3).trimmed();
         if (type == kFireBrigade) {
             choose(s.cmbFireBrig, code, kWideList);
         } else if (type == kProtection) {
@@ -324,7 +323,6 @@ void showFurtherDetailRows(frmPropertyDetailPVN& s, const QVector<QStringList>& 
 }
 
 }  // namespace
-
 
 bool frmPropertyDetailPVN_Form_Load_Before(frmPropertyDetailPVN& s) {
     for (QWidget* w :
@@ -360,7 +358,7 @@ bool frmPropertyDetailPVN_Form_Load_Core(frmPropertyDetailPVN& s, QString& refNo
         CenterForm(&s);
         for (QWidget* w : std::initializer_list<QWidget*>{s.lblHRO, s.cmbHRO, s.txtHRORate, s.lblHRORate})
             w->setVisible(false);
-        if (viewOnly()) {
+        if (propertyDetailViewOnly()) {
             SetFormReadOnly(&s);
             // Only Cancel stays: a locked screen has nothing to save or split.
             for (QPushButton* b : s.findChildren<QPushButton*>()) b->setEnabled(b == s.cmdCancel);
@@ -393,7 +391,7 @@ bool frmPropertyDetailPVN_PopulateLists_Core(frmPropertyDetailPVN& s) {
     // Each text is an escaped literal: the WIP, iteration and location are the program's own
     // values, never trusted as command text.
     const QString command =
-        enquiry()
+        propertyDetailEnquiry()
             ? commandText(QStringLiteral("CL_CHN_SELECT_TSICCODES_ENQ"), issuedPolicyKey() << numLit(gstrCurLocNo))
             : commandText(QStringLiteral("CL_CHN_SELECT_TSICCODES"),
                           {textLit(gstrRefNo.left(10)), textLit(gstrWipIterNo.left(2)), textLit(gstrCurLocNo)});
@@ -403,11 +401,11 @@ bool frmPropertyDetailPVN_PopulateLists_Core(frmPropertyDetailPVN& s) {
     if (!ReadCommandRows(command, &rows)) return true;
     QString icc;
     for (const QStringList& row : rows) {
-        const QString grade = column(row, 3).trimmed();
-        forms::AddItem(s.cmbSICDetails, PadToWidth(column(row, 1).trimmed(), 80) +
+        const QString grade = propertyDetailColumn(row, 3).trimmed();
+        forms::AddItem(s.cmbSICDetails, PadToWidth(propertyDetailColumn(row, 1).trimmed(), 80) +
                                             (grade.isEmpty() ? QStringLiteral("  ") : grade) + u' ' +
-                                            column(row, 6).trimmed() + column(row, 2).trimmed());
-        icc = PadToWidth(column(row, 5).trimmed(), 80) + column(row, 4).trimmed();
+                                            propertyDetailColumn(row, 6).trimmed() + propertyDetailColumn(row, 2).trimmed());
+        icc = PadToWidth(propertyDetailColumn(row, 5).trimmed(), 80) + propertyDetailColumn(row, 4).trimmed();
     }
     if (forms::ListCount(s.cmbSICDetails) > 0) forms::setListIndex(s.cmbSICDetails, 0);
     if (!icc.trimmed().isEmpty()) forms::AddItem(s.cmbICC, icc);
@@ -425,7 +423,7 @@ bool frmPropertyDetailPVN_new_SQL_list_read_Core(frmPropertyDetailPVN&, const QS
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows)) return true;
     for (const QStringList& row : rows)
-        forms::AddItem(list, PadToWidth(column(row, 2).trimmed(), width) + u' ' + column(row, 1).trimmed());
+        forms::AddItem(list, PadToWidth(propertyDetailColumn(row, 2).trimmed(), width) + u' ' + propertyDetailColumn(row, 1).trimmed());
     return true;
 }
 
@@ -436,7 +434,7 @@ bool frmPropertyDetailPVN_DispPropDetails_Core(frmPropertyDetailPVN& s, QString&
         const QStringList section{numLit(gstrCurLocNo), numLit(gGridRow.SectNo), numLit(gGridRow.RiskNo),
                                   numLit(listLangId)};
         const QString command =
-            enquiry() ? commandText(QStringLiteral("CL_CHN_ENQ_PROPERTY_PRS"), issuedPolicyKey() + section)
+            propertyDetailEnquiry() ? commandText(QStringLiteral("CL_CHN_ENQ_PROPERTY_PRS"), issuedPolicyKey() + section)
                       : commandText(QStringLiteral("CL_CHN_PROPERTY_PRS"),
                                     QStringList{textLit(refNo), textLit(gstrWipIterNo)} + section);
         QVector<QStringList> rows;
@@ -446,7 +444,7 @@ bool frmPropertyDetailPVN_DispPropDetails_Core(frmPropertyDetailPVN& s, QString&
         // The worksheet's save writes the record of a new section line without the location and its
         // key mark, which this screen always writes: until then the location's own are shown, as for
         // a section without a record, so that a key location keeps its checks.
-        const bool writtenHere = recordExists && !column(rows.first(), 10).trimmed().isEmpty();
+        const bool writtenHere = recordExists && !propertyDetailColumn(rows.first(), 10).trimmed().isEmpty();
         if (!writtenHere && !showDefaults(s, blockNo)) return true;
 
         if (forms::ListIndex(s.cmbSICDetails) < 0 && forms::ListCount(s.cmbSICDetails) > 0)
@@ -546,7 +544,7 @@ QString amountLit(const forms::AmountEdit* box, const QString& whenEmpty) {
     return SQL_FormatValue(box->Value().toShortText(), 3);
 }
 
-QString flag(const QAbstractButton* box) { return forms::Value(box) == 1 ? QStringLiteral("Y") : QStringLiteral("N"); }
+QString propertyDetailFlag(const QAbstractButton* box) { return forms::Value(box) == 1 ? QStringLiteral("Y") : QStringLiteral("N"); }
 
 // The code of a chosen list item: the text from its code position (width + 2), trimmed.
 QString itemCode(const QWidget* list, qint16 width) { return ListEntryCode(forms::ListText(list), width).trimmed(); }
@@ -632,18 +630,18 @@ QString legacyCommand(const frmPropertyDetailPVN& s, const SaveValues& v, bool e
                   textLit(v.construction),
                   textLit(v.localRisk),
                   textLit(QString()),
-                  textLit(flag(s.chkIntConn)),
+                  textLit(propertyDetailFlag(s.chkIntConn)),
                   textLit(QString()),
                   textLit(v.sic),
                   textLit(v.hazard),
                   textLit(s.txtDescription->text()),
-                  textLit(flag(s.chkAbonement)),
-                  textLit(flag(s.chkElectricity)),
+                  textLit(propertyDetailFlag(s.chkAbonement)),
+                  textLit(propertyDetailFlag(s.chkElectricity)),
                   textLit(v.hro),
                   amountLit(s.txtHRORate, QStringLiteral("0.0")),
                   amountLit(s.txtPML, QStringLiteral("0.00")),
                   amountLit(s.txtMAS, QStringLiteral("0.00")),
-                  textLit(flag(s.chkKeyLoc)),
+                  textLit(propertyDetailFlag(s.chkKeyLoc)),
                   textLit(s.mstrSectCd),
                   textLit(gstrEnsureUserID),
                   textLit(QString()),
@@ -653,7 +651,7 @@ QString legacyCommand(const frmPropertyDetailPVN& s, const SaveValues& v, bool e
     l << empty << empty << empty << empty << zero << zero << zero << zero << zero << empty << empty;
     l << textLit(v.icc);
     l << empty << empty << zero << zero << zero << zero;
-    l << textLit(flag(s.chkMTI)) << textLit(flag(s.chkReplacementCost));
+    l << textLit(propertyDetailFlag(s.chkMTI)) << textLit(propertyDetailFlag(s.chkReplacementCost));
     l << empty << zero << empty << empty << empty;
     l << textLit(v.occupancy);
     for (int i = 0; i < 9; ++i) l << empty;
@@ -661,7 +659,7 @@ QString legacyCommand(const frmPropertyDetailPVN& s, const SaveValues& v, bool e
     l << textLit(QStringLiteral("N"));
     l << zero << empty << empty << zero;
     l << textLit(v.sicDetail) << amountLit(s.txtMFL, QStringLiteral("0.00")) << textLit(v.construction)
-      << numLit(v.stories) << numLit(v.yearBuilt) << textLit(flag(s.chkSprinkler))
+      << numLit(v.stories) << numLit(v.yearBuilt) << textLit(propertyDetailFlag(s.chkSprinkler))
       << amountLit(s.txtSprinklerPct, QStringLiteral("0.0")) << textLit(v.fireBrigade);
     return (exists ? QStringLiteral("EXECUTE CL_CHN_PROPERTY_PRU ") : QStringLiteral("EXECUTE CL_CHN_PROPERTY_PRI ")) +
            l.join(QStringLiteral(", "));
@@ -741,7 +739,6 @@ QStringList furtherDetailCommands(const frmPropertyDetailPVN& s, qint32 sectNo) 
     return commands;
 }
 
-
 // The three stores, all or nothing. False (nothing changed) when a step failed; it has been
 // reported.
 bool writeStores(frmPropertyDetailPVN& s, const SaveValues& v, qint32 sectNo, bool& recordExists,
@@ -802,7 +799,7 @@ bool frmPropertyDetailPVN_addupdaterec_Core(frmPropertyDetailPVN& s, QString& re
 }
 
 bool frmPropertyDetailPVN_cmdOK_Click_Core(frmPropertyDetailPVN& s) {
-    if (viewOnly()) {
+    if (propertyDetailViewOnly()) {
         forms::RunSteps({}, [&s] { return frmPropertyDetailPVN_cmdCancel_Click_Core(s); });
         return true;
     }

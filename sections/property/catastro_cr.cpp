@@ -28,17 +28,17 @@ constexpr qint32 kMsgNoCrestaZone = 532;
 const QString kPropertyTag = QStringLiteral("Property");
 
 // Enquiry, cancellation, the "O" transactions and the endorsements that only look (80, 81).
-bool viewOnly() {
+bool catastroViewOnly() {
     const QString letter = gstrAppMode.left(1).toUpper();
     return letter == u"Q" || letter == u"O" || letter == u"X" ||
            (letter == u"E" && (gstrEndtTypeCd == u"80" || gstrEndtTypeCd == u"81"));
 }
 
 // The whole code of a list's chosen item; empty when none is chosen.
-QString chosenCode(const QWidget* list) { return ListEntryCode(forms::ListText(list), kCodeWidth); }
+QString catastroChosenCode(const QWidget* list) { return ListEntryCode(forms::ListText(list), kCodeWidth); }
 
 // A list with its held code chosen; none when the code is not in it.
-void choose(QWidget* list, const QString& code) {
+void catastroChoose(QWidget* list, const QString& code) {
     forms::setListIndex(list, FindListIndexByPaddedCode(list, code, kCodeWidth));
 }
 
@@ -79,15 +79,15 @@ bool frmCatastropheDetail_Form_Activate_Core(frmCatastropheDetail& s) {
         for (const auto& [list, name] : lists)
             FillRefTableList(QString::fromLatin1(name), list, kCodeWidth, QStringLiteral("Y"));
         if (forms::Tag(&s) == kPropertyTag) {
-            choose(s.cmbCrestaCd, gstrCrestaCd);
-            choose(s.cmbSusceptEQ, gstrEQSusceptCd);
-            choose(s.cmbWindZone, gstrWindZoneCd);
-            choose(s.cmbSusceptWS, gstrWSSusceptCd);
-            choose(s.cmbFloodZone, gstrFloodZoneCd);
-            choose(s.cmbSubZone, gstrFloodSubZoneCd);
-            choose(s.cmbSusceptFD, gstrFDSusceptCd);
+            catastroChoose(s.cmbCrestaCd, gstrCrestaCd);
+            catastroChoose(s.cmbSusceptEQ, gstrEQSusceptCd);
+            catastroChoose(s.cmbWindZone, gstrWindZoneCd);
+            catastroChoose(s.cmbSusceptWS, gstrWSSusceptCd);
+            catastroChoose(s.cmbFloodZone, gstrFloodZoneCd);
+            catastroChoose(s.cmbSubZone, gstrFloodSubZoneCd);
+            catastroChoose(s.cmbSusceptFD, gstrFDSusceptCd);
         }
-        if (viewOnly()) {
+        if (catastroViewOnly()) {
             SetFormReadOnly(&s);
             s.cmdOK->setEnabled(true);
             s.cmdCancel->setEnabled(true);
@@ -100,7 +100,7 @@ bool frmCatastropheDetail_Form_Activate_Core(frmCatastropheDetail& s) {
 }
 
 bool frmCatastropheDetail_cmdOK_Click_Core(frmCatastropheDetail& s) {
-    if (viewOnly()) {
+    if (catastroViewOnly()) {
         forms::Unload(&s);
         return true;
     }
@@ -118,14 +118,14 @@ bool frmCatastropheDetail_cmdOK_Click_Core(frmCatastropheDetail& s) {
             return true;
         }
         // Whole codes: a zone of up to 4 characters is held as it is.
-        gstrCrestaCd = chosenCode(s.cmbCrestaCd);
+        gstrCrestaCd = catastroChosenCode(s.cmbCrestaCd);
         gstrCrestaSubZoneCd = s.txtCrestaSubCd->text().trimmed();
-        gstrEQSusceptCd = chosenCode(s.cmbSusceptEQ);
-        gstrWindZoneCd = chosenCode(s.cmbWindZone);
-        gstrWSSusceptCd = chosenCode(s.cmbSusceptWS);
-        gstrFloodZoneCd = chosenCode(s.cmbFloodZone);
-        gstrFloodSubZoneCd = chosenCode(s.cmbSubZone);
-        gstrFDSusceptCd = chosenCode(s.cmbSusceptFD);
+        gstrEQSusceptCd = catastroChosenCode(s.cmbSusceptEQ);
+        gstrWindZoneCd = catastroChosenCode(s.cmbWindZone);
+        gstrWSSusceptCd = catastroChosenCode(s.cmbSusceptWS);
+        gstrFloodZoneCd = catastroChosenCode(s.cmbFloodZone);
+        gstrFloodSubZoneCd = catastroChosenCode(s.cmbSubZone);
+        gstrFDSusceptCd = catastroChosenCode(s.cmbSusceptFD);
         forms::Unload(&s);
     } catch (const std::exception& e) {
         ReportInternalError(QStringLiteral("frmCatastrophe:cmdOk_Click"), errorNumber(e));
@@ -141,7 +141,7 @@ bool frmCatastropheDetail_cmdCancel_Click_Core(frmCatastropheDetail& s) {
 
 bool frmCatastropheDetail_List_GotFocus_Core(frmCatastropheDetail& s, QWidget* list, int limit) {
     try {
-        if (!viewOnly()) s.TextLimit(limit, list);
+        if (!catastroViewOnly()) s.TextLimit(limit, list);
     } catch (const std::exception&) {
         // A limit that cannot be set leaves the list as it was.
     }

@@ -40,7 +40,6 @@ bool viewOnly() {
     return enquiry() || letter() == u"X" || (letter() == u"E" && (gstrEndtTypeCd == u"80" || gstrEndtTypeCd == u"81"));
 }
 
-QString text(const QString& value) { return SQL_FormatValue(value, 1); }
 QString plain(qint64 value) { return QString::number(value); }
 
 // A stored value as the box shows it; a NULL column leaves the box empty. A percentage shows
@@ -103,12 +102,12 @@ QString PdBiLoadCommand(PdBiTable table) {
     if (enquiry()) {
         procedure = property ? QStringLiteral("EXECUTE cl_cr_enq_tpprpty_prop_prs ")
                              : QStringLiteral("EXECUTE cl_cr_enq_tpboilmc_prs ");
-        values << text(gstrPolicyIssOffCd) << text(gstrPolicyNo) << SQL_FormatValue(plain(glCertNo), 2)
-               << text(gstrRenewalCertNo) << SQL_FormatValue(plain(glEndorNo), 2);
+        values << SqlText(gstrPolicyIssOffCd) << SqlText(gstrPolicyNo) << SQL_FormatValue(plain(glCertNo), 2)
+               << SqlText(gstrRenewalCertNo) << SQL_FormatValue(plain(glEndorNo), 2);
     } else {
         procedure = property ? QStringLiteral("EXECUTE cl_cr_tpprptyw_prop_prs ")
                              : QStringLiteral("EXECUTE cl_cr_tpboilmcw_prs ");
-        values << text(gstrRefNo) << text(gstrWipIterNo);
+        values << SqlText(gstrRefNo) << SqlText(gstrWipIterNo);
     }
     values << SQL_FormatValue(plain(gGridRow.SectNo), 2) << SQL_FormatValue(plain(gGridRow.RiskNo), 2);
     return procedure + values.join(QStringLiteral(", ")) + QStringLiteral(", 'P' ");
@@ -118,19 +117,19 @@ QString PdBiSaveCommand(PdBiTable table, const QString& pml, const QString& mas,
                         const QString& stopLoss) {
     const QString procedure = table == PdBiTable::Property ? QStringLiteral("EXECUTE cl_cr_tpprptyw_prop_pri ")
                                                            : QStringLiteral("EXECUTE cl_cr_tpboilmcw_pdbi_pri ");
-    const QStringList values{text(gstrRefNo),
-                             text(gstrWipIterNo),
+    const QStringList values{SqlText(gstrRefNo),
+                             SqlText(gstrWipIterNo),
                              SQL_FormatValue(plain(gGridRow.SectNo), 2),
                              SQL_FormatValue(plain(gGridRow.RiskNo), 2),
                              PercentReading(pml).toText(2),
                              PercentReading(mas).toText(2),
                              AmountReading(tsi).toText(2),
                              AmountReading(stopLoss).toText(2),
-                             text(gstrSrcSysID),
-                             text(gstrEnsureUserID),
+                             SqlText(gstrSrcSysID),
+                             SqlText(gstrEnsureUserID),
                              QStringLiteral("'P'"),
-                             text(gstrAppMode),
-                             text(gstrPolicyIssOffCd)};
+                             SqlText(gstrAppMode),
+                             SqlText(gstrPolicyIssOffCd)};
     return procedure + values.join(QStringLiteral(", "));
 }
 

@@ -32,8 +32,6 @@ constexpr qint32 kMsgNotNumeric = 579;
 constexpr qint32 kMsgCopyFailed = 2650;
 constexpr int kMaxCopies = 25;
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(qint64 v) { return SQL_FormatValue(QString::number(v), 2); }
 QString args(const QStringList& values) { return values.join(u','); }
 
 // An item: the description, 80 blanks and the identifier; the identifier also as item data.
@@ -61,14 +59,14 @@ QVector<QStringList> rowsOf(const QString& command) {
     return rows;
 }
 
-QString wip() { return text(gstrRefNo.trimmed()); }
-QString iteration() { return text(gstrWipIterNo); }
+QString wip() { return SqlText(gstrRefNo.trimmed()); }
+QString iteration() { return SqlText(gstrWipIterNo); }
 
 // Q2, Q3 and Q4: the children of an element on the worksheet, (identifier, description).
 QVector<QStringList> children(const QString& level, qint64 location, qint64 section, qint64 risk) {
     return rowsOf("cl_cr_All_twrkgrdCov_prs " +
-                  args({text(level), wip(), iteration(), number(location),
-                        section > 0 ? text(code2(section)) : text(QString()), risk > 0 ? text(code5(risk)) : text(QString())}));
+                  args({SqlText(level), wip(), iteration(), SqlNumber(location),
+                        section > 0 ? SqlText(code2(section)) : SqlText(QString()), risk > 0 ? SqlText(code5(risk)) : SqlText(QString())}));
 }
 
 void fillFrom(QWidget* list, const QVector<QStringList>& rows) {
@@ -135,8 +133,8 @@ void dropHeld(frmCopyLocation& s, const QVector<QStringList>& held, bool byDescr
 // Whether the product lets the element stand there; a check that cannot run lets it.
 bool productAllows(const QString& level, qint64 section, const QString& a, const QString& b) {
     QVector<QStringList> rows;
-    if (!ReadCommandRows("cl_cr_All_CovChk_prs " + args({text(level), text(gstrRefGroupCd), text(gstrProductCd),
-                                                         text(code2(section)), text(a), text(b)}),
+    if (!ReadCommandRows("cl_cr_All_CovChk_prs " + args({SqlText(level), SqlText(gstrRefGroupCd), SqlText(gstrProductCd),
+                                                         SqlText(code2(section)), SqlText(a), SqlText(b)}),
                          &rows))
         return true;
     return !rows.isEmpty();
@@ -186,7 +184,7 @@ void stepBar(frmCopyLocation& s) {
 // what the server answers (nothing, as it stands). Failures are passed over.
 void renumber(frmCopyLocation& s, const QString& level) {
     QVector<QStringList> rows;
-    if (!ReadCommandRows("cl_cr_all_covmax_prs " + args({text(level), text(gstrRefGroupCd), wip(), iteration()}), &rows) ||
+    if (!ReadCommandRows("cl_cr_all_covmax_prs " + args({SqlText(level), SqlText(gstrRefGroupCd), wip(), iteration()}), &rows) ||
         rows.isEmpty())
         return;
     const qint64 n = rows.last().value(level == u"S" ? 0 : 1).trimmed().toLongLong();
@@ -194,9 +192,9 @@ void renumber(frmCopyLocation& s, const QString& level) {
     qint64 next = n + 1;
     for (qint64 k = 1; k <= n; ++k) {
         stepBar(s);
-        if (SendCommand("cl_cr_All_CovUpdate_Pru " + args({text(level), text(gstrRefGroupCd), wip(), iteration(),
-                                                          number(k), number(level == u"S" ? next - base : next),
-                                                          number(base)})))
+        if (SendCommand("cl_cr_All_CovUpdate_Pru " + args({SqlText(level), SqlText(gstrRefGroupCd), wip(), iteration(),
+                                                          SqlNumber(k), SqlNumber(level == u"S" ? next - base : next),
+                                                          SqlNumber(base)})))
             ++next;
     }
 }
@@ -208,8 +206,8 @@ void riskUpdate(frmCopyLocation& s) {
 
 QString copyCall(const QString& level, qint64 toLoc, const QString& toSect, const QString& toRisk, qint64 fromLoc,
                  const QString& fromSect, const QString& fromRisk, const QString& element) {
-    return "cl_cr_all_copycov_pri " + args({text(level), wip(), iteration(), number(toLoc), text(toSect), text(toRisk),
-                                            number(fromLoc), text(fromSect), text(fromRisk), text(element)});
+    return "cl_cr_all_copycov_pri " + args({SqlText(level), wip(), iteration(), SqlNumber(toLoc), SqlText(toSect), SqlText(toRisk),
+                                            SqlNumber(fromLoc), SqlText(fromSect), SqlText(fromRisk), SqlText(element)});
 }
 
 void hidePanel(frmCopyLocation& s) {
@@ -408,8 +406,8 @@ bool frmCopyLocation_Form_Load_Core(frmCopyLocation& s) {
     s.m_copied = false;
     s.m_level = QStringLiteral("C");
     QVector<QStringList> rows;
-    if (!ReadCommandRows("cl_cr_All_CopyCov_prs " + args({wip(), iteration(), text(QStringLiteral("L")), number(0),
-                                                          text(QString()), text(QString()), number(0), number(0)}),
+    if (!ReadCommandRows("cl_cr_All_CopyCov_prs " + args({wip(), iteration(), SqlText(QStringLiteral("L")), SqlNumber(0),
+                                                          SqlText(QString()), SqlText(QString()), SqlNumber(0), SqlNumber(0)}),
                          &rows))
         return true;
     for (const QStringList& r : rows) {
@@ -572,9 +570,9 @@ bool frmCopyLocation_cmdCopy_Click_Core(frmCopyLocation& s) {
     if (GridGetRow(current, row) != 0) return stop(QStringLiteral("Unable to access Grid Data."));
     const qint64 location = chosen(s.cmbCopyLocation);
     const QString command = "EXECUTE CL_CHN_CPY_LOCATION_PRI " +
-                            QStringList{wip(), iteration(), number(location), text(gstrProductCd)}.join(QStringLiteral(", ")) +
-                            QStringLiteral(", ") + text(gstrRefGroupCd) + QStringLiteral(",'") + gvProdEffDt +
-                            QStringLiteral("', ") + text(gstrEnsureUserID);
+                            QStringList{wip(), iteration(), SqlNumber(location), SqlText(gstrProductCd)}.join(QStringLiteral(", ")) +
+                            QStringLiteral(", ") + SqlText(gstrRefGroupCd) + QStringLiteral(",'") + gvProdEffDt +
+                            QStringLiteral("', ") + SqlText(gstrEnsureUserID);
     // The run is one transaction: a copy that fails undoes the copies before it.
     bool done = SQLTransaction(0);
     for (int k = 1; done && k <= n; ++k) {

@@ -40,8 +40,6 @@ constexpr qint16 kShiftCtrl = 2;
 
 forms::Grid* gridOf(const frmFloatRiskDetail& s) { return s.grdFloat; }
 QString cell(const frmFloatRiskDetail& s, int row, int col) { return gridOf(s)->TextMatrix(row, col); }
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(const QString& v) { return SQL_FormatValue(v, 2); }
 
 // A text id cell as a whole number; 0 for an empty one.
 qint64 textIdOf(const QString& cellText) {
@@ -82,29 +80,29 @@ QString TransitUpdateCommand(const frmFloatRiskDetail& s, int row, const QString
     const auto at = [&](int col) { return removed ? QString() : cell(s, row, col); };
     const qint64 id = removed ? removedTextId : textIdOf(cell(s, row, kFloatTextId));
     return "exec cl_cr_tptrnsitw_pru " +
-           QStringList{text(gstrRefNo),
-                       text(gstrWipIterNo),
-                       text(gstrPolicyIssOffCd),
-                       text(gstrPolicyNo),
-                       number(QString::number(glCertNo)),
-                       text(gstrRenewalCertNo),
-                       number(QString::number(glEndorNo)),
-                       number(at(0)),
+           QStringList{SqlText(gstrRefNo),
+                       SqlText(gstrWipIterNo),
+                       SqlText(gstrPolicyIssOffCd),
+                       SqlText(gstrPolicyNo),
+                       SqlNumber(QString::number(glCertNo)),
+                       SqlText(gstrRenewalCertNo),
+                       SqlNumber(QString::number(glEndorNo)),
+                       SqlNumber(at(0)),
                        QString::number(id),
-                       text(at(kFloatText)),
-                       text(at(kFloatDetail)),
-                       number(s.mLocation),
-                       number(s.mSection),
-                       number(s.mRisk),
-                       text(action),
-                       text(gstrEnsureUserID),
-                       text(gstrSrcSysID),
-                       text(gstrAppMode),
-                       text(QStringLiteral("C")),
-                       text(gstrRefGroupCd),
-                       number(QStringLiteral("1")),
-                       text(at(kFloatDescription)),
-                       text(QString())}
+                       SqlText(at(kFloatText)),
+                       SqlText(at(kFloatDetail)),
+                       SqlNumber(s.mLocation),
+                       SqlNumber(s.mSection),
+                       SqlNumber(s.mRisk),
+                       SqlText(action),
+                       SqlText(gstrEnsureUserID),
+                       SqlText(gstrSrcSysID),
+                       SqlText(gstrAppMode),
+                       SqlText(QStringLiteral("C")),
+                       SqlText(gstrRefGroupCd),
+                       SqlNumber(QStringLiteral("1")),
+                       SqlText(at(kFloatDescription)),
+                       SqlText(QString())}
                .join(QStringLiteral(", "));
 }
 
@@ -160,9 +158,9 @@ bool FrmFloatRiskDetail_InitGrid_Core(frmFloatRiskDetail& s) {
 
 bool FrmFloatRiskDetail_Get_FloatDtls_Core(frmFloatRiskDetail& s) {
     QVector<QStringList> rows;
-    if (ReadCommandRows("exec cl_cr_tptrnsitw_prs " + QStringList{text(gstrRefNo), text(gstrWipIterNo),
-                                                                  number(s.mSection), number(s.mRisk),
-                                                                  number(s.mLocation)}
+    if (ReadCommandRows("exec cl_cr_tptrnsitw_prs " + QStringList{SqlText(gstrRefNo), SqlText(gstrWipIterNo),
+                                                                  SqlNumber(s.mSection), SqlNumber(s.mRisk),
+                                                                  SqlNumber(s.mLocation)}
                                                           .join(QStringLiteral(", ")),
                         &rows))
         fillLines(s, rows);
@@ -173,9 +171,9 @@ bool FrmFloatRiskDetail_Get_FloatDtls_Core(frmFloatRiskDetail& s) {
 bool FrmFloatRiskDetail_Get_FloatEnq_Core(frmFloatRiskDetail& s) {
     QVector<QStringList> rows;
     if (ReadCommandRows("exec cl_cr_tptrnsitw_enq_prs " +
-                            QStringList{text(gstrPolicyIssOffCd), text(gstrPolicyNo), text(QString::number(glCertNo)),
-                                        text(gstrRenewalCertNo), text(QString::number(glEndorNo)), number(s.mSection),
-                                        number(s.mRisk)}
+                            QStringList{SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), SqlText(QString::number(glCertNo)),
+                                        SqlText(gstrRenewalCertNo), SqlText(QString::number(glEndorNo)), SqlNumber(s.mSection),
+                                        SqlNumber(s.mRisk)}
                                 .join(QStringLiteral(", ")),
                         &rows))
         fillLines(s, rows);
@@ -189,8 +187,8 @@ bool FrmFloatRiskDetail_SelectText_Core(frmFloatRiskDetail& s) {
         s.mTextId = qint32(textIdOf(cell(s, row, kFloatTextId)));
         QVector<QStringList> rows;
         if (!ReadCommandRows("exec cl_cr_select_ttext " +
-                                 QStringList{text(QStringLiteral("C")), text(gstrPolicyIssOffCd), text(gstrRefGroupCd),
-                                             number(QString::number(s.mTextId)), number(QStringLiteral("1"))}
+                                 QStringList{SqlText(QStringLiteral("C")), SqlText(gstrPolicyIssOffCd), SqlText(gstrRefGroupCd),
+                                             SqlNumber(QString::number(s.mTextId)), SqlNumber(QStringLiteral("1"))}
                                      .join(QStringLiteral(", ")),
                              &rows)) {
             forms::setMousePointer(forms::vbDefault);

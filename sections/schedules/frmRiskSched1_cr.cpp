@@ -28,32 +28,32 @@ namespace {
 
 constexpr qint32 kMsgMarkedForDeletion = 568;
 constexpr qint32 kMsgLeaveUnsaved = 1752;
-constexpr qint16 kKeyEnter = 13;
+constexpr qint16 kFrmRiskSched1KeyEnter = 13;
 constexpr qint16 kKeyEsc = 27;
 constexpr qint16 kKeyDelete = 46;
 
-forms::Grid* gridOf(const frmRiskSched1& s) { return s.grdRskSched; }
-QString cell(const frmRiskSched1& s, int row, int col) { return gridOf(s)->TextMatrix(row, col); }
-QString statusOf(const frmRiskSched1& s, int row) { return cell(s, row, kSchedStatus).trimmed().toUpper(); }
+forms::Grid* frmRiskSched1GridOf(const frmRiskSched1& s) { return s.grdRskSched; }
+QString frmRiskSched1Cell(const frmRiskSched1& s, int row, int col) { return frmRiskSched1GridOf(s)->TextMatrix(row, col); }
+QString statusOf(const frmRiskSched1& s, int row) { return frmRiskSched1Cell(s, row, kSchedStatus).trimmed().toUpper(); }
 
 // The row heading carries the mark in place of its number.
 void markDeleted(frmRiskSched1& s, int row) {
-    gridOf(s)->setTextMatrix(row, 0, QString());
-    SetRowHeadingPicture(gridOf(s), row, s.imgDelFlag->pixmap());
+    frmRiskSched1GridOf(s)->setTextMatrix(row, 0, QString());
+    SetRowHeadingPicture(frmRiskSched1GridOf(s), row, s.imgDelFlag->pixmap());
 }
 
 void numberRows(frmRiskSched1& s) {
-    forms::Grid* g = gridOf(s);
+    forms::Grid* g = frmRiskSched1GridOf(s);
     for (int row = 1; row < g->Rows(); ++row) g->setTextMatrix(row, 0, u' ' + QString::number(row));
 }
 
-void hideEntryButtons(frmRiskSched1& s) {
+void frmRiskSched1HideEntryButtons(frmRiskSched1& s) {
     s.cmdX->setVisible(false);
     s.cmdY->setVisible(false);
 }
 
 void restoreCell(frmRiskSched1& s) {
-    forms::Grid* g = gridOf(s);
+    forms::Grid* g = frmRiskSched1GridOf(s);
     const QScopedValueRollback<bool> placing(s.mPlacingCell, true);
     g->setRow(s.mCurrentRow);
     g->setCol(s.mCurrentCol);
@@ -69,13 +69,13 @@ bool frmRiskSched1_Form_Load_Core(frmRiskSched1& s) {
     s.DisplayGridLabels();
     s.mLastItemNo = QStringLiteral("0");
     s.InitGrid();
-    forms::Grid* g = gridOf(s);
+    forms::Grid* g = frmRiskSched1GridOf(s);
     s.mLoadFailed = !LoadRiskScheduleGrid(g);
     numberRows(s);
     for (int row = 1; row < g->Rows(); ++row) {
         if (statusOf(s, row) == u"E") markDeleted(s, row);
         else if (statusOf(s, row) == u"D") g->setTextMatrix(row, 0, QStringLiteral("***"));
-        if (!cell(s, row, kSchedItemNo).trimmed().isEmpty()) s.mLastItemNo = cell(s, row, kSchedItemNo).trimmed();
+        if (!frmRiskSched1Cell(s, row, kSchedItemNo).trimmed().isEmpty()) s.mLastItemNo = frmRiskSched1Cell(s, row, kSchedItemNo).trimmed();
     }
     s.txtGridEntry->clear();
     s.txtGridEntry->setEnabled(false);
@@ -90,7 +90,7 @@ bool frmRiskSched1_Form_Load_Core(frmRiskSched1& s) {
 }
 
 bool frmRiskSched1_DisplayGridLabels_Core(frmRiskSched1& s) {
-    forms::Grid* g = gridOf(s);
+    forms::Grid* g = frmRiskSched1GridOf(s);
     g->setFixedRows(1);
     g->setFixedCols(1);
     g->setCols(kGridColumns);
@@ -107,7 +107,7 @@ bool frmRiskSched1_DisplayGridLabels_Core(frmRiskSched1& s) {
 }
 
 bool frmRiskSched1_InitGrid_Core(frmRiskSched1& s) {
-    s.m_Controls = {nullptr, gridOf(s), s.txtGridEntry, s.cmdX, s.cmdY};
+    s.m_Controls = {nullptr, frmRiskSched1GridOf(s), s.txtGridEntry, s.cmdX, s.cmdY};
     s.m_GridState = EditGridState{};
     s.m_GridState.InsertAllowed = -1;
     s.m_GridState.DeleteAllowed = -1;
@@ -130,13 +130,13 @@ bool frmRiskSched1_InitGrid_Core(frmRiskSched1& s) {
 }
 
 bool frmRiskSched1_RemEmptyRow_Core(frmRiskSched1& s) {
-    forms::Grid* g = gridOf(s);
+    forms::Grid* g = frmRiskSched1GridOf(s);
     if (!g->Text().trimmed().isEmpty()) return true;
     int target = 1;
     for (int row = qMin<int>(s.mCurrentRow, g->Rows() - 1); row >= 1; --row) {
         int filled = 0;
         for (int col = kSchedItem; col <= kSchedDeductible; ++col)
-            if (!cell(s, row, col).trimmed().isEmpty()) ++filled;
+            if (!frmRiskSched1Cell(s, row, col).trimmed().isEmpty()) ++filled;
         if (filled == 0) continue;
         target = filled == 3 ? qMin(row + 1, g->Rows() - 1) : row;
         break;
@@ -155,7 +155,7 @@ bool frmRiskSched1_cmdOK_Click_Core(frmRiskSched1& s) {
     }
     if (s.mLoadFailed) return false;
     forms::HourglassPointer hourglass;
-    forms::Grid* g = gridOf(s);
+    forms::Grid* g = frmRiskSched1GridOf(s);
     if (ValidateRiskScheduleGrid(g)) {
         ShowValidationList();
         s.cmdOK->setFocus();
@@ -192,30 +192,30 @@ bool frmRiskSched1_cmdDesc_Click_Core(frmRiskSched1&) {
 
 bool frmRiskSched1_cmdX_Click_Core(frmRiskSched1& s) {
     EditGridCancelEdit(s.m_Controls, s.m_GridState, s.m_Columns);
-    hideEntryButtons(s);
-    gridOf(s)->setFocus();
+    frmRiskSched1HideEntryButtons(s);
+    frmRiskSched1GridOf(s)->setFocus();
     return true;
 }
 
 bool frmRiskSched1_cmdY_Click_Core(frmRiskSched1& s) {
-    qint16 key = kKeyEnter;
+    qint16 key = kFrmRiskSched1KeyEnter;
     return frmRiskSched1_txtGridEntry_KeyPress_Core(s, key);
 }
 
 bool frmRiskSched1_grdRskSched_Click_Core(frmRiskSched1& s) {
     if (RiskDetailViewOnly()) return true;
-    if (gridOf(s)->Row() != 1) s.RemEmptyRow();
+    if (frmRiskSched1GridOf(s)->Row() != 1) s.RemEmptyRow();
     EditGridClick(s.m_Controls, s.m_GridState, s.m_Columns);
     return true;
 }
 
 bool frmRiskSched1_grdRskSched_KeyDown_Core(frmRiskSched1& s, qint16& keyCode, qint16) {
     if (RiskDetailViewOnly()) return true;
-    forms::Grid* g = gridOf(s);
+    forms::Grid* g = frmRiskSched1GridOf(s);
     s.mCurrentCol = qint16(g->Col());
     s.mCurrentRow = qint16(g->Row());
     const int row = s.mCurrentRow;
-    if (keyCode != kKeyDelete || row < 1 || cell(s, row, kSchedItem).trimmed().isEmpty()) return true;
+    if (keyCode != kKeyDelete || row < 1 || frmRiskSched1Cell(s, row, kSchedItem).trimmed().isEmpty()) return true;
     const QString status = statusOf(s, row);
     // A changed stored item is a stored item all the same: marked, it is deleted.
     if (status == u"Y" || status == u"C") {
@@ -237,7 +237,7 @@ bool frmRiskSched1_grdRskSched_KeyPress_Core(frmRiskSched1& s, qint16& keyAscii)
 
 bool frmRiskSched1_grdRskSched_SelChange_Core(frmRiskSched1& s) {
     if (RiskDetailViewOnly() || s.mPlacingCell) return true;
-    forms::Grid* g = gridOf(s);
+    forms::Grid* g = frmRiskSched1GridOf(s);
     s.mCurrentCol = qint16(g->Col());
     s.mCurrentRow = qint16(g->Row());
     s.RemEmptyRow();
@@ -255,23 +255,23 @@ bool frmRiskSched1_txtGridEntry_GotFocus_Core(frmRiskSched1& s) {
 }
 
 bool frmRiskSched1_txtGridEntry_KeyPress_Core(frmRiskSched1& s, qint16& keyAscii) {
-    forms::Grid* g = gridOf(s);
+    forms::Grid* g = frmRiskSched1GridOf(s);
     if (statusOf(s, s.mCurrentRow) == u"E") {
         keyAscii = 0;
         forms::MsgBox(GetMessageText(kMsgMarkedForDeletion), forms::vbOKOnly);
         s.txtGridEntry->setVisible(false);
-        hideEntryButtons(s);
+        frmRiskSched1HideEntryButtons(s);
         return true;
     }
     const qint16 key = keyAscii;
-    if (key != kKeyEnter && key != kKeyEsc) return true;
+    if (key != kFrmRiskSched1KeyEnter && key != kKeyEsc) return true;
     restoreCell(s);
     const bool stored = EditGridEditorKeyPress(s.m_Controls, s.m_GridState, s.m_Columns, keyAscii);
-    if (key != kKeyEnter || !stored) return true;
+    if (key != kFrmRiskSched1KeyEnter || !stored) return true;
     restoreCell(s);
     const int row = s.mCurrentRow;
-    if (s.mCurrentCol == kSchedItem && !cell(s, row, kSchedItem).trimmed().isEmpty() &&
-        cell(s, row, kSchedItemNo).trimmed().isEmpty()) {
+    if (s.mCurrentCol == kSchedItem && !frmRiskSched1Cell(s, row, kSchedItem).trimmed().isEmpty() &&
+        frmRiskSched1Cell(s, row, kSchedItemNo).trimmed().isEmpty()) {
         s.mLastItemNo = QString::number(s.mLastItemNo.toLongLong() + 1);
         g->setTextMatrix(row, kSchedItemNo, s.mLastItemNo);
     }

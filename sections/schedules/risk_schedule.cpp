@@ -19,8 +19,6 @@ namespace {
 
 constexpr qint32 kMsgAmountWithoutItem = 172;
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(qint64 v) { return SQL_FormatValue(QString::number(v), 2); }
 // An amount cell as the command carries it: its exact value, 0 for a blank one.
 QString amount(const QString& cell) {
     return AmountOf(cell.trimmed()).value_or(Currency()).toText(2);
@@ -52,14 +50,14 @@ bool RiskDetailViewOnly() {
 
 bool LoadRiskScheduleGrid(forms::Grid* grid) {
     const QString command =
-        RiskDetailInEnquiry() ? "EXEC cl_cr_enq_tpolscd_prs " + QStringList{text(gstrPolicyIssOffCd), text(gstrPolicyNo),
-                                                                  number(glCertNo), text(gstrRenewalCertNo),
-                                                                  number(glEndorNo), number(gGridRow.SectNo),
-                                                                  number(gGridRow.RiskNo)}
+        RiskDetailInEnquiry() ? "EXEC cl_cr_enq_tpolscd_prs " + QStringList{SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo),
+                                                                  SqlNumber(glCertNo), SqlText(gstrRenewalCertNo),
+                                                                  SqlNumber(glEndorNo), SqlNumber(gGridRow.SectNo),
+                                                                  SqlNumber(gGridRow.RiskNo)}
                                                           .join(QStringLiteral(" , "))
-                    : "EXEC cl_cr_tpolscdw_prs " + QStringList{text(gstrRefNo), text(gstrWipIterNo),
-                                                               number(gGridRow.SectNo), number(gGridRow.RiskNo),
-                                                               number(gGridRow.CovNo)}
+                    : "EXEC cl_cr_tpolscdw_prs " + QStringList{SqlText(gstrRefNo), SqlText(gstrWipIterNo),
+                                                               SqlNumber(gGridRow.SectNo), SqlNumber(gGridRow.RiskNo),
+                                                               SqlNumber(gGridRow.CovNo)}
                                                        .join(QStringLiteral(" , "));
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows)) return false;
@@ -95,31 +93,31 @@ bool ValidateRiskScheduleGrid(forms::Grid* grid) {
 bool SaveRiskScheduleGrid(forms::Grid* grid) {
     const QString sep = QStringLiteral(" , ");
     QStringList commands{"EXEC cl_cr_tpolscdw_prd " +
-                         QStringList{text(gstrRefNo), text(gstrWipIterNo), number(gGridRow.RiskNo),
-                                     number(gGridRow.LocNo), number(gGridRow.SectNo), number(gGridRow.CovNo)}
+                         QStringList{SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlNumber(gGridRow.RiskNo),
+                                     SqlNumber(gGridRow.LocNo), SqlNumber(gGridRow.SectNo), SqlNumber(gGridRow.CovNo)}
                              .join(sep)};
     for (int row = 1; row < grid->Rows() && !cell(grid, row, kSchedItem).trimmed().isEmpty(); ++row) {
         const QString status = cell(grid, row, kSchedStatus).trimmed().toUpper();
         commands << "EXEC cl_cr_tpolscdw_pru '" + gstrPolicyIssOffCd.trimmed().replace(u'\'', QStringLiteral("''")) +
                         "'," +
-                        QStringList{text(gstrRefNo),
-                                    text(gstrWipIterNo),
-                                    text(QString::number(gGridRow.CovCd)),
-                                    number(gGridRow.SectNo),
-                                    number(gGridRow.RiskNo),
-                                    number(gGridRow.CovNo),
-                                    number(gGridRow.LocNo),
-                                    text(gstrPolicyNo),
-                                    number(glCertNo),
-                                    text(gstrRenewalCertNo),
-                                    number(glEndorNo),
-                                    text(gstrEnsureUserID),
-                                    text(cell(grid, row, kSchedItem)),
+                        QStringList{SqlText(gstrRefNo),
+                                    SqlText(gstrWipIterNo),
+                                    SqlText(QString::number(gGridRow.CovCd)),
+                                    SqlNumber(gGridRow.SectNo),
+                                    SqlNumber(gGridRow.RiskNo),
+                                    SqlNumber(gGridRow.CovNo),
+                                    SqlNumber(gGridRow.LocNo),
+                                    SqlText(gstrPolicyNo),
+                                    SqlNumber(glCertNo),
+                                    SqlText(gstrRenewalCertNo),
+                                    SqlNumber(glEndorNo),
+                                    SqlText(gstrEnsureUserID),
+                                    SqlText(cell(grid, row, kSchedItem)),
                                     amount(cell(grid, row, kSchedValue)),
                                     amount(cell(grid, row, kSchedDeductible)),
-                                    text(cell(grid, row, kSchedItemNo)),
-                                    text(status == u"Y" ? QString() : status),
-                                    text(gstrAppMode)}
+                                    SqlText(cell(grid, row, kSchedItemNo)),
+                                    SqlText(status == u"Y" ? QString() : status),
+                                    SqlText(gstrAppMode)}
                             .join(sep);
     }
     // The stored schedule is replaced whole, or stays as it was.
@@ -134,13 +132,13 @@ QString GetRiskDescription(bool* ok) {
     const QString sep = QStringLiteral(" , ");
     const QString command =
         RiskDetailInEnquiry() ? "EXEC  cl_chn_enq_tppty_rskdsc_prs " +
-                          QStringList{text(gstrPolicyIssOffCd), text(gstrPolicyNo), number(glCertNo),
-                                      text(gstrRenewalCertNo), number(glEndorNo), number(gGridRow.LocNo),
-                                      number(gGridRow.SectNo), number(gGridRow.RiskNo)}
+                          QStringList{SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), SqlNumber(glCertNo),
+                                      SqlText(gstrRenewalCertNo), SqlNumber(glEndorNo), SqlNumber(gGridRow.LocNo),
+                                      SqlNumber(gGridRow.SectNo), SqlNumber(gGridRow.RiskNo)}
                               .join(sep)
                     : "EXEC cl_chn_tpprptyw_risk_desc_prs " +
-                          QStringList{text(gstrRefNo), text(gstrWipIterNo), number(gGridRow.SectNo),
-                                      number(gGridRow.RiskNo), number(gGridRow.LocNo)}
+                          QStringList{SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlNumber(gGridRow.SectNo),
+                                      SqlNumber(gGridRow.RiskNo), SqlNumber(gGridRow.LocNo)}
                               .join(sep);
     QVector<QStringList> rows;
     const bool read = ReadCommandRows(command, &rows);
@@ -150,10 +148,10 @@ QString GetRiskDescription(bool* ok) {
 
 QString RiskDescriptionCommand(const QString& description) {
     return "EXEC cl_chn_tpprptyw_prop_desc_pri " +
-           QStringList{text(gstrRefNo), text(gstrWipIterNo), number(gGridRow.LocNo), QString::number(gGridRow.SectNo),
-                       QString::number(gGridRow.RiskNo), text(description), text(gstrAppMode), text(gstrRefGroupCd),
-                       text(gstrProductCd), text(QString::number(gGridRow.SectCd).rightJustified(2, u'0')),
-                       text(gvProdEffDt), text(gstrSrcSysID), text(gstrEnsureUserID)}
+           QStringList{SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlNumber(gGridRow.LocNo), QString::number(gGridRow.SectNo),
+                       QString::number(gGridRow.RiskNo), SqlText(description), SqlText(gstrAppMode), SqlText(gstrRefGroupCd),
+                       SqlText(gstrProductCd), SqlText(QString::number(gGridRow.SectCd).rightJustified(2, u'0')),
+                       SqlText(gvProdEffDt), SqlText(gstrSrcSysID), SqlText(gstrEnsureUserID)}
                .join(QStringLiteral(" , "));
 }
 

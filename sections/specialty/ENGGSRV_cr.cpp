@@ -38,9 +38,8 @@ constexpr qint32 kMsgLeaveScreen = 1752;
 constexpr int kGridRows = 20;
 constexpr int kInstructionsLength = 255;
 
-QString key(const QString& v) { return QuotedText(v); }
-QString number(qint64 v) { return QString::number(v); }
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
+QString eNGGSRVKey(const QString& v) { return QuotedText(v); }
+QString eNGGSRVNumber(qint64 v) { return QString::number(v); }
 
 frmLocationPVN* locationScreen() {
     return dynamic_cast<frmLocationPVN*>(forms::loadedScreen(QStringLiteral("frmLocationPVN")));
@@ -58,47 +57,47 @@ void showDate(QLineEdit* box, const QString& value) {
 
 QString surveyReadCommand(const frmEngineeringSurveyDetail& s) {
     if (SpecialtyLineEnquiry())
-        return "EXECUTE cl_cr_enq_tpsurveyw_prs " + key(gstrPolicyIssOffCd) + ", " + key(gstrPolicyNo) + ", " +
-               number(glCertNo) + ", " + key(gstrRenewalCertNo) + ", " + number(glEndorNo) + ", " + s.mstrLocationNo +
+        return "EXECUTE cl_cr_enq_tpsurveyw_prs " + eNGGSRVKey(gstrPolicyIssOffCd) + ", " + eNGGSRVKey(gstrPolicyNo) + ", " +
+               eNGGSRVNumber(glCertNo) + ", " + eNGGSRVKey(gstrRenewalCertNo) + ", " + eNGGSRVNumber(glEndorNo) + ", " + s.mstrLocationNo +
                ", " + s.mstrSurveyNo;
-    return "EXECUTE cl_cr_tpsurveyw_prs " + key(gstrRefNo) + ", " + key(gstrWipIterNo) + ", " + key(gstrPolicyIssOffCd) +
+    return "EXECUTE cl_cr_tpsurveyw_prs " + eNGGSRVKey(gstrRefNo) + ", " + eNGGSRVKey(gstrWipIterNo) + ", " + eNGGSRVKey(gstrPolicyIssOffCd) +
            ", " + s.mstrLocationNo + ", " + s.mstrSurveyNo;
 }
 
 QString risksReadCommand(const frmEngineeringSurveyDetail& s) {
     const QString sep = QStringLiteral(" , ");
     if (SpecialtyLineEnquiry())
-        return "Exec cl_cr_enq_get_location_risks " + text(gstrPolicyIssOffCd) + sep + text(gstrPolicyNo) + sep +
-               number(glCertNo) + sep + number(glEndorNo) + sep + text(gstrRenewalCertNo) + sep +
+        return "Exec cl_cr_enq_get_location_risks " + SqlText(gstrPolicyIssOffCd) + sep + SqlText(gstrPolicyNo) + sep +
+               eNGGSRVNumber(glCertNo) + sep + eNGGSRVNumber(glEndorNo) + sep + SqlText(gstrRenewalCertNo) + sep +
                SQL_FormatValue(s.mstrLocationNo, 2);
-    return "EXEC cl_cr_get_location_risks " + key(gstrRefNo) + sep + key(gstrWipIterNo) + sep +
+    return "EXEC cl_cr_get_location_risks " + eNGGSRVKey(gstrRefNo) + sep + eNGGSRVKey(gstrWipIterNo) + sep +
            SQL_FormatValue(s.mstrLocationNo, 2);
 }
 
-QString saveCommand(const frmEngineeringSurveyDetail& s) {
-    const QStringList values{key(gstrRefNo),
-                             key(gstrWipIterNo),
-                             text(gstrRefGroupCd),
-                             key(gstrPolicyIssOffCd),
-                             key(gstrPolicyNo),
-                             number(glCertNo),
-                             key(gstrRenewalCertNo),
-                             number(glEndorNo),
+QString eNGGSRVSaveCommand(const frmEngineeringSurveyDetail& s) {
+    const QStringList values{eNGGSRVKey(gstrRefNo),
+                             eNGGSRVKey(gstrWipIterNo),
+                             SqlText(gstrRefGroupCd),
+                             eNGGSRVKey(gstrPolicyIssOffCd),
+                             eNGGSRVKey(gstrPolicyNo),
+                             eNGGSRVNumber(glCertNo),
+                             eNGGSRVKey(gstrRenewalCertNo),
+                             eNGGSRVNumber(glEndorNo),
                              SQL_FormatValue(s.mstrLocationNo, 2),
                              SQL_FormatValue(s.mstrSurveyNo, 2),
-                             text(gstrAppMode),
-                             text(gstrEnsureUserID),
-                             text(gstrSrcSysID),
-                             text(SpecialtyLineChosenCode(s.cmbSurveyType)),
+                             SqlText(gstrAppMode),
+                             SqlText(gstrEnsureUserID),
+                             SqlText(gstrSrcSysID),
+                             SqlText(SpecialtyLineChosenCode(s.cmbSurveyType)),
                              SqlDateLiteralFromControl(s.txtDueDt),
-                             text(SpecialtyLineChosenCode(s.cmbLOBType)),
-                             text(s.txtRiskContact->text()),
-                             text(s.txtPhoneNo->text()),
+                             SqlText(SpecialtyLineChosenCode(s.cmbLOBType)),
+                             SqlText(s.txtRiskContact->text()),
+                             SqlText(s.txtPhoneNo->text()),
                              SQL_FormatValue(s.txtBusInterruptPeriod->text(), 2),
-                             text(SpecialtyLineChosenCode(s.cmbBusInterruptType)),
-                             text(s.txtSpecialInstruct->toPlainText()),
+                             SqlText(SpecialtyLineChosenCode(s.cmbBusInterruptType)),
+                             SqlText(s.txtSpecialInstruct->toPlainText()),
                              SqlDateLiteralFromControl(s.txtDate),
-                             text(s.txtLastSurvey->text())};
+                             SqlText(s.txtLastSurvey->text())};
     QString command = QStringLiteral("exec cl_cr_tpsurveyw_pri ");
     for (int i = 0; i < values.size(); ++i) {
         command += values[i];
@@ -184,14 +183,14 @@ bool frmEngineeringSurveyDetail_PopulateLists_Core(frmEngineeringSurveyDetail& s
 bool frmEngineeringSurveyDetail_PopulateListsNew_Core(frmEngineeringSurveyDetail& s, const QString& listName,
                                                       QComboBox* combo) {
     s.miListLangId = GetListLanguageId();
-    const QString language = number(s.miListLangId);
+    const QString language = eNGGSRVNumber(s.miListLangId);
     const QString command =
         SpecialtyLineEnquiry()
-            ? "Execute cl_cr_enq_policy_end " + key(gstrRefGroupCd) + ", " + key(listName) + ", " + language + ", " +
-                  key(gstrPolicyIssOffCd.trimmed()) + ", " + key(gstrPolicyNo.trimmed()) + ", " + number(glCertNo) +
-                  ", " + key(gstrRenewalCertNo.trimmed()) + "," + number(glEndorNo)
-            : "Execute cl_cr_get_policy_end " + key(gstrRefGroupCd) + ", " + key(listName) + ", " + key(gstrRefNo) +
-                  ", " + key(gstrWipIterNo) + ", " + language;
+            ? "Execute cl_cr_enq_policy_end " + eNGGSRVKey(gstrRefGroupCd) + ", " + eNGGSRVKey(listName) + ", " + language + ", " +
+                  eNGGSRVKey(gstrPolicyIssOffCd.trimmed()) + ", " + eNGGSRVKey(gstrPolicyNo.trimmed()) + ", " + eNGGSRVNumber(glCertNo) +
+                  ", " + eNGGSRVKey(gstrRenewalCertNo.trimmed()) + "," + eNGGSRVNumber(glEndorNo)
+            : "Execute cl_cr_get_policy_end " + eNGGSRVKey(gstrRefGroupCd) + ", " + eNGGSRVKey(listName) + ", " + eNGGSRVKey(gstrRefNo) +
+                  ", " + eNGGSRVKey(gstrWipIterNo) + ", " + language;
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows)) return false;
     // Items as the reference lists make them, so one code rule serves every list of the screen.
@@ -261,7 +260,7 @@ bool frmEngineeringSurveyDetail_cmdOK_Click_Core(frmEngineeringSurveyDetail& s) 
     {
         forms::HourglassPointer hourglass;
         // Refused, the server has said why: the location screen is not ticked and the screen stays.
-        if (!SendCommandAccepted(saveCommand(s))) return true;
+        if (!SendCommandAccepted(eNGGSRVSaveCommand(s))) return true;
     }
     if (frmLocationPVN* location = locationScreen()) {
         forms::setValue(location->chkEngReport, 1);

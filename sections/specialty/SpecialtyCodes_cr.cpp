@@ -45,7 +45,7 @@ QStringList selectedCodes(const QListWidget* list, qint16 width) {
     return out;
 }
 
-QString saveCommand(const SpecialtyCodesForm& s) {
+QString specialtyCodesSaveCommand(const SpecialtyCodesForm& s) {
     SpecialtyRowValues values;
     for (const SpecialtyChoice& c : s.Choices) values[c.saveArgument] = SpecialtyChosenCode(c.list, s.ListWidth);
     for (const SpecialtyChoices& c : s.SeveralChoices) {
@@ -155,7 +155,7 @@ bool Insert_Core(SpecialtyCodesForm& s, bool& result) {
     result = false;
     if (toWrite(s.RowStatus)) {
         // Refused, the server has said why: nothing is stored, so the worksheet row stays unmarked.
-        if (!SendCommandAccepted(saveCommand(s))) return true;
+        if (!SendCommandAccepted(specialtyCodesSaveCommand(s))) return true;
         s.RowStatus = QStringLiteral("F");
     }
     InvalidateRatingResults();

@@ -45,8 +45,8 @@ constexpr qint16 kKeyEnter = 13;
 constexpr qint16 kKeyEscape = 27;
 constexpr qint16 kKeyDelete = 46;
 constexpr qint16 kKeyD = 68;
-constexpr qint16 kKeyS = 83;
-constexpr qint16 kShiftCtrl = 2;
+constexpr qint16 kSpecialtyScheduleKeyS = 83;
+constexpr qint16 kSpecialtyScheduleShiftCtrl = 2;
 
 constexpr int kColCountry = 1;
 constexpr int kLines = 99;
@@ -64,7 +64,7 @@ bool stored(const QString& status) { return !status.isEmpty() && status != u"I";
 bool locked(const SpecialtyScheduleForm& s, int row) {
     return row >= 1 && row < gridOf(s)->Rows() && TrimBlanks(cell(s, row, s.LockColumn())).toUpper() == u"E";
 }
-bool toWrite(const QString& status) { return status == u"I" || status == u"U"; }
+bool specialtyScheduleToWrite(const QString& status) { return status == u"I" || status == u"U"; }
 
 // The number column of a grid column; none for the others.
 const SpecialtyNumberColumn* numberColumn(const SpecialtyScheduleForm& s, int col) {
@@ -85,10 +85,9 @@ QString formatted(const QString& text, const char* pattern) {
 }
 
 QComboBox* headerList(SpecialtyScheduleForm& s, const SpecialtyHeaderList& h) { return s.*h.list; }
-bool shows(const QComboBox* list) { return list && !TrimBlanks(list->currentText()).isEmpty(); }
+bool specialtyScheduleShows(const QComboBox* list) { return list && !TrimBlanks(list->currentText()).isEmpty(); }
 
 void beep() { QApplication::beep(); }
-
 
 // Selects the item of the code quietly (no list click); no match leaves no selection.
 void selectCode(QComboBox* list, const QString& code, qint16 width) {
@@ -97,7 +96,7 @@ void selectCode(QComboBox* list, const QString& code, qint16 width) {
 }
 
 void headerStatusAfterRead(SpecialtyScheduleForm& s) {
-    s.HeaderStatus = shows(s.NatureList) && shows(s.EstRevList) ? QStringLiteral("F") : QStringLiteral("I");
+    s.HeaderStatus = specialtyScheduleShows(s.NatureList) && specialtyScheduleShows(s.EstRevList) ? QStringLiteral("F") : QStringLiteral("I");
 }
 
 // Line numbers from 1, "***" on a locked line.
@@ -137,7 +136,7 @@ QString deleteCommand(const SpecialtyScheduleForm& s, const QString& code) {
            SQL_FormatValue(code, 1) + QStringLiteral(", ") + SQL_FormatValue(gstrAppMode, 1);
 }
 
-QString saveCommand(SpecialtyScheduleForm& s, int row) {
+QString specialtyScheduleSaveCommand(SpecialtyScheduleForm& s, int row) {
     SpecialtyRowValues values;
     values[10] = countryCodeOf(s, row);
     for (const SpecialtyHeaderList& h : s.Layout->header)
@@ -411,7 +410,7 @@ bool grid_KeyPress_Core(SpecialtyScheduleForm& s, qint16& keyAscii) {
 bool grid_KeyDown_Core(SpecialtyScheduleForm& s, qint16& keyCode, qint16 shift) {
     if (SpecialtyViewOnly()) return true;
     forms::Grid* g = gridOf(s);
-    const bool ctrl = (shift & kShiftCtrl) != 0;
+    const bool ctrl = (shift & kSpecialtyScheduleShiftCtrl) != 0;
     if (locked(s, g->Row()) && !(ctrl && s.Layout->ctrlShortcuts)) {
         beep();
         keyCode = 0;
@@ -447,7 +446,7 @@ bool grid_KeyDown_Core(SpecialtyScheduleForm& s, qint16& keyCode, qint16 shift) 
     if (ctrl && s.Layout->ctrlShortcuts && keyCode == kKeyD) {
         keyCode = 0;
         forms::RunSteps({}, [&s] { return grid_DblClick_Core(s); });
-    } else if (ctrl && s.Layout->ctrlShortcuts && keyCode == kKeyS) {
+    } else if (ctrl && s.Layout->ctrlShortcuts && keyCode == kSpecialtyScheduleKeyS) {
         keyCode = 0;
         forms::RunSteps({}, [&s] { return grid_Click_Core(s); });
     }
@@ -533,12 +532,12 @@ bool HeaderList_Click_Core(SpecialtyScheduleForm& s) {
 bool CheckValid_Core(SpecialtyScheduleForm& s, qint16& result) {
     result = 1;
     for (const SpecialtyHeaderList& h : s.Layout->header)
-        if (!shows(headerList(s, h))) result = 0;
+        if (!specialtyScheduleShows(headerList(s, h))) result = 0;
     if (result == 1) return true;
     ClearValidationList();
     for (const SpecialtyHeaderList& h : s.Layout->header) {
         QComboBox* list = headerList(s, h);
-        if (shows(list)) continue;
+        if (specialtyScheduleShows(list)) continue;
         const QSignalBlocker quiet(list);
         list->setCurrentIndex(-1);
         AddValidationMessage(GetMessageText(h.blankMessage));
@@ -552,11 +551,11 @@ bool Insert_Core(SpecialtyScheduleForm& s, bool& result) {
     forms::Grid* g = gridOf(s);
     QVector<int> lines;
     bool anyCountry = false;
-    const bool headerChanged = toWrite(s.HeaderStatus);
+    const bool headerChanged = specialtyScheduleToWrite(s.HeaderStatus);
     for (int row = 1; row < g->Rows(); ++row) {
         if (countryOf(s, row).isEmpty()) continue;
         anyCountry = true;
-        if (locked(s, row) || !(toWrite(statusOf(s, row)) || headerChanged)) continue;
+        if (locked(s, row) || !(specialtyScheduleToWrite(statusOf(s, row)) || headerChanged)) continue;
         lines << row;
     }
     const auto refuse = [&](const QString& text, int row) {
@@ -576,7 +575,7 @@ bool Insert_Core(SpecialtyScheduleForm& s, bool& result) {
         for (const QString& code : s.PendingDeletes)
             if (!RunSaveStep(deleteCommand(s, code))) return true;
         for (int row : lines)
-            if (!RunSaveStep(saveCommand(s, row))) {
+            if (!RunSaveStep(specialtyScheduleSaveCommand(s, row))) {
                 g->setRow(row);
                 return true;
             }

@@ -18,6 +18,7 @@
 #include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QTimer>
+#include "sections/specialty/specialty_constants.h"
 
 namespace koru {
 
@@ -29,7 +30,6 @@ constexpr qint32 kMsgOutsidePeriod = 2614;
 constexpr qint32 kMsgDatesOutOfOrder = 2615;
 constexpr qint32 kMsgNotWritten = 2616;
 constexpr qint32 kMsgNotRead = 2617;
-constexpr qint32 kMsgUnsaved = 2618;
 
 constexpr int kCols = 11;
 // Locked cells: RGB(0, 160, 255) as the grid's BGR value.

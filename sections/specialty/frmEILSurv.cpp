@@ -13,22 +13,22 @@
 #include "worksheet/gridstore.h"
 
 #include <QEvent>
+#include "sections/specialty/specialty_constants.h"
 
 namespace koru {
 
 namespace {
 
-constexpr qint32 kMsgUnsaved = 2618;
 constexpr qint32 kMsgFeeNotANumber = 2632;
 constexpr qint32 kMsgDeleteRecord = 2633;
 constexpr qint32 kMsgFeeRequired = 23550;
 // Mandatory boxes are yellow.
 constexpr qint32 kMandatoryColour = 0xFFFF;
 
-const QString kWarning = QStringLiteral("WARNING");
+const QString kFrmEILSurvWarning = QStringLiteral("WARNING");
 
 template <class Body>
-void routine(const char* name, Body&& body) {
+void frmEILSurvRoutine(const char* name, Body&& body) {
     RunDetailRoutine(QStringLiteral("UKEILSURV:") + QLatin1String(name), true, [&] {
         body();
         return true;
@@ -82,7 +82,7 @@ QRadioButton* frmEILSurv::PayerOption(const QString& code) const {
 
 void frmEILSurv::Form_Load() {
     forms::setBackColor(sidbSurveyFeeAmount, kMandatoryColour);
-    routine("Form_Load", [this] {
+    frmEILSurvRoutine("Form_Load", [this] {
         txtProduct->setText(GInfoProductName());
         qint16 active = -1;
         if (const qint16 code = GridGetRow(active, mRow); code != 0)
@@ -123,7 +123,7 @@ bool frmEILSurv::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmEILSurv::sidbSurveyFeeAmount_LostFocus() {
-    routine("sidbSurveyFeeAmount_LostFocus", [this] {
+    frmEILSurvRoutine("sidbSurveyFeeAmount_LostFocus", [this] {
         if (sidbSurveyFeeAmount->isReadOnly() || feeOf(sidbSurveyFeeAmount->text())) return;
         forms::MsgBox(GetMessageText(kMsgFeeNotANumber), forms::vbOKOnly);
         sidbSurveyFeeAmount->clear();
@@ -131,7 +131,7 @@ void frmEILSurv::sidbSurveyFeeAmount_LostFocus() {
 }
 
 void frmEILSurv::cmdOK_Click() {
-    routine("cmdOK_Click", [this] {
+    frmEILSurvRoutine("cmdOK_Click", [this] {
         if (sidbSurveyFeeAmount->text().trimmed().isEmpty()) {
             forms::MsgBox(GetMessageText(kMsgFeeRequired), forms::vbOKOnly);
             return;
@@ -159,11 +159,11 @@ void frmEILSurv::cmdOK_Click() {
 
 bool frmEILSurv::mayClose() {
     if (!cmdOK->isEnabled()) return true;
-    return forms::MsgBox(GetMessageText(kMsgUnsaved), forms::vbYesNo | forms::vbQuestion, kWarning) == forms::vbYes;
+    return forms::MsgBox(GetMessageText(kMsgUnsaved), forms::vbYesNo | forms::vbQuestion, kFrmEILSurvWarning) == forms::vbYes;
 }
 
 void frmEILSurv::cmdCancel_Click() {
-    routine("cmdCancel_Click", [this] {
+    frmEILSurvRoutine("cmdCancel_Click", [this] {
         if (!mayClose()) return;
         mClosing = true;
         forms::Unload(this);
@@ -171,9 +171,9 @@ void frmEILSurv::cmdCancel_Click() {
 }
 
 void frmEILSurv::cmdDelete_Click() {
-    routine("cmdDelete_Click", [this] {
+    frmEILSurvRoutine("cmdDelete_Click", [this] {
         if (forms::MsgBox(GetMessageText(kMsgDeleteRecord), forms::vbYesNo | forms::vbQuestion | forms::vbDefaultButton2,
-                          kWarning) != forms::vbYes)
+                          kFrmEILSurvWarning) != forms::vbYes)
             return;
         forms::HourglassPointer hourglass;
         SP_Begin(QStringLiteral("cl_cr_TPEILSURVW_del"));

@@ -36,8 +36,8 @@ namespace koru::Ratedetl_cr {
 namespace {
 
 constexpr qint32 kMsgDeleteRecord = 432;
-constexpr qint32 kMsgRowAboveEmpty = 577;
-constexpr qint32 kMsgCancel = 1752;
+constexpr qint32 kRatedetlMsgRowAboveEmpty = 577;
+constexpr qint32 kRatedetlMsgCancel = 1752;
 constexpr qint32 kMsgWorksheetRisk = 1786;
 constexpr qint32 kMsgRiskCodeFirst = 1787;
 constexpr qint32 kMsgInvalidDate = 46;
@@ -49,15 +49,15 @@ const QString kItemGap(60, u' ');
 const Currency kLargestAmount = Currency::fromUnits(9999999999999900);  // 999,999,999,999.99
 const Currency kLargestRate = Currency::fromUnits(9999999999900);       // 999,999,999.99
 const Currency kLargestUnitRate = Currency::fromUnits(99999999999900);  // 9,999,999,999.99
-const Currency kHundred = Currency::fromWhole(100);
+const Currency kRatedetlHundred = Currency::fromWhole(100);
 
 // A column's width in twips: a count of a character measured in the grid's font, or fixed.
-struct ColumnLayout {
+struct RatedetlColumnLayout {
     const char* caption;
     int count;
     char character;  // 0: count is twips
 };
-const ColumnLayout kBreakdownLayout[kBreakdownColumns + 1] = {
+const RatedetlColumnLayout kBreakdownLayout[kBreakdownColumns + 1] = {
     {"", 300, 0},
     {"Risk Code", 15, '8'},
     {"Risk Desc", 15, 'W'},
@@ -72,20 +72,19 @@ const ColumnLayout kBreakdownLayout[kBreakdownColumns + 1] = {
     {"", 0, 0},
     {"", 0, 0},
 };
-const ColumnLayout kAdjustmentLayout[kAdjustmentColumns + 1] = {
+const RatedetlColumnLayout kAdjustmentLayout[kAdjustmentColumns + 1] = {
     {"Adj No", 800, 0}, {"Due Date", 1400, 0}, {"Date Received", 1400, 0}, {"Comment", 5460, 0}};
 
 forms::Grid* lines(frmLiabRatingDet& s) { return s.grdPremDet; }
 forms::Grid* adjustments(frmLiabRatingDet& s) { return s.grdAdjPrem; }
-QString cell(frmLiabRatingDet& s, int row, int col) { return lines(s)->TextMatrix(row, col); }
-void setCell(frmLiabRatingDet& s, int row, int col, const QString& t) { lines(s)->setTextMatrix(row, col, t); }
+QString ratedetlCell(frmLiabRatingDet& s, int row, int col) { return lines(s)->TextMatrix(row, col); }
+void ratedetlSetCell(frmLiabRatingDet& s, int row, int col, const QString& t) { lines(s)->setTextMatrix(row, col, t); }
 
 // The header row counts as filled; a risk code of blanks is filled too.
-bool hasRiskCode(frmLiabRatingDet& s, int row) { return row <= 0 || !cell(s, row, kColRiskCode).isEmpty(); }
+bool hasRiskCode(frmLiabRatingDet& s, int row) { return row <= 0 || !ratedetlCell(s, row, kColRiskCode).isEmpty(); }
 bool worksheetRiskLine(frmLiabRatingDet& s, int row) { return lines(s)->CellLocked(row, kColRiskCode); }
 
 QString text(const QString& value) { return terms::TextArg(value); }
-QString number(const QString& value) { return SQL_FormatValue(value, 2); }
 QString call(const char* procedure, const QStringList& values) { return terms::ProcedureCall(procedure, values); }
 QString wipText() { return terms::WipArg(); }
 QString iterationText() { return terms::IterationArg(); }
@@ -146,7 +145,7 @@ QString itemOfCode(const QString& items, const QString& code, bool padded) {
 }
 
 Currency rateCap(const QString& type) {
-    if (type == u"C") return kHundred;
+    if (type == u"C") return kRatedetlHundred;
     if (type == u"B" || type == u"D") return kLargestUnitRate;
     return kLargestRate;
 }
@@ -162,8 +161,8 @@ void setRateCap(frmLiabRatingDet& s, int row, Currency cap) {
 // The premiums of a "B", "C" or "D" line: exposure times rate (per cent, per mille), to the cent
 // half away from zero; deposit and minimum premium follow it. A line without both is left empty.
 void applyRate(frmLiabRatingDet& s, int row, const QString& type) {
-    const auto exposure = amountOf(cell(s, row, kColExposure));
-    const auto rate = amountOf(cell(s, row, kColRate));
+    const auto exposure = amountOf(ratedetlCell(s, row, kColExposure));
+    const auto rate = amountOf(ratedetlCell(s, row, kColRate));
     QString premium;
     if (exposure && rate) {
         try {
@@ -176,7 +175,7 @@ void applyRate(frmLiabRatingDet& s, int row, const QString& type) {
             // Past the largest premium: no figure rather than a wrong one.
         }
     }
-    for (int col : {kColCalculated, kColDeposit, kColMinimum}) setCell(s, row, col, premium);
+    for (int col : {kColCalculated, kColDeposit, kColMinimum}) ratedetlSetCell(s, row, col, premium);
 }
 
 void enableButtons(frmLiabRatingDet& s, bool insertDelete, bool okCancel) {
@@ -206,29 +205,29 @@ struct Header {
 
 void fillLine(frmLiabRatingDet& s, int row, const QStringList& r, Header& header) {
     forms::Grid* g = lines(s);
-    setCell(s, row, kColWorksheetRisk, TrimBlanks(r.value(11)));
-    setCell(s, row, kColRiskCode, TrimBlanks(r.value(0)));
-    setCell(s, row, kColRiskDesc, TrimBlanks(r.value(1)));
+    ratedetlSetCell(s, row, kColWorksheetRisk, TrimBlanks(r.value(11)));
+    ratedetlSetCell(s, row, kColRiskCode, TrimBlanks(r.value(0)));
+    ratedetlSetCell(s, row, kColRiskDesc, TrimBlanks(r.value(1)));
     if (TrimBlanks(r.value(11)) == u"Y") {
         g->setCellLocked(row, kColRiskCode, true);
         g->setCellLocked(row, kColRiskDesc, true);
     }
-    setCell(s, row, kColExposureBasis, itemOfCode(g->TypeComboBoxList(row, kColExposureBasis), r.value(2).trimmed(), true));
-    setCell(s, row, kColExposure, shownAmount(r.value(3)));
+    ratedetlSetCell(s, row, kColExposureBasis, itemOfCode(g->TypeComboBoxList(row, kColExposureBasis), r.value(2).trimmed(), true));
+    ratedetlSetCell(s, row, kColExposure, shownAmount(r.value(3)));
     const QString type = TrimBlanks(r.value(4));
-    setCell(s, row, kColRateType, itemOfCode(g->TypeComboBoxList(row, kColRateType), type, false));
+    ratedetlSetCell(s, row, kColRateType, itemOfCode(g->TypeComboBoxList(row, kColRateType), type, false));
     if (type == u"A") {
-        for (int col : {kColRate, kColCalculated}) setCell(s, row, col, QString());
+        for (int col : {kColRate, kColCalculated}) ratedetlSetCell(s, row, col, QString());
         g->setCellLocked(row, kColRate, true);
     } else {
         const auto rate = ServerAmountOf(NormalizeNumberText(TrimBlanks(r.value(5))));
-        setCell(s, row, kColRate, rate ? FormatNumberPattern(*rate, QStringLiteral("#0.0000")) : QString());
-        setCell(s, row, kColCalculated, shownAmount(r.value(6)));
+        ratedetlSetCell(s, row, kColRate, rate ? FormatNumberPattern(*rate, QStringLiteral("#0.0000")) : QString());
+        ratedetlSetCell(s, row, kColCalculated, shownAmount(r.value(6)));
     }
-    setCell(s, row, kColDeposit, shownAmount(r.value(7)));
-    setCell(s, row, kColMinimum, shownAmount(r.value(8)));
-    setCell(s, row, kColComments, TrimBlanks(r.value(9)));
-    setCell(s, row, kColDetailNo, TrimBlanks(r.value(10)));
+    ratedetlSetCell(s, row, kColDeposit, shownAmount(r.value(7)));
+    ratedetlSetCell(s, row, kColMinimum, shownAmount(r.value(8)));
+    ratedetlSetCell(s, row, kColComments, TrimBlanks(r.value(9)));
+    ratedetlSetCell(s, row, kColDetailNo, TrimBlanks(r.value(10)));
     header = {CellCode(TrimBlanks(r.value(12))), shownAmount(r.value(13)), true};
 }
 
@@ -265,7 +264,7 @@ void addWorksheetRisks(frmLiabRatingDet& s) {
     forms::Grid* g = lines(s);
     for (int row = 1; row <= g->MaxRows(); ++row) {
         bool isNumber = false;
-        const int code = TrimBlanks(cell(s, row, kColRiskCode)).toInt(&isNumber);
+        const int code = TrimBlanks(ratedetlCell(s, row, kColRiskCode)).toInt(&isNumber);
         if (!isNumber) continue;
         const auto it = std::find_if(risks.begin(), risks.end(), [code](const Risk& r) { return r.number == code; });
         if (it != risks.end()) risks.erase(it);
@@ -273,8 +272,8 @@ void addWorksheetRisks(frmLiabRatingDet& s) {
     for (const Risk& r : risks) {
         const int row = g->MaxRows() + 1;
         g->setMaxRows(row);
-        setCell(s, row, kColRiskCode, QStringLiteral("%1").arg(r.number, 5, 10, QChar(u'0')));
-        setCell(s, row, kColRiskDesc, r.name.left(30));
+        ratedetlSetCell(s, row, kColRiskCode, QStringLiteral("%1").arg(r.number, 5, 10, QChar(u'0')));
+        ratedetlSetCell(s, row, kColRiskDesc, r.name.left(30));
         g->setCellLocked(row, kColRiskCode, true);
         g->setCellLocked(row, kColRiskDesc, true);
     }
@@ -358,7 +357,7 @@ void deleteLine(frmLiabRatingDet& s) {
         goTo(s, row, kColRiskCode);
         return;
     }
-    const QString detail = TrimBlanks(cell(s, row, kColDetailNo));
+    const QString detail = TrimBlanks(ratedetlCell(s, row, kColDetailNo));
     if (forms::MsgBox(GetMessageText(kMsgDeleteRecord), forms::vbExclamation | forms::vbYesNo, gstrAppTitle) !=
         forms::vbYes) {
         goTo(s, row, kColRiskCode);
@@ -367,7 +366,7 @@ void deleteLine(frmLiabRatingDet& s) {
     // The stored line goes first: the grid only loses a line the server let go.
     if (!detail.isEmpty()) {
         forms::HourglassPointer hourglass;
-        if (!SendCommandAccepted(call("cl_cr_tliabdetw_prd", {wipText(), iterationText(), number(detail), sectionKey(),
+        if (!SendCommandAccepted(call("cl_cr_tliabdetw_prd", {wipText(), iterationText(), SqlNumber(detail), sectionKey(),
                                                               QString::number(gGridRow.RiskCd)}))) {
             goTo(s, row, kColRiskCode);
             return;
@@ -394,9 +393,9 @@ void deleteAdjustment(frmLiabRatingDet& s) {
 bool valuesHold(frmLiabRatingDet& s) {
     forms::Grid* g = lines(s);
     for (int row = 1; row <= g->MaxRows(); ++row) {
-        if (TrimBlanks(cell(s, row, kColRiskCode)).isEmpty()) continue;
+        if (TrimBlanks(ratedetlCell(s, row, kColRiskCode)).isEmpty()) continue;
         for (int col : {kColExposure, kColRate, kColCalculated, kColDeposit, kColMinimum}) {
-            if (TrimBlanks(cell(s, row, col)).isEmpty() || amountOf(cell(s, row, col))) continue;
+            if (TrimBlanks(ratedetlCell(s, row, col)).isEmpty() || amountOf(ratedetlCell(s, row, col))) continue;
             s.SSTabLiabDet->setCurrentIndex(0);
             critical(kMsgInvalidNumber);
             goTo(s, row, col);
@@ -425,15 +424,15 @@ bool valuesHold(frmLiabRatingDet& s) {
 QString lineCommand(frmLiabRatingDet& s, int row) {
     const QString premiumType = CellCode(TrimBlanks(s.cmbPremiumType->currentText()));
     return call("cl_cr_tliabdetw_pri",
-                workKey() << number(TrimBlanks(cell(s, row, kColDetailNo)))
+                workKey() << SqlNumber(TrimBlanks(ratedetlCell(s, row, kColDetailNo)))
                           << text(worksheetRiskLine(s, row) ? QStringLiteral("Y") : QString()) << sectionKey()
-                          << QString::number(gGridRow.RiskCd) << text(cell(s, row, kColRiskCode))
-                          << text(cell(s, row, kColRiskDesc)) << text(CellCode(cell(s, row, kColExposureBasis)))
-                          << amountLiteral(cell(s, row, kColExposure)) << text(CellCode(cell(s, row, kColRateType)))
-                          << amountLiteral(cell(s, row, kColRate)) << text(premiumType)
-                          << amountLiteral(cell(s, row, kColCalculated)) << amountLiteral(cell(s, row, kColDeposit))
-                          << amountLiteral(cell(s, row, kColMinimum)) << amountLiteral(s.txtFutureAnnPrem->text())
-                          << text(cell(s, row, kColComments)) << text(gstrSrcSysID) << text(gstrLoginID));
+                          << QString::number(gGridRow.RiskCd) << text(ratedetlCell(s, row, kColRiskCode))
+                          << text(ratedetlCell(s, row, kColRiskDesc)) << text(CellCode(ratedetlCell(s, row, kColExposureBasis)))
+                          << amountLiteral(ratedetlCell(s, row, kColExposure)) << text(CellCode(ratedetlCell(s, row, kColRateType)))
+                          << amountLiteral(ratedetlCell(s, row, kColRate)) << text(premiumType)
+                          << amountLiteral(ratedetlCell(s, row, kColCalculated)) << amountLiteral(ratedetlCell(s, row, kColDeposit))
+                          << amountLiteral(ratedetlCell(s, row, kColMinimum)) << amountLiteral(s.txtFutureAnnPrem->text())
+                          << text(ratedetlCell(s, row, kColComments)) << text(gstrSrcSysID) << text(gstrLoginID));
 }
 
 }  // namespace
@@ -446,16 +445,16 @@ bool Editable() {
 
 bool CancelConfirmed() {
     if (gbConvertDispCur || gstrAppMode == u"XS" || gstrAppMode == u"QS") return true;
-    return forms::MsgBox(GetMessageText(kMsgCancel), forms::vbQuestion | forms::vbYesNo, gstrAppTitle) == forms::vbYes;
+    return forms::MsgBox(GetMessageText(kRatedetlMsgCancel), forms::vbQuestion | forms::vbYesNo, gstrAppTitle) == forms::vbYes;
 }
 
 QString CellCode(const QString& t) { return TrimBlanks(t.right(4)); }
 
 bool frmLiabRatingDet_DisplayGridLabels_Core(frmLiabRatingDet& s) {
-    const auto lay = [](forms::Grid* g, const ColumnLayout* layout, int columns, int headerTwips) {
+    const auto lay = [](forms::Grid* g, const RatedetlColumnLayout* layout, int columns, int headerTwips) {
         g->setRowHeight(0, headerTwips);
         for (int col = 0; col <= columns; ++col) {
-            const ColumnLayout& c = layout[col];
+            const RatedetlColumnLayout& c = layout[col];
             g->setColWidth(col, c.character ? g->CellTextWidth(QString(c.count, QChar::fromLatin1(c.character))) : c.count);
             if (*c.caption) g->setTextMatrix(0, col, TranslateLabel(QString::fromLatin1(c.caption)));
         }
@@ -482,7 +481,7 @@ bool frmLiabRatingDet_InitGridPremBrk_Core(frmLiabRatingDet& s) {
             if (col != kColRate) g->setTypeFloat(row, col, amount);
         }
         // Each line keeps the cap of its rate type, also after an insert.
-        setRateCap(s, row, rateCap(CellCode(cell(s, row, kColRateType))));
+        setRateCap(s, row, rateCap(CellCode(ratedetlCell(s, row, kColRateType))));
         g->setTypeMaxEditLen(row, kColComments, 128);
         g->setCellLocked(row, kColCalculated, true);
         g->setCellLocked(row, kColDeposit, false);
@@ -594,7 +593,7 @@ bool frmLiabRatingDet_txtFutureAnnPrem_Change_Core(frmLiabRatingDet& s) {
 bool frmLiabRatingDet_grdPremDet_Change_Core(frmLiabRatingDet& s, int col, int row) {
     enableButtons(s, false, false);
     if (!hasRiskCode(s, row - 1)) {
-        critical(kMsgRowAboveEmpty);
+        critical(kRatedetlMsgRowAboveEmpty);
         deleteLine(s);
         goTo(s, row - 1, kColRiskCode);
         return true;
@@ -606,18 +605,18 @@ bool frmLiabRatingDet_grdPremDet_Change_Core(frmLiabRatingDet& s, int col, int r
     }
     forms::Grid* g = lines(s);
     // A number typed shows as the column shows its numbers.
-    if (const auto typed = amountOf(cell(s, row, col))) {
-        if (col == kColExposure || col == kColDeposit || col == kColMinimum) setCell(s, row, col, StandardText(*typed));
-        if (col == kColRate) setCell(s, row, col, FormatNumberPattern(*typed, QStringLiteral("#0.0000")));
+    if (const auto typed = amountOf(ratedetlCell(s, row, col))) {
+        if (col == kColExposure || col == kColDeposit || col == kColMinimum) ratedetlSetCell(s, row, col, StandardText(*typed));
+        if (col == kColRate) ratedetlSetCell(s, row, col, FormatNumberPattern(*typed, QStringLiteral("#0.0000")));
     }
     if (col == kColExposure || col == kColRateType || col == kColRate) {
-        const QString type = CellCode(cell(s, row, kColRateType));
+        const QString type = CellCode(ratedetlCell(s, row, kColRateType));
         if (type == u"A" && col == kColRateType) {
-            for (int c : {kColRate, kColCalculated, kColDeposit, kColMinimum}) setCell(s, row, c, QString());
+            for (int c : {kColRate, kColCalculated, kColDeposit, kColMinimum}) ratedetlSetCell(s, row, c, QString());
             g->setCellLocked(row, kColRate, true);
         } else if (type == u"B" || type == u"C" || type == u"D") {
             if (col == kColRateType) {
-                setCell(s, row, kColRate, QString());
+                ratedetlSetCell(s, row, kColRate, QString());
                 g->setCellLocked(row, kColRate, false);
                 setRateCap(s, row, rateCap(type));
             }
@@ -644,7 +643,7 @@ bool frmLiabRatingDet_grdPremDet_Click_Core(frmLiabRatingDet& s, int col, int ro
     }
     enableButtons(s, false, true);
     if (hasRiskCode(s, row)) {
-        if ((col == kColRate || col == kColCalculated) && CellCode(cell(s, row, kColRateType)).isEmpty()) {
+        if ((col == kColRate || col == kColCalculated) && CellCode(ratedetlCell(s, row, kColRateType)).isEmpty()) {
             goTo(s, row, kColRateType);
             return frmLiabRatingDet_grdPremDet_Click_Core(s, kColRateType, row);
         }
@@ -653,7 +652,7 @@ bool frmLiabRatingDet_grdPremDet_Click_Core(frmLiabRatingDet& s, int col, int ro
     }
     okOffWithoutFirstRisk(s);
     if (!hasRiskCode(s, row - 1)) {
-        critical(kMsgRowAboveEmpty);
+        critical(kRatedetlMsgRowAboveEmpty);
         goTo(s, row - 1, kColRiskCode);
     } else if (col != kColRiskCode) {
         critical(kMsgRiskCodeFirst);
@@ -670,11 +669,11 @@ bool frmLiabRatingDet_grdPremDet_DblClick_Core(frmLiabRatingDet& s, int col, int
     }
     if (col == kColRiskCode && row == 1) return true;
     if (!hasRiskCode(s, row - 1)) {
-        critical(kMsgRowAboveEmpty);
+        critical(kRatedetlMsgRowAboveEmpty);
         goTo(s, 1, kColRiskCode);
         return true;
     }
-    if ((col == kColRate || col == kColCalculated) && CellCode(cell(s, row, kColRateType)).isEmpty()) {
+    if ((col == kColRate || col == kColCalculated) && CellCode(ratedetlCell(s, row, kColRateType)).isEmpty()) {
         goTo(s, row, kColRateType);
         frmLiabRatingDet_grdPremDet_Click_Core(s, kColRateType, row);
         okOffWithoutFirstRisk(s);
@@ -731,7 +730,7 @@ bool frmLiabRatingDet_cmdOK_Click_Core(frmLiabRatingDet& s) {
         SaveTransaction unit;
         if (!unit.begun()) return false;
         for (int row = 1; row <= g->MaxRows(); ++row) {
-            if (TrimBlanks(cell(s, row, kColRiskCode)).isEmpty()) continue;
+            if (TrimBlanks(ratedetlCell(s, row, kColRiskCode)).isEmpty()) continue;
             if (!RunSaveStep(lineCommand(s, row))) {
                 s.SSTabLiabDet->setCurrentIndex(0);
                 goTo(s, row, kColRiskCode);

@@ -29,7 +29,7 @@ namespace koru::deddetl_cr {
 namespace {
 
 constexpr qint32 kMsgPercentRange = 592;
-constexpr qint32 kMsgCancel = 1752;
+constexpr qint32 kDeddetlMsgCancel = 1752;
 constexpr qint32 kMsgPercentNotNumber = 1780;
 constexpr qint32 kMsgAmountNotNumber = 1781;
 constexpr qint32 kMsgAggregateNotNumber = 1782;
@@ -210,7 +210,7 @@ bool ViewOnly() {
 
 bool CancelConfirmed() {
     if (gstrAppMode == u"QS" || gstrAppMode == u"XS" || gstrAppMode == u"PS") return true;
-    return forms::MsgBox(GetMessageText(kMsgCancel), forms::vbQuestion | forms::vbYesNo, gstrAppTitle) == forms::vbYes;
+    return forms::MsgBox(GetMessageText(kDeddetlMsgCancel), forms::vbQuestion | forms::vbYesNo, gstrAppTitle) == forms::vbYes;
 }
 
 QString DeductibleClassCode(const QString& typeCode, Currency amount, Currency dollars, int days, int workingDays) {

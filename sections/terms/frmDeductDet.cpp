@@ -53,7 +53,7 @@ frmDeductDet::~frmDeductDet() {
 }
 
 void frmDeductDet::QueryUnload(bool& cancel, int unloadMode) {
-    if (unloadMode == forms::vbFormControlMenu && !CancelConfirmed()) cancel = true;
+    if (unloadMode == forms::vbFormControlMenu && !deddetl_cr::CancelConfirmed()) cancel = true;
 }
 
 void frmDeductDet::reject() { cmdCancel->click(); }

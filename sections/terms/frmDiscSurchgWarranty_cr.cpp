@@ -30,36 +30,33 @@ namespace koru::frmDiscSurchgWarranty_cr {
 namespace {
 
 constexpr qint32 kMsgFactorRange = 1835;
-constexpr qint32 kMsgCancel = 1752;
+constexpr qint32 kFrmDiscSurchgWarrantyMsgCancel = 1752;
 constexpr qint32 kBlue = 0xFF0000;  // BGR
 const QString kFactorFormat = QStringLiteral("#0.0000");
 const Currency kMostFactor = Currency::fromWhole(10);
 
-QString text(const QString& v) { return SQL_FormatValue(v, 1); }
-QString number(qint64 v) { return SQL_FormatValue(QString::number(v), 2); }
-
 // A number as the workstation writes it, exact; none for a blank text or no number.
-std::optional<Currency> numberOf(const QString& t) {
+std::optional<Currency> frmDiscSurchgWarrantyNumberOf(const QString& t) {
     QString n = NormalizeNumberText(t.trimmed());
     n.remove(u',');
     if (n.isEmpty()) return std::nullopt;
     return Currency::fromWire(n);
 }
-QString factorText(const QString& t) { return FormatNumberPattern(numberOf(t).value_or(Currency()), kFactorFormat); }
+QString factorText(const QString& t) { return FormatNumberPattern(frmDiscSurchgWarrantyNumberOf(t).value_or(Currency()), kFactorFormat); }
 
 // The arguments every call of the row in hand begins with, up to its location.
-QString rowKey() { return text(gstrProductCd) + ", " + text(gstrRefGroupCd); }
+QString rowKey() { return SqlText(gstrProductCd) + ", " + SqlText(gstrRefGroupCd); }
 QString elementCodes(qint32 sect, qint32 risk, qint32 cov) {
-    return number(gGridRow.LocNo) + ", " + number(sect) + ", " + number(risk) + ", " + number(cov);
+    return SqlNumber(gGridRow.LocNo) + ", " + SqlNumber(sect) + ", " + SqlNumber(risk) + ", " + SqlNumber(cov);
 }
 
 QString storeCommand(const QString& code, const QString& type, const QString& value, const QString& level, qint32 sect,
                      qint32 risk, qint32 cov) {
     // The value goes with its four decimals: an amount's two would round a factor.
-    return "exec cl_cr_adjfact_priu " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " + rowKey() + ", " +
-           SqlDateLiteral(gvProdEffDt) + ", " + elementCodes(sect, risk, cov) + ", " + text(code) + ", " + text(type) +
-           ", " + numberOf(value).value_or(Currency()).toText(4) + ", " + text(level) + ", " + text(gstrAppMode) +
-           ", " + text(gstrEnsureUserID) + ", " + text(gstrSrcSysID);
+    return "exec cl_cr_adjfact_priu " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " + rowKey() + ", " +
+           SqlDateLiteral(gvProdEffDt) + ", " + elementCodes(sect, risk, cov) + ", " + SqlText(code) + ", " + SqlText(type) +
+           ", " + frmDiscSurchgWarrantyNumberOf(value).value_or(Currency()).toText(4) + ", " + SqlText(level) + ", " + SqlText(gstrAppMode) +
+           ", " + SqlText(gstrEnsureUserID) + ", " + SqlText(gstrSrcSysID);
 }
 
 void emphasise(QLineEdit* box, const QString& name) {
@@ -179,13 +176,13 @@ bool frmDiscSurchgWarranty_PopulateForm_Core(frmDiscSurchgWarranty& s, const QSt
     g->setMaxRows(0);
     s.txtDiscountPercent->setText(factorText(QStringLiteral("0")));
     s.txtSurchargePercent->setText(factorText(QStringLiteral("0")));
-    const QString tail = rowKey() + ", " + text(QStringLiteral("P")) + ", " + SqlDateLiteral(gvProdEffDt) + ", " +
+    const QString tail = rowKey() + ", " + SqlText(QStringLiteral("P")) + ", " + SqlDateLiteral(gvProdEffDt) + ", " +
                          elementCodes(gGridRow.SectCd, gGridRow.RiskCd, gGridRow.CovCd);
     const QString command =
         gstrAppMode == u"QS"
-            ? "exec cl_cr_adjfact_enq " + text(gstrPolicyNo) + ", " + number(glCertNo) + ", " +
-                  text(gstrRenewalCertNo) + ", " + number(glEndorNo) + ", " + text(gstrPolicyIssOffCd) + ", " + tail
-            : "exec cl_chn_adjfact_prs " + text(gstrRefNo) + ", " + text(gstrWipIterNo) + ", " + tail;
+            ? "exec cl_cr_adjfact_enq " + SqlText(gstrPolicyNo) + ", " + SqlNumber(glCertNo) + ", " +
+                  SqlText(gstrRenewalCertNo) + ", " + SqlNumber(glEndorNo) + ", " + SqlText(gstrPolicyIssOffCd) + ", " + tail
+            : "exec cl_chn_adjfact_prs " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " + tail;
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows)) return true;
     for (const QStringList& r : rows) {
@@ -243,7 +240,7 @@ bool frmDiscSurchgWarranty_cmdOK_Click_Core(frmDiscSurchgWarranty& s, const QStr
 
 bool frmDiscSurchgWarranty_cmdCancel_Click_Core(frmDiscSurchgWarranty& s) {
     if (!gbConvertDispCur && gstrAppMode != u"XS" && gstrAppMode != u"QS" &&
-        forms::MsgBox(GetMessageText(kMsgCancel), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) == forms::vbNo)
+        forms::MsgBox(GetMessageText(kFrmDiscSurchgWarrantyMsgCancel), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) == forms::vbNo)
         return true;
     forms::Unload(&s);
     return true;
@@ -262,7 +259,7 @@ bool frmDiscSurchgWarranty_grdFactors_Change_Core(frmDiscSurchgWarranty& s, int 
     if (col != kColValue) return true;
     forms::Grid* g = s.grdFactors;
     QString t = g->TextMatrix(row, col).trimmed();
-    const std::optional<Currency> v = numberOf(t);
+    const std::optional<Currency> v = frmDiscSurchgWarrantyNumberOf(t);
     if (!v || *v < Currency() || *v > kMostFactor) {
         forms::MsgBox(GetMessageText(kMsgFactorRange), forms::vbOKOnly);
         t = NormalizeNumberText(QStringLiteral("1.0"));

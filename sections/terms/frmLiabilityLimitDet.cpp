@@ -41,7 +41,7 @@ frmLiabilityLimitDet::~frmLiabilityLimitDet() {
 }
 
 void frmLiabilityLimitDet::QueryUnload(bool& cancel, int unloadMode) {
-    if (unloadMode == forms::vbFormControlMenu && !CancelConfirmed()) cancel = true;
+    if (unloadMode == forms::vbFormControlMenu && !loldetl_cr::CancelConfirmed()) cancel = true;
 }
 
 void frmLiabilityLimitDet::reject() { cmdCancel->click(); }

@@ -49,7 +49,7 @@ bool frmLiabilityLimitLayers::LayerValidations() {
 }
 
 void frmLiabilityLimitLayers::QueryUnload(bool& cancel, int unloadMode) {
-    if (unloadMode == forms::vbFormControlMenu && !CancelConfirmed()) cancel = true;
+    if (unloadMode == forms::vbFormControlMenu && !loldetl2_cr::CancelConfirmed()) cancel = true;
 }
 
 void frmLiabilityLimitLayers::reject() { cmdCancel->isVisible() ? cmdCancel->click() : cmdOK->click(); }

@@ -45,8 +45,8 @@ const ColumnLayout kLayout[kLayerColumns + 1] = {
     {"Policy  Reference", 14},
 };
 
-forms::Grid* gridOf(frmLiabilityLimitLayers& s) { return s.sprDetails; }
-QString cell(frmLiabilityLimitLayers& s, int row, int col) { return gridOf(s)->TextMatrix(row, col); }
+forms::Grid* loldetl2GridOf(frmLiabilityLimitLayers& s) { return s.sprDetails; }
+QString loldetl2Cell(frmLiabilityLimitLayers& s, int row, int col) { return loldetl2GridOf(s)->TextMatrix(row, col); }
 
 // A layer amount as the cell shows it ("1,000,000.00"); none when the text is no number.
 std::optional<Currency> amountOf(const QString& text) {
@@ -58,7 +58,7 @@ Currency amountOrZero(const QString& text) { return amountOf(text).value_or(Curr
 
 // The limit and the attachment point of the row above a new one.
 Currency nextAttachment(frmLiabilityLimitLayers& s, int row) {
-    return amountOrZero(cell(s, row, kColLimit)) + amountOrZero(cell(s, row, kColAttachment));
+    return amountOrZero(loldetl2Cell(s, row, kColLimit)) + amountOrZero(loldetl2Cell(s, row, kColAttachment));
 }
 
 QString text(const QString& value) { return terms::TextArg(value); }
@@ -79,7 +79,7 @@ QString layerName(int layer) {
 
 // The cell formats of one row: amounts to two decimals up to 999,999,999.99, the flag one letter.
 void formatRow(frmLiabilityLimitLayers& s, int row) {
-    forms::Grid* g = gridOf(s);
+    forms::Grid* g = loldetl2GridOf(s);
     forms::Grid::FloatFormat amount;
     amount.decimals = 2;
     amount.min = Currency();
@@ -98,7 +98,7 @@ void formatRow(frmLiabilityLimitLayers& s, int row) {
 
 void showDeleteOnLastRow(frmLiabilityLimitLayers& s) {
     if (InEnquiry()) return;
-    forms::Grid* g = gridOf(s);
+    forms::Grid* g = loldetl2GridOf(s);
     s.cmdDeleteLayer->setVisible(g->MaxRows() > 0 && g->ActiveRow() == g->MaxRows());
 }
 
@@ -110,7 +110,7 @@ void readLayers(frmLiabilityLimitLayers& s) {
             : call("cl_cr_tliablayerw_prs", {wipText(), iterationText()});
     QVector<QStringList> rows;
     if (!ReadCommandRows(read, &rows)) return;
-    forms::Grid* g = gridOf(s);
+    forms::Grid* g = loldetl2GridOf(s);
     g->setMaxRows(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         const int row = i + 1;
@@ -129,7 +129,7 @@ void readLayers(frmLiabilityLimitLayers& s) {
 // Where a rule fails: its message, the row's cell made the active one.
 bool refuse(frmLiabilityLimitLayers& s, qint32 message, int row, int col) {
     forms::MsgBox(GetMessageText(message), forms::vbOKOnly | forms::vbExclamation, gstrAppTitle);
-    gridOf(s)->SetActiveCell(col, row);
+    loldetl2GridOf(s)->SetActiveCell(col, row);
     return false;
 }
 
@@ -146,7 +146,7 @@ bool frmLiabilityLimitLayers_Form_Load_Core(frmLiabilityLimitLayers& s) {
     forms::HourglassPointer hourglass;
     TranslateFormLabels(&s, gstrRefGroupCd, gstrLanguageID, giDBConn);
     CenterForm(&s);
-    forms::Grid* g = gridOf(s);
+    forms::Grid* g = loldetl2GridOf(s);
     g->setGridStyle(forms::Grid::Spreadsheet);
     g->setMaxCols(kLayerColumns);
     g->setMaxRows(0);
@@ -175,7 +175,7 @@ bool frmLiabilityLimitLayers_Form_Load_Core(frmLiabilityLimitLayers& s) {
 }
 
 bool frmLiabilityLimitLayers_cmdAddLayer_Click_Core(frmLiabilityLimitLayers& s) {
-    forms::Grid* g = gridOf(s);
+    forms::Grid* g = loldetl2GridOf(s);
     const int last = g->MaxRows();
     // A layer number the list has no name for is no layer: no row is added for it.
     const QString name = layerName(last);
@@ -193,7 +193,7 @@ bool frmLiabilityLimitLayers_cmdAddLayer_Click_Core(frmLiabilityLimitLayers& s) 
 }
 
 bool frmLiabilityLimitLayers_cmdDeleteLayer_Click_Core(frmLiabilityLimitLayers& s) {
-    forms::Grid* g = gridOf(s);
+    forms::Grid* g = loldetl2GridOf(s);
     if (g->MaxRows() == 0 || g->ActiveRow() != g->MaxRows()) return true;
     g->RemoveItem(g->MaxRows());
     showDeleteOnLastRow(s);
@@ -203,9 +203,9 @@ bool frmLiabilityLimitLayers_cmdDeleteLayer_Click_Core(frmLiabilityLimitLayers& 
 bool frmLiabilityLimitLayers_sprDetails_LeaveCell_Core(frmLiabilityLimitLayers& s, int col, int row, int, int,
                                                        bool&) {
     if (col != kColLimit && col != kColAttachment) return true;
-    forms::Grid* g = gridOf(s);
+    forms::Grid* g = loldetl2GridOf(s);
     if (row < 1 || row > g->MaxRows()) return true;
-    if (const auto value = amountOf(cell(s, row, col))) g->setTextMatrix(row, col, StandardText(*value));
+    if (const auto value = amountOf(loldetl2Cell(s, row, col))) g->setTextMatrix(row, col, StandardText(*value));
     // Only the next row follows; the rows below it follow as their own limits are left.
     if (col == kColLimit && row < g->MaxRows())
         g->setTextMatrix(row + 1, kColAttachment, StandardText(nextAttachment(s, row)));
@@ -223,15 +223,15 @@ bool frmLiabilityLimitLayers_sprDetails_MouseDown_Core(frmLiabilityLimitLayers& 
 }
 
 bool frmLiabilityLimitLayers_LayerValidations_Core(frmLiabilityLimitLayers& s) {
-    forms::Grid* g = gridOf(s);
+    forms::Grid* g = loldetl2GridOf(s);
     for (int row = 1; row <= g->MaxRows(); ++row) {
-        const std::optional<Currency> limit = amountOf(cell(s, row, kColLimit));
+        const std::optional<Currency> limit = amountOf(loldetl2Cell(s, row, kColLimit));
         if (!limit) return refuse(s, kMsgLimit, row, kColLimit);
-        const std::optional<Currency> attachment = amountOf(cell(s, row, kColAttachment));
+        const std::optional<Currency> attachment = amountOf(loldetl2Cell(s, row, kColAttachment));
         if (!attachment) return refuse(s, kMsgAttachment, row, kColAttachment);
         if (row == 1 && !attachment->isZero()) return refuse(s, kMsgLimit, row, kColLimit);
         if (row > 1 && *attachment != nextAttachment(s, row - 1)) return refuse(s, kMsgAttachment, row - 1, kColLimit);
-        const QString flag = TrimBlanks(cell(s, row, kColInvolvement)).toUpper();
+        const QString flag = TrimBlanks(loldetl2Cell(s, row, kColInvolvement)).toUpper();
         if (flag != u"Y" && flag != u"N") return refuse(s, kMsgInvolvement, row, kColInvolvement);
     }
     return true;
@@ -244,7 +244,7 @@ bool frmLiabilityLimitLayers_cmdOK_Click_Core(frmLiabilityLimitLayers& s) {
     }
     if (!s.LayerValidations()) return false;
     forms::HourglassPointer hourglass;
-    forms::Grid* g = gridOf(s);
+    forms::Grid* g = loldetl2GridOf(s);
     {
         // The stored layers are replaced whole or not at all; a refusal leaves the screen as it was.
         SaveTransaction unit;
@@ -253,13 +253,13 @@ bool frmLiabilityLimitLayers_cmdOK_Click_Core(frmLiabilityLimitLayers& s) {
                                                         QStringLiteral("0")})))
             return false;
         for (int row = 1; row <= g->MaxRows(); ++row) {
-            if (TrimBlanks(cell(s, row, kColLayer)).isEmpty()) continue;
+            if (TrimBlanks(loldetl2Cell(s, row, kColLayer)).isEmpty()) continue;
             const QString insert = call(
                 "cl_cr_tliablayerw_pri",
                 {wipText(), iterationText(), QStringLiteral("0"), QStringLiteral("0"), QString::number(row - 1),
-                 amountOrZero(cell(s, row, kColLimit)).toShortText(),
-                 amountOrZero(cell(s, row, kColAttachment)).toShortText(), text(cell(s, row, kColLeadInsurer)),
-                 text(cell(s, row, kColPolicyRef)), text(TrimBlanks(cell(s, row, kColInvolvement)).toUpper()),
+                 amountOrZero(loldetl2Cell(s, row, kColLimit)).toShortText(),
+                 amountOrZero(loldetl2Cell(s, row, kColAttachment)).toShortText(), text(loldetl2Cell(s, row, kColLeadInsurer)),
+                 text(loldetl2Cell(s, row, kColPolicyRef)), text(TrimBlanks(loldetl2Cell(s, row, kColInvolvement)).toUpper()),
                  text(gstrEnsureUserID)});
             if (!RunSaveStep(insert)) {
                 g->SetActiveCell(kColLimit, row);

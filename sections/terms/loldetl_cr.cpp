@@ -32,7 +32,7 @@ constexpr qint32 kMsgPriorActsAfterInception = 1679;
 constexpr qint32 kMsgLitigationAfterInception = 1680;
 constexpr qint32 kMsgDaysOutOfRange = 1682;
 constexpr qint32 kMsgBefore1970 = 1683;
-constexpr qint32 kMsgCancel = 1752;
+constexpr qint32 kLoldetlMsgCancel = 1752;
 constexpr qint32 kMsgDaysEmpty = 1759;
 constexpr qint32 kMsgAggregateNotNumber = 1777;
 constexpr qint32 kMsgOccurrenceAboveAggregate = 1778;
@@ -173,7 +173,7 @@ void viewOnlyScreen(frmLiabilityLimitDet& s) {
     s.cmdCancel->setEnabled(true);
 }
 
-bool refuse(QWidget* focus, qint32 message, const QString& tail = QString()) {
+bool loldetlRefuse(QWidget* focus, qint32 message, const QString& tail = QString()) {
     forms::MsgBox(GetMessageText(message) + tail, forms::vbOKOnly);
     if (focus) focus->setFocus(Qt::OtherFocusReason);
     return false;
@@ -257,7 +257,7 @@ bool ViewOnly() {
 
 bool CancelConfirmed() {
     if (gstrAppMode == u"QS" || gstrAppMode == u"XS" || gstrAppMode == u"PS") return true;
-    return forms::MsgBox(GetMessageText(kMsgCancel), forms::vbQuestion | forms::vbYesNo, gstrAppTitle) == forms::vbYes;
+    return forms::MsgBox(GetMessageText(kLoldetlMsgCancel), forms::vbQuestion | forms::vbYesNo, gstrAppTitle) == forms::vbYes;
 }
 
 // --- Opening --------------------------------------------------------------------------------------
@@ -379,15 +379,15 @@ bool ValidateLiabilityLimits(frmLiabilityLimitDet& s) {
     const QString aggregate = s.txtLiabAmount2->text();
     const auto occ = amountIn(s.txtLiabAmount1);
     const auto agg = amountIn(s.txtLiabAmount2);
-    if (isBlank(occurrence)) return refuse(s.txtLiabAmount1, kMsgOccurrenceRequired);
-    if (!occ && !isUnlimitedWord(occurrence)) return refuse(s.txtLiabAmount1, kMsgOccurrenceNotNumber);
+    if (isBlank(occurrence)) return loldetlRefuse(s.txtLiabAmount1, kMsgOccurrenceRequired);
+    if (!occ && !isUnlimitedWord(occurrence)) return loldetlRefuse(s.txtLiabAmount1, kMsgOccurrenceNotNumber);
     if (isUnlimitedWord(occurrence)) {
         if ((agg && *agg != Currency()) || (!agg && !isBlank(aggregate)))
-            return refuse(s.txtLiabAmount2, kMsgUnlimitedWithAggregate);
+            return loldetlRefuse(s.txtLiabAmount2, kMsgUnlimitedWithAggregate);
     }
-    if (occ && *occ == Currency()) return refuse(s.txtLiabAmount1, kMsgOccurrenceRequired);
-    if (!isBlank(aggregate) && !isUnlimitedWord(aggregate) && !agg) return refuse(nullptr, kMsgAggregateNotNumber);
-    if (occ && agg && *occ > *agg && *agg > Currency()) return refuse(nullptr, kMsgOccurrenceAboveAggregate);
+    if (occ && *occ == Currency()) return loldetlRefuse(s.txtLiabAmount1, kMsgOccurrenceRequired);
+    if (!isBlank(aggregate) && !isUnlimitedWord(aggregate) && !agg) return loldetlRefuse(nullptr, kMsgAggregateNotNumber);
+    if (occ && agg && *occ > *agg && *agg > Currency()) return loldetlRefuse(nullptr, kMsgOccurrenceAboveAggregate);
     return true;
 }
 
@@ -395,7 +395,7 @@ bool ValidateClaimsMadeDates(frmLiabilityLimitDet& s) {
     const auto inception = dateOf(inceptionText());
     const auto expiry = dateOf(expiryText());
     const auto notBefore1970 = [&](forms::DateEdit* box, const QDate& d) {
-        return d >= kFirstDay || refuse(box, kMsgBefore1970, QStringLiteral("  ") + DateToText(kFirstDay));
+        return d >= kFirstDay || loldetlRefuse(box, kMsgBefore1970, QStringLiteral("  ") + DateToText(kFirstDay));
     };
     const std::pair<forms::DateEdit*, qint32> continuity[] = {{s.sidt_RetCovDt, kMsgRetroAfterInception},
                                                               {s.sidt_PriActs, kMsgPriorActsAfterInception},
@@ -404,15 +404,15 @@ bool ValidateClaimsMadeDates(frmLiabilityLimitDet& s) {
         if (IsDateBlank(box->text())) continue;
         if (!dateBoxValid(box)) return false;
         const auto d = dateOf(box->text());
-        if (!d) return refuse(box, kMsgInvalidDate);
-        if (inception && *d > *inception) return refuse(box, message, QStringLiteral("  ") + inceptionText());
+        if (!d) return loldetlRefuse(box, kMsgInvalidDate);
+        if (inception && *d > *inception) return loldetlRefuse(box, message, QStringLiteral("  ") + inceptionText());
         if (!notBefore1970(box, *d)) return false;
     }
     if (!IsDateBlank(s.sidt_PollutionDt->text())) {
         if (!dateBoxValid(s.sidt_PollutionDt)) return false;
         const auto d = dateOf(s.sidt_PollutionDt->text());
         if (!d || (inception && *d < *inception) || (expiry && *d > *expiry))
-            return refuse(s.sidt_PollutionDt, kMsgPollutionOutsidePeriod);
+            return loldetlRefuse(s.sidt_PollutionDt, kMsgPollutionOutsidePeriod);
     }
     return true;
 }

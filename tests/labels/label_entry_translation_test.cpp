@@ -3,6 +3,7 @@
 #include "labels/frmLabelEntry.h"
 
 #include "common/text/translate.h"
+#include "platform/forms/controls.h"
 #include "tests/labels/labels_fixture.h"
 
 #include <QPointer>

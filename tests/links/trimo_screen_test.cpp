@@ -66,8 +66,12 @@ protected:
                     {gstrEnsureUserID, gstrEnsureUserID, gstrEnsureUserID});
     }
     void TearDown() override {
+        // Deleting a screen deletes its menus, which are top-level widgets of their own: the list
+        // is held as guarded pointers, in whatever order it comes.
+        QList<QPointer<QWidget>> screens;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == u"frmTrimo" || w->objectName() == u"frmGInfoML") delete w;
+            if (w->objectName() == u"frmTrimo" || w->objectName() == u"frmGInfoML") screens.append(w);
+        for (const QPointer<QWidget>& w : screens) delete w.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SessionTest::TearDown();
     }

@@ -2,6 +2,7 @@
 // the focus from the list after the WIP is gone, and the list must not store its product then
 // (the server would refuse a blank WIP number, or find a WIP already dropped).
 #include "common/globals.h"
+#include "common/services/codelists.h"
 #include "newbusiness/GInfoProductList_cr.h"
 #include "platform/forms/controls.h"
 #include "tests/newbusiness/ginfo_fixture.h"

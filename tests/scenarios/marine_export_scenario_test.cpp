@@ -2,6 +2,7 @@
 // Certificates on the main menu, the policy retrieved and picked, "Export Certificates to ZUBM",
 // a count of 3, OK, the folder chosen in "Export Directory" and Export. The five files in the
 // folder are the golden ones, and the export opened again shows 43 exported, as the store holds.
+#include "platform/forms/grid.h"
 #include "tests/scenarios/scenario_fixture.h"
 
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "platform/gateways/gateways.h"
 #include "tests/worksheet/rate_fixture.h"
 #include "worksheet/NewRateSide_cr.h"
+#include "worksheet/NewRate_cr.h"
 #include "worksheet/gridsave.h"
 #include "worksheet/gridstore.h"
 

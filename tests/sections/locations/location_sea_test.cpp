@@ -7,6 +7,7 @@
 #include "sections/locations/location_records.h"
 #include "tests/sections/locations/location_fixture.h"
 #include "tests/support/qt_print.h"
+#include "worksheet/griddisplay.h"
 #include "worksheet/gridstore.h"
 
 #include <QListWidget>
