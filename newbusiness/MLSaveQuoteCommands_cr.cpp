@@ -54,7 +54,7 @@ constexpr qint32 kMsgNonBindingIssued = 12071;
 constexpr qint32 kMsgConvert = 12176;
 constexpr qint32 kMsgQuickQuoteNotWritten = 21354;
 
-QString mLSaveQuoteCommandsWipKeyLiterals() { return QuotedText(gstrRefNo) + ", " + QuotedText(gstrWipIterNo); }
+QString mlSaveQuoteCommandsWipKeyLiterals() { return QuotedText(gstrRefNo) + ", " + QuotedText(gstrWipIterNo); }
 
 // The WIP's key as the office-wide methods send it: the number at 10, the iteration at 2.
 QString fullKeyLiterals() {
@@ -94,7 +94,7 @@ void showSavedBox(const char* caption, const char* separator, const char* breaks
 // Column 2 of the previous transaction's last row: the quick-quote status.
 QString previousQuickQuoteStatus() {
     QVector<QStringList> rows;
-    if (!ReadCommandRows("exec CL_CHN_GET_PREVTRANS " + mLSaveQuoteCommandsWipKeyLiterals(), &rows) || rows.isEmpty()) return {};
+    if (!ReadCommandRows("exec CL_CHN_GET_PREVTRANS " + mlSaveQuoteCommandsWipKeyLiterals(), &rows) || rows.isEmpty()) return {};
     return TrimBlanks(rows.last().value(1));
 }
 
@@ -104,7 +104,7 @@ void unloadLoaded(const char* formName) {
 
 // The report control row of the WIP in work.
 bool writeReportControl() {
-    return SendCommandAccepted("exec cl_cr_trptcntl_pri " + mLSaveQuoteCommandsWipKeyLiterals() + ", " + QuotedText(gstrPolicyIssOffCd) +
+    return SendCommandAccepted("exec cl_cr_trptcntl_pri " + mlSaveQuoteCommandsWipKeyLiterals() + ", " + QuotedText(gstrPolicyIssOffCd) +
                                ", " + QuotedText(gstrPolicyNo) + ", " + QString::number(glCertNo) + ", " +
                                QuotedText(gstrRenewalCertNo) + ", " + QString::number(glEndorNo));
 }
@@ -115,7 +115,7 @@ bool recordQuote(frmMLSaveQuoteBind& s) {
     if (!TrimBlanks(gstrRenewalReviewCd).isEmpty() && gstrAppMode == u"IS") return writeReportControl();
 
     QVector<QStringList> rows;
-    if (!ReadAcceptedCommandRows("exec cl_cr_tquotstatw_pri " + mLSaveQuoteCommandsWipKeyLiterals() + ", " +
+    if (!ReadAcceptedCommandRows("exec cl_cr_tquotstatw_pri " + mlSaveQuoteCommandsWipKeyLiterals() + ", " +
                                      QuotedText(gstrQuoteMode.mid(1, 1)) + ", " + QuotedText(gstrEnsureUserID) + ", " +
                                      QuotedText(gstrSrcSysID),
                                  &rows) ||
@@ -128,7 +128,7 @@ bool recordQuote(frmMLSaveQuoteBind& s) {
     }
     const bool reviewedRenewal =
         !TrimBlanks(gstrRenewalReviewCd).isEmpty() && gstrAppMode == u"RS" && !wip.at(9).isDigit();
-    if (!SendCommandAccepted("exec cl_cr_update_pol_status_cd " + mLSaveQuoteCommandsWipKeyLiterals() + ", " +
+    if (!SendCommandAccepted("exec cl_cr_update_pol_status_cd " + mlSaveQuoteCommandsWipKeyLiterals() + ", " +
                              QuotedText(reviewedRenewal ? gstrAppMode : gstrQuoteMode)))
         return false;
     if (reviewedRenewal) {

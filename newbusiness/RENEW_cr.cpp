@@ -20,7 +20,7 @@ std::array<QString*, 8> rules() {
             &gstrRnwRenewal3Notice, &gstrRnwGraceCt,        &gstrRnwAutoLapse,      &gstrRnwFinalLapse};
 }
 
-bool rENEWMayLeave(const frmRenewalDateInfo& s) {
+bool renewMayLeave(const frmRenewalDateInfo& s) {
     if (!s.m_bChanged || gstrAppMode == u"XS" || gstrAppMode == u"QS") return true;
     return forms::MsgBox(GetMessageText(1752), forms::vbQuestion | forms::vbYesNo) != forms::vbNo;
 }
@@ -85,13 +85,13 @@ bool frmRenewalDateInfo_addupdaterec_Core(frmRenewalDateInfo& s) {
 }
 
 bool frmRenewalDateInfo_cmdCancel_Click_Core(frmRenewalDateInfo& s) {
-    if (!rENEWMayLeave(s)) return false;
+    if (!renewMayLeave(s)) return false;
     forms::Unload(&s);
     return true;
 }
 
 bool frmRenewalDateInfo_Form_QueryUnload_Core(frmRenewalDateInfo& s, bool& cancel, int unloadMode) {
-    if (unloadMode == forms::vbFormControlMenu && !rENEWMayLeave(s)) {
+    if (unloadMode == forms::vbFormControlMenu && !renewMayLeave(s)) {
         cancel = true;
         return false;
     }

@@ -33,7 +33,7 @@ struct HoldRow {
 };
 
 // A stored text as it is, NULL as the empty text the take compares it with.
-QString trimmedText(const QVariant& v) { return v.isNull() ? QStringLiteral("") : v.toString(); }
+QString textOrBlank(const QVariant& v) { return v.isNull() ? QStringLiteral("") : v.toString(); }
 
 // An argument as written, whatever kind its parameter reads it as (an iteration is a number to some).
 QString argText(const ProcContext& ctx, int i) {
@@ -62,7 +62,7 @@ QVector<HoldRow> readHold(ProcContext& ctx, const QString& wip, const QString& i
     if (locked) sql += ctx.store().lockedRowsClause({QStringLiteral("k")});
     QVector<HoldRow> rows;
     for (const QVariantList& r : ctx.store().query(sql, params).rows)
-        rows.append({r.value(0), r.value(1), r.value(2), r.value(3), hourAndMinute(r.value(4)), trimmedText(r.value(5)),
+        rows.append({r.value(0), r.value(1), r.value(2), r.value(3), hourAndMinute(r.value(4)), textOrBlank(r.value(5)),
                      r.value(4)});
     return rows;
 }
@@ -72,7 +72,7 @@ bool ownLogin(ProcContext& ctx, const QString& holder) {
 }
 
 void refuseHeld(ProcContext& ctx, const QString& wip, const HoldRow& row) {
-    const QString who = trimmedText(row.holder);
+    const QString who = textOrBlank(row.holder);
     refuseCall(ctx, kWipInWork, row.since.isEmpty() ? QStringLiteral("%1 is in work by %2").arg(wip, who)
                                               : QStringLiteral("%1 is in work by %2 since %3").arg(wip, who, row.since));
 }
@@ -93,8 +93,8 @@ bool mayWork(ProcContext& ctx, const QString& wip, const QVector<HoldRow>& rows,
                                                .arg(wip, ctx.loginName().trimmed(), caller.refGroup));
             return false;
         }
-        const QString holder = trimmedText(row.holder);
-        const QString session = trimmedText(row.session);
+        const QString holder = textOrBlank(row.holder);
+        const QString session = textOrBlank(row.session);
         if (!holder.isEmpty() && ownLogin(ctx, holder) && session == mine) {
             if (passed) ++*passed;
             continue;
@@ -120,7 +120,7 @@ void renewOwnHold(ProcContext& ctx, const QString& wip, const QVector<HoldRow>& 
     const QString mine = ctx.sessionKey();
     const QDateTime now = QDateTime::currentDateTime();
     for (const HoldRow& row : rows) {
-        if (trimmedText(row.holder).isEmpty() || !ownLogin(ctx, trimmedText(row.holder)) || trimmedText(row.session) != mine) continue;
+        if (textOrBlank(row.holder).isEmpty() || !ownLogin(ctx, textOrBlank(row.holder)) || textOrBlank(row.session) != mine) continue;
         const std::optional<QDateTime> at = engine::parseStoredDate(row.heldAt);
         if (at && at->secsTo(now) < 60) continue;
         ctx.store().exec(QStringLiteral("UPDATE tpolkeyw SET wip_held_dt = ? WHERE policy_iss_off_cd = ? AND wip_no = ? "
@@ -180,7 +180,7 @@ void holdGuard(ProcContext& ctx, const QString& procedure, const Signature& sign
     if (!mayWork(ctx, wip, rows, &take, &passed)) return;
     renewOwnHold(ctx, wip, rows);
     // The login's own hold goes to this session whatever it writes.
-    if (!opens) take.removeIf([&ctx](const HoldRow& row) { return !ownLogin(ctx, trimmedText(row.holder)); });
+    if (!opens) take.removeIf([&ctx](const HoldRow& row) { return !ownLogin(ctx, textOrBlank(row.holder)); });
     // Rows free for a write that does not take them are not settled: another session may take them.
     const bool settled = keep && !rows.isEmpty() && passed + take.size() == rows.size();
     if (take.isEmpty()) {
@@ -196,9 +196,9 @@ void holdGuard(ProcContext& ctx, const QString& procedure, const Signature& sign
             QStringLiteral("UPDATE tpolkeyw SET wip_userid_cd = ?, wip_session_key = ?, wip_held_dt = ? "
                            "WHERE policy_iss_off_cd = ? AND wip_no = ? AND wip_iteration_no = ? "
                            "AND COALESCE(wip_userid_cd, '') = ? AND COALESCE(wip_session_key, '') = ?"),
-            {login, mine, now, row.office, wip, row.iteration, trimmedText(row.holder), trimmedText(row.session)});
+            {login, mine, now, row.office, wip, row.iteration, textOrBlank(row.holder), textOrBlank(row.session)});
         if (n == 0) {
-            const QVector<HoldRow> again = readHold(ctx, wip, trimmedText(row.iteration));
+            const QVector<HoldRow> again = readHold(ctx, wip, textOrBlank(row.iteration));
             if (!again.isEmpty()) refuseHeld(ctx, wip, again.first());
             else refuseCall(ctx, kWipInWork, QStringLiteral("%1 is in work by another user").arg(wip));
             return;

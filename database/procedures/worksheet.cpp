@@ -82,16 +82,13 @@ void policyStatus(ProcContext& ctx) {
 }
 
 // A refusal of the caller's arguments: a server message and return status 1.
-void refuse(ProcContext& ctx, const QString& text) {
-    ctx.error(kBadWorksheetArgument, text);
-    ctx.setReturnStatus(1);
-}
+void refuseWorksheetArgument(ProcContext& ctx, const QString& text) { refuseCall(ctx, kBadWorksheetArgument, text); }
 
 // --- Detail screens of product elements ------------------------------------------------------
 
 bool productAndGroup(ProcContext& ctx, int product, int group) {
     if (!ctx.trimmed(product).isEmpty() && !ctx.trimmed(group).isEmpty()) return true;
-    refuse(ctx, QStringLiteral("A product code and its reference group are required."));
+    refuseWorksheetArgument(ctx, QStringLiteral("A product code and its reference group are required."));
     return false;
 }
 
@@ -167,7 +164,7 @@ bool rowInWork(ProcContext& ctx, int loc, int sect, int risk, int cov, RowInWork
     for (int i = 0; i < 4; ++i) {
         *numbers[i] = ctx.integer(positions[i]).value_or(-1);
         if (*numbers[i] < 0) {
-            refuse(ctx, QStringLiteral("The worksheet row's location, section, risk and coverage numbers must be "
+            refuseWorksheetArgument(ctx, QStringLiteral("The worksheet row's location, section, risk and coverage numbers must be "
                                        "given and not negative."));
             return false;
         }
@@ -185,7 +182,7 @@ bool pickByLevel(ProcContext& ctx, int levelArg, RowInWork* row) {
     const QString level = ctx.trimmed(levelArg).toUpper();
     const int depth = QStringLiteral("LSRC").indexOf(level) + 1;
     if (level.size() != 1 || depth == 0) {
-        refuse(ctx, QStringLiteral("Level '%1' is not a worksheet row level (L, S, R or C).").arg(level));
+        refuseWorksheetArgument(ctx, QStringLiteral("Level '%1' is not a worksheet row level (L, S, R or C).").arg(level));
         return false;
     }
     row->depth = depth;
@@ -289,7 +286,7 @@ void locationFactors(ProcContext& ctx, bool deleted) {
     if (!wipGiven(ctx, &row.wip, &row.iteration)) return;
     row.loc = ctx.integer(2).value_or(-1);
     if (row.loc < 1) {
-        refuse(ctx, QStringLiteral("The location's number must be given and above 0."));
+        refuseWorksheetArgument(ctx, QStringLiteral("The location's number must be given and above 0."));
         return;
     }
     row.depth = 1;

@@ -18,15 +18,14 @@ namespace {
 
 constexpr qint32 kBadDrillArgument = 20133;
 
-bool refuse(ProcContext& ctx, const QString& text) {
-    ctx.error(kBadDrillArgument, text);
-    ctx.setReturnStatus(1);
+bool refuseDrillArgument(ProcContext& ctx, const QString& text) {
+    refuseCall(ctx, kBadDrillArgument, text);
     return false;
 }
 
-bool productGiven(ProcContext& ctx, int product, int group) {
+bool drillProductGiven(ProcContext& ctx, int product, int group) {
     if (!ctx.trimmed(product).isEmpty() && !ctx.trimmed(group).isEmpty()) return true;
-    return refuse(ctx, QStringLiteral("A product code and its reference group are required."));
+    return refuseDrillArgument(ctx, QStringLiteral("A product code and its reference group are required."));
 }
 
 // Argument i as exactly `width` digits ('' or blank allowed when `blankAs` is given).
@@ -35,7 +34,7 @@ bool digitsOf(ProcContext& ctx, int i, int width, const char* what, QString* cod
     if (code->isEmpty() && blankAs) *code = QLatin1String(blankAs);
     static const QRegularExpression digits(QStringLiteral("^\\d+$"));
     if (code->size() == width && digits.match(*code).hasMatch()) return true;
-    return refuse(ctx, QStringLiteral("%1 '%2' is not a code of %3 digits.").arg(QLatin1String(what), ctx.trimmed(i))
+    return refuseDrillArgument(ctx, QStringLiteral("%1 '%2' is not a code of %3 digits.").arg(QLatin1String(what), ctx.trimmed(i))
                            .arg(width));
 }
 
@@ -44,19 +43,19 @@ bool codeText(ProcContext& ctx, int i, QString* code) {
     *code = ctx.trimmed(i);
     static const QRegularExpression digits(QStringLiteral("^\\d{0,12}$"));
     if (digits.match(*code).hasMatch()) return true;
-    return refuse(ctx, QStringLiteral("'%1' is not an element code text.").arg(*code));
+    return refuseDrillArgument(ctx, QStringLiteral("'%1' is not an element code text.").arg(*code));
 }
 
 // (reference group, product, product date, section (2 digits), risk (5), coverage (5 or blank),
 // level) -> the element's liability types in force on the date, oldest first: the last one holds.
 void defaultLiabilityType(ProcContext& ctx) {
     QString section, risk, coverage;
-    if (!productGiven(ctx, 1, 0) || !digitsOf(ctx, 3, 2, "Section", &section) ||
+    if (!drillProductGiven(ctx, 1, 0) || !digitsOf(ctx, 3, 2, "Section", &section) ||
         !digitsOf(ctx, 4, 5, "Risk", &risk) || !digitsOf(ctx, 5, 5, "Coverage", &coverage, "00000"))
         return;
     const QString level = ctx.trimmed(6).toUpper();
     if (level.size() != 1 || !QStringLiteral("PLSRC").contains(level))
-        return (void)refuse(ctx, QStringLiteral("'%1' is not a worksheet row level.").arg(ctx.trimmed(6)));
+        return (void)refuseDrillArgument(ctx, QStringLiteral("'%1' is not a worksheet row level.").arg(ctx.trimmed(6)));
     ctx.selectResult(QStringLiteral("SELECT liab_type_cd FROM tliabtype WHERE ref_group_cd = ? AND product_cd = ? "
                                     "AND section_cd = ? AND risk_cd = ? AND coverage_cd = ? AND level_cd = ? "
                                     "AND effective_dt <= ? ORDER BY effective_dt"),
@@ -67,7 +66,7 @@ void defaultLiabilityType(ProcContext& ctx) {
 // in its version in force on the date, in list order.
 void limitsList(ProcContext& ctx) {
     QString code;
-    if (!productGiven(ctx, 0, 2) || !codeText(ctx, 1, &code)) return;
+    if (!drillProductGiven(ctx, 0, 2) || !codeText(ctx, 1, &code)) return;
     ctx.selectResult(QStringLiteral("SELECT e.limit_txt, e.seq_no FROM tliabamt e WHERE e.ref_group_cd = ? AND "
                                     "e.product_cd = ? AND e.code_txt = ? AND e.effective_dt = (SELECT "
                                     "MAX(v.effective_dt) FROM tliabamt v WHERE v.ref_group_cd = e.ref_group_cd AND "
@@ -80,7 +79,7 @@ void limitsList(ProcContext& ctx) {
 // the element's deductible list, in list order.
 void deductibleList(ProcContext& ctx) {
     QString code;
-    if (!productGiven(ctx, 1, 0) || !codeText(ctx, 2, &code)) return;
+    if (!drillProductGiven(ctx, 1, 0) || !codeText(ctx, 2, &code)) return;
     ctx.selectResult(QStringLiteral("SELECT seq_no, deduct_txt FROM tdeduct WHERE ref_group_cd = ? AND "
                                     "product_cd = ? AND code_txt = ? ORDER BY seq_no"),
                      {ctx.trimmed(0), ctx.trimmed(1), code});

@@ -280,14 +280,14 @@ void emitWorksheet(ProcContext& ctx, const std::vector<StoredRow>& rows, const P
     ctx.emitResult(rs);
 }
 
-bool wipGiven(ProcContext& ctx, int i) {
+bool resumeWipGiven(ProcContext& ctx, int i) {
     return requireWipKey(ctx, i, kWipRequired, QStringLiteral("A WIP number and its iteration are required."));
 }
 
 // (reference group, WIP, iteration, user, list language) -> the WIP's worksheet, 30 columns (see
 // emitWorksheet), parents first in the order the worksheet shows them.
 void resumeWorksheet(ProcContext& ctx) {
-    if (!wipGiven(ctx, 1)) return;
+    if (!resumeWipGiven(ctx, 1)) return;
     const QString wip = ctx.trimmed(1);
     if (!mayOpenWip(ctx, wip, ctx.trimmed(2))) return;
     const QVariantList iterations = iterationSpellings(ctx.trimmed(2));
@@ -334,7 +334,7 @@ void enquiryWorksheet(ProcContext& ctx) {
 // policy row for a location and for a row directly under one) adds nothing; no row for a WIP
 // without a worksheet.
 void totalInsuredAmount(ProcContext& ctx) {
-    if (!wipGiven(ctx, 0)) return;
+    if (!resumeWipGiven(ctx, 0)) return;
     const engine::StoreResult r = ctx.store().query(
         QStringLiteral("SELECT loc_no, sect_no, risk_no, cov_no, per_occ_limit_amt, deleted_fg FROM twrkgrid "
                        "WHERE wip_no = ? AND wip_iter_no IN (?, ?)"),
@@ -382,7 +382,7 @@ void totalLiabilityLimit(ProcContext& ctx) {
 // (WIP, iteration) -> one row: "Y"/"N" for a live row below the policy with a first limit, with an
 // aggregate limit, with a deductible.
 void liabLimitsExist(ProcContext& ctx) {
-    if (!wipGiven(ctx, 0)) return;
+    if (!resumeWipGiven(ctx, 0)) return;
     const engine::StoreResult r = ctx.store().query(
         QStringLiteral("SELECT per_occ_limit_amt, agg_limit_amt, deductible_txt FROM twrkgrid WHERE wip_no = ? AND "
                        "wip_iter_no IN (?, ?) AND level_cd <> 'P' AND (deleted_fg IS NULL OR deleted_fg <> 'Y')"),
@@ -420,7 +420,7 @@ Rounding roundingRule(const QString& code) {
 // worksheet level, and a commission in percent its amount of that premium, rounded by the
 // product's rule for commission amounts; a commission kept as an amount keeps it.
 void producerCommissionAmounts(ProcContext& ctx) {
-    if (!wipGiven(ctx, 0)) return;
+    if (!resumeWipGiven(ctx, 0)) return;
     const QString wip = ctx.trimmed(0);
     const QVariantList iterations = iterationSpellings(ctx.trimmed(1));
     std::map<std::tuple<qint64, qint64, qint64, qint64>, LevelPremium> levels;
@@ -469,7 +469,7 @@ void producerCommissionAmounts(ProcContext& ctx) {
 // of the worksheet below the policy row, in its order: column 1 "Y" for a rated coverage whose
 // premium is under the minimum premium of its element, else "N".
 void minimumPremiumCheck(ProcContext& ctx) {
-    if (!wipGiven(ctx, 0)) return;
+    if (!resumeWipGiven(ctx, 0)) return;
     if (ctx.trimmed(3).isEmpty() || ctx.trimmed(4).isEmpty())
         return refuseCall(ctx, kProductRequired, QStringLiteral("A product and its reference group are required."));
     const QString wip = ctx.trimmed(0);
@@ -491,7 +491,7 @@ void minimumPremiumCheck(ProcContext& ctx) {
 // (WIP, iteration) -> location, section, risk and coverage object numbers of every live coverage
 // whose first limit is above the base-rate limit of its element.
 void baseRateLimits(ProcContext& ctx) {
-    if (!wipGiven(ctx, 0)) return;
+    if (!resumeWipGiven(ctx, 0)) return;
     const QString wip = ctx.trimmed(0);
     const QVariantList iterations = iterationSpellings(ctx.trimmed(1));
     Product product = workProduct(ctx, wip, iterations);

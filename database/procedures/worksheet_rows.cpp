@@ -18,16 +18,15 @@ namespace {
 
 constexpr qint32 kBadRowArgument = 20131;
 
-bool refuse(ProcContext& ctx, const QString& text) {
-    ctx.error(kBadRowArgument, text);
-    ctx.setReturnStatus(1);
+bool refuseRowArgument(ProcContext& ctx, const QString& text) {
+    refuseCall(ctx, kBadRowArgument, text);
     return false;
 }
 
 // The WIP number and its iteration at positions i and i + 1, both required.
 bool wipKey(ProcContext& ctx, int i, QVariantList* key) {
     const QString wip = ctx.trimmed(i), iteration = ctx.trimmed(i + 1);
-    if (wip.isEmpty() || iteration.isEmpty()) return refuse(ctx, QStringLiteral("A WIP number and its iteration are required."));
+    if (wip.isEmpty() || iteration.isEmpty()) return refuseRowArgument(ctx, QStringLiteral("A WIP number and its iteration are required."));
     *key = {wip, iteration};
     return true;
 }
@@ -37,14 +36,14 @@ bool wipKey(ProcContext& ctx, int i, QVariantList* key) {
 bool rowNumbers(ProcContext& ctx, std::initializer_list<int> positions, QVariantList* numbers) {
     for (int i : positions) {
         const qint64 n = ctx.integer(i).value_or(0);
-        if (n < 0) return refuse(ctx, QStringLiteral("Worksheet row numbers cannot be negative (%1).").arg(n));
+        if (n < 0) return refuseRowArgument(ctx, QStringLiteral("Worksheet row numbers cannot be negative (%1).").arg(n));
         numbers->append(n);
     }
     return true;
 }
 
 // A product element code sent as digits ('01', '00001'); blank reads as 0.
-bool elementCode(ProcContext& ctx, int i, int width, const char* what, qint64* code) {
+bool rowElementCode(ProcContext& ctx, int i, int width, const char* what, qint64* code) {
     const QString t = ctx.trimmed(i);
     static const QRegularExpression digits(QStringLiteral("^\\d{1,5}$"));
     if (t.isEmpty()) {
@@ -52,14 +51,14 @@ bool elementCode(ProcContext& ctx, int i, int width, const char* what, qint64* c
         return true;
     }
     if (!digits.match(t).hasMatch() || t.size() > width)
-        return refuse(ctx, QStringLiteral("%1 '%2' is not a code of %3 digits.").arg(QLatin1String(what), t).arg(width));
+        return refuseRowArgument(ctx, QStringLiteral("%1 '%2' is not a code of %3 digits.").arg(QLatin1String(what), t).arg(width));
     *code = t.toLongLong();
     return true;
 }
 
-bool productGiven(ProcContext& ctx, int product, int refGroup) {
+bool rowProductGiven(ProcContext& ctx, int product, int refGroup) {
     if (!ctx.trimmed(product).isEmpty() && !ctx.trimmed(refGroup).isEmpty()) return true;
-    return refuse(ctx, QStringLiteral("A product and its reference group are required."));
+    return refuseRowArgument(ctx, QStringLiteral("A product and its reference group are required."));
 }
 
 // A blank product date reads as the end of time, so only endorsements still in force come back.
@@ -91,10 +90,10 @@ void workGridRow(ProcContext& ctx) {
 // endorsements the product offers on that element (codes 0: the policy): code, description,
 // mandatory flag ('Y', 'M' or blank), document kind.
 void elementEndorsements(ProcContext& ctx) {
-    if (!productGiven(ctx, 0, 1)) return;
+    if (!rowProductGiven(ctx, 0, 1)) return;
     qint64 section = 0, risk = 0, coverage = 0;
-    if (!elementCode(ctx, 2, 2, "Section", &section) || !elementCode(ctx, 3, 5, "Risk", &risk) ||
-        !elementCode(ctx, 4, 5, "Coverage", &coverage))
+    if (!rowElementCode(ctx, 2, 2, "Section", &section) || !rowElementCode(ctx, 3, 5, "Risk", &risk) ||
+        !rowElementCode(ctx, 4, 5, "Coverage", &coverage))
         return;
     selectEndorsements(ctx, QStringLiteral("E"), {ctx.trimmed(1), ctx.trimmed(0)},
                        QString::number(section).rightJustified(2, u'0'), risk, coverage, dateOrLatest(ctx.date(5)));
@@ -106,7 +105,7 @@ void elementEndorsements(ProcContext& ctx) {
 // level or one the work grid does not hold. Columns as the element's endorsements.
 void coverageEndorsements(ProcContext& ctx) {
     QVariantList key;
-    if (!wipKey(ctx, 0, &key) || !rowNumbers(ctx, {3, 4, 5, 6}, &key) || !productGiven(ctx, 7, 2)) return;
+    if (!wipKey(ctx, 0, &key) || !rowNumbers(ctx, {3, 4, 5, 6}, &key) || !rowProductGiven(ctx, 7, 2)) return;
     const QVariantList productKey{ctx.trimmed(2), ctx.trimmed(7)};
     const QString date = dateOrLatest(ctx.date(10));
     // No coverage row: an empty result of the same columns.
@@ -128,7 +127,7 @@ void coverageEndorsements(ProcContext& ctx) {
 // (reference group, product, endorsement code) -> one row: the text id of the template of the
 // endorsement's wording on the product; none when it has no template.
 void templateCode(ProcContext& ctx) {
-    if (!productGiven(ctx, 1, 0)) return;
+    if (!rowProductGiven(ctx, 1, 0)) return;
     ctx.selectResult(QStringLiteral("SELECT template_txt_id FROM tstendtmpl WHERE ref_group_cd = ? AND product_cd = ? "
                                     "AND stend_cd = ?"),
                      {ctx.trimmed(0), ctx.trimmed(1), ctx.trimmed(2).toUpper()});
@@ -144,12 +143,12 @@ void attachEndorsement(ProcContext& ctx) {
     if (!wipKey(ctx, 0, &key) || !rowNumbers(ctx, {13, 16, 12, 17}, &key)) return;
     const QString code = ctx.trimmed(6).toUpper();
     if (code.isEmpty()) {
-        refuse(ctx, QStringLiteral("An endorsement code is required."));
+        refuseRowArgument(ctx, QStringLiteral("An endorsement code is required."));
         return;
     }
     const QString level = ctx.trimmed(11).toUpper();
     if (level != u"R" && level != u"P") {
-        refuse(ctx, QStringLiteral("The endorsement level '%1' is neither R nor P.").arg(level));
+        refuseRowArgument(ctx, QStringLiteral("The endorsement level '%1' is neither R nor P.").arg(level));
         return;
     }
     key.append(code);
@@ -177,14 +176,14 @@ void templateDocument(ProcContext& ctx) {
     const qint64 id = ctx.integer(1).value_or(0);
     const qint64 seq = ctx.integer(2).value_or(0);
     if (office.isEmpty() || id <= 0 || seq <= 0) {
-        refuse(ctx, QStringLiteral("An issuing office, a template text id and a document number are required."));
+        refuseRowArgument(ctx, QStringLiteral("An issuing office, a template text id and a document number are required."));
         return;
     }
     const auto source = ctx.store().query(
         QStringLiteral("SELECT template_txt FROM tstendtmpl WHERE template_txt_id = ? ORDER BY ref_group_cd, product_cd"),
         {id});
     if (source.rows.isEmpty()) {
-        refuse(ctx, QStringLiteral("Template text %1 is not known.").arg(id));
+        refuseRowArgument(ctx, QStringLiteral("Template text %1 is not known.").arg(id));
         return;
     }
     const QVariantList key{office, id, seq};
@@ -207,7 +206,7 @@ void locationAddress(ProcContext& ctx) {
     if (!wipKey(ctx, 3, &key)) return;
     const qint64 loc = ctx.integer(1).value_or(0), sub = ctx.integer(2).value_or(0);
     if (loc < 1 || sub < 1) {
-        refuse(ctx, QStringLiteral("A location number and sub number of 1 or more are required."));
+        refuseRowArgument(ctx, QStringLiteral("A location number and sub number of 1 or more are required."));
         return;
     }
     key << loc << sub;

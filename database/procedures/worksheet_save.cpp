@@ -22,9 +22,8 @@ namespace {
 
 constexpr qint32 kBadSaveArgument = 20132;
 
-bool refuse(ProcContext& ctx, const QString& text) {
-    ctx.error(kBadSaveArgument, text);
-    ctx.setReturnStatus(1);
+bool refuseSaveArgument(ProcContext& ctx, const QString& text) {
+    refuseCall(ctx, kBadSaveArgument, text);
     return false;
 }
 
@@ -50,7 +49,7 @@ bool wipOf(ProcContext& ctx, int i, SavedRow* row) {
     row->wip = ctx.trimmed(i);
     row->iteration = ctx.trimmed(i + 1);
     if (!row->wip.isEmpty() && !row->iteration.isEmpty()) return true;
-    return refuse(ctx, QStringLiteral("A WIP number and its iteration are required."));
+    return refuseSaveArgument(ctx, QStringLiteral("A WIP number and its iteration are required."));
 }
 
 bool savedRow(ProcContext& ctx, int loc, int sect, int risk, int cov, SavedRow* row, int wip = 0) {
@@ -60,7 +59,7 @@ bool savedRow(ProcContext& ctx, int loc, int sect, int risk, int cov, SavedRow* 
     for (int i = 0; i < 4; ++i) {
         *numbers[i] = ctx.integer(positions[i]).value_or(-1);
         if (*numbers[i] < 0)
-            return refuse(ctx, QStringLiteral("The worksheet row's location, section, risk and coverage numbers "
+            return refuseSaveArgument(ctx, QStringLiteral("The worksheet row's location, section, risk and coverage numbers "
                                               "must be given and not negative."));
     }
     return true;
@@ -70,12 +69,12 @@ bool savedRow(ProcContext& ctx, int loc, int sect, int risk, int cov, SavedRow* 
 bool prefixRow(ProcContext& ctx, SavedRow* row) { return savedRow(ctx, 2, 3, 5, 4, row); }
 
 // An element code sent as digits ("01", "00001"); blank or '' reads as 0.
-bool elementCode(ProcContext& ctx, int i, const char* what, qint64* code) {
+bool saveElementCode(ProcContext& ctx, int i, const char* what, qint64* code) {
     const QString t = ctx.trimmed(i);
     bool ok = true;
     *code = t.isEmpty() ? 0 : t.toLongLong(&ok);
     if (ok && *code >= 0 && t.size() <= 5) return true;
-    return refuse(ctx, QStringLiteral("%1 '%2' is not an element code.").arg(QLatin1String(what), t));
+    return refuseSaveArgument(ctx, QStringLiteral("%1 '%2' is not an element code.").arg(QLatin1String(what), t));
 }
 
 // True when the product of the group defines the coverage element of those codes (in any version),
@@ -155,7 +154,7 @@ bool setLiveRow(ProcContext& ctx, const SavedRow& row, const QString& assignment
                              SavedRow::where() + QStringLiteral(" AND deleted_fg IS NULL"),
                          values + row.key());
     if (updated > 0) return true;
-    return refuse(ctx, QStringLiteral("The worksheet row %1 is not in work.").arg(row.name()));
+    return refuseSaveArgument(ctx, QStringLiteral("The worksheet row %1 is not in work.").arg(row.name()));
 }
 
 // Sets columns of a live row. With unrating its rated mark goes when a limit the rating prices it
@@ -200,7 +199,7 @@ bool limitText(ProcContext& ctx, int i, QVariant* value) {
         *value = engine::boundAmount(limit);
         return true;
     }
-    return refuse(ctx, QStringLiteral("Limit '%1' is not an amount.").arg(t));
+    return refuseSaveArgument(ctx, QStringLiteral("Limit '%1' is not an amount.").arg(t));
 }
 
 // (WIP, iteration, product, transaction type, user, location, policy number, certificate,
@@ -211,7 +210,7 @@ void saveLocationRow(ProcContext& ctx) {
     SavedRow row;
     if (!wipOf(ctx, 0, &row)) return;
     row.loc = ctx.integer(5).value_or(-1);
-    if (row.loc < 0) return (void)refuse(ctx, QStringLiteral("A location row needs its location number."));
+    if (row.loc < 0) return (void)refuseSaveArgument(ctx, QStringLiteral("A location row needs its location number."));
     if (row.loc > 0) return storeRow(ctx, row, QStringLiteral("L"), 0, 0, 0);
     storePolicyRow(ctx, row);
     engine::ResultSet rs;
@@ -227,11 +226,11 @@ void saveLocationRow(ProcContext& ctx) {
 void saveSectionOrRiskRow(ProcContext& ctx) {
     SavedRow row;
     qint64 sectCd = 0, riskCd = 0, covCd = 0;
-    if (!savedRow(ctx, 2, 7, 4, 8, &row) || !elementCode(ctx, 3, "Section code", &sectCd) ||
-        !elementCode(ctx, 5, "Risk code", &riskCd) || !elementCode(ctx, 9, "Coverage code", &covCd))
+    if (!savedRow(ctx, 2, 7, 4, 8, &row) || !saveElementCode(ctx, 3, "Section code", &sectCd) ||
+        !saveElementCode(ctx, 5, "Risk code", &riskCd) || !saveElementCode(ctx, 9, "Coverage code", &covCd))
         return;
     if (row.loc == 0 || row.sect == 0)
-        return (void)refuse(ctx, QStringLiteral("A section or risk row needs its location and section numbers."));
+        return (void)refuseSaveArgument(ctx, QStringLiteral("A section or risk row needs its location and section numbers."));
     storeRow(ctx, row, row.risk == 0 ? QStringLiteral("S") : QStringLiteral("R"), sectCd, riskCd, covCd,
              statusText(ctx, 18));
 }
@@ -246,10 +245,10 @@ void saveCoverageRow(ProcContext& ctx) {
     QVariant limit;
     if (!savedRow(ctx, 4, 14, 8, 15, &row, 1)) return;
     if (row.loc <= 0 || row.sect <= 0 || row.risk <= 0 || row.cov <= 0)
-        return (void)refuse(ctx, QStringLiteral("A coverage row needs its location, section, risk and coverage "
+        return (void)refuseSaveArgument(ctx, QStringLiteral("A coverage row needs its location, section, risk and coverage "
                                                 "numbers."));
-    if (!elementCode(ctx, 5, "Section code", &sectCd) || !elementCode(ctx, 6, "Risk code", &riskCd) ||
-        !elementCode(ctx, 7, "Coverage code", &covCd) || !limitText(ctx, 9, &limit) ||
+    if (!saveElementCode(ctx, 5, "Section code", &sectCd) || !saveElementCode(ctx, 6, "Risk code", &riskCd) ||
+        !saveElementCode(ctx, 7, "Coverage code", &covCd) || !limitText(ctx, 9, &limit) ||
         !productDefines(ctx, ctx.trimmed(0), ctx.trimmed(3), sectCd, riskCd, covCd))
         return;
     storeRow(ctx, row, QStringLiteral("C"), sectCd, riskCd, covCd, statusText(ctx, 11), limit);
@@ -312,7 +311,7 @@ bool cancellationInWork(ProcContext& ctx, const SavedRow& row) {
         QStringLiteral("SELECT trans_type_cd FROM tpolkeyw WHERE wip_no = ? AND wip_iteration_no IN (?, ?)"),
         QVariantList{row.wip} + iterationSpellings(row.iteration));
     if (!type.rows.isEmpty() && type.rows[0][0].toString().trimmed().toUpper() == u"XS") return true;
-    return refuse(ctx, QStringLiteral("WIP %1/%2 is not a cancellation in work: it has no return premium.")
+    return refuseSaveArgument(ctx, QStringLiteral("WIP %1/%2 is not a cancellation in work: it has no return premium.")
                            .arg(row.wip, row.iteration));
 }
 
@@ -349,7 +348,7 @@ void saveCancellationPremium(ProcContext& ctx) {
                                                "deleted_fg IS NULL"),
                                 key)
                          .rows.isEmpty())
-        return (void)refuse(ctx, QStringLiteral("WIP %1/%2 has no worksheet rows to cancel.").arg(row.wip, row.iteration));
+        return (void)refuseSaveArgument(ctx, QStringLiteral("WIP %1/%2 has no worksheet rows to cancel.").arg(row.wip, row.iteration));
     if (!cancellationInWork(ctx, row)) return;
     if (!rated) storePolicyRow(ctx, row);
     const auto premiums = cancellationPremiums(ctx, row.wip, iterationSpellings(row.iteration));
@@ -369,7 +368,7 @@ void saveLimits(ProcContext& ctx) {
     for (int i = 6; i <= 8; ++i) {
         const Currency v = ctx.amount(i).value_or(Currency());
         if (v < Currency())
-            return (void)refuse(ctx, QStringLiteral("A limit cannot be negative (%1).").arg(v.toShortText()));
+            return (void)refuseSaveArgument(ctx, QStringLiteral("A limit cannot be negative (%1).").arg(v.toShortText()));
         limits << engine::boundAmount(v);
     }
     if (row.loc == 0 && row.sect == 0 && row.risk == 0 && row.cov == 0) storePolicyRow(ctx, row);
@@ -388,7 +387,7 @@ void saveDeductible(ProcContext& ctx, bool text) {
     const QString type = ctx.trimmed(15).toUpper();
     const QString allowed = text ? QStringLiteral("T") : QStringLiteral("APDH");
     if (type.size() != 1 || !allowed.contains(type))
-        return (void)refuse(ctx, QStringLiteral("'%1' is not a deductible type of %2 (%3).")
+        return (void)refuseSaveArgument(ctx, QStringLiteral("'%1' is not a deductible type of %2 (%3).")
                                      .arg(type, text ? QStringLiteral("text") : QStringLiteral("amount"), allowed));
     QString value;
     if (text) {
@@ -396,7 +395,7 @@ void saveDeductible(ProcContext& ctx, bool text) {
     } else {
         const Currency amount = ctx.amount(16).value_or(Currency());
         if (amount < Currency())
-            return (void)refuse(ctx, QStringLiteral("A deductible cannot be negative (%1).").arg(amount.toShortText()));
+            return (void)refuseSaveArgument(ctx, QStringLiteral("A deductible cannot be negative (%1).").arg(amount.toShortText()));
         value = amount.toText(2);
     }
     const auto next = ctx.store().query(
@@ -416,7 +415,7 @@ void saveDeductibleText(ProcContext& ctx) {
     if (!savedRow(ctx, 2, 3, 4, 5, &row)) return;
     const QString deductible = ctx.text(8).trimmed();
     if (deductible.size() > 60)
-        return (void)refuse(ctx, QStringLiteral("A deductible text has at most 60 characters."));
+        return (void)refuseSaveArgument(ctx, QStringLiteral("A deductible text has at most 60 characters."));
     if (row.loc == 0 && row.sect == 0 && row.risk == 0 && row.cov == 0) storePolicyRow(ctx, row);
     updateRow(ctx, row, {QStringLiteral("deductible_txt")},
               {deductible.isEmpty() ? QVariant() : QVariant(deductible)});

@@ -40,8 +40,8 @@ constexpr qint32 kMsgInsurer = 466, kMsgLimit = 467, kMsgDeductible = 468, kMsgP
                  kMsgCommission = 471;
 const QString kYesNo = QStringLiteral("YNyn");
 
-QString fRMUA3Amount(const QString& v) { return SQL_FormatValue(v, 3); }
-QString fRMUA3Number(qint64 v) { return QString::number(v); }
+QString frmua3Amount(const QString& v) { return SQL_FormatValue(v, 3); }
+QString frmua3Number(qint64 v) { return QString::number(v); }
 
 bool locked() { return AnalysisViewOnly(); }
 
@@ -95,18 +95,18 @@ QString workKey(const frmua3& s) {
            SqlNumber(AnalysisLocation()) + "," + SqlNumber(s.mstrRiskCd);
 }
 
-QString fRMUA3IssuedKey(const frmua3& s) {
-    return SqlText(gstrPolicyNo) + "," + fRMUA3Number(glCertNo) + "," + SqlText(gstrRenewalCertNo) + "," + fRMUA3Number(glEndorNo) +
+QString frmua3IssuedKey(const frmua3& s) {
+    return SqlText(gstrPolicyNo) + "," + frmua3Number(glCertNo) + "," + SqlText(gstrRenewalCertNo) + "," + frmua3Number(glEndorNo) +
            "," + SqlNumber(s.mstrSectCd) + "," + SqlNumber(s.mstrRiskCd);
 }
 
 QString coverCommand(const frmua3& s) {
     const QStringList values{SqlText(gstrPolicyIssOffCd),     SqlText(gstrRefNo),          SqlText(gstrWipIterNo),
                              SqlNumber(s.mstrSectCd),         SqlNumber(s.mstrRiskCd),     SqlText(s.txtInsurer->text()),
-                             SqlText(flag(s.chkLloyds)),      SqlText(flag(s.chkClaims)),  fRMUA3Amount(s.txtLimit->text()),
-                             fRMUA3Amount(s.txtDeduct->text()),  fRMUA3Amount(s.txtPremium->text()), SqlText(s.txtProducer->text()),
-                             fRMUA3Amount(s.txtCommision->text()), SqlText(gstrSrcSysID),     SqlText(gstrEnsureUserID),
-                             SqlText(gstrAppMode),            SqlText(gstrRefGroupCd),     fRMUA3Number(glPolicyRemarksId),
+                             SqlText(flag(s.chkLloyds)),      SqlText(flag(s.chkClaims)),  frmua3Amount(s.txtLimit->text()),
+                             frmua3Amount(s.txtDeduct->text()),  frmua3Amount(s.txtPremium->text()), SqlText(s.txtProducer->text()),
+                             frmua3Amount(s.txtCommision->text()), SqlText(gstrSrcSysID),     SqlText(gstrEnsureUserID),
+                             SqlText(gstrAppMode),            SqlText(gstrRefGroupCd),     frmua3Number(glPolicyRemarksId),
                              SqlNumber(AnalysisLocation())};
     return "EXEC cl_cr_tflliabw_ua3_pri " + values.join(u',');
 }
@@ -115,8 +115,8 @@ QString competitorCommand(const frmua3& s, const QStringList& r) {
     const QStringList values{SqlText(gstrPolicyIssOffCd), SqlText(gstrRefNo),          SqlText(gstrWipIterNo),
                              SqlNumber(s.mstrSectCd),     SqlNumber(AnalysisLocation()), SqlNumber(s.mstrRiskCd),
                              SqlNumber(r[kSerialCol]),    SqlText(r[kInsurerCol]),     SqlText(r[kLloydsCol]),
-                             fRMUA3Amount(r[kLimitCol]),     fRMUA3Amount(r[kDeductCol]),    fRMUA3Amount(r[kPremiumCol]),
-                             SqlText(r[kProducerCol]),    fRMUA3Amount(r[kCommissionCol]), SqlText(gstrSrcSysID),
+                             frmua3Amount(r[kLimitCol]),     frmua3Amount(r[kDeductCol]),    frmua3Amount(r[kPremiumCol]),
+                             SqlText(r[kProducerCol]),    frmua3Amount(r[kCommissionCol]), SqlText(gstrSrcSysID),
                              SqlText(gstrEnsureUserID),   SqlText(gstrAppMode)};
     return "EXEC cl_cr_tflcmpetw_ua3_pri " + values.join(u',');
 }
@@ -135,7 +135,7 @@ void fillSaveBuffer(frmua3& s) {
 }
 
 // The analysis row and its competitors, all or nothing: false leaves the stored ones as they were.
-bool fRMUA3Save(frmua3& s) {
+bool frmua3Save(frmua3& s) {
     SaveTransaction unit;
     if (!unit.begun() || !RunSaveStep(coverCommand(s))) return false;
     fillSaveBuffer(s);
@@ -223,8 +223,8 @@ bool frmua3_DispDefData_Core(frmua3& s) {
 
 bool frmua3_LoadEnqDetails_Core(frmua3& s) {
     forms::setMousePointer(forms::vbDefault);
-    load(s, "EXEC cl_cr_tflliab_enq_ua3" + fRMUA3IssuedKey(s) + "," + SqlText(gstrPolicyIssOffCd),
-         "Execute cl_cr_tflcmpet_enq_ua3" + fRMUA3IssuedKey(s), true);
+    load(s, "EXEC cl_cr_tflliab_enq_ua3" + frmua3IssuedKey(s) + "," + SqlText(gstrPolicyIssOffCd),
+         "Execute cl_cr_tflcmpet_enq_ua3" + frmua3IssuedKey(s), true);
     return true;
 }
 
@@ -268,7 +268,7 @@ bool frmua3_cmdOK_Click_Core(frmua3& s) {
     {
         forms::HourglassPointer hourglass;
         // Refused, nothing of it is kept: the screen stays with the entries.
-        if (!fRMUA3Save(s)) return false;
+        if (!frmua3Save(s)) return false;
     }
     forms::Unload(&s);
     return true;

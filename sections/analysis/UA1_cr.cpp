@@ -35,7 +35,7 @@ constexpr qint32 kMsgInvalidDate = 46;
 constexpr qint32 kMsgPercentRange = 592;
 constexpr qint32 kMsgShareCapitalRange = 1690;
 
-QString uA1Number(qint64 v) { return QString::number(v); }
+QString ua1Number(qint64 v) { return QString::number(v); }
 
 // Columns 1 to 18 of either read, as the work copy and the issued copy share them.
 void showAnalysis(frmUa1& s, const QStringList& r) {
@@ -83,9 +83,9 @@ QString saveCommand(const frmUa1& s) {
     const frmUa1::Values& v = s.mValues;
     const QStringList values{SqlText(AnalysisClient()),
                              SqlText(gstrPolicyNo),
-                             uA1Number(glCertNo),
+                             ua1Number(glCertNo),
                              SqlText(gstrRenewalCertNo),
-                             uA1Number(glEndorNo),
+                             ua1Number(glEndorNo),
                              SqlText(gstrPolicyIssOffCd),
                              SqlText(v.business),
                              SqlText(v.companyType),
@@ -112,7 +112,7 @@ QString saveCommand(const frmUa1& s) {
                              SqlText(gstrWipIterNo),
                              SqlNumber(AnalysisLocation()),
                              SqlNumber(AnalysisSection()),
-                             uA1Number(glPolicyRemarksId),
+                             ua1Number(glPolicyRemarksId),
                              SqlText(gstrRefGroupCd),
                              SqlText(gstrAppMode),
                              SqlText(QStringLiteral(" ")),
@@ -160,8 +160,8 @@ bool frmUa1_LoadEnqDetails_Core(frmUa1& s) {
     s.txtBusiness->setText(gClientRecord.LastName.trimmed());
     showDate(s.txtEstd, gClientRecord.InceptionDt.trimmed());
     const QString command = "EXEC cl_cr_tcliento_enq_ua1 " + SqlText(AnalysisClient()) + ", " +
-                            SqlText(gstrPolicyIssOffCd) + ", " + SqlText(gstrPolicyNo) + ", " + uA1Number(glCertNo) + ", " +
-                            SqlText(gstrRenewalCertNo) + ", " + uA1Number(glEndorNo) + ", " + SqlNumber(AnalysisLocation()) +
+                            SqlText(gstrPolicyIssOffCd) + ", " + SqlText(gstrPolicyNo) + ", " + ua1Number(glCertNo) + ", " +
+                            SqlText(gstrRenewalCertNo) + ", " + ua1Number(glEndorNo) + ", " + SqlNumber(AnalysisLocation()) +
                             ", " + SqlNumber(AnalysisSection());
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows)) return true;

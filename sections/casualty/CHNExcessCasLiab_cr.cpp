@@ -42,7 +42,7 @@ bool isAmountColumn(int col) {
 void showTotal(CHNExcessCasLiabF& s) { s.txtTotalPrem->setValue(gobjCasSect->sumUpPremium(2)); }
 
 // P = value x rate / 100, shown in the premium cell with its two decimals and read back from it.
-void cHNExcessCasLiabWritePremium(CHNExcessCasLiabF& s, int row, const CasDtl& d) {
+void chnExcessCasLiabWritePremium(CHNExcessCasLiabF& s, int row, const CasDtl& d) {
     const Currency premium = (d->valueAmt * d->premRtPct / 100).round(2, Rounding::HalfAwayFromZero);
     s.sprdGenLiab->setTextMatrix(row, CHNExcessCasLiabF::kColPremium, premium.toText(2));
     d->premAmt = ShownAmountOf(s.sprdGenLiab->TextMatrix(row, CHNExcessCasLiabF::kColPremium));
@@ -110,14 +110,14 @@ bool ExcessGridChange(CHNExcessCasLiabF& s, int col, int row) {
             // A value only reprices a row that has a rate.
             if (!d->premRtPct.isZero()) {
                 g->setTypeFloat(row, CHNExcessCasLiabF::kColPremium, amountFormat());
-                cHNExcessCasLiabWritePremium(s, row, d);
+                chnExcessCasLiabWritePremium(s, row, d);
             }
             break;
         case CHNExcessCasLiabF::kColOccurrence: d->occLiabAmt = value; break;
         case CHNExcessCasLiabF::kColAggregate: d->aggLiabAmt = value; break;
         case CHNExcessCasLiabF::kColRate:
             d->premRtPct = value;
-            cHNExcessCasLiabWritePremium(s, row, d);
+            chnExcessCasLiabWritePremium(s, row, d);
             break;
         case CHNExcessCasLiabF::kColExcess: d->excessAmt = value; break;
         case CHNExcessCasLiabF::kColPremium: d->premAmt = value; break;

@@ -46,7 +46,7 @@ const Currency kCHNGenLiabAmountMax = Currency::parse(QStringLiteral("9999999999
 const Currency kCHNGenLiabRateMin = Currency::parse(QStringLiteral("-999.9999")).value();
 const Currency kCHNGenLiabRateMax = Currency::parse(QStringLiteral("999.9999")).value();
 
-forms::Grid::FloatFormat cHNGenLiabAmountFormat() { return {2, kCHNGenLiabAmountMin, kCHNGenLiabAmountMax, true}; }
+forms::Grid::FloatFormat chnGenLiabAmountFormat() { return {2, kCHNGenLiabAmountMin, kCHNGenLiabAmountMax, true}; }
 forms::Grid::FloatFormat newRateFormat() { return {4, Currency(), Currency::fromWhole(100), false}; }
 forms::Grid::FloatFormat reopenedRateFormat() { return {2, kCHNGenLiabRateMin, kCHNGenLiabRateMax, false}; }
 
@@ -65,24 +65,24 @@ Currency* limitField(clsCHNCasSect& sect, int row) {
 
 bool isBlank(const QString& cell) { return TrimBlanks(cell).isEmpty(); }
 // Blank or a zero amount: no value the rules work from.
-bool cHNGenLiabIsBlankOrZero(const QString& cell) { return isBlank(cell) || ShownAmountOf(cell).isZero(); }
+bool chnGenLiabIsBlankOrZero(const QString& cell) { return isBlank(cell) || ShownAmountOf(cell).isZero(); }
 bool isYellow(forms::Grid* g, int row, int col) { return g->CellBackColor(row, col) == kCHNGenLiabYellow; }
 
-void cHNGenLiabShowTotal(CHNGenLiabF& s) { s.txtTotalPrem->setValue(gobjCasSect->sumUpPremium(2)); }
+void chnGenLiabShowTotal(CHNGenLiabF& s) { s.txtTotalPrem->setValue(gobjCasSect->sumUpPremium(2)); }
 
 void makeAmountCell(forms::Grid* g, int row, int col) {
     g->setCellType(row, col, forms::Grid::CellTypeFloat);
-    g->setTypeFloat(row, col, cHNGenLiabAmountFormat());
+    g->setTypeFloat(row, col, chnGenLiabAmountFormat());
     g->setCellHAlign(row, col, forms::Grid::HAlignRight);
 }
 
 // P into the premium cell and the detail's premium read back from it.
-void cHNGenLiabWritePremium(CHNGenLiabF& s, int row, const CasDtl& d) {
+void chnGenLiabWritePremium(CHNGenLiabF& s, int row, const CasDtl& d) {
     s.sprdGenLiab->setTextMatrix(row, CHNGenLiabF::kColPremium, GenLiabPremium(d->valueAmt, d->premRtPct).toText(2));
     d->premAmt = ShownAmountOf(s.sprdGenLiab->TextMatrix(row, CHNGenLiabF::kColPremium));
 }
 
-void cHNGenLiabRowLine(qint32 message, int row, qint32 suffix) {
+void chnGenLiabRowLine(qint32 message, int row, qint32 suffix) {
     AddValidationMessage(GetMessageText(message) + u' ' + QString::number(row) + u' ' + GetMessageText(suffix));
 }
 
@@ -159,7 +159,7 @@ bool AddGenLiabRow(CHNGenLiabF& s) {
 
 bool DeleteGenLiabRow(CHNGenLiabF& s) {
     if (modCHNCasualtyDtls_cr::CasDeleteActiveRow(s.sprdGenLiab, [](int row) { gobjCasSect->removeDtl(row); }))
-        cHNGenLiabShowTotal(s);
+        chnGenLiabShowTotal(s);
     return true;
 }
 
@@ -180,17 +180,17 @@ bool GenLiabGridChange(CHNGenLiabF& s, int col, int row) {
         case CHNGenLiabF::kColValue:
             d->valueAmt = ShownAmountOf(cell);
             // A value only reprices a row whose rate drives it.
-            if (!cHNGenLiabIsBlankOrZero(g->TextMatrix(row, CHNGenLiabF::kColRate))) {
+            if (!chnGenLiabIsBlankOrZero(g->TextMatrix(row, CHNGenLiabF::kColRate))) {
                 g->setCellType(row, CHNGenLiabF::kColPremium, forms::Grid::CellTypeFloat);
-                g->setTypeFloat(row, CHNGenLiabF::kColPremium, cHNGenLiabAmountFormat());
-                cHNGenLiabWritePremium(s, row, d);
+                g->setTypeFloat(row, CHNGenLiabF::kColPremium, chnGenLiabAmountFormat());
+                chnGenLiabWritePremium(s, row, d);
             }
             break;
         case CHNGenLiabF::kColRate:
-            if (!cHNGenLiabIsBlankOrZero(cell)) {
+            if (!chnGenLiabIsBlankOrZero(cell)) {
                 d->premRtPct = ShownAmountOf(cell);
                 g->clearCellBackColor(row, CHNGenLiabF::kColPremium);
-                cHNGenLiabWritePremium(s, row, d);
+                chnGenLiabWritePremium(s, row, d);
                 g->setCellType(row, CHNGenLiabF::kColPremium, forms::Grid::CellTypeStaticText);
                 g->setCellHAlign(row, CHNGenLiabF::kColPremium, forms::Grid::HAlignRight);
             } else {
@@ -202,7 +202,7 @@ bool GenLiabGridChange(CHNGenLiabF& s, int col, int row) {
             }
             break;
         case CHNGenLiabF::kColPremium:
-            if (!cHNGenLiabIsBlankOrZero(cell)) {
+            if (!chnGenLiabIsBlankOrZero(cell)) {
                 d->premAmt = ShownAmountOf(cell);
                 g->setCellType(row, CHNGenLiabF::kColRate, forms::Grid::CellTypeStaticText);
                 g->setCellHAlign(row, CHNGenLiabF::kColRate, forms::Grid::HAlignRight);
@@ -223,7 +223,7 @@ bool GenLiabGridChange(CHNGenLiabF& s, int col, int row) {
             break;
         default: break;
     }
-    cHNGenLiabShowTotal(s);
+    chnGenLiabShowTotal(s);
     return true;
 }
 
@@ -292,7 +292,7 @@ bool ShowGenLiabSavedValues(CHNGenLiabF& s) {
     // The limits are the section's, shown with or without exposures.
     clsCHNCasSect& held = *gobjCasSect;
     for (int r = 1; r <= 6; ++r) s.sprdLimit->setTextMatrix(r, 2, limitField(held, r)->toText(2));
-    cHNGenLiabShowTotal(s);
+    chnGenLiabShowTotal(s);
     return true;
 }
 
@@ -310,13 +310,13 @@ bool ValidateGenLiabFields(CHNGenLiabF& s) {
     forms::Grid* g = s.sprdGenLiab;
     if (g->MaxRows() == 0) AddValidationMessage(GetMessageText(kCHNGenLiabMsgNoRows));
     for (int n = 1; n <= g->MaxRows(); ++n) {
-        if (isBlank(g->TextMatrix(n, CHNGenLiabF::kColProduct))) cHNGenLiabRowLine(kMsgNoProduct, n, kCHNGenLiabMsgOfRow);
-        if (g->TypeComboBoxCurSel(n, CHNGenLiabF::kColBasis) < 0) cHNGenLiabRowLine(kMsgNoBasis, n, kCHNGenLiabMsgOfRow);
-        if (isBlank(g->TextMatrix(n, CHNGenLiabF::kColValue))) cHNGenLiabRowLine(kMsgNoValue, n, kCHNGenLiabMsgOfRow);
+        if (isBlank(g->TextMatrix(n, CHNGenLiabF::kColProduct))) chnGenLiabRowLine(kMsgNoProduct, n, kCHNGenLiabMsgOfRow);
+        if (g->TypeComboBoxCurSel(n, CHNGenLiabF::kColBasis) < 0) chnGenLiabRowLine(kMsgNoBasis, n, kCHNGenLiabMsgOfRow);
+        if (isBlank(g->TextMatrix(n, CHNGenLiabF::kColValue))) chnGenLiabRowLine(kMsgNoValue, n, kCHNGenLiabMsgOfRow);
         // Neither a rate nor a premium: both cells still open with nothing in them.
-        if (isYellow(g, n, CHNGenLiabF::kColRate) && cHNGenLiabIsBlankOrZero(g->TextMatrix(n, CHNGenLiabF::kColRate)) &&
-            isYellow(g, n, CHNGenLiabF::kColPremium) && cHNGenLiabIsBlankOrZero(g->TextMatrix(n, CHNGenLiabF::kColPremium))) {
-            cHNGenLiabRowLine(kCHNGenLiabMsgNoRateOrPremium, n, kMsgOfRowRate);
+        if (isYellow(g, n, CHNGenLiabF::kColRate) && chnGenLiabIsBlankOrZero(g->TextMatrix(n, CHNGenLiabF::kColRate)) &&
+            isYellow(g, n, CHNGenLiabF::kColPremium) && chnGenLiabIsBlankOrZero(g->TextMatrix(n, CHNGenLiabF::kColPremium))) {
+            chnGenLiabRowLine(kCHNGenLiabMsgNoRateOrPremium, n, kMsgOfRowRate);
             g->setEnabled(true);
         }
     }

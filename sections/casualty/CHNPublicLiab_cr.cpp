@@ -27,9 +27,9 @@ constexpr qint32 kCHNPublicLiabMsgOfRow = 12088;
 const Currency kCHNPublicLiabAmountMin = Currency::parse(QStringLiteral("-999999999999.99")).value();
 const Currency kCHNPublicLiabAmountMax = Currency::parse(QStringLiteral("999999999999.99")).value();
 
-void cHNPublicLiabShowTotal(CHNPublicLiabF& s) { s.txtTotalPrem->setValue(gobjCasSect->sumUpPremium(2)); }
+void chnPublicLiabShowTotal(CHNPublicLiabF& s) { s.txtTotalPrem->setValue(gobjCasSect->sumUpPremium(2)); }
 
-void cHNPublicLiabRowLine(qint32 message, int row) {
+void chnPublicLiabRowLine(qint32 message, int row) {
     AddValidationMessage(GetMessageText(message) + u' ' + QString::number(row) + u' ' + GetMessageText(kCHNPublicLiabMsgOfRow));
 }
 
@@ -71,7 +71,7 @@ bool AddPublicLiabRow(CHNPublicLiabF& s) {
 
 bool DeletePublicLiabRow(CHNPublicLiabF& s) {
     if (modCHNCasualtyDtls_cr::CasDeleteActiveRow(s.sprdGenLiab, [](int row) { gobjCasSect->removeDtl(row); }))
-        cHNPublicLiabShowTotal(s);
+        chnPublicLiabShowTotal(s);
     return true;
 }
 
@@ -93,7 +93,7 @@ bool PublicLiabGridChange(CHNPublicLiabF& s, int col, int row) {
             break;
         default: break;
     }
-    cHNPublicLiabShowTotal(s);
+    chnPublicLiabShowTotal(s);
     return true;
 }
 
@@ -115,7 +115,7 @@ bool ShowPublicLiabSavedValues(CHNPublicLiabF& s) {
         g->setTextMatrix(n, CHNPublicLiabF::kColDeductible, d->dedAmt.toText(2));
         modCHNCasualtyDtls_cr::CasShowGridCode(g, n, CHNPublicLiabF::kColDedType, gcolCasCovOrDedTypes, d->dedTypeCd, true);
     }
-    cHNPublicLiabShowTotal(s);
+    chnPublicLiabShowTotal(s);
     return true;
 }
 
@@ -125,9 +125,9 @@ bool ValidatePublicLiabFields(CHNPublicLiabF& s) {
     forms::Grid* g = s.sprdGenLiab;
     for (int n = 1; n <= g->MaxRows(); ++n) {
         // Blanks are operations typed: only an empty cell asks.
-        if (g->TextMatrix(n, CHNPublicLiabF::kColOperations).isEmpty()) cHNPublicLiabRowLine(kMsgNoOperations, n);
+        if (g->TextMatrix(n, CHNPublicLiabF::kColOperations).isEmpty()) chnPublicLiabRowLine(kMsgNoOperations, n);
         const QString premium = TrimBlanks(g->TextMatrix(n, CHNPublicLiabF::kColPremium));
-        if (premium.isEmpty() || ShownAmountOf(premium).isZero()) cHNPublicLiabRowLine(kCHNPublicLiabMsgNoPremium, n);
+        if (premium.isEmpty() || ShownAmountOf(premium).isZero()) chnPublicLiabRowLine(kCHNPublicLiabMsgNoPremium, n);
     }
     if (g->MaxRows() < 1) AddValidationMessage(GetMessageText(kCHNPublicLiabMsgNoRows));
     return true;

@@ -25,7 +25,7 @@ QString digits(qint64 v) { return QString::number(v); }
 QString padded(qint64 v, int width) { return QStringLiteral("%1").arg(v, width, 10, QChar(u'0')); }
 
 // Enquiry, an issued copy, a cancellation, or an endorsement that changes no cover.
-bool mCLibGrdViewOnly() {
+bool mcLibGrdViewOnly() {
     const QString letter = gstrAppMode.left(1).toUpper();
     const QString change = TrimBlanks(gstrEndtTypeCd);
     return letter == u"Q" || letter == u"O" || letter == u"X" ||
@@ -48,7 +48,7 @@ bool frmMoneyLiabGuardDetail_Form_Load_Core(frmMoneyLiabGuardDetail& s) {
     CenterForm(&s);
     s.Loaddata();
     s.setWindowTitle(TranslateLabel(QStringLiteral("M and C Liability Insurance")));
-    if (mCLibGrdViewOnly()) {
+    if (mcLibGrdViewOnly()) {
         SetFormReadOnly(&s);
         s.cmdCancel->setEnabled(true);
         s.cmdOK->setEnabled(false);

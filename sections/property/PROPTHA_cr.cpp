@@ -33,10 +33,10 @@ const Currency kHundred = Currency::fromWhole(100);
 const Currency kOne = Currency::fromWhole(1);
 
 QString letter() { return gstrAppMode.left(1).toUpper(); }
-bool pROPTHAViewOnly() { return letter() == u"O" || letter() == u"Q"; }
-bool pROPTHAEnquiry() { return letter() == u"Q"; }
+bool propThaViewOnly() { return letter() == u"O" || letter() == u"Q"; }
+bool propThaEnquiry() { return letter() == u"Q"; }
 
-QString pROPTHAPlain(qint64 value) { return QString::number(value); }
+QString propThaPlain(qint64 value) { return QString::number(value); }
 QString column(const QStringList& row, int n) {
     const QString v = row.value(n - 1);
     return v == u"NULL" ? QString() : v;
@@ -97,13 +97,13 @@ bool percentLeft(QLineEdit* box, qint32 above, qint32 below) {
 // The location's block, and what the block gives a new section: false when a read failed.
 bool showLocationDefaults(frmPropertyDetailTH& s) {
     const QString read =
-        pROPTHAEnquiry() ? QStringLiteral("exec cl_cr_tlocate_enq_prs ") +
-                        QStringList{SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), pROPTHAPlain(glCertNo),
-                                    SqlText(gstrRenewalCertNo), pROPTHAPlain(glEndorNo), SQL_FormatValue(gstrCurLocNo, 2)}
+        propThaEnquiry() ? QStringLiteral("exec cl_cr_tlocate_enq_prs ") +
+                        QStringList{SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), propThaPlain(glCertNo),
+                                    SqlText(gstrRenewalCertNo), propThaPlain(glEndorNo), SQL_FormatValue(gstrCurLocNo, 2)}
                             .join(u',')
                   : QStringLiteral("exec cl_cr_tlocatew_prs ") +
-                        QStringList{SqlText(s.mstrRefNo), SqlText(gstrWipIterNo), SqlText(gstrPolicyNo), pROPTHAPlain(glCertNo),
-                                    pROPTHAPlain(glEndorNo), SqlText(gstrRenewalCertNo), SqlText(gstrCurLocNo)}
+                        QStringList{SqlText(s.mstrRefNo), SqlText(gstrWipIterNo), SqlText(gstrPolicyNo), propThaPlain(glCertNo),
+                                    propThaPlain(glEndorNo), SqlText(gstrRenewalCertNo), SqlText(gstrCurLocNo)}
                             .join(u',');
     QVector<QStringList> rows;
     if (!ReadCommandRows(read, &rows)) return false;
@@ -141,9 +141,9 @@ bool frmPropertyDetailTH_Form_Load_Core(frmPropertyDetailTH& s) {
     s.DisplayLabels();
     s.PopulateLists();
     s.populateSic();
-    if (pROPTHAViewOnly()) s.enqpopulateSic();
+    if (propThaViewOnly()) s.enqpopulateSic();
     s.DispPropDetails();
-    if (pROPTHAViewOnly()) {
+    if (propThaViewOnly()) {
         SetFormReadOnly(&s);
         s.cmdOK->setEnabled(false);
         for (QWidget* w : {static_cast<QWidget*>(s.cmdCancel), static_cast<QWidget*>(s.cmdProtections),
@@ -186,9 +186,9 @@ bool frmPropertyDetailTH_ENQ_SIC_DETAIL_Core(frmPropertyDetailTH&, const QString
     else if (auto* box = qobject_cast<QListWidget*>(list)) box->clear();
     QVector<QStringList> rows;
     ReadCommandRows(QStringLiteral("exec cl_cr_thprop_select_prs ") +
-                        QStringList{SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), pROPTHAPlain(glCertNo),
-                                    SqlText(gstrRenewalCertNo), pROPTHAPlain(glEndorNo), SQL_FormatValue(gstrCurLocNo, 2),
-                                    pROPTHAPlain(gGridRow.SectNo), SqlText(gstrRefGroupCd), SqlText(kind)}
+                        QStringList{SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), propThaPlain(glCertNo),
+                                    SqlText(gstrRenewalCertNo), propThaPlain(glEndorNo), SQL_FormatValue(gstrCurLocNo, 2),
+                                    propThaPlain(gGridRow.SectNo), SqlText(gstrRefGroupCd), SqlText(kind)}
                             .join(u','),
                     &rows);
     for (const QStringList& row : rows) addItem(list, item(column(row, 2), column(row, 1), width));
@@ -196,12 +196,12 @@ bool frmPropertyDetailTH_ENQ_SIC_DETAIL_Core(frmPropertyDetailTH&, const QString
 }
 
 bool frmPropertyDetailTH_DispPropDetails_Core(frmPropertyDetailTH& s) {
-    const QStringList objects{SQL_FormatValue(gstrCurLocNo, 2), pROPTHAPlain(gGridRow.SectNo), pROPTHAPlain(gGridRow.RiskNo),
-                              pROPTHAPlain(GetListLanguageId())};
+    const QStringList objects{SQL_FormatValue(gstrCurLocNo, 2), propThaPlain(gGridRow.SectNo), propThaPlain(gGridRow.RiskNo),
+                              propThaPlain(GetListLanguageId())};
     const QString read =
-        pROPTHAEnquiry() ? QStringLiteral("exec cl_cr_enq_property_prs ") +
-                        (QStringList{SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), pROPTHAPlain(glCertNo),
-                                     SqlText(gstrRenewalCertNo), pROPTHAPlain(glEndorNo)} +
+        propThaEnquiry() ? QStringLiteral("exec cl_cr_enq_property_prs ") +
+                        (QStringList{SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), propThaPlain(glCertNo),
+                                     SqlText(gstrRenewalCertNo), propThaPlain(glEndorNo)} +
                          objects)
                             .join(u',')
                   : QStringLiteral("exec cl_cr_property_prs ") +
@@ -269,11 +269,11 @@ QString ThaiSaveCommand(const frmPropertyDetailTH& s) {
                              SqlText(gstrWipIterNo),
                              SqlText(gstrPolicyIssOffCd),
                              SqlText(gstrPolicyNo),
-                             pROPTHAPlain(glCertNo),
+                             propThaPlain(glCertNo),
                              SqlText(gstrRenewalCertNo),
-                             pROPTHAPlain(glEndorNo),
-                             pROPTHAPlain(sectNo),
-                             pROPTHAPlain(gGridRow.RiskNo),
+                             propThaPlain(glEndorNo),
+                             propThaPlain(sectNo),
+                             propThaPlain(gGridRow.RiskNo),
                              SQL_FormatValue(gstrCurLocNo, 2),
                              SqlText(gstrRefGroupCd),
                              SqlText(s.mstrSectCd),

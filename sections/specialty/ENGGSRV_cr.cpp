@@ -38,8 +38,8 @@ constexpr qint32 kMsgLeaveScreen = 1752;
 constexpr int kGridRows = 20;
 constexpr int kInstructionsLength = 255;
 
-QString eNGGSRVKey(const QString& v) { return QuotedText(v); }
-QString eNGGSRVNumber(qint64 v) { return QString::number(v); }
+QString enggsrvKey(const QString& v) { return QuotedText(v); }
+QString enggsrvNumber(qint64 v) { return QString::number(v); }
 
 frmLocationPVN* locationScreen() {
     return dynamic_cast<frmLocationPVN*>(forms::loadedScreen(QStringLiteral("frmLocationPVN")));
@@ -57,10 +57,10 @@ void showDate(QLineEdit* box, const QString& value) {
 
 QString surveyReadCommand(const frmEngineeringSurveyDetail& s) {
     if (SpecialtyLineEnquiry())
-        return "EXECUTE cl_cr_enq_tpsurveyw_prs " + eNGGSRVKey(gstrPolicyIssOffCd) + ", " + eNGGSRVKey(gstrPolicyNo) + ", " +
-               eNGGSRVNumber(glCertNo) + ", " + eNGGSRVKey(gstrRenewalCertNo) + ", " + eNGGSRVNumber(glEndorNo) + ", " + s.mstrLocationNo +
+        return "EXECUTE cl_cr_enq_tpsurveyw_prs " + enggsrvKey(gstrPolicyIssOffCd) + ", " + enggsrvKey(gstrPolicyNo) + ", " +
+               enggsrvNumber(glCertNo) + ", " + enggsrvKey(gstrRenewalCertNo) + ", " + enggsrvNumber(glEndorNo) + ", " + s.mstrLocationNo +
                ", " + s.mstrSurveyNo;
-    return "EXECUTE cl_cr_tpsurveyw_prs " + eNGGSRVKey(gstrRefNo) + ", " + eNGGSRVKey(gstrWipIterNo) + ", " + eNGGSRVKey(gstrPolicyIssOffCd) +
+    return "EXECUTE cl_cr_tpsurveyw_prs " + enggsrvKey(gstrRefNo) + ", " + enggsrvKey(gstrWipIterNo) + ", " + enggsrvKey(gstrPolicyIssOffCd) +
            ", " + s.mstrLocationNo + ", " + s.mstrSurveyNo;
 }
 
@@ -68,21 +68,21 @@ QString risksReadCommand(const frmEngineeringSurveyDetail& s) {
     const QString sep = QStringLiteral(" , ");
     if (SpecialtyLineEnquiry())
         return "Exec cl_cr_enq_get_location_risks " + SqlText(gstrPolicyIssOffCd) + sep + SqlText(gstrPolicyNo) + sep +
-               eNGGSRVNumber(glCertNo) + sep + eNGGSRVNumber(glEndorNo) + sep + SqlText(gstrRenewalCertNo) + sep +
+               enggsrvNumber(glCertNo) + sep + enggsrvNumber(glEndorNo) + sep + SqlText(gstrRenewalCertNo) + sep +
                SQL_FormatValue(s.mstrLocationNo, 2);
-    return "EXEC cl_cr_get_location_risks " + eNGGSRVKey(gstrRefNo) + sep + eNGGSRVKey(gstrWipIterNo) + sep +
+    return "EXEC cl_cr_get_location_risks " + enggsrvKey(gstrRefNo) + sep + enggsrvKey(gstrWipIterNo) + sep +
            SQL_FormatValue(s.mstrLocationNo, 2);
 }
 
-QString eNGGSRVSaveCommand(const frmEngineeringSurveyDetail& s) {
-    const QStringList values{eNGGSRVKey(gstrRefNo),
-                             eNGGSRVKey(gstrWipIterNo),
+QString enggsrvSaveCommand(const frmEngineeringSurveyDetail& s) {
+    const QStringList values{enggsrvKey(gstrRefNo),
+                             enggsrvKey(gstrWipIterNo),
                              SqlText(gstrRefGroupCd),
-                             eNGGSRVKey(gstrPolicyIssOffCd),
-                             eNGGSRVKey(gstrPolicyNo),
-                             eNGGSRVNumber(glCertNo),
-                             eNGGSRVKey(gstrRenewalCertNo),
-                             eNGGSRVNumber(glEndorNo),
+                             enggsrvKey(gstrPolicyIssOffCd),
+                             enggsrvKey(gstrPolicyNo),
+                             enggsrvNumber(glCertNo),
+                             enggsrvKey(gstrRenewalCertNo),
+                             enggsrvNumber(glEndorNo),
                              SQL_FormatValue(s.mstrLocationNo, 2),
                              SQL_FormatValue(s.mstrSurveyNo, 2),
                              SqlText(gstrAppMode),
@@ -183,14 +183,14 @@ bool frmEngineeringSurveyDetail_PopulateLists_Core(frmEngineeringSurveyDetail& s
 bool frmEngineeringSurveyDetail_PopulateListsNew_Core(frmEngineeringSurveyDetail& s, const QString& listName,
                                                       QComboBox* combo) {
     s.miListLangId = GetListLanguageId();
-    const QString language = eNGGSRVNumber(s.miListLangId);
+    const QString language = enggsrvNumber(s.miListLangId);
     const QString command =
         SpecialtyLineEnquiry()
-            ? "Execute cl_cr_enq_policy_end " + eNGGSRVKey(gstrRefGroupCd) + ", " + eNGGSRVKey(listName) + ", " + language + ", " +
-                  eNGGSRVKey(gstrPolicyIssOffCd.trimmed()) + ", " + eNGGSRVKey(gstrPolicyNo.trimmed()) + ", " + eNGGSRVNumber(glCertNo) +
-                  ", " + eNGGSRVKey(gstrRenewalCertNo.trimmed()) + "," + eNGGSRVNumber(glEndorNo)
-            : "Execute cl_cr_get_policy_end " + eNGGSRVKey(gstrRefGroupCd) + ", " + eNGGSRVKey(listName) + ", " + eNGGSRVKey(gstrRefNo) +
-                  ", " + eNGGSRVKey(gstrWipIterNo) + ", " + language;
+            ? "Execute cl_cr_enq_policy_end " + enggsrvKey(gstrRefGroupCd) + ", " + enggsrvKey(listName) + ", " + language + ", " +
+                  enggsrvKey(gstrPolicyIssOffCd.trimmed()) + ", " + enggsrvKey(gstrPolicyNo.trimmed()) + ", " + enggsrvNumber(glCertNo) +
+                  ", " + enggsrvKey(gstrRenewalCertNo.trimmed()) + "," + enggsrvNumber(glEndorNo)
+            : "Execute cl_cr_get_policy_end " + enggsrvKey(gstrRefGroupCd) + ", " + enggsrvKey(listName) + ", " + enggsrvKey(gstrRefNo) +
+                  ", " + enggsrvKey(gstrWipIterNo) + ", " + language;
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows)) return false;
     // Items as the reference lists make them, so one code rule serves every list of the screen.
@@ -260,7 +260,7 @@ bool frmEngineeringSurveyDetail_cmdOK_Click_Core(frmEngineeringSurveyDetail& s) 
     {
         forms::HourglassPointer hourglass;
         // Refused, the server has said why: the location screen is not ticked and the screen stays.
-        if (!SendCommandAccepted(eNGGSRVSaveCommand(s))) return true;
+        if (!SendCommandAccepted(enggsrvSaveCommand(s))) return true;
     }
     if (frmLocationPVN* location = locationScreen()) {
         forms::setValue(location->chkEngReport, 1);
