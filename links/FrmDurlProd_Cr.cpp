@@ -43,7 +43,6 @@ constexpr qint32 kMsgRiObjectsFailed = 2521;
 constexpr int kRiskLineWidth = 35;
 const QString kArrow = QStringLiteral("-> ");
 
-QString lit(const QString& value) { return SQL_FormatValue(value, 1); }
 // Risk and coverage codes and object numbers go as the numbers they are.
 QString bare(const QString& value) { return QString::number(value.trimmed().toLongLong()); }
 
@@ -66,7 +65,8 @@ qint32 locationNumber(const QString& item) {
 // cannot be read.
 std::optional<QVector<QStringList>> requestCoverages(qint32 location) {
     QVector<QStringList> rows;
-    if (!RunSaveStep(call("cl_cr_Select_Coverage", {lit(gstrRefNo), QString::number(location), lit(QStringLiteral("0"))}),
+    if (!RunSaveStep(call("cl_cr_Select_Coverage",
+                          {SqlText(gstrRefNo), QString::number(location), SqlText(QStringLiteral("0"))}),
                      &rows))
         return std::nullopt;
     return rows;
@@ -136,14 +136,15 @@ bool Durl_Coverage_Translation(frmDurlprod& form, qint16 mode, qint16& sectionIn
             result = true;
             return;
         }
-        const QString product = lit(gstrProductCd), group = lit(gstrRefGroupCd), date = lit(gvProdEffDt);
+        const QString product = SqlText(gstrProductCd), group = SqlText(gstrRefGroupCd), date = SqlText(gvProdEffDt);
         if (mode <= 1) {
             form.lstSection->clear();
             bool found = false;
             QStringList listed;
             for (const QStringList& coverage : *coverages) {
                 QVector<QStringList> rows;
-                if (!RunSaveStep(call("cl_cr_Select_Sections", {group, product, date, lit(coverage.value(2))}), &rows)) {
+                if (!RunSaveStep(call("cl_cr_Select_Sections", {group, product, date, SqlText(coverage.value(2))}),
+                                 &rows)) {
                     text = GetMessageText(kMsgNoSection) + u'\r' + GetMessageText(kMsgCheckProductMap);
                     title = QStringLiteral("Durl-Request Selection");
                     return;
@@ -174,9 +175,9 @@ bool Durl_Coverage_Translation(frmDurlprod& form, qint16 mode, qint16& sectionIn
         QVector<QStringList> candidates;
         for (const QStringList& coverage : *coverages) {
             QVector<QStringList> rows;
-            if (!RunSaveStep(call("cl_cr_Select_prodCov", {group, product, lit(form.txtmajor->text()),
-                                                           lit(coverage.value(1)), lit(coverage.value(2)),
-                                                           lit(section), date}),
+            if (!RunSaveStep(call("cl_cr_Select_prodCov",
+                                  {group, product, SqlText(form.txtmajor->text()), SqlText(coverage.value(1)),
+                                   SqlText(coverage.value(2)), SqlText(section), date}),
                              &rows)) {
                 text = GetMessageText(kMsgRisksUnread) + u'\r' + GetMessageText(kMsgCheckProduct);
                 title = QStringLiteral("Risk selection");
@@ -189,7 +190,8 @@ bool Durl_Coverage_Translation(frmDurlprod& form, qint16 mode, qint16& sectionIn
         for (const QStringList& candidate : candidates) {
             const QString risk = candidate.value(0).trimmed();
             QVector<QStringList> riskRows;
-            if (!RunSaveStep(call("cl_cr_Select_risks", {group, product, bare(risk), lit(section), date}), &riskRows) ||
+            if (!RunSaveStep(call("cl_cr_Select_risks", {group, product, bare(risk), SqlText(section), date}),
+                             &riskRows) ||
                 riskRows.isEmpty())
                 continue;
             riskFound = true;
@@ -199,7 +201,7 @@ bool Durl_Coverage_Translation(frmDurlprod& form, qint16 mode, qint16& sectionIn
             }
             QVector<QStringList> coverageRows;
             if (!RunSaveStep(call("cl_cr_Select_CovDesc",
-                                  {group, product, lit(section), bare(risk), bare(candidate.value(1)), date}),
+                                  {group, product, SqlText(section), bare(risk), bare(candidate.value(1)), date}),
                              &coverageRows) ||
                 coverageRows.isEmpty())
                 continue;
@@ -227,7 +229,8 @@ bool Durl_Coverage_Translation(frmDurlprod& form, qint16 mode, qint16& sectionIn
 }
 
 bool Update_Durl_UserID(frmDurlprod&, QString& failure) {
-    if (RunSaveStep(call("cl_cr_Update_UserId", {lit(gstrRefNo), lit(gstrEnsureUserID), lit(gstrRefGroupCd)})))
+    if (RunSaveStep(
+            call("cl_cr_Update_UserId", {SqlText(gstrRefNo), SqlText(gstrEnsureUserID), SqlText(gstrRefGroupCd)})))
         return true;
     failure = GetMessageText(kMsgUserFailed) + gstrEnsureUserID + QStringLiteral("'.");
     return false;
@@ -238,17 +241,19 @@ bool Update_Durl_Product(frmDurlprod& form, QString& failure) {
     // The WIP's producer is the one its producer mapping (or the request) gave it.
     const QString producer =
         gstrDurlWipProducerCd.trimmed().isEmpty() ? form.txtPrdCd_text->text() : gstrDurlWipProducerCd;
-    if (RunSaveStep(call("cl_cr_Update_Product", {lit(gstrRefNo), lit(gstrProductCd), lit(form.txtPrdCd_text->text()),
-                                                  lit(gstrWipIterNo), lit(gstrRefGroupCd)})) &&
-        RunSaveStep(QStringLiteral("EXECUTE cl_cr_durl_update_producer 2, ") +
-                    QStringList{lit(gstrRefNo), lit(producer), lit(gstrRefGroupCd)}.join(QStringLiteral(", "))))
+    if (RunSaveStep(call("cl_cr_Update_Product",
+                         {SqlText(gstrRefNo), SqlText(gstrProductCd), SqlText(form.txtPrdCd_text->text()),
+                          SqlText(gstrWipIterNo), SqlText(gstrRefGroupCd)})) &&
+        RunSaveStep(
+            QStringLiteral("EXECUTE cl_cr_durl_update_producer 2, ") +
+            QStringList{SqlText(gstrRefNo), SqlText(producer), SqlText(gstrRefGroupCd)}.join(QStringLiteral(", "))))
         return true;
     failure = GetMessageText(kMsgProductFailed) + gstrProductCd + QStringLiteral("'.");
     return false;
 }
 
 bool Update_Rein_Premium(frmDurlprod&, QString& failure) {
-    const QStringList wip{lit(gstrRefNo), lit(gstrWipIterNo)};
+    const QStringList wip{SqlText(gstrRefNo), SqlText(gstrWipIterNo)};
     if (!RunSaveStep(call("koru_cr_summ_riprem", wip))) {
         failure = GetMessageText(kMsgRiPremiumFailed);
         return false;
@@ -261,14 +266,15 @@ bool Update_Rein_Premium(frmDurlprod&, QString& failure) {
 }
 
 bool Update_def_agcy_comm(frmDurlprod& form, QString& failure) {
-    if (RunSaveStep(call("cl_cr_set_default_comm", {lit(gstrRefNo), lit(gstrWipIterNo), lit(form.txtmajor->text())})))
+    if (RunSaveStep(call("cl_cr_set_default_comm",
+                         {SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlText(form.txtmajor->text())})))
         return true;
     failure = GetMessageText(kMsgCommissionFailed);
     return false;
 }
 
 bool Update_Reinsurance(frmDurlprod&, QString& failure) {
-    if (RunSaveStep(call("koru_cr_calc_liab_sa", {lit(gstrRefNo), lit(gstrWipIterNo)}))) return true;
+    if (RunSaveStep(call("koru_cr_calc_liab_sa", {SqlText(gstrRefNo), SqlText(gstrWipIterNo)}))) return true;
     failure = GetMessageText(kMsgRiSumsFailed);
     return false;
 }
@@ -278,14 +284,14 @@ namespace {
 // The request's coverage extension row of a location: the row as the worksheet writes it, its
 // own codes left to what other screens give it.
 QString coverageExtensionRow(qint32 location) {
-    QStringList v{lit(gstrRefNo),      lit(gstrWipIterNo),  lit(gstrPolicyIssOffCd),          lit(QString()),
-                  QString::number(glCertNo), lit(QStringLiteral("000000")), QString::number(glEndorNo),
-                  QString::number(location)};
+    QStringList v{SqlText(gstrRefNo),         SqlText(gstrWipIterNo),    SqlText(gstrPolicyIssOffCd),
+                  SqlText(QString()),         QString::number(glCertNo), SqlText(QStringLiteral("000000")),
+                  QString::number(glEndorNo), QString::number(location)};
     for (int i = 9; i <= 37; ++i) {
         if (i <= 11) v << QStringLiteral("1");
         else if (i == 16) v << SQL_FormatValue(QStringLiteral("0"), 3);
-        else if (i == 32) v << lit(gstrAppMode);
-        else v << lit(QString());
+        else if (i == 32) v << SqlText(gstrAppMode);
+        else v << SqlText(QString());
     }
     return QStringLiteral("Execute cl_cr_tcovextnw_pru ") + v.join(QStringLiteral(", "));
 }
@@ -293,7 +299,7 @@ QString coverageExtensionRow(qint32 location) {
 }  // namespace
 
 bool Update_Durl_Workgrid(frmDurlprod& form, QString& failure) {
-    const QString wip = lit(gstrRefNo), iteration = lit(gstrWipIterNo), product = lit(gstrProductCd);
+    const QString wip = SqlText(gstrRefNo), iteration = SqlText(gstrWipIterNo), product = SqlText(gstrProductCd);
     QListWidget* locations = form.lstLocation;
     for (int i = 0; i < locations->count(); ++i) {
         locations->setCurrentRow(i);
@@ -308,13 +314,13 @@ bool Update_Durl_Workgrid(frmDurlprod& form, QString& failure) {
         const QString locationLit = QString::number(location);
         failure = GetMessageText(kMsgNotUpdated) + named;
         if (form.strMajorLine == u"06" && i == 0 &&
-            !RunSaveStep(call("cl_cr_Update_KeyLoc", {wip, iteration, locationLit, lit(QStringLiteral("Y"))})))
+            !RunSaveStep(call("cl_cr_Update_KeyLoc", {wip, iteration, locationLit, SqlText(QStringLiteral("Y"))})))
             return false;
         form.lblsel->setText(GetMessageText(kMsgGridSection));
         QVector<QStringList> sectionRows;
         // A location left without its section would be rated as no section at all.
         if (!RunSaveStep(call("cl_cr_Upd_twrkgrd_Section",
-                              {wip, product, lit(s.SectionCd), lit(form.txtmajor->text()), locationLit}),
+                              {wip, product, SqlText(s.SectionCd), SqlText(form.txtmajor->text()), locationLit}),
                          &sectionRows) ||
             sectionRows.isEmpty())
             return false;
@@ -324,16 +330,23 @@ bool Update_Durl_Workgrid(frmDurlprod& form, QString& failure) {
         if (!coverages) return false;
         for (const QStringList& coverage : *coverages) {
             form.lblsel->setText(GetMessageText(kMsgGridRisk));
-            if (!RunSaveStep(call("cl_cr_Upd_twrkgrd_Risk", {wip, product, locationLit, lit(s.SectionCd),
-                                                             bare(s.RiskCd), lit(coverage.value(1)), bare(sectionKey)})) ||
+            if (!RunSaveStep(
+                    call("cl_cr_Upd_twrkgrd_Risk", {wip, product, locationLit, SqlText(s.SectionCd), bare(s.RiskCd),
+                                                    SqlText(coverage.value(1)), bare(sectionKey)})) ||
                 !RunSaveStep(QStringLiteral("Execute cl_cr_durl_update_cov_wrk ") +
                              QStringList{wip, iteration, product, SQL_FormatValue(gvProdEffDt, 4),
-                                         lit(form.strMajorLine), lit(coverage.value(1))}
+                                         SqlText(form.strMajorLine), SqlText(coverage.value(1))}
                                  .join(QStringLiteral(", "))))
                 return false;
             form.lblsel->setText(GetMessageText(kMsgGridCoverage));
-            QStringList coverageArgs{wip,            product,                locationLit,      lit(s.SectionCd),
-                                     bare(s.RiskCd), lit(coverage.value(2)), bare(sectionKey), lit(gstrRefGroupCd)};
+            QStringList coverageArgs{wip,
+                                     product,
+                                     locationLit,
+                                     SqlText(s.SectionCd),
+                                     bare(s.RiskCd),
+                                     SqlText(coverage.value(2)),
+                                     bare(sectionKey),
+                                     SqlText(gstrRefGroupCd)};
             if (!s.CoverageCd.isEmpty()) {
                 coverageArgs << bare(s.CoverageCd);
                 if (!RunSaveStep(coverageExtensionRow(location))) return false;

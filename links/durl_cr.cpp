@@ -100,9 +100,6 @@ void setCaptionWidth(forms::Grid* grid, int col, const QString& caption) {
     grid->setColWidthInChars(col, digits);
 }
 
-QString durlLit(const QString& value) { return SQL_FormatValue(value, 1); }
-QString num(const QString& value) { return SQL_FormatValue(value, 2); }
-
 // A message about the WIP in work, with its number when there is one.
 QString withWip(const QString& text) { return (text + u' ' + gstrRefNo.trimmed()).trimmed(); }
 
@@ -246,8 +243,8 @@ bool grid_durlDetails(frmDurl& s) {
 
 bool load_durlDetails(frmDurl& s) {
     QVector<QStringList> locations;
-    if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_locations ") + durlLit(gstrRefNo) + QStringLiteral(", ") +
-                             durlLit(gstrRefGroupCd),
+    if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_locations ") + SqlText(gstrRefNo) + QStringLiteral(", ") +
+                             SqlText(gstrRefGroupCd),
                          &locations))
         return true;
     if (locations.isEmpty()) {
@@ -258,8 +255,9 @@ bool load_durlDetails(frmDurl& s) {
     forms::Grid* grid = s.grddurlsel;
     for (const QStringList& location : locations) {
         QVector<QStringList> coverages;
-        if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_coverage ") + durlLit(gstrRefNo) + QStringLiteral(", ") +
-                                 QString::number(location.value(0).trimmed().toInt()) + QStringLiteral(", '1'"),
+        if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_coverage ") + SqlText(gstrRefNo) +
+                                 QStringLiteral(", ") + QString::number(location.value(0).trimmed().toInt()) +
+                                 QStringLiteral(", '1'"),
                              &coverages))
             continue;
         if (coverages.isEmpty()) {
@@ -332,8 +330,8 @@ bool Form_Load_Core(frmDurl& s) {
 bool get_Durl_grid_data_Core(frmDurl& s) {
     s.lblsel->setText(GetMessageText(kMsgLoading));
     QVector<QStringList> rows;
-    if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_Request ") + durlLit(gstrDisplaySeq.left(2)) +
-                             QStringLiteral(", 'DURLUSR', ") + durlLit(gstrRefGroupCd),
+    if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_Request ") + SqlText(gstrDisplaySeq.left(2)) +
+                             QStringLiteral(", 'DURLUSR', ") + SqlText(gstrRefGroupCd),
                          &rows))
         return true;
     if (rows.isEmpty()) return false;
@@ -456,9 +454,10 @@ bool txtReqOffice_KeyPress_Core(frmDurl& s, qint16& keyAscii) {
 bool EndorseReq_Core(frmDurl& s) {
     forms::HourglassPointer hourglass;
     QVector<QStringList> rows;
-    return ReadCommandRows(QStringLiteral("Execute cl_cr_select_policy ") + durlLit(gstrPolicyIssOffCd) +
-                               QStringLiteral(", ") + durlLit(s.GetPolicyNo().trimmed()) + QStringLiteral(", ") +
-                               durlLit(gstrAppMode.trimmed()) + QStringLiteral(", ") + durlLit(gstrEnsureUserID.trimmed()),
+    return ReadCommandRows(QStringLiteral("Execute cl_cr_select_policy ") + SqlText(gstrPolicyIssOffCd) +
+                               QStringLiteral(", ") + SqlText(s.GetPolicyNo().trimmed()) + QStringLiteral(", ") +
+                               SqlText(gstrAppMode.trimmed()) + QStringLiteral(", ") +
+                               SqlText(gstrEnsureUserID.trimmed()),
                            &rows) &&
            !rows.isEmpty();
 }
@@ -472,7 +471,7 @@ bool SetMajorMinorCodes_Core(frmDurl& s) {
     s.strMajorLine.clear();
     s.strMinorLine.clear();
     QVector<QStringList> rows;
-    if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_Mjl ") + durlLit(gstrRefNo), &rows)) {
+    if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_Mjl ") + SqlText(gstrRefNo), &rows)) {
         forms::setMousePointer(0);
         forms::MsgBox(GetMessageText(kMsgLinesNotRead), forms::vbCritical, gstrAppTitle);
         s.FrmShow->show();
@@ -492,9 +491,9 @@ bool SetMajorMinorCodes_Core(frmDurl& s) {
 
 QString GetDurlPolInceptDate_Core(frmDurl& s) {
     QVector<QStringList> rows;
-    const QString call = QStringLiteral("Execute cl_cr_Select_InceptDate ") + durlLit(gstrRefGroupCd) +
-                         QStringLiteral(", ") + durlLit(gstrRefNo.leftJustified(10, u' ', true)) + QStringLiteral(", ") +
-                         durlLit(gstrWipIterNo.leftJustified(2, u' ', true));
+    const QString call = QStringLiteral("Execute cl_cr_Select_InceptDate ") + SqlText(gstrRefGroupCd) +
+                         QStringLiteral(", ") + SqlText(gstrRefNo.leftJustified(10, u' ', true)) +
+                         QStringLiteral(", ") + SqlText(gstrWipIterNo.leftJustified(2, u' ', true));
     if (!ReadCommandRows(call, &rows)) {
         forms::MsgBox(GetMessageText(kMsgDateNotRead), forms::vbCritical, gstrAppTitle);
         s.FrmShow->show();
@@ -512,7 +511,7 @@ bool get_producer_Core(frmDurl& s) {
     s.lblOrgPrdCD->clear();
     s.lblOrgPrdNM->clear();
     QVector<QStringList> rows;
-    const QString key = durlLit(gstrRefNo.trimmed()) + QStringLiteral(", ") + durlLit(gstrRefGroupCd.trimmed());
+    const QString key = SqlText(gstrRefNo.trimmed()) + QStringLiteral(", ") + SqlText(gstrRefGroupCd.trimmed());
     if (ReadCommandRows(QStringLiteral("Execute cl_cr_Select_LocProd ") + key, &rows) && !rows.isEmpty()) {
         s.lblOrgPrdNM->setText(rows.first().value(0).trimmed());
     } else {
@@ -640,7 +639,7 @@ bool cmdPrint_Click_Core(frmDurl& s) {
     gstrRefNo = s.grddurlsel->TextMatrix(row, kColWip).leftJustified(10, u' ', true);
     const QString wip = gstrRefNo.trimmed();
     QVector<QStringList> rows;
-    if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_Mjl ") + durlLit(gstrRefNo), &rows)) return true;
+    if (!ReadCommandRows(QStringLiteral("Execute cl_cr_Select_Mjl ") + SqlText(gstrRefNo), &rows)) return true;
     if (rows.isEmpty()) {
         forms::MsgBox(GetMessageText(kMsgPrintFailed) + u' ' + wip + u'.', forms::vbCritical, gstrAppTitle);
         return true;
@@ -651,10 +650,10 @@ bool cmdPrint_Click_Core(frmDurl& s) {
         return true;
     }
     // A refusal is said by the command layer; the box says which WIP it was.
-    if (!RunSaveStep(QStringLiteral("Execute cl_cr_Insert_TRPTCNTL ") + durlLit(gstrRefNo) + QStringLiteral(", ") +
-                     num(s.grddurlsel->TextMatrix(row, kColRequestNumber)) + QStringLiteral(", ") +
-                     num(s.grddurlsel->TextMatrix(row, kColEndorsement).trimmed()) + QStringLiteral(", ") +
-                     durlLit(gstrEnsureUserID.trimmed()) + QStringLiteral(", ") + durlLit(major)))
+    if (!RunSaveStep(QStringLiteral("Execute cl_cr_Insert_TRPTCNTL ") + SqlText(gstrRefNo) + QStringLiteral(", ") +
+                     SqlNumber(s.grddurlsel->TextMatrix(row, kColRequestNumber)) + QStringLiteral(", ") +
+                     SqlNumber(s.grddurlsel->TextMatrix(row, kColEndorsement).trimmed()) + QStringLiteral(", ") +
+                     SqlText(gstrEnsureUserID.trimmed()) + QStringLiteral(", ") + SqlText(major)))
         forms::MsgBox(GetMessageText(kMsgPrintFailed) + u' ' + wip + u'.', forms::vbCritical, gstrAppTitle);
     return true;
 }

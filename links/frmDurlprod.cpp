@@ -62,8 +62,6 @@ constexpr GridColumn kGridColumns[] = {{1300, "Product Cd"},
                                        {2000, "Product Effective Date"},
                                        {3500, "Product Desc"}};
 
-QString lit(const QString& value) { return SQL_FormatValue(value, 1); }
-
 void unloadByName(const char* formName) {
     if (QWidget* screen = forms::loadedScreen(QString::fromLatin1(formName))) forms::Unload(screen);
 }
@@ -147,8 +145,8 @@ void frmDurlprod::Form_Load() {
 
 void frmDurlprod::listProducts(const QString& majorLine, const QString& producerCd, bool atLoad) {
     QVector<QStringList> rows;
-    if (!RunSaveStep(QStringLiteral("Execute cl_cr_Select_Products ") + lit(majorLine) + QStringLiteral(",") +
-                         lit(producerCd) + QStringLiteral(",") + lit(gstrRefGroupCd),
+    if (!RunSaveStep(QStringLiteral("Execute cl_cr_Select_Products ") + SqlText(majorLine) + QStringLiteral(",") +
+                         SqlText(producerCd) + QStringLiteral(",") + SqlText(gstrRefGroupCd),
                      &rows))
         return;
     if (rows.isEmpty()) {
@@ -298,10 +296,9 @@ void frmDurlprod::okProducts() {
     gstrWipIterNo = QStringLiteral("1");
     lstLocation->clear();
     QVector<QStringList> rows;
-    const bool read =
-        RunSaveStep(QStringLiteral("Execute cl_cr_Select_locations ") + lit(gstrRefNo) + QStringLiteral(",") +
-                        lit(gstrRefGroupCd),
-                    &rows);
+    const bool read = RunSaveStep(QStringLiteral("Execute cl_cr_Select_locations ") + SqlText(gstrRefNo) +
+                                      QStringLiteral(",") + SqlText(gstrRefGroupCd),
+                                  &rows);
     if (!read || rows.isEmpty()) {
         if (read)
             forms::MsgBox(GetMessageText(kMsgNoLocation) + u'\r' + GetMessageText(kMsgCheckProduct),

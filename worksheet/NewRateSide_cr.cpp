@@ -52,8 +52,6 @@ constexpr qint32 kMsgIndemnityNotSaved = 20862;
 constexpr qint32 kMsgGoBackUnsaved = 21220;
 constexpr qint32 kGreyed = 0xC0C0C0;
 
-QString numberText(const QString& v) { return SQL_FormatValue(v, 2); }
-
 // The hourglass for a whole command, gone on every way out.
 struct Hourglass {
     Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -372,9 +370,9 @@ void LoadIndemnityPeriodList(QComboBox* box) {
 
 void LoadIndemnityPeriod(QComboBox* box) {
     QVector<QStringList> rows;
-    if (!ReadCommandRows("Exec CL_CHN_GET_INDEMNITYPERIOD " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " +
-                             SqlText(gstrPolicyNo) + ", " + SqlText(gstrPolicyIssOffCd) + ", " +
-                             numberText(QString::number(glEndorNo)) + ", " + numberText(QString::number(glCertNo)) +
+    if (!ReadCommandRows("Exec CL_CHN_GET_INDEMNITYPERIOD " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) +
+                             ", " + SqlText(gstrPolicyNo) + ", " + SqlText(gstrPolicyIssOffCd) + ", " +
+                             SqlNumber(QString::number(glEndorNo)) + ", " + SqlNumber(QString::number(glCertNo)) +
                              ", " + SqlText(gstrRenewalCertNo),
                          &rows))
         return;

@@ -179,7 +179,6 @@ void addPlanLocation() {
     raiseIfFailed(GridRefresh(location.Phys));
 }
 
-QString textLiteral(const QString& value) { return SQL_FormatValue(value, 1); }
 QString numberLiteral(qint64 value) { return QString::number(value); }
 
 }  // namespace
@@ -256,21 +255,33 @@ qint32 GridAddRow(GridRow& row, bool recomputeTotals) {
 bool InsertLocDetails() {
     return RunGridRoutine(QStringLiteral("InsertLocDetails"), true, false, [&]() -> bool {
         const ClientRecord& c = gClientRecord;
-        const QStringList values{
-            textLiteral(gstrAppMode),       numberLiteral(1),
-            numberLiteral(1),               textLiteral(gstrRefNo),
-            textLiteral(gstrWipIterNo),     textLiteral(gstrPolicyNo),
-            numberLiteral(glCertNo),        textLiteral(gstrRenewalCertNo),
-            numberLiteral(glEndorNo),       textLiteral(c.StreetNo),
-            textLiteral(c.AddressLine1),    textLiteral(c.AddressLine2),
-            textLiteral(c.AddressLine3),    textLiteral(QStringLiteral(" ")),
-            textLiteral(QStringLiteral(" ")), textLiteral(c.City),
-            textLiteral(c.District),        textLiteral(c.Province),
-            textLiteral(c.CountryName),     textLiteral(c.PostalCode),
-            textLiteral(RTrimBlanks(c.AddressLine1)), textLiteral(gstrCountryCd),
-            textLiteral(gstrEnsureUserID),  textLiteral(gstrRefGroupCd),
-            textLiteral(gstrPolicyIssOffCd), textLiteral(QStringLiteral("N")),
-            textLiteral(c.RegionCd)};
+        const QStringList values{SqlText(gstrAppMode),
+                                 numberLiteral(1),
+                                 numberLiteral(1),
+                                 SqlText(gstrRefNo),
+                                 SqlText(gstrWipIterNo),
+                                 SqlText(gstrPolicyNo),
+                                 numberLiteral(glCertNo),
+                                 SqlText(gstrRenewalCertNo),
+                                 numberLiteral(glEndorNo),
+                                 SqlText(c.StreetNo),
+                                 SqlText(c.AddressLine1),
+                                 SqlText(c.AddressLine2),
+                                 SqlText(c.AddressLine3),
+                                 SqlText(QStringLiteral(" ")),
+                                 SqlText(QStringLiteral(" ")),
+                                 SqlText(c.City),
+                                 SqlText(c.District),
+                                 SqlText(c.Province),
+                                 SqlText(c.CountryName),
+                                 SqlText(c.PostalCode),
+                                 SqlText(RTrimBlanks(c.AddressLine1)),
+                                 SqlText(gstrCountryCd),
+                                 SqlText(gstrEnsureUserID),
+                                 SqlText(gstrRefGroupCd),
+                                 SqlText(gstrPolicyIssOffCd),
+                                 SqlText(QStringLiteral("N")),
+                                 SqlText(c.RegionCd)};
         // A location the server did not store must not get a worksheet row.
         return SendCommandAccepted("exec cl_cra_tlocatew_addr_pru " + values.join(QStringLiteral(", ")));
     });

@@ -18,8 +18,6 @@ namespace koru {
 namespace {
 
 // Literal forms. builder: trimmed, ' ' when blank; tr: trimmed, '' when empty; held: as it is.
-QString builder(const QString& v) { return SQL_FormatValue(v, 1); }
-QString builderNumber(qint32 v) { return SQL_FormatValue(QString::number(v), 2); }
 QString held(const QString& v) { return u'\'' + SQL_EscapeQuotes(v) + u'\''; }
 QString tr(const QString& v) { return held(v.trimmed()); }
 QString number(qint32 v) { return QString::number(v); }
@@ -34,51 +32,51 @@ QString join(const QStringList& values) { return values.join(u','); }
 
 // The policy key: policy, certificate, renewal, endorsement.
 QStringList policyKey() {
-    return {builder(gstrPolicyNo), number(glCertNo), builder(gstrRenewalCertNo), number(glEndorNo)};
+    return {SqlText(gstrPolicyNo), number(glCertNo), SqlText(gstrRenewalCertNo), number(glEndorNo)};
 }
 
 QString listA1(const GridRow& r, bool withDate) {
-    QStringList v{builder(gstrRefNo),         builder(gstrWipIterNo),  number(r.LocNo),
-                  builder(digits(r.SectCd, 2)), number(r.RiskNo),        builder(digits(r.RiskCd, 5)),
-                  builder(gstrPolicyIssOffCd), number(r.SectNo),         number(r.CovNo),
-                  builder(digits(r.CovCd, 5)), builder(gstrSrcSysID),    builder(gstrEnsureUserID)};
-    v << policyKey() << builder(gstrAppMode) << builder(gstrRefGroupCd) << held(GetRowStatusFlags(r));
+    QStringList v{SqlText(gstrRefNo),           SqlText(gstrWipIterNo), number(r.LocNo),
+                  SqlText(digits(r.SectCd, 2)), number(r.RiskNo),       SqlText(digits(r.RiskCd, 5)),
+                  SqlText(gstrPolicyIssOffCd),  number(r.SectNo),       number(r.CovNo),
+                  SqlText(digits(r.CovCd, 5)),  SqlText(gstrSrcSysID),  SqlText(gstrEnsureUserID)};
+    v << policyKey() << SqlText(gstrAppMode) << SqlText(gstrRefGroupCd) << held(GetRowStatusFlags(r));
     if (withDate) v << SQL_FormatValue(gvProdEffDt, 4);
     return join(v);
 }
 
 QString listA2(const GridRow& r) {
-    QStringList v{builder(gstrRefNo),  builder(gstrWipIterNo), builder(gstrPolicyIssOffCd),
-                  number(r.RiskNo),    number(r.CovNo),        builder(gstrAppMode),
-                  held("N"),           builder(gstrSrcSysID),  builder(gstrEnsureUserID)};
+    QStringList v{SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlText(gstrPolicyIssOffCd),
+                  number(r.RiskNo),   number(r.CovNo),        SqlText(gstrAppMode),
+                  held("N"),          SqlText(gstrSrcSysID),  SqlText(gstrEnsureUserID)};
     return join(v << policyKey());
 }
 
 QString listA3(const GridRow& r) {
-    QStringList v{builder(gstrRefNo), builder(gstrWipIterNo), number(r.SectNo), number(r.RiskNo)};
-    v << policyKey() << builder(gstrPolicyIssOffCd) << builder(gstrSrcSysID) << builder(gstrEnsureUserID)
-      << builder(gstrAppMode) << builder(GetRowStatusFlags(r)) << number(r.LocNo) << builder(gstrRefGroupCd)
+    QStringList v{SqlText(gstrRefNo), SqlText(gstrWipIterNo), number(r.SectNo), number(r.RiskNo)};
+    v << policyKey() << SqlText(gstrPolicyIssOffCd) << SqlText(gstrSrcSysID) << SqlText(gstrEnsureUserID)
+      << SqlText(gstrAppMode) << SqlText(GetRowStatusFlags(r)) << number(r.LocNo) << SqlText(gstrRefGroupCd)
       << held("D");
     return join(v);
 }
 
 QString listA4(const GridRow& r) {
-    QStringList v{builder(gstrRefNo),        builder(gstrWipIterNo), number(r.LocNo),
-                  number(r.RiskNo),          builder(gstrPolicyIssOffCd), number(r.SectNo),
-                  number(r.CovNo),           builder(gstrSrcSysID),  builder(gstrEnsureUserID)};
-    return join(v << policyKey() << builder(gstrAppMode));
+    QStringList v{SqlText(gstrRefNo), SqlText(gstrWipIterNo),      number(r.LocNo),
+                  number(r.RiskNo),   SqlText(gstrPolicyIssOffCd), number(r.SectNo),
+                  number(r.CovNo),    SqlText(gstrSrcSysID),       SqlText(gstrEnsureUserID)};
+    return join(v << policyKey() << SqlText(gstrAppMode));
 }
 
 QString listA5(const GridRow& r) {
-    QStringList v{builder(gstrRefNo), builder(gstrWipIterNo), number(r.SectNo), number(r.RiskNo),
-                  builder(gstrPolicyIssOffCd), builder(gstrSrcSysID), builder(gstrEnsureUserID)};
-    return join(v << policyKey() << number(r.LocNo) << builder(gstrAppMode));
+    QStringList v{SqlText(gstrRefNo),          SqlText(gstrWipIterNo), number(r.SectNo),         number(r.RiskNo),
+                  SqlText(gstrPolicyIssOffCd), SqlText(gstrSrcSysID),  SqlText(gstrEnsureUserID)};
+    return join(v << policyKey() << number(r.LocNo) << SqlText(gstrAppMode));
 }
 
 QString listA6(const GridRow& r) {
-    QStringList v{builder(gstrRefNo), builder(gstrWipIterNo), builder(gstrPolicyIssOffCd)};
-    v << policyKey() << number(r.SectNo) << number(r.RiskNo) << builder(gstrAppMode) << builder(gstrEnsureUserID)
-      << builder(gstrSrcSysID) << held("D");
+    QStringList v{SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlText(gstrPolicyIssOffCd)};
+    v << policyKey() << number(r.SectNo) << number(r.RiskNo) << SqlText(gstrAppMode) << SqlText(gstrEnsureUserID)
+      << SqlText(gstrSrcSysID) << held("D");
     return join(v);
 }
 
@@ -104,15 +102,13 @@ QString listB3(const GridRow& r) {
 }
 
 QString listB4(const GridRow& r) {
-    return join({builder(gstrRefNo), builder(gstrWipIterNo), builder(gstrPolicyNo), builderNumber(r.SectNo),
-                 builderNumber(r.LocNo), builder(gstrAppMode)});
+    return join({SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlText(gstrPolicyNo), SqlNumber(r.SectNo),
+                 SqlNumber(r.LocNo), SqlText(gstrAppMode)});
 }
 
-QString listB5(const GridRow& r) {
-    return join({builder(gstrRefNo), builder(gstrWipIterNo), builderNumber(r.SectNo)});
-}
+QString listB5(const GridRow& r) { return join({SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlNumber(r.SectNo)}); }
 
-QString listB6(const GridRow& r) { return join({listB5(r), builderNumber(r.RiskNo), builderNumber(r.CovNo)}); }
+QString listB6(const GridRow& r) { return join({listB5(r), SqlNumber(r.RiskNo), SqlNumber(r.CovNo)}); }
 
 QString listC1(const GridRow& r) {
     return join({tr(gstrRefNo), tr(gstrWipIterNo), number(r.SectNo), number(r.RiskNo), tr(gstrAppMode)});
@@ -134,11 +130,10 @@ QString listP2(const GridRow& r) {
 QString listP1(const GridRow& r) { return join({listP2(r), QStringLiteral("''")}); }
 
 QString listP4(const GridRow& r) {
-    return join({builder(gstrRefNo), builder(gstrWipIterNo), builder(gstrPolicyNo), builderNumber(glCertNo),
-                 builder(gstrRenewalCertNo), builderNumber(glEndorNo), builderNumber(r.SectNo),
-                 builderNumber(r.RiskNo), builderNumber(r.LocNo), builder(gstrEnsureUserID),
-                 builder(gstrPolicyIssOffCd), builder(gstrRefGroupCd), builder(gstrSrcSysID), held("D"),
-                 builder(gstrAppMode)});
+    return join({SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlText(gstrPolicyNo), SqlNumber(glCertNo),
+                 SqlText(gstrRenewalCertNo), SqlNumber(glEndorNo), SqlNumber(r.SectNo), SqlNumber(r.RiskNo),
+                 SqlNumber(r.LocNo), SqlText(gstrEnsureUserID), SqlText(gstrPolicyIssOffCd), SqlText(gstrRefGroupCd),
+                 SqlText(gstrSrcSysID), held("D"), SqlText(gstrAppMode)});
 }
 
 QString listP5(const GridRow& r) {
@@ -311,9 +306,9 @@ qint16 UnDeleteCaslRiskTbls(const GridRow& row) {
 
 qint16 InsertRiskLocation(const GridRow& row) {
     return RunGridRoutine(QStringLiteral("InsertRiskLocation"), false, kGridFailed, [&]() -> qint16 {
-        QStringList v{builder(gstrRefNo), builder(gstrWipIterNo), builder(gstrPolicyIssOffCd)};
-        v << policyKey() << number(row.SectNo) << number(row.RiskNo) << number(row.LocNo) << builder(gstrRefGroupCd)
-          << builder(gstrSrcSysID) << held("N") << builder(gstrEnsureUserID);
+        QStringList v{SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlText(gstrPolicyIssOffCd)};
+        v << policyKey() << number(row.SectNo) << number(row.RiskNo) << number(row.LocNo) << SqlText(gstrRefGroupCd)
+          << SqlText(gstrSrcSysID) << held("N") << SqlText(gstrEnsureUserID);
         send("exec cl_cr_trisklocw_pri " + join(v));
         return 0;
     });
@@ -330,14 +325,13 @@ qint16 SaveDefaultCoverageExtension(const GridRow& row) {
     const QString screen = rows.isEmpty() ? QString() : rows.last().value(0).trimmed();
     // A coverage with its own extension screen writes the row there.
     if (screen.compare(QLatin1String("FRMEXTCVRG"), Qt::CaseInsensitive) == 0) return 0;
-    QStringList v{builder(gstrRefNo), builder(gstrWipIterNo), builder(gstrPolicyIssOffCd)};
-    v << policyKey() << builderNumber(row.LocNo) << builderNumber(row.SectNo) << builderNumber(row.RiskNo)
-      << builderNumber(row.CovNo);
+    QStringList v{SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlText(gstrPolicyIssOffCd)};
+    v << policyKey() << SqlNumber(row.LocNo) << SqlNumber(row.SectNo) << SqlNumber(row.RiskNo) << SqlNumber(row.CovNo);
     const QString blank = QStringLiteral("' '");
     for (int i = 0; i < 4; ++i) v << blank;
     v << SQL_FormatValue(QStringLiteral("0"), 3);
     for (int i = 0; i < 14; ++i) v << blank;
-    v << builder(gstrEnsureUserID) << builder(gstrAppMode);
+    v << SqlText(gstrEnsureUserID) << SqlText(gstrAppMode);
     for (int i = 0; i < 5; ++i) v << blank;
     // A coverage saved without its extension row would be rated without one.
     send("exec cl_cr_tcovextnw_pru " + join(v));

@@ -32,8 +32,6 @@ namespace koru {
 
 namespace {
 
-QString lit(const QString& v) { return SQL_FormatValue(v, 1); }
-
 enum class Level { State, City, District, Zip };
 
 void loadLevel(Level level, QComboBox* list, QStringList& codes, const QString& text, bool& loaded) {
@@ -125,28 +123,28 @@ bool checkAgainst(const QString& text, QComboBox* list, qint32 message) {
 
 void LoadStateCombo(QComboBox* list, QStringList& codes) {
     loadLevel(Level::State, list, codes,
-              "exec cl_cr_select_state " + lit(gstrCountryCd) + ", '', " + LanguageIdLiteral(), gbStateListLoaded);
+              "exec cl_cr_select_state " + SqlText(gstrCountryCd) + ", '', " + LanguageIdLiteral(), gbStateListLoaded);
 }
 
 void LoadCityCombo(QComboBox* list, QStringList& codes, const QString& postalCd, const QString& stateCd,
                    const QString& districtCd) {
     loadLevel(Level::City, list, codes,
-              "exec cl_cr_SelectCity " + lit(gstrCountryCd) + ", " + lit(postalCd) + ", " + LanguageIdLiteral() +
-                  ", " + lit(stateCd) + ", " + lit(districtCd),
+              "exec cl_cr_SelectCity " + SqlText(gstrCountryCd) + ", " + SqlText(postalCd) + ", " +
+                  LanguageIdLiteral() + ", " + SqlText(stateCd) + ", " + SqlText(districtCd),
               gbCityListLoaded);
 }
 
 void LoadDistrictCombo(QComboBox* list, QStringList& codes, const QString& cityCd, const QString& postalCd,
                        const QString& stateCd) {
     loadLevel(Level::District, list, codes,
-              "exec cl_cr_SelectDistrict " + lit(gstrCountryCd) + ", " + lit(cityCd) + ", " + LanguageIdLiteral() +
-                  ", " + lit(postalCd) + ", " + lit(stateCd),
+              "exec cl_cr_SelectDistrict " + SqlText(gstrCountryCd) + ", " + SqlText(cityCd) + ", " +
+                  LanguageIdLiteral() + ", " + SqlText(postalCd) + ", " + SqlText(stateCd),
               gbDistrictListLoaded);
 }
 
 void LoadZipCombo(QComboBox* list, QStringList& codes, const QString& cityCd, const QString& stateCd) {
     loadLevel(Level::Zip, list, codes,
-              "exec cl_cr_SelectZip " + lit(gstrRefGroupCd) + ", " + lit(cityCd) + ", " + lit(stateCd),
+              "exec cl_cr_SelectZip " + SqlText(gstrRefGroupCd) + ", " + SqlText(cityCd) + ", " + SqlText(stateCd),
               gbZipListLoaded);
 }
 
@@ -155,7 +153,7 @@ void FillCityZipCodes(QString& city, QComboBox* postalList) {
         forms::MsgBox(GetMessageText(2526), forms::vbCritical, gstrAppTitle);
         return;
     }
-    const QString text = "exec cl_cr_get_city_zipcodes " + lit(city) + ", ' ', " + lit(gstrRefGroupCd);
+    const QString text = "exec cl_cr_get_city_zipcodes " + SqlText(city) + ", ' ', " + SqlText(gstrRefGroupCd);
     if (SQL_Select(giDBConn, text) == dbclient::SUCCEED && SqlNextRow(giDBConn) == dbclient::REG_ROW) {
         postalList->clear();
         postalList->addItem(TrimBlanks(SqlData(giDBConn, 1)));
@@ -167,13 +165,13 @@ void FillCityZipCodes(QString& city, QComboBox* postalList) {
 }
 
 bool ValidateCity(QComboBox* cityList) {
-    return checkAgainst("exec cl_cr_validate_city " + lit(cityList->currentText()) + ", " + lit(gstrRefGroupCd),
+    return checkAgainst("exec cl_cr_validate_city " + SqlText(cityList->currentText()) + ", " + SqlText(gstrRefGroupCd),
                         cityList, 2528);
 }
 
 bool ValidateCityZipCode(QString& city, QComboBox* postalList) {
-    return checkAgainst("exec cl_cr_get_city_zipcodes " + lit(city) + ", " + lit(postalList->currentText()) + ", " +
-                            lit(gstrRefGroupCd),
+    return checkAgainst("exec cl_cr_get_city_zipcodes " + SqlText(city) + ", " + SqlText(postalList->currentText()) +
+                            ", " + SqlText(gstrRefGroupCd),
                         postalList, 2527);
 }
 

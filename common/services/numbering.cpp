@@ -75,8 +75,6 @@ qint32 QueryRegistryValue(const QString& keyPath, const QString& valueName, QVar
 
 namespace {
 
-QString number(qint32 v) { return SQL_FormatValue(QString::number(v), 2); }
-
 // Enquiries, out-of-sequence views and cancellations read the issued policy's rules.
 bool readsPermanentRules() {
     return gstrAppMode.left(1).toUpper() == u"Q" || gstrAppMode.startsWith(u'O') || gstrAppMode.startsWith(u"XS");
@@ -91,8 +89,8 @@ void LoadRenewalRules() {
     gstrRnwProductCd.clear();
     for (QString* r : rules) r->clear();
 
-    const QString policyKey = SqlText(gstrPolicyIssOffCd) + " , " + SqlText(gstrPolicyNo) + "," + number(glCertNo) +
-                              ", " + SqlText(gstrRenewalCertNo) + "," + number(glEndorNo);
+    const QString policyKey = SqlText(gstrPolicyIssOffCd) + " , " + SqlText(gstrPolicyNo) + "," + SqlNumber(glCertNo) +
+                              ", " + SqlText(gstrRenewalCertNo) + "," + SqlNumber(glEndorNo);
     const QString command = readsPermanentRules()
                                 ? "Execute cl_cr_tprnwrulw_enq_prs" + policyKey
                                 : "exec cl_cr_tprnwrulw_prs " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) +

@@ -49,7 +49,6 @@ constexpr qint32 kMsgCityFirst = 2526;
 constexpr qint16 kCountryWidth = 44;
 const QString kAutoindiRoutine = QStringLiteral("frmAutoLoc:cmdOk_Click");
 
-QString lit(const QString& v) { return SQL_FormatValue(v, 1); }
 QString autoindiNum(qint64 v) { return QString::number(v); }
 // A text at its fixed width, blanks kept, apostrophes doubled.
 QString fixed(const QString& v) { return QuotedText(v); }
@@ -108,12 +107,12 @@ QString locationRecord(const frmAddressLocationDetail& s) {
 
 // The insured's mailing address into the address fields; the Auto Name and the country stay.
 void showMailingAddress(frmAddressLocationDetail& s) {
-    const QString command = autoindiEnquiry() ? "exec cl_cr_taddrs_addmail_enq_prs " + enquiryKey()
-                                      : "exec cl_cr_taddrs_mail_prs " + QStringList{lit(gstrRefNo), lit(gstrWipIterNo),
-                                                                                    lit(gstrRefGroupCd),
-                                                                                    lit(gstrPolicyIssOffCd),
-                                                                                    lit(QStringLiteral("L"))}
-                                                                            .join(u',');
+    const QString command = autoindiEnquiry()
+                                ? "exec cl_cr_taddrs_addmail_enq_prs " + enquiryKey()
+                                : "exec cl_cr_taddrs_mail_prs " +
+                                      QStringList{SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlText(gstrRefGroupCd),
+                                                  SqlText(gstrPolicyIssOffCd), SqlText(QStringLiteral("L"))}
+                                          .join(u',');
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows)) return;
     for (const QStringList& row : rows) {

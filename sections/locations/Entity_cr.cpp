@@ -30,7 +30,6 @@ constexpr qint16 kEntityWidth = 100;
 constexpr int kEntityCompared = 45;
 constexpr qint32 kMsgNoEntity = 1;
 
-QString entityLit(const QString& v) { return SQL_FormatValue(v, 1); }
 QString entityNum(qint64 v) { return QString::number(v); }
 
 // Enquiry of the issued policy, or an issued copy shown for an approval or a cancellation.
@@ -74,9 +73,10 @@ bool frmEntity_Form_Load_Core(frmEntity& s) {
         s.m_worksheetLocNo = gGridRow.LocNo;
         s.m_newLocation = gGridRow.LocNo == 0;
         QVector<QStringList> rows;
-        if (ReadCommandRows("execute cl_cr_entity_tpollocw_prs " +
-                                QStringList{entityLit(gstrRefNo), entityLit(gstrWipIterNo), entityNum(s.m_worksheetLocNo)}.join(u','),
-                            &rows) &&
+        if (ReadCommandRows(
+                "execute cl_cr_entity_tpollocw_prs " +
+                    QStringList{SqlText(gstrRefNo), SqlText(gstrWipIterNo), entityNum(s.m_worksheetLocNo)}.join(u','),
+                &rows) &&
             !rows.isEmpty()) {
             chooseEntity(s, rows[0].value(0));
             s.txtDescription->setText(RTrimBlanks(rows[0].value(1)));
@@ -94,7 +94,8 @@ bool frmEntity_Form_Load_Core(frmEntity& s) {
 }
 
 bool frmEntity_FrmEntity_LoadEnqDetails_Core(frmEntity& s) {
-    QStringList args{entityLit(gstrPolicyIssOffCd), entityLit(gstrPolicyNo), entityNum(glCertNo), entityLit(gstrRenewalCertNo), entityNum(glEndorNo)};
+    QStringList args{SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), entityNum(glCertNo),
+                     SqlText(gstrRenewalCertNo), entityNum(glEndorNo)};
     // The row in hand names its location: its own entity, not the policy's first.
     if (gGridRow.LocNo > 0) args << entityNum(gGridRow.LocNo);
     QVector<QStringList> rows;
@@ -138,9 +139,10 @@ bool frmEntity_cmdOK_Click_Core(frmEntity& s) {
     // The entity is stored first: a refused store leaves the worksheet as it was and the screen
     // open with what the user chose.
     if (!SendCommandAccepted("execute cl_cr_entity_tpollocw_pri " +
-                             QStringList{entityLit(gstrRefNo), entityLit(gstrWipIterNo), entityNum(location), entityLit(entity),
-                                         entityLit(s.txtDescription->text()), entityLit(gstrSrcSysID), entityLit(gstrEnsureUserID),
-                                         entityLit(gstrRefGroupCd), entityLit(gstrPolicyIssOffCd)}
+                             QStringList{SqlText(gstrRefNo), SqlText(gstrWipIterNo), entityNum(location),
+                                         SqlText(entity), SqlText(s.txtDescription->text()), SqlText(gstrSrcSysID),
+                                         SqlText(gstrEnsureUserID), SqlText(gstrRefGroupCd),
+                                         SqlText(gstrPolicyIssOffCd)}
                                  .join(u',')))
         return false;
 

@@ -33,7 +33,6 @@ using namespace LocationPVN_cr;
 
 namespace {
 
-QString locationPVNLit(const QString& value) { return SQL_FormatValue(value, 1); }
 QString locationPVNNum(qint64 value) { return QString::number(value); }
 
 bool locationPVNEnquiry() { return gstrAppMode.left(1).toUpper() == u"Q"; }
@@ -215,47 +214,47 @@ QStringList locationRecord(const frmLocationPVN& s, bool local, const LocationAd
     const QString addr1 = RTrimBlanks(s.txtAddr1->text());
     const QString country = forms::ListText(s.cmbCountry);
     const QString empty = QStringLiteral("''");
-    QStringList v{locationPVNLit(gstrRefNo),
-                  locationPVNLit(gstrWipIterNo),
-                  locationPVNLit(gstrPolicyNo),
+    QStringList v{SqlText(gstrRefNo),
+                  SqlText(gstrWipIterNo),
+                  SqlText(gstrPolicyNo),
                   locationPVNNum(glCertNo),
-                  locationPVNLit(gstrRenewalCertNo),
+                  SqlText(gstrRenewalCertNo),
                   locationPVNNum(glEndorNo),
                   locationPVNNum(0),
-                  locationPVNLit(addr1),
-                  locationPVNLit(addr1),
-                  locationPVNLit(RTrimBlanks(s.txtAddr2->text())),
-                  locationPVNLit(RTrimBlanks(s.txtAddr3->text())),
-                  locationPVNLit(a.city),
-                  locationPVNLit(a.province),
-                  locationPVNLit(country.left(30)),
-                  locationPVNLit(a.postal),
-                  locationPVNLit(RTrimBlanks(s.txtFloor->text())),
-                  locationPVNLit(RTrimBlanks(s.txtRoomAptSt->text())),
-                  locationPVNLit(industryCd),
-                  locationPVNLit(gstrEnsureUserID),
-                  locationPVNLit(gstrRefGroupCd),
-                  locationPVNLit(gstrPolicyIssOffCd),
+                  SqlText(addr1),
+                  SqlText(addr1),
+                  SqlText(RTrimBlanks(s.txtAddr2->text())),
+                  SqlText(RTrimBlanks(s.txtAddr3->text())),
+                  SqlText(a.city),
+                  SqlText(a.province),
+                  SqlText(country.left(30)),
+                  SqlText(a.postal),
+                  SqlText(RTrimBlanks(s.txtFloor->text())),
+                  SqlText(RTrimBlanks(s.txtRoomAptSt->text())),
+                  SqlText(industryCd),
+                  SqlText(gstrEnsureUserID),
+                  SqlText(gstrRefGroupCd),
+                  SqlText(gstrPolicyIssOffCd),
                   empty,
-                  locationPVNLit(a.district),
-                  locationPVNLit(country.mid(31, 3)),
-                  locationPVNLit(a.provinceCd),
-                  locationPVNLit(a.districtCd),
-                  locationPVNLit(a.cityCd),
-                  locationPVNLit(local ? forms::ListText(s.cmbDistrict) : a.districtText),
+                  SqlText(a.district),
+                  SqlText(country.mid(31, 3)),
+                  SqlText(a.provinceCd),
+                  SqlText(a.districtCd),
+                  SqlText(a.cityCd),
+                  SqlText(local ? forms::ListText(s.cmbDistrict) : a.districtText),
                   empty,
-                  locationPVNLit(gstrSrcSysID),
+                  SqlText(gstrSrcSysID),
                   empty,
-                  locationPVNLit(s.chkEngReport->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")),
+                  SqlText(s.chkEngReport->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")),
                   empty,
                   empty,
                   empty,
-                  locationPVNLit(s.txtCresta->text())};
+                  SqlText(s.txtCresta->text())};
     for (int i = 37; i <= 41; ++i) v << empty;
     for (int i = 42; i <= 47; ++i) v << locationPVNNum(0);
-    v << empty << locationPVNNum(0) << locationPVNNum(0) << locationPVNLit(s.cmbLocalOccupancy->currentText().right(4)) << locationPVNLit(gstrAppMode)
-      << locationPVNLit(s.chkKeyLoc->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"))
-      << locationPVNLit(TrimBlanks(s.cmbSIC->currentText()).right(2));
+    v << empty << locationPVNNum(0) << locationPVNNum(0) << SqlText(s.cmbLocalOccupancy->currentText().right(4))
+      << SqlText(gstrAppMode) << SqlText(s.chkKeyLoc->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"))
+      << SqlText(TrimBlanks(s.cmbSIC->currentText()).right(2));
     return v;
 }
 
@@ -279,7 +278,8 @@ void showSideScreen(frmLocationPVN& s, const QString& formName) {
 // After a change the key location's section rows no longer count as changed.
 void unmarkKeyLocationSections() {
     QVector<QStringList> rows;
-    if (!ReadCommandRows("exec CL_CHN_GET_UPDATED_KEYLOCATION " + locationPVNLit(gstrRefNo) + u',' + locationPVNLit(gstrWipIterNo), &rows))
+    if (!ReadCommandRows("exec CL_CHN_GET_UPDATED_KEYLOCATION " + SqlText(gstrRefNo) + u',' + SqlText(gstrWipIterNo),
+                         &rows))
         return;
     QList<qint64> keys;
     for (const QStringList& row : rows) keys << ValInt32(TrimBlanks(row.value(0)));
@@ -334,10 +334,12 @@ bool frmLocationPVN_AddModLocationRec_Before(frmLocationPVN& s, qint16& m_nAddMo
         }
         if (s.chkEngReport->isChecked() && !stored.isEmpty() &&
             !SendCommandAccepted("execute cl_chn_tpsurveyw_locnger_pri " +
-                                 QStringList{locationPVNLit(gstrRefNo), locationPVNLit(gstrWipIterNo), locationPVNLit(gstrPolicyIssOffCd),
-                                             locationPVNLit(gstrPolicyNo), locationPVNNum(glCertNo), locationPVNLit(gstrRenewalCertNo), locationPVNNum(glEndorNo),
+                                 QStringList{SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlText(gstrPolicyIssOffCd),
+                                             SqlText(gstrPolicyNo), locationPVNNum(glCertNo),
+                                             SqlText(gstrRenewalCertNo), locationPVNNum(glEndorNo),
                                              locationPVNNum(ValInt32(stored)), SqlDateLiteralFromControl(s.txtDate),
-                                             locationPVNLit(s.txtLastSurvey->text()), locationPVNLit(gstrSrcSysID), locationPVNLit(gstrEnsureUserID)}
+                                             SqlText(s.txtLastSurvey->text()), SqlText(gstrSrcSysID),
+                                             SqlText(gstrEnsureUserID)}
                                      .join(u',')))
             return false;
         // The details go with the location just stored, never with an older one.
@@ -413,13 +415,15 @@ bool frmLocationPVN_DisplayLocList_After(frmLocationPVN&, bool&, bool&, QString&
 
 bool frmLocationPVN_DisplayMailAddress_Before(frmLocationPVN& s) {
     const QString text =
-        locationPVNEnquiry() ? "exec cl_cr_taddrs_addmail_enq_prs " +
-                        QStringList{locationPVNLit(gstrPolicyIssOffCd), locationPVNLit(gstrPolicyNo), locationPVNNum(glCertNo), locationPVNLit(gstrRenewalCertNo),
-                                    locationPVNNum(glEndorNo), locationPVNLit(gstrRefNo)}
-                            .join(u',')
-                  : "exec cl_cr_taddrs_mail_prs " + QStringList{locationPVNLit(gstrRefNo), locationPVNLit(gstrWipIterNo), locationPVNLit(gstrRefGroupCd),
-                                                                locationPVNLit(gstrPolicyIssOffCd), locationPVNLit(QStringLiteral("L"))}
-                                                        .join(u',');
+        locationPVNEnquiry()
+            ? "exec cl_cr_taddrs_addmail_enq_prs " +
+                  QStringList{SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo),     locationPVNNum(glCertNo),
+                              SqlText(gstrRenewalCertNo),  locationPVNNum(glEndorNo), SqlText(gstrRefNo)}
+                      .join(u',')
+            : "exec cl_cr_taddrs_mail_prs " + QStringList{SqlText(gstrRefNo), SqlText(gstrWipIterNo),
+                                                          SqlText(gstrRefGroupCd), SqlText(gstrPolicyIssOffCd),
+                                                          SqlText(QStringLiteral("L"))}
+                                                  .join(u',');
     QVector<QStringList> rows;
     if (!ReadCommandRows(text, &rows)) return false;
     for (const QStringList& row : rows) {

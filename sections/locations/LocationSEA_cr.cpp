@@ -51,7 +51,6 @@ constexpr int kListNumber = 8;
 
 const QString kCasualty = QStringLiteral("FRMCASULOCN");
 
-QString locationSEALit(const QString& v) { return SQL_FormatValue(v, 1); }
 QString locationSEANum(qint64 v) { return QString::number(v); }
 
 QString letter() { return gstrAppMode.left(1).toUpper(); }
@@ -157,9 +156,10 @@ qint32 declared(const frmLocationSEA& s) { return ValInt32(TrimBlanks(s.txtNoOfL
 // The policy key of the reads: the work copy's, or the issued policy's in enquiry.
 QStringList readKey() {
     if (locationSEAEnquiry())
-        return {locationSEALit(gstrPolicyIssOffCd), locationSEALit(gstrPolicyNo), locationSEANum(glCertNo), locationSEALit(gstrRenewalCertNo), locationSEANum(glEndorNo)};
-    return {locationSEALit(gstrRefNo),  locationSEALit(gstrWipIterNo),      locationSEALit(gstrPolicyNo),
-            locationSEANum(glCertNo), locationSEANum(glEndorNo), locationSEALit(gstrRenewalCertNo)};
+        return {SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), locationSEANum(glCertNo),
+                SqlText(gstrRenewalCertNo), locationSEANum(glEndorNo)};
+    return {SqlText(gstrRefNo),       SqlText(gstrWipIterNo),    SqlText(gstrPolicyNo),
+            locationSEANum(glCertNo), locationSEANum(glEndorNo), SqlText(gstrRenewalCertNo)};
 }
 QString readCommand(const QString& locNo) {
     QStringList args = readKey();
@@ -187,38 +187,38 @@ QStringList locationSEALocationRecord(const frmLocationSEA& s) {
     const QString street = s.txtAddrNo->text(), addr1 = s.txtAddr1->text();
     const QString province = ItemDescription(text(s.cmbProvince)), country = ItemDescription(text(s.cmbCountry));
     const qint32 block = blockShown(s) ? ValInt32(TrimBlanks(text(s.cmbBlkNo))) : 0;
-    return {locationSEALit(gstrRefNo),
-            locationSEALit(gstrWipIterNo),
-            locationSEALit(gstrPolicyNo),
+    return {SqlText(gstrRefNo),
+            SqlText(gstrWipIterNo),
+            SqlText(gstrPolicyNo),
             locationSEANum(glCertNo),
-            locationSEALit(gstrRenewalCertNo),
+            SqlText(gstrRenewalCertNo),
             locationSEANum(glEndorNo),
             locationSEANum(block),
-            locationSEALit(street),
-            locationSEALit(addr1),
-            locationSEALit(s.txtAddr2->text()),
-            locationSEALit(s.txtAddr3->text()),
-            locationSEALit(ItemDescription(text(s.cmbCityVillage))),
-            locationSEALit(province),
-            locationSEALit(country),
-            locationSEALit(text(s.cmbPostCd).left(99)),
-            locationSEALit(s.txtFloor->text()),
-            locationSEALit(s.txtRoomAptSt->text()),
-            locationSEALit(ItemCode(text(s.cmbSICDetails))),
-            locationSEALit(gstrEnsureUserID),
-            locationSEALit(gstrRefGroupCd),
-            locationSEALit(gstrPolicyIssOffCd),
-            locationSEALit(street),
-            locationSEALit(addr1),
-            locationSEALit(ItemCode(text(s.cmbCountry))),
-            locationSEALit(ItemCode(text(s.cmbProvince))),
-            locationSEALit(ItemCode(text(s.cmbDistrict))),
-            locationSEALit(ItemCode(text(s.cmbCityVillage))),
-            locationSEALit(province),
-            locationSEALit(country),
-            locationSEALit(gstrSrcSysID),
-            locationSEALit(ItemDescription(text(s.cmbDistrict))),
-            locationSEALit(s.chkKeyLoc->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"))};
+            SqlText(street),
+            SqlText(addr1),
+            SqlText(s.txtAddr2->text()),
+            SqlText(s.txtAddr3->text()),
+            SqlText(ItemDescription(text(s.cmbCityVillage))),
+            SqlText(province),
+            SqlText(country),
+            SqlText(text(s.cmbPostCd).left(99)),
+            SqlText(s.txtFloor->text()),
+            SqlText(s.txtRoomAptSt->text()),
+            SqlText(ItemCode(text(s.cmbSICDetails))),
+            SqlText(gstrEnsureUserID),
+            SqlText(gstrRefGroupCd),
+            SqlText(gstrPolicyIssOffCd),
+            SqlText(street),
+            SqlText(addr1),
+            SqlText(ItemCode(text(s.cmbCountry))),
+            SqlText(ItemCode(text(s.cmbProvince))),
+            SqlText(ItemCode(text(s.cmbDistrict))),
+            SqlText(ItemCode(text(s.cmbCityVillage))),
+            SqlText(province),
+            SqlText(country),
+            SqlText(gstrSrcSysID),
+            SqlText(ItemDescription(text(s.cmbDistrict))),
+            SqlText(s.chkKeyLoc->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"))};
 }
 
 // What the validation list must say before a save; empty when the entries can be stored.
@@ -279,7 +279,8 @@ void chooseClientSic(frmLocationSEA& s) { locationSEAChooseByCode(s.cmbSIC, gCli
 // Whether a location of the policy in work is marked its key location.
 bool keyLocationStored() {
     QVector<QStringList> rows;
-    if (!ReadCommandRows("exec CL_CHN_KEY_LOC_ENQ " + locationSEALit(gstrRefNo) + u',' + locationSEALit(gstrWipIterNo), &rows)) return false;
+    if (!ReadCommandRows("exec CL_CHN_KEY_LOC_ENQ " + SqlText(gstrRefNo) + u',' + SqlText(gstrWipIterNo), &rows))
+        return false;
     return !rows.isEmpty() && TrimBlanks(rows[0].value(0)) == u"Y";
 }
 
@@ -612,10 +613,14 @@ bool DeleteLocation(frmLocationSEA& s) {
     if (forms::MsgBox(GetMessageText(kLocationSEAMsgConfirmDelete), forms::vbOKCancel | forms::vbQuestion, gstrAppTitle) ==
         forms::vbCancel)
         return false;
-    const QString command = "exec cl_cr_tlocatew_prd " +
-                            QStringList{locationSEALit(gstrRefNo), locationSEALit(gstrWipIterNo), locationSEALit(gstrPolicyNo), locationSEANum(glCertNo),
-                                        locationSEALit(gstrRenewalCertNo), locationSEANum(glEndorNo), locationSEANum(ValInt32(number))}
-                                .join(u',');
+    const QString command = "exec cl_cr_tlocatew_prd " + QStringList{SqlText(gstrRefNo),
+                                                                     SqlText(gstrWipIterNo),
+                                                                     SqlText(gstrPolicyNo),
+                                                                     locationSEANum(glCertNo),
+                                                                     SqlText(gstrRenewalCertNo),
+                                                                     locationSEANum(glEndorNo),
+                                                                     locationSEANum(ValInt32(number))}
+                                                             .join(u',');
     if (!DeleteLocationWithRows(command, ValInt32(number))) return false;
     LoadLocationList(s);
     ClearAddressFields(s);
@@ -666,19 +671,20 @@ void LoadSubSicList(frmLocationSEA& s) {
                       forms::vbOKOnly);
         return;
     }
-    refill(s.cmbSICDetails, [&] { fillFrom(s.cmbSICDetails, "exec cl_cr_select_subsiccode " + locationSEALit(sic), false); });
+    refill(s.cmbSICDetails, [&] { fillFrom(s.cmbSICDetails, "exec cl_cr_select_subsiccode " + SqlText(sic), false); });
 }
 
 void LoadBlockNumbers(frmLocationSEA& s) {
-    refill(s.cmbBlkNo, [&] { fillFrom(s.cmbBlkNo, "exec cl_cr_select_blockno " + locationSEALit(gstrRefGroupCd), true); });
+    refill(s.cmbBlkNo, [&] { fillFrom(s.cmbBlkNo, "exec cl_cr_select_blockno " + SqlText(gstrRefGroupCd), true); });
 }
 
 void ShowBlockAddress(frmLocationSEA& s, qint32 block) {
     if (block <= 0) block = ValInt32(TrimBlanks(text(s.cmbBlkNo)));
     forms::HourglassPointer hourglass;
     QVector<QStringList> rows;
-    if (!ReadCommandRows("exec cl_cr_tblkaddr_prs " + locationSEALit(gstrRefGroupCd) + u',' + locationSEANum(block) + QStringLiteral(".00"),
-                         &rows))
+    if (!ReadCommandRows(
+            "exec cl_cr_tblkaddr_prs " + SqlText(gstrRefGroupCd) + u',' + locationSEANum(block) + QStringLiteral(".00"),
+            &rows))
         return;
     if (!rows.isEmpty() && blockReplacesTypedAddress(s, rows.last()) &&
         forms::MsgBox(GetMessageText(kMsgReplaceTypedAddress), forms::vbYesNo | forms::vbQuestion, gstrAppTitle) !=
@@ -702,13 +708,15 @@ void ShowBlockAddress(frmLocationSEA& s, qint32 block) {
 
 void ShowMailingAddress(frmLocationSEA& s) {
     const QString command =
-        locationSEAEnquiry() ? "exec cl_cr_taddrs_addmail_enq_prs " +
-                        QStringList{locationSEALit(gstrPolicyIssOffCd), locationSEALit(gstrPolicyNo), locationSEANum(glCertNo), locationSEALit(gstrRenewalCertNo),
-                                    locationSEANum(glEndorNo)}
-                            .join(u',')
-                  : "exec cl_cr_taddrs_mail_prs " + QStringList{locationSEALit(gstrRefNo), locationSEALit(gstrWipIterNo), locationSEALit(gstrRefGroupCd),
-                                                                locationSEALit(gstrPolicyIssOffCd), locationSEALit(QStringLiteral("L"))}
-                                                        .join(u',');
+        locationSEAEnquiry()
+            ? "exec cl_cr_taddrs_addmail_enq_prs " + QStringList{SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo),
+                                                                 locationSEANum(glCertNo), SqlText(gstrRenewalCertNo),
+                                                                 locationSEANum(glEndorNo)}
+                                                         .join(u',')
+            : "exec cl_cr_taddrs_mail_prs " + QStringList{SqlText(gstrRefNo), SqlText(gstrWipIterNo),
+                                                          SqlText(gstrRefGroupCd), SqlText(gstrPolicyIssOffCd),
+                                                          SqlText(QStringLiteral("L"))}
+                                                  .join(u',');
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows)) return;
     for (const QStringList& row : rows) {
@@ -758,8 +766,8 @@ void LoadCityList(frmLocationSEA& s) {
     refill(s.cmbCityVillage, [&] {
         fillFrom(s.cmbCityVillage,
                  "exec cl_cr_select_city " +
-                     QStringList{locationSEALit(ItemCode(text(s.cmbCountry))), locationSEALit(ItemCode(text(s.cmbProvince))),
-                                 locationSEALit(ItemCode(text(s.cmbDistrict))), locationSEANum(GetListLanguageId())}
+                     QStringList{SqlText(ItemCode(text(s.cmbCountry))), SqlText(ItemCode(text(s.cmbProvince))),
+                                 SqlText(ItemCode(text(s.cmbDistrict))), locationSEANum(GetListLanguageId())}
                          .join(u','),
                  false);
     });
@@ -769,8 +777,9 @@ void LoadPostCodeList(frmLocationSEA& s) {
     forms::HourglassPointer hourglass;
     refill(s.cmbPostCd, [&] {
         fillFrom(s.cmbPostCd,
-                 "exec cl_cr_select_zipcode " + QStringList{locationSEALit(gstrRefGroupCd), locationSEALit(PostLookupCode(text(s.cmbProvince))),
-                                                            locationSEALit(PostLookupCode(text(s.cmbDistrict)))}
+                 "exec cl_cr_select_zipcode " + QStringList{SqlText(gstrRefGroupCd),
+                                                            SqlText(PostLookupCode(text(s.cmbProvince))),
+                                                            SqlText(PostLookupCode(text(s.cmbDistrict)))}
                                                     .join(u','),
                  true);
     });

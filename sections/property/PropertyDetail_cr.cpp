@@ -86,14 +86,11 @@ bool propertyDetailViewOnly() {
 QString commandText(const QString& procedure, const QStringList& literals) {
     return QStringLiteral("Execute ") + procedure + u' ' + literals.join(QStringLiteral(", "));
 }
-QString textLit(const QString& value) { return SQL_FormatValue(value, 1); }
-QString numLit(const QString& value) { return SQL_FormatValue(value, 2); }
-QString numLit(qint64 value) { return SQL_FormatValue(QString::number(value), 2); }
 
 // The issued policy's key: office, policy, certificate, renewal, endorsement.
 QStringList issuedPolicyKey() {
-    return {textLit(gstrPolicyIssOffCd), textLit(gstrPolicyNo), numLit(glCertNo), textLit(gstrRenewalCertNo),
-            numLit(glEndorNo)};
+    return {SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), SqlNumber(glCertNo), SqlText(gstrRenewalCertNo),
+            SqlNumber(glEndorNo)};
 }
 
 void setFlag(QAbstractButton* box, const QString& flag) { forms::setValue(box, flag.trimmed() == u"Y" ? 1 : 0); }
@@ -201,10 +198,11 @@ void showLegacyRow(frmPropertyDetailPVN& s, const QStringList& row) {
 // failed.
 bool showDefaults(frmPropertyDetailPVN& s, QString& blockNo) {
     QString command =
-        propertyDetailEnquiry() ? commandText(QStringLiteral("cl_cr_tlocate_enq_prs"), issuedPolicyKey() << numLit(gstrCurLocNo))
-                  : commandText(QStringLiteral("cl_cr_tlocatew_prs"),
-                                {textLit(s.mstrRefNo), textLit(gstrWipIterNo), textLit(gstrPolicyNo), numLit(glCertNo),
-                                 numLit(glEndorNo), textLit(gstrRenewalCertNo), numLit(gstrCurLocNo)});
+        propertyDetailEnquiry()
+            ? commandText(QStringLiteral("cl_cr_tlocate_enq_prs"), issuedPolicyKey() << SqlNumber(gstrCurLocNo))
+            : commandText(QStringLiteral("cl_cr_tlocatew_prs"),
+                          {SqlText(s.mstrRefNo), SqlText(gstrWipIterNo), SqlText(gstrPolicyNo), SqlNumber(glCertNo),
+                           SqlNumber(glEndorNo), SqlText(gstrRenewalCertNo), SqlNumber(gstrCurLocNo)});
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows)) return false;
     for (const QStringList& row : rows) {
@@ -215,7 +213,7 @@ bool showDefaults(frmPropertyDetailPVN& s, QString& blockNo) {
     // Every text of the block read is an escaped literal: a block number is the location's own text.
     command =
         commandText(QStringLiteral("cl_cr_tblockno_prs"),
-                    {textLit(blockNo), textLit(QString()), textLit(QStringLiteral("F")), textLit(gstrRefGroupCd)});
+                    {SqlText(blockNo), SqlText(QString()), SqlText(QStringLiteral("F")), SqlText(gstrRefGroupCd)});
     if (!ReadCommandRows(command, &rows)) return false;
     for (const QStringList& row : rows) {
         setFlag(s.chkIntConn, propertyDetailColumn(row, 16));
@@ -392,9 +390,9 @@ bool frmPropertyDetailPVN_PopulateLists_Core(frmPropertyDetailPVN& s) {
     // values, never trusted as command text.
     const QString command =
         propertyDetailEnquiry()
-            ? commandText(QStringLiteral("CL_CHN_SELECT_TSICCODES_ENQ"), issuedPolicyKey() << numLit(gstrCurLocNo))
+            ? commandText(QStringLiteral("CL_CHN_SELECT_TSICCODES_ENQ"), issuedPolicyKey() << SqlNumber(gstrCurLocNo))
             : commandText(QStringLiteral("CL_CHN_SELECT_TSICCODES"),
-                          {textLit(gstrRefNo.left(10)), textLit(gstrWipIterNo.left(2)), textLit(gstrCurLocNo)});
+                          {SqlText(gstrRefNo.left(10)), SqlText(gstrWipIterNo.left(2)), SqlText(gstrCurLocNo)});
     forms::ClearList(s.cmbSICDetails);
     forms::ClearList(s.cmbICC);
     QVector<QStringList> rows;
@@ -419,7 +417,7 @@ bool frmPropertyDetailPVN_new_SQL_list_read_Core(frmPropertyDetailPVN&, const QS
     // The list name and code are escaped literals, so neither can change the command.
     const QString command =
         commandText(QStringLiteral("cl_cr_select_treftab"),
-                    {textLit(listName), textLit(gstrRefGroupCd), textLit(code), QString::number(listLangId)});
+                    {SqlText(listName), SqlText(gstrRefGroupCd), SqlText(code), QString::number(listLangId)});
     QVector<QStringList> rows;
     if (!ReadCommandRows(command, &rows)) return true;
     for (const QStringList& row : rows)
@@ -431,12 +429,13 @@ bool frmPropertyDetailPVN_DispPropDetails_Core(frmPropertyDetailPVN& s, QString&
                                                bool& recordExists, qint16& listLangId) {
     try {
         listLangId = GetListLanguageId();
-        const QStringList section{numLit(gstrCurLocNo), numLit(gGridRow.SectNo), numLit(gGridRow.RiskNo),
-                                  numLit(listLangId)};
+        const QStringList section{SqlNumber(gstrCurLocNo), SqlNumber(gGridRow.SectNo), SqlNumber(gGridRow.RiskNo),
+                                  SqlNumber(listLangId)};
         const QString command =
-            propertyDetailEnquiry() ? commandText(QStringLiteral("CL_CHN_ENQ_PROPERTY_PRS"), issuedPolicyKey() + section)
-                      : commandText(QStringLiteral("CL_CHN_PROPERTY_PRS"),
-                                    QStringList{textLit(refNo), textLit(gstrWipIterNo)} + section);
+            propertyDetailEnquiry()
+                ? commandText(QStringLiteral("CL_CHN_ENQ_PROPERTY_PRS"), issuedPolicyKey() + section)
+                : commandText(QStringLiteral("CL_CHN_PROPERTY_PRS"),
+                              QStringList{SqlText(refNo), SqlText(gstrWipIterNo)} + section);
         QVector<QStringList> rows;
         if (!ReadCommandRows(command, &rows)) return true;
         recordExists = !rows.isEmpty();
@@ -617,50 +616,50 @@ bool takeValues(const frmPropertyDetailPVN& s, SaveValues* v) {
 // The section's line-of-business record: 87 values, the screen's among the fixed fillers.
 QString legacyCommand(const frmPropertyDetailPVN& s, const SaveValues& v, bool exists, qint32 sectNo) {
     const QString empty = QStringLiteral("''"), zero = QStringLiteral("0");
-    QStringList l{textLit(s.mstrRefNo),
-                  textLit(gstrWipIterNo),
-                  textLit(gstrPolicyIssOffCd),
-                  textLit(gstrPolicyNo),
-                  numLit(glCertNo),
-                  textLit(gstrRenewalCertNo),
-                  numLit(glEndorNo),
-                  numLit(sectNo),
-                  numLit(gGridRow.RiskNo),
-                  numLit(gstrCurLocNo),
-                  textLit(v.construction),
-                  textLit(v.localRisk),
-                  textLit(QString()),
-                  textLit(propertyDetailFlag(s.chkIntConn)),
-                  textLit(QString()),
-                  textLit(v.sic),
-                  textLit(v.hazard),
-                  textLit(s.txtDescription->text()),
-                  textLit(propertyDetailFlag(s.chkAbonement)),
-                  textLit(propertyDetailFlag(s.chkElectricity)),
-                  textLit(v.hro),
+    QStringList l{SqlText(s.mstrRefNo),
+                  SqlText(gstrWipIterNo),
+                  SqlText(gstrPolicyIssOffCd),
+                  SqlText(gstrPolicyNo),
+                  SqlNumber(glCertNo),
+                  SqlText(gstrRenewalCertNo),
+                  SqlNumber(glEndorNo),
+                  SqlNumber(sectNo),
+                  SqlNumber(gGridRow.RiskNo),
+                  SqlNumber(gstrCurLocNo),
+                  SqlText(v.construction),
+                  SqlText(v.localRisk),
+                  SqlText(QString()),
+                  SqlText(propertyDetailFlag(s.chkIntConn)),
+                  SqlText(QString()),
+                  SqlText(v.sic),
+                  SqlText(v.hazard),
+                  SqlText(s.txtDescription->text()),
+                  SqlText(propertyDetailFlag(s.chkAbonement)),
+                  SqlText(propertyDetailFlag(s.chkElectricity)),
+                  SqlText(v.hro),
                   amountLit(s.txtHRORate, QStringLiteral("0.0")),
                   amountLit(s.txtPML, QStringLiteral("0.00")),
                   amountLit(s.txtMAS, QStringLiteral("0.00")),
-                  textLit(propertyDetailFlag(s.chkKeyLoc)),
-                  textLit(s.mstrSectCd),
-                  textLit(gstrEnsureUserID),
-                  textLit(QString()),
-                  textLit(v.quality),
-                  textLit(gstrSrcSysID),
-                  textLit(gstrAppMode)};
+                  SqlText(propertyDetailFlag(s.chkKeyLoc)),
+                  SqlText(s.mstrSectCd),
+                  SqlText(gstrEnsureUserID),
+                  SqlText(QString()),
+                  SqlText(v.quality),
+                  SqlText(gstrSrcSysID),
+                  SqlText(gstrAppMode)};
     l << empty << empty << empty << empty << zero << zero << zero << zero << zero << empty << empty;
-    l << textLit(v.icc);
+    l << SqlText(v.icc);
     l << empty << empty << zero << zero << zero << zero;
-    l << textLit(propertyDetailFlag(s.chkMTI)) << textLit(propertyDetailFlag(s.chkReplacementCost));
+    l << SqlText(propertyDetailFlag(s.chkMTI)) << SqlText(propertyDetailFlag(s.chkReplacementCost));
     l << empty << zero << empty << empty << empty;
-    l << textLit(v.occupancy);
+    l << SqlText(v.occupancy);
     for (int i = 0; i < 9; ++i) l << empty;
     for (int i = 0; i < 8; ++i) l << zero;
-    l << textLit(QStringLiteral("N"));
+    l << SqlText(QStringLiteral("N"));
     l << zero << empty << empty << zero;
-    l << textLit(v.sicDetail) << amountLit(s.txtMFL, QStringLiteral("0.00")) << textLit(v.construction)
-      << numLit(v.stories) << numLit(v.yearBuilt) << textLit(propertyDetailFlag(s.chkSprinkler))
-      << amountLit(s.txtSprinklerPct, QStringLiteral("0.0")) << textLit(v.fireBrigade);
+    l << SqlText(v.sicDetail) << amountLit(s.txtMFL, QStringLiteral("0.00")) << SqlText(v.construction)
+      << SqlNumber(v.stories) << SqlNumber(v.yearBuilt) << SqlText(propertyDetailFlag(s.chkSprinkler))
+      << amountLit(s.txtSprinklerPct, QStringLiteral("0.0")) << SqlText(v.fireBrigade);
     return (exists ? QStringLiteral("EXECUTE CL_CHN_PROPERTY_PRU ") : QStringLiteral("EXECUTE CL_CHN_PROPERTY_PRI ")) +
            l.join(QStringLiteral(", "));
 }
@@ -752,8 +751,8 @@ bool writeStores(frmPropertyDetailPVN& s, const SaveValues& v, qint32 sectNo, bo
     if (!unit.begun()) return false;
     QVector<QStringList> rows;
     if (!RunSaveStep(commandText(QStringLiteral("cl_chl_property_prs"),
-                                 {textLit(s.mstrRefNo), textLit(gstrWipIterNo), numLit(gstrCurLocNo), numLit(sectNo),
-                                  numLit(gGridRow.RiskNo), numLit(listLangId)}),
+                                 {SqlText(s.mstrRefNo), SqlText(gstrWipIterNo), SqlNumber(gstrCurLocNo),
+                                  SqlNumber(sectNo), SqlNumber(gGridRow.RiskNo), SqlNumber(listLangId)}),
                      &rows))
         return false;
     recordExists = !rows.isEmpty();

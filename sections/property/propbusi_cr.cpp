@@ -108,9 +108,6 @@ void show(forms::AmountEdit* box, const QString& stored) {
     else box->setText(text);
 }
 
-QString textLit(const QString& value) { return SQL_FormatValue(value, 1); }
-QString numLit(const QString& value) { return SQL_FormatValue(value, 2); }
-
 // The ten converted boxes, in the converter's order.
 std::vector<QLineEdit*> convertedBoxes(frmPropBusiDetail& s) {
     std::vector<QLineEdit*> out;
@@ -159,21 +156,21 @@ bool frmPropBusiDetail_Form_Load_Core(frmPropBusiDetail& s) {
 
 bool frmPropBusiDetail_loadDefault_Core(frmPropBusiDetail& s) {
     try {
-        const QString command =
-            gstrAppMode.left(1).toUpper() == u"Q"
-                ? QStringLiteral("EXECUTE cl_cr_enq_tpprpty_prs ") +
-                      QStringList{textLit(gstrPolicyIssOffCd),
-                                  textLit(gstrPolicyNo),
-                                  numLit(QString::number(glCertNo)),
-                                  textLit(gstrRenewalCertNo),
-                                  numLit(QString::number(glEndorNo)),
-                                  numLit(QString::number(gGridRow.SectNo)),
-                                  numLit(QString::number(gGridRow.RiskNo))}
-                          .join(QStringLiteral(", "))
-                : QStringLiteral("EXECUTE cl_cr_tpprptyw_prs ") +
-                      QStringList{textLit(gstrRefNo), textLit(gstrWipIterNo), numLit(QString::number(gGridRow.SectNo)),
-                                  numLit(QString::number(gGridRow.RiskNo))}
-                          .join(QStringLiteral(", "));
+        const QString command = gstrAppMode.left(1).toUpper() == u"Q"
+                                    ? QStringLiteral("EXECUTE cl_cr_enq_tpprpty_prs ") +
+                                          QStringList{SqlText(gstrPolicyIssOffCd),
+                                                      SqlText(gstrPolicyNo),
+                                                      SqlNumber(QString::number(glCertNo)),
+                                                      SqlText(gstrRenewalCertNo),
+                                                      SqlNumber(QString::number(glEndorNo)),
+                                                      SqlNumber(QString::number(gGridRow.SectNo)),
+                                                      SqlNumber(QString::number(gGridRow.RiskNo))}
+                                              .join(QStringLiteral(", "))
+                                    : QStringLiteral("EXECUTE cl_cr_tpprptyw_prs ") +
+                                          QStringList{SqlText(gstrRefNo), SqlText(gstrWipIterNo),
+                                                      SqlNumber(QString::number(gGridRow.SectNo)),
+                                                      SqlNumber(QString::number(gGridRow.RiskNo))}
+                                              .join(QStringLiteral(", "));
         QVector<QStringList> rows;
         if (!ReadCommandRows(command, &rows)) {
             forms::setMousePointer(forms::vbDefault);
@@ -257,11 +254,11 @@ bool frmPropBusiDetail_Insert_Core(frmPropBusiDetail& s, bool& saved) {
     try {
         InvalidateRatingResults();
         forms::setMousePointer(forms::vbHourglass);
-        const auto box = [](const QLineEdit* b) { return numLit(b->text()); };
-        const QStringList values{textLit(gstrRefNo),
-                                 textLit(gstrWipIterNo),
-                                 numLit(QString::number(gGridRow.SectNo)),
-                                 numLit(QString::number(gGridRow.RiskNo)),
+        const auto box = [](const QLineEdit* b) { return SqlNumber(b->text()); };
+        const QStringList values{SqlText(gstrRefNo),
+                                 SqlText(gstrWipIterNo),
+                                 SqlNumber(QString::number(gGridRow.SectNo)),
+                                 SqlNumber(QString::number(gGridRow.RiskNo)),
                                  box(s.txtPropDamageMAS),
                                  box(s.txtPropDamagePML),
                                  box(s.txtBusInterruptMAS),
@@ -270,14 +267,14 @@ bool frmPropBusiDetail_Insert_Core(frmPropBusiDetail& s, bool& saved) {
                                  box(s.txtBusInterruptTSI),
                                  box(s.txtPropDamageStoploss),
                                  box(s.txtBusInterruptStopLoss),
-                                 textLit(gstrSrcSysID),
-                                 textLit(gstrEnsureUserID),
-                                 textLit(gstrAppMode),
-                                 textLit(gstrPolicyIssOffCd),
+                                 SqlText(gstrSrcSysID),
+                                 SqlText(gstrEnsureUserID),
+                                 SqlText(gstrAppMode),
+                                 SqlText(gstrPolicyIssOffCd),
                                  box(s.txtPropDamageMFL),
                                  box(s.txtBusInterruptMFL),
-                                 numLit(gstrCurLocNo),
-                                 textLit(s.GetKeyLossEstimateCode())};
+                                 SqlNumber(gstrCurLocNo),
+                                 SqlText(s.GetKeyLossEstimateCode())};
         QVector<QStringList> rows;
         // A refused or failed save has been reported; the screen stays with what was typed.
         if (!ReadAcceptedCommandRows(

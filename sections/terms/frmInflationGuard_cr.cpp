@@ -48,7 +48,6 @@ const QString kLevels = QStringLiteral("PLSRC");
 
 forms::Grid* gridOf(const frmInflationGuard& s) { return s.grdComm; }
 QString cell(const frmInflationGuard& s, int row, int col) { return gridOf(s)->TextMatrix(row, col); }
-QString whole(const QString& v) { return SQL_FormatValue(v, 2); }
 
 std::optional<Currency> numberOf(const QString& t) {
     QString n = NormalizeNumberText(t.trimmed());
@@ -229,11 +228,11 @@ bool frmInflationGuard_ConstructCommObjects_Core(frmInflationGuard& s) {
         const QString date = SqlDateLiteral(gvProdEffDt);
         const QString command = gstrAppMode.left(1).toUpper() == u"Q"
                                     ? "exec cl_cr_tpolinfg_enq_prs " + SqlText(gstrPolicyIssOffCd) + ", " +
-                                          SqlText(gstrPolicyNo) + ", " + whole(QString::number(glCertNo)) + ", " +
-                                          SqlText(gstrRenewalCertNo) + ", " + whole(QString::number(glEndorNo)) + ", " +
-                                          SqlText(gstrRefGroupCd) + ", " + SqlText(gstrProductCd) + "," + date
-                                    : "cl_cr_tpolinfgw_prs " + SqlText(gstrRefGroupCd) + "," + SqlText(gstrRefNo) + "," +
-                                          SqlText(gstrWipIterNo) + "," + SqlText(gstrProductCd) + "," + date;
+                                          SqlText(gstrPolicyNo) + ", " + SqlNumber(QString::number(glCertNo)) + ", " +
+                                          SqlText(gstrRenewalCertNo) + ", " + SqlNumber(QString::number(glEndorNo)) +
+                                          ", " + SqlText(gstrRefGroupCd) + ", " + SqlText(gstrProductCd) + "," + date
+                                    : "cl_cr_tpolinfgw_prs " + SqlText(gstrRefGroupCd) + "," + SqlText(gstrRefNo) +
+                                          "," + SqlText(gstrWipIterNo) + "," + SqlText(gstrProductCd) + "," + date;
         QVector<QStringList> rows;
         if (ReadCommandRows(command, &rows)) {
             int at = 1;
@@ -326,13 +325,14 @@ bool frmInflationGuard_cmdOK_Click_Core(frmInflationGuard& s) {
             g->setTextMatrix(row, kColKey, key);
         }
         commands << "exec cl_cr_tpolinfgw_pri " + SqlText(gstrRefNo) + ", " + SqlText(gstrWipIterNo) + ", " +
-                        SqlText(gstrPolicyIssOffCd) + ", " + SqlText(gstrPolicyNo) + ", " + whole(QString::number(glCertNo)) +
-                        ", " + SqlText(gstrRenewalCertNo) + ", " + whole(QString::number(glEndorNo)) + ", " +
-                        QString::number(seq.toInt()) + ", '" + level + "', " + whole(keyPart(key, 31, 10)) + ", " +
-                        whole(keyPart(key, 71, 5)) + ", " + whole(keyPart(key, 76, 5)) + ", " +
-                        whole(keyPart(key, 81, 5)) + ", " + percentArg(cell(s, row, kColLiability)) + ", " +
-                        percentArg(cell(s, row, kColRate)) + ", " + percentArg(cell(s, row, kColPremium)) + ", " +
-                        SqlText(gstrAppMode) + ", " + SqlText(gstrSrcSysID) + ", " + SqlText(gstrEnsureUserID);
+                        SqlText(gstrPolicyIssOffCd) + ", " + SqlText(gstrPolicyNo) + ", " +
+                        SqlNumber(QString::number(glCertNo)) + ", " + SqlText(gstrRenewalCertNo) + ", " +
+                        SqlNumber(QString::number(glEndorNo)) + ", " + QString::number(seq.toInt()) + ", '" + level +
+                        "', " + SqlNumber(keyPart(key, 31, 10)) + ", " + SqlNumber(keyPart(key, 71, 5)) + ", " +
+                        SqlNumber(keyPart(key, 76, 5)) + ", " + SqlNumber(keyPart(key, 81, 5)) + ", " +
+                        percentArg(cell(s, row, kColLiability)) + ", " + percentArg(cell(s, row, kColRate)) + ", " +
+                        percentArg(cell(s, row, kColPremium)) + ", " + SqlText(gstrAppMode) + ", " +
+                        SqlText(gstrSrcSysID) + ", " + SqlText(gstrEnsureUserID);
     }
     if (!commands.isEmpty()) {
         forms::HourglassPointer hourglass;
