@@ -40,16 +40,15 @@ constexpr qint32 kMsgNoCity = 162;
 constexpr qint32 kMsgNoDistrict = 33;
 constexpr qint32 kMsgNoPostalCode = 163;
 
-QString lit(const QString& v) { return SQL_FormatValue(v, 1); }
 QString num(const QString& v) { return SQL_FormatValue(v, 2); }
 QString num(qint64 v) { return QString::number(v); }
 
 // The key of the policy in hand and the location, as the list and detail reads take it: the WIP
 // in work, the issued policy's office in enquiry.
 QStringList locationKey(const frmAdditionalInterestDetail& s) {
-    QStringList key = InterestsEnquiry() ? QStringList{lit(gstrPolicyIssOffCd)}
-                                         : QStringList{lit(gstrRefNo), lit(gstrWipIterNo)};
-    key << lit(gstrPolicyNo) << num(glCertNo) << lit(gstrRenewalCertNo) << num(glEndorNo) << num(s.m_strLocNo);
+    QStringList key = InterestsEnquiry() ? QStringList{SqlText(gstrPolicyIssOffCd)}
+                                         : QStringList{SqlText(gstrRefNo), SqlText(gstrWipIterNo)};
+    key << SqlText(gstrPolicyNo) << num(glCertNo) << SqlText(gstrRenewalCertNo) << num(glEndorNo) << num(s.m_strLocNo);
     return key;
 }
 
@@ -99,17 +98,43 @@ QStringList entryProblems(const frmAdditionalInterestDetail& s, const InterestAd
 
 QString saveCommand(const frmAdditionalInterestDetail& s, const InterestAddress& a, const QString& typeCd,
                     const QString& seqNo, const QString& beneficiary) {
-    const QStringList values{
-        lit(gstrRefNo),        lit(gstrWipIterNo),       lit(gstrPolicyNo),       num(glCertNo),
-        lit(gstrRenewalCertNo), num(glEndorNo),          num(s.m_strLocNo),       QStringLiteral("0"),
-        QStringLiteral("0"),   lit(typeCd),              num(seqNo),              lit(s.m_strIntName),
-        lit(s.m_strAddr1),     lit(s.m_strAddr2),        lit(a.zip),              lit(s.m_strPhone),
-        lit(s.m_strFax),       lit(s.m_strAcctNo),       lit(gstrEnsureUserID),   lit(s.m_strAction),
-        lit(gstrRefGroupCd),   lit(gstrSrcSysID),        lit(gstrPolicyIssOffCd), lit(TrimBlanks(gstrNewChangeInd)),
-        lit(beneficiary),      lit(gstrAppMode),         lit(TrimBlanks(s.txtAddr3->text())), lit(a.city),
-        lit(a.province),       lit(a.district),          lit(a.country),          QStringLiteral("0"),
-        QStringLiteral("0"),   lit(a.cityCd),            lit(a.provinceCd),       lit(TrimBlanks(s.txtIntrstMortgage->text())),
-        lit(a.districtCd)};
+    const QStringList values{SqlText(gstrRefNo),
+                             SqlText(gstrWipIterNo),
+                             SqlText(gstrPolicyNo),
+                             num(glCertNo),
+                             SqlText(gstrRenewalCertNo),
+                             num(glEndorNo),
+                             num(s.m_strLocNo),
+                             QStringLiteral("0"),
+                             QStringLiteral("0"),
+                             SqlText(typeCd),
+                             num(seqNo),
+                             SqlText(s.m_strIntName),
+                             SqlText(s.m_strAddr1),
+                             SqlText(s.m_strAddr2),
+                             SqlText(a.zip),
+                             SqlText(s.m_strPhone),
+                             SqlText(s.m_strFax),
+                             SqlText(s.m_strAcctNo),
+                             SqlText(gstrEnsureUserID),
+                             SqlText(s.m_strAction),
+                             SqlText(gstrRefGroupCd),
+                             SqlText(gstrSrcSysID),
+                             SqlText(gstrPolicyIssOffCd),
+                             SqlText(TrimBlanks(gstrNewChangeInd)),
+                             SqlText(beneficiary),
+                             SqlText(gstrAppMode),
+                             SqlText(TrimBlanks(s.txtAddr3->text())),
+                             SqlText(a.city),
+                             SqlText(a.province),
+                             SqlText(a.district),
+                             SqlText(a.country),
+                             QStringLiteral("0"),
+                             QStringLiteral("0"),
+                             SqlText(a.cityCd),
+                             SqlText(a.provinceCd),
+                             SqlText(TrimBlanks(s.txtIntrstMortgage->text())),
+                             SqlText(a.districtCd)};
     return "exec cl_chn_taddintw_priud " + values.join(QStringLiteral(", "));
 }
 
@@ -244,10 +269,10 @@ bool frmAdditionalInterestDetail_lstInterest_Click_Before(frmAdditionalInterestD
         s.optAddModDel[2]->setEnabled(true);
         forms::setValue(s.optAddModDel[1], 1);
         text = "exec cl_chn_taddintw_prs " + locationKey(s).join(QStringLiteral(", ")) + ", 0, 0, " +
-               lit(s.m_strIntTypeCd) + ", " + num(s.m_strIntSeqNo) + ", " + lit(gstrRefGroupCd);
+               SqlText(s.m_strIntTypeCd) + ", " + num(s.m_strIntSeqNo) + ", " + SqlText(gstrRefGroupCd);
     } else {
         text = "exec cl_chn_enq_taddint_prs " + locationKey(s).join(QStringLiteral(", ")) + ", " +
-               lit(s.m_strIntTypeCd) + ", " + lit(s.m_strIntSeqNo) + ", '', " + lit(gstrRefGroupCd);
+               SqlText(s.m_strIntTypeCd) + ", " + SqlText(s.m_strIntSeqNo) + ", '', " + SqlText(gstrRefGroupCd);
     }
     QVector<QStringList> rows;
     if (!ReadCommandRows(text, &rows) || rows.isEmpty()) return false;

@@ -53,7 +53,6 @@ constexpr qint32 kMsgConfirmDelete = 180;
 constexpr qint32 kMsgChooseLocationToDelete = 20820;
 const QString kNotClassifiedSic = QStringLiteral("9998");
 
-QString locationPVNLit(const QString& value) { return SQL_FormatValue(value, 1); }
 QString locationPVNNum(const QString& value) { return SQL_FormatValue(value, 2); }
 QString locationPVNNum(qint64 value) { return QString::number(value); }
 
@@ -61,8 +60,13 @@ QString modeLetter() { return gstrAppMode.left(1).toUpper(); }
 bool enquiryOrCancellation() { return gstrAppMode == u"XS" || gstrAppMode == u"QS"; }
 
 QString locationLadDeleteCommand(const QString& wipNo, const QString& wipIterNo, qint32 locNo) {
-    return "exec lad_TPollocw_LAD_prd " + QStringList{locationPVNLit(wipNo), locationPVNLit(wipIterNo), locationPVNLit(gstrPolicyIssOffCd), locationPVNNum(locNo),
-                                                      locationPVNNum(1), locationPVNLit(kCrestaSubZoneElement), locationPVNLit(QStringLiteral("1"))}
+    return "exec lad_TPollocw_LAD_prd " + QStringList{SqlText(wipNo),
+                                                      SqlText(wipIterNo),
+                                                      SqlText(gstrPolicyIssOffCd),
+                                                      locationPVNNum(locNo),
+                                                      locationPVNNum(1),
+                                                      SqlText(kCrestaSubZoneElement),
+                                                      SqlText(QStringLiteral("1"))}
                                               .join(u',');
 }
 
@@ -94,7 +98,7 @@ QString countryCodeOf(const QComboBox* list) { return TrimBlanks(forms::ListText
 
 bool industryClassMandatory() {
     QVector<QStringList> rows;
-    ReadCommandRows("exec CL_CHN_CHECK_ICC_MANDATORY " + locationPVNLit(gstrMajorlineCd.left(2)), &rows);
+    ReadCommandRows("exec CL_CHN_CHECK_ICC_MANDATORY " + SqlText(gstrMajorlineCd.left(2)), &rows);
     return !rows.isEmpty() && TrimBlanks(rows.last().value(0)).toUpper() == u"Y";
 }
 
@@ -106,8 +110,9 @@ qint64 locationInHand(const frmLocationPVN& s) {
 // The occupancy the package product's location was stored with; blank for none.
 QString storedOccupancy(const frmLocationPVN& s) {
     QVector<QStringList> rows;
-    ReadCommandRows("exec CL_CHN_LOC_OCC_PRS " + locationPVNLit(TrimBlanks(gstrRefNo)) + ", " + locationPVNLit(TrimBlanks(gstrWipIterNo)) +
-                        ", " + locationPVNLit(TrimBlanks(gstrPolicyIssOffCd)) + ", " + locationPVNNum(locationInHand(s)),
+    ReadCommandRows("exec CL_CHN_LOC_OCC_PRS " + SqlText(TrimBlanks(gstrRefNo)) + ", " +
+                        SqlText(TrimBlanks(gstrWipIterNo)) + ", " + SqlText(TrimBlanks(gstrPolicyIssOffCd)) + ", " +
+                        locationPVNNum(locationInHand(s)),
                     &rows);
     return rows.isEmpty() ? QString() : TrimBlanks(rows.last().value(0));
 }
@@ -462,15 +467,17 @@ bool ReadLocationLAD(frmLocationPVN& s) {
         QString text;
         if (!enquiryOrCancellation())
             text = "exec lad_TPollocw_LAD_prs " +
-                   QStringList{locationPVNLit(gstrRefNo), locationPVNLit(gstrWipIterNo),         locationPVNLit(gstrPolicyIssOffCd), locationPVNNum(loc),
-                               locationPVNNum(1),         locationPVNLit(kCrestaSubZoneElement), locationPVNLit(QStringLiteral("1"))}
+                   QStringList{SqlText(gstrRefNo),          SqlText(gstrWipIterNo), SqlText(gstrPolicyIssOffCd),
+                               locationPVNNum(loc),         locationPVNNum(1),      SqlText(kCrestaSubZoneElement),
+                               SqlText(QStringLiteral("1"))}
                        .join(u',');
         else
-            text = "exec lad_TPolloc_LAD_prs " +
-                   QStringList{locationPVNLit(gstrPolicyIssOffCd), locationPVNLit(gstrPolicyNo), locationPVNNum(glCertNo), locationPVNLit(gstrRenewalCertNo),
-                               locationPVNNum(glEndorNo),          locationPVNNum(loc),          locationPVNNum(1),        locationPVNLit(kCrestaSubZoneElement),
-                               locationPVNLit(QStringLiteral("1"))}
-                       .join(u',');
+            text =
+                "exec lad_TPolloc_LAD_prs " +
+                QStringList{SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo),          locationPVNNum(glCertNo),
+                            SqlText(gstrRenewalCertNo),  locationPVNNum(glEndorNo),      locationPVNNum(loc),
+                            locationPVNNum(1),           SqlText(kCrestaSubZoneElement), SqlText(QStringLiteral("1"))}
+                    .join(u',');
         QVector<QStringList> rows;
         ReadCommandRows(text, &rows);
         for (const QStringList& row : rows) gstrCrestaSubZoneCd = TrimBlanks(row.value(11));
@@ -488,20 +495,20 @@ bool SaveLocationLAD(const QString& locNo) {
             if (auto* box = ginfo->findChild<QLineEdit*>(QStringLiteral("txtEndorsement"));
                 box && !TrimBlanks(box->text()).isEmpty())
                 endorsement = TrimBlanks(box->text());
-        const QString text = "exec lad_TPollocw_LAD_pru " + QStringList{locationPVNLit(gstrRefNo),
-                                                                        locationPVNLit(gstrWipIterNo),
-                                                                        locationPVNLit(gstrPolicyIssOffCd),
-                                                                        locationPVNLit(gstrPolicyNo),
+        const QString text = "exec lad_TPollocw_LAD_pru " + QStringList{SqlText(gstrRefNo),
+                                                                        SqlText(gstrWipIterNo),
+                                                                        SqlText(gstrPolicyIssOffCd),
+                                                                        SqlText(gstrPolicyNo),
                                                                         locationPVNNum(glCertNo),
-                                                                        locationPVNLit(gstrRenewalCertNo),
+                                                                        SqlText(gstrRenewalCertNo),
                                                                         locationPVNNum(endorsement),
                                                                         locationPVNNum(locNo),
                                                                         locationPVNNum(1),
-                                                                        locationPVNLit(kCrestaSubZoneElement),
-                                                                        locationPVNLit(QStringLiteral("1")),
-                                                                        locationPVNLit(gstrCrestaSubZoneCd),
-                                                                        locationPVNLit(QStringLiteral("CL")),
-                                                                        locationPVNLit(gstrEnsureUserID)}
+                                                                        SqlText(kCrestaSubZoneElement),
+                                                                        SqlText(QStringLiteral("1")),
+                                                                        SqlText(gstrCrestaSubZoneCd),
+                                                                        SqlText(QStringLiteral("CL")),
+                                                                        SqlText(gstrEnsureUserID)}
                                                                 .join(u',');
         return SendCommandAccepted(text);
     } catch (const std::exception&) {
@@ -520,8 +527,9 @@ bool SaveSelectedLocationLAD(frmLocationPVN& s) {
 
 bool DeleteEngrSurvey() {
     return SendCommandAccepted("exec CL_CHN_ENGR_SURVEY_DEL " +
-                               QStringList{locationPVNLit(gstrRefNo), locationPVNLit(gstrWipIterNo), locationPVNNum(ValInt32(TrimBlanks(gstrCurLocNo.right(4)))),
-                                           locationPVNLit(gstrAppMode)}
+                               QStringList{SqlText(gstrRefNo), SqlText(gstrWipIterNo),
+                                           locationPVNNum(ValInt32(TrimBlanks(gstrCurLocNo.right(4)))),
+                                           SqlText(gstrAppMode)}
                                    .join(u','));
 }
 
@@ -549,9 +557,9 @@ bool DeleteLocationLAD(const QString& wipNo, const QString& wipIterNo, qint32 lo
 
 bool DeleteRowStdEndorsements(const GridRow& row) {
     try {
-        const QString text = "EXECUTE cl_cr_tpolstenw_prd " + locationPVNLit(gstrRefNo) + "," + locationPVNLit(gstrWipIterNo) +
-                             ",'',0,'',0," + locationPVNNum(row.RiskNo) + "," + locationPVNNum(row.LocNo) + "," + locationPVNNum(row.SectNo) + "," +
-                             locationPVNNum(row.CovNo);
+        const QString text = "EXECUTE cl_cr_tpolstenw_prd " + SqlText(gstrRefNo) + "," + SqlText(gstrWipIterNo) +
+                             ",'',0,'',0," + locationPVNNum(row.RiskNo) + "," + locationPVNNum(row.LocNo) + "," +
+                             locationPVNNum(row.SectNo) + "," + locationPVNNum(row.CovNo);
         return SendCommandAccepted(text);
     } catch (const RuntimeError& e) {
         forms::MsgBox(QString::number(e.number()) + u'\n' + e.description(), forms::vbCritical);
@@ -761,11 +769,15 @@ bool frmLocationPVN_DeleteLocationRec_Core(frmLocationPVN& s, QString& m_strLocN
         forms::vbCancel)
         return true;
     gstrCurLocNo = number;
-    const QString text = "exec cl_cr_tlocatew_prd " +
-                         QStringList{locationPVNLit(gstrRefNo), locationPVNLit(gstrWipIterNo), locationPVNLit(gstrPolicyNo), locationPVNNum(glCertNo),
-                                     locationPVNLit(gstrRenewalCertNo), locationPVNNum(glEndorNo), locationPVNNum(ValInt32(number)),
-                                     locationPVNLit(s.txtLastSurvey->text())}
-                             .join(u',');
+    const QString text = "exec cl_cr_tlocatew_prd " + QStringList{SqlText(gstrRefNo),
+                                                                  SqlText(gstrWipIterNo),
+                                                                  SqlText(gstrPolicyNo),
+                                                                  locationPVNNum(glCertNo),
+                                                                  SqlText(gstrRenewalCertNo),
+                                                                  locationPVNNum(glEndorNo),
+                                                                  locationPVNNum(ValInt32(number)),
+                                                                  SqlText(s.txtLastSurvey->text())}
+                                                          .join(u',');
     {
         // The location, its surveys, details and row endorsements go together or not at all. Refused:
         // the server's message has been shown; the worksheet, the list and the screen stay as they were.

@@ -20,7 +20,6 @@ namespace koru {
 
 namespace {
 
-QString lit(const QString& value) { return SQL_FormatValue(value, 1); }
 QString num(const QString& value) { return SQL_FormatValue(value, 2); }
 QString num(qint64 value) { return QString::number(value); }
 
@@ -39,11 +38,13 @@ QString LocationReadCommand(const QString& locNo) {
     // Enquiry reads the issued locations, whose key puts the renewal certificate before the
     // endorsement.
     if (gstrAppMode.left(1).toUpper() == u"Q") {
-        args = {lit(gstrPolicyIssOffCd), lit(gstrPolicyNo), num(glCertNo), lit(gstrRenewalCertNo), num(glEndorNo)};
+        args = {SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), num(glCertNo), SqlText(gstrRenewalCertNo),
+                num(glEndorNo)};
         if (!locNo.isNull()) args << num(locNo);
         return "exec CL_CHN_TLOCATE_ENQ_PRS " + args.join(u',');
     }
-    args = {lit(gstrRefNo), lit(gstrWipIterNo), lit(gstrPolicyNo), num(glCertNo), num(glEndorNo), lit(gstrRenewalCertNo)};
+    args = {SqlText(gstrRefNo), SqlText(gstrWipIterNo), SqlText(gstrPolicyNo),
+            num(glCertNo),      num(glEndorNo),         SqlText(gstrRenewalCertNo)};
     if (!locNo.isNull()) args << num(locNo);
     return "exec CL_CHN_TLOCATEW_PRS " + args.join(u',');
 }
@@ -77,8 +78,8 @@ QStringList WorkLocationKey(bool endorsementFirst) {
 }
 
 QStringList IssuedLocationKey() {
-    return {lit(gstrPolicyIssOffCd), lit(gstrPolicyNo), num(QString::number(glCertNo)), lit(gstrRenewalCertNo),
-            num(QString::number(glEndorNo))};
+    return {SqlText(gstrPolicyIssOffCd), SqlText(gstrPolicyNo), num(QString::number(glCertNo)),
+            SqlText(gstrRenewalCertNo), num(QString::number(glEndorNo))};
 }
 
 bool LocationsViewOnly() {
