@@ -66,6 +66,11 @@ struct Place {
         return f;
     }
 
+    bool faultsArmed() {
+        std::lock_guard lock(mu);
+        return deadlocks > 0 || failures > 0 || !atCalls.empty();
+    }
+
     bool take(int Place::*counter) {
         std::lock_guard lock(mu);
         if (this->*counter <= 0) return false;
@@ -274,6 +279,9 @@ ResultSet toResultSet(StoreResult&& r, const QString& rowidTable = QString()) {
 
 // Thrown inside a batch to stop it; the messages are already in the outcome.
 struct Abort {};
+// Thrown from a deferred call (Store::startDeferred) that did not end cleanly: the batch is undone
+// and runs again a call at a time.
+struct DeferredFailed {};
 
 class SessionImpl final : public Session {
 public:
@@ -559,6 +567,12 @@ private:
     }
 
     void runStatement(const batch::Statement& st, BatchOutcome& out);
+    // A batch of calls inside the caller's transaction, on a store that pays a round trip a call
+    // for its writes: its calls run deferred, and should any of it fail it is undone and runs again
+    // as any other batch. True when it ran so (out holds its outcome).
+    bool deferrable(const batch::Parsed& parsed);
+    bool runDeferred(const batch::Parsed& parsed, BatchOutcome& out);
+    bool deferring_ = false;
     void runProcedure(const batch::Statement& st, BatchOutcome& out);
     void runPlain(const batch::Statement& st, BatchOutcome& out);
     void runTransaction(const batch::Statement& st, BatchOutcome& out);
@@ -732,7 +746,9 @@ BatchOutcome SessionImpl::execute(const QString& commandText) {
     // "set batchabort on" holds for the rest of its batch only.
     stopAtFailedCall_ = false;
     try {
+        const bool ran = deferrable(parsed) && runDeferred(parsed, out);
         for (const batch::Statement& st : parsed.statements) {
+            if (ran) break;
             const Timed timed(*this);
             const size_t mark = out.items.size();
             try {
@@ -761,6 +777,49 @@ BatchOutcome SessionImpl::execute(const QString& commandText) {
     // one read the profile again if it moved.
     if (securityMoved()) forgetCaller();
     return out;
+}
+
+bool SessionImpl::deferrable(const batch::Parsed& parsed) {
+    if (parsed.statements.size() < 2 || timeout_ > 0 || !currentStore_ || !currentStore_->defersCalls()) return false;
+    if (!inCallersTransaction(*currentStore_) || place_->faultsArmed()) return false;
+    int calls = 0;
+    for (const batch::Statement& st : parsed.statements) {
+        if (st.kind != batch::StmtKind::Exec && st.kind != batch::StmtKind::Set) return false;
+        calls += st.kind == batch::StmtKind::Exec;
+    }
+    return calls >= 2;
+}
+
+bool SessionImpl::runDeferred(const batch::Parsed& parsed, BatchOutcome& out) {
+    Store& s = *currentStore_;
+    // What the calls may change of the session, put back should they run again.
+    const QSet<QString> facts = transactionFacts_;
+    const QSet<QByteArray> grants = grantedPointers_;
+    const std::map<QString, QString> pinned = pinnedRefGroup_;
+    const DateOrder order = order_;
+    try {
+        s.startDeferred();
+        deferring_ = true;
+        for (const batch::Statement& st : parsed.statements) runStatement(st, out);
+        deferring_ = false;
+        s.finishDeferred();
+        return true;
+    } catch (...) {
+        deferring_ = false;
+    }
+    out = BatchOutcome{};
+    transactionFacts_ = facts;
+    grantedPointers_ = grants;
+    pinnedRefGroup_ = pinned;
+    order_ = order;
+    stopAtFailedCall_ = false;
+    if (s.undoDeferred()) return false;
+    // The caller's transaction is gone with the level: the batch ends as any whose store lost it.
+    rollbackEverything();
+    out.ok = false;
+    out.items.push_back(
+        storeFailure(StoreError(StoreError::Kind::Failed, "the transaction could not be kept"), QString(), current_));
+    return true;
 }
 
 // A text with a NUL would be cut at it by PostgreSQL and kept whole past its width by SQLite;
@@ -879,7 +938,7 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
     };
     const int before = s.depth();
     try {
-        if (!readsOnly) s.begin();
+        if (!readsOnly) s.beginCall();
         try {
             const CallWhile guard(s, readsOnly);
             // What the arguments may hold is decided before anything of the call runs; a refused
@@ -895,6 +954,7 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
             // A write the call sent without waiting is answered before the call's outcome stands.
             s.settle();
         } catch (...) {
+            if (deferring_) throw DeferredFailed{};
             // A write sent before whatever ended the call failed first: its failure is the call's.
             std::exception_ptr first = std::current_exception();
             try {
@@ -905,6 +965,7 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
             while (s.depth() > before) s.rollback();
             std::rethrow_exception(first);
         }
+        if (deferring_ && (ctx.failed() || s.depth() != before + (readsOnly ? 0 : 1))) throw DeferredFailed{};
         if (s.depth() != before + (readsOnly ? 0 : 1)) {
             // The procedure left its own transactions unbalanced: undo what it did.
             while (s.depth() > before) s.rollback();

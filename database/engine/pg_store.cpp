@@ -283,6 +283,20 @@ public:
     // rather than with every batch.
     bool probePrepared = false;
 
+    // Calls deferred (Store::startDeferred): the depth the batch's level stands on, the levels
+    // pending before it (sent with it or not at all), the calls' levels not sent, and whether
+    // something failed that undoing the batch must mend.
+    struct Deferred {
+        int base = 0;
+        QList<QByteArray> pendingBefore;
+        std::vector<int> unsent;
+        bool spoiled = false;
+    };
+    std::optional<Deferred> deferred;
+    void spoilDeferred() {
+        if (deferred) deferred->spoiled = true;
+    }
+
     bool lost = false;  // a statement failed because the server went away
     bool alive() const { return !lost && PQstatus(conn) == CONNECTION_OK; }
     // libpq may hand back the server's last words ("terminating connection ...") or its own
@@ -339,6 +353,7 @@ public:
         return b;
     }
     [[noreturn]] void failWith(PGresult* r) {
+        spoilDeferred();
         StoreError e = pgStoreClassify(conn, r);
         noteLoss(r);
         if (!alive()) depth = 0;
@@ -567,6 +582,7 @@ public:
                 if (it != prepared.end() && it->second == q.name) prepared.erase(it);
             }
         }
+        spoilDeferred();
         throw e;
     }
 
@@ -639,6 +655,8 @@ public:
 
     // The schema, lock time-out and deadline of the next statement.
     void prepare(const QString& forSchema, int lockMs, const std::optional<Deadline>& deadline) {
+        if (deferred && deferred->spoiled)
+            throw StoreError(StoreError::Kind::Failed, "the batch's deferred calls are to be run again");
         QByteArray set;
         if (forSchema != schema && !forSchema.isEmpty()) {
             char* id = PQescapeIdentifier(conn, forSchema.toUtf8().constData(), size_t(forSchema.toUtf8().size()));
@@ -656,6 +674,11 @@ public:
         }
         if (stmtMs != statementTimeoutMs) set += "SET statement_timeout = " + QByteArray::number(stmtMs) + ";";
         if (set.isEmpty()) return;
+        // A setting changed inside the batch's level would go back with it, unseen here.
+        if (deferred) {
+            deferred->spoiled = true;
+            throw StoreError(StoreError::Kind::Failed, "a deferred call changes a setting of the connection");
+        }
         if (!queued.empty()) flushQueued();  // the writes sent run as they were sent: schema, time-outs
         Result r(PQexec(conn, set.constData()));
         if (PQresultStatus(r.r) != PGRES_COMMAND_OK) {
@@ -721,7 +744,12 @@ public:
         c_->prepare(schema_, lockWaitMs(), deadline_);
         // Inside a transaction a failing statement is undone alone, as SQLite does, instead of
         // spoiling the whole transaction; unless the caller undoes its level by itself then.
-        const bool guarded = c_->depth > 0 && !failureUndoneByCaller_;
+        const bool guarded = c_->depth > 0 && !failureUndoneByCaller_ && !c_->deferred;
+        // The batch's level would not undo what a change of the tables does to what is kept here.
+        if (isDdl && c_->deferred) {
+            c_->spoilDeferred();
+            throw StoreError(StoreError::Kind::Failed, "a deferred call changes the tables");
+        }
         std::unique_ptr<Result> r;
         try {
             r = c_->runPrepared(text, params, guarded);
@@ -813,6 +841,7 @@ public:
     }
     // Only what was sent: levels still pending wait for a statement, as ever.
     void settle() override {
+        if (c_->deferred) return;
         if (!c_->queued.empty()) c_->flushQueued();
         throwIfSecurityMoved(false);
     }
@@ -826,8 +855,70 @@ public:
                                        : "SAVEPOINT koru_" + QByteArray::number(c_->depth));
         ++c_->depth;
     }
+    bool defersCalls() const override { return true; }
+    void startDeferred() override {
+        c_->prepare(schema_, lockWaitMs(), std::nullopt);
+        if (!c_->queued.empty()) c_->flushQueued();
+        Connection::Deferred d;
+        d.base = c_->depth;
+        d.pendingBefore = c_->pending;
+        begin();
+        c_->deferred = std::move(d);
+    }
+    void finishDeferred() override {
+        if (!c_->deferred) return;
+        if (c_->deferred->spoiled || c_->depth != c_->deferred->base + 1)
+            throw StoreError(StoreError::Kind::Failed, "the batch's deferred calls are to be run again");
+        if (!c_->queued.empty()) c_->flushQueued();
+        c_->deferred.reset();
+        commit();
+    }
+    bool undoDeferred() override {
+        if (!c_->deferred) return true;
+        const Connection::Deferred d = std::move(*c_->deferred);
+        c_->deferred.reset();
+        if (!c_->alive() || c_->depth <= d.base || d.base <= 0) {
+            rollbackAll();
+            return false;
+        }
+        // The batch's level goes to the server with the first statement of the batch; whatever was
+        // pending before it went along.
+        const QByteArray level = "SAVEPOINT koru_" + QByteArray::number(d.base);
+        bool sent = !c_->pending.contains(level);
+        for (const Connection::Queued& q : c_->queued)
+            if (q.name.isEmpty() && q.text == level) sent = false;
+        c_->forgetUnprepared(c_->queued);
+        c_->queued.clear();
+        c_->depth = d.base;
+        if (!sent) {
+            c_->pending = d.pendingBefore;
+            return true;
+        }
+        c_->pending.clear();
+        try {
+            c_->execAfterPending("ROLLBACK TO SAVEPOINT koru_" + QByteArray::number(d.base) +
+                                 "; RELEASE SAVEPOINT koru_" + QByteArray::number(d.base));
+            return true;
+        } catch (const StoreError&) {
+            rollbackAll();
+            return false;
+        }
+    }
+    void beginCall() override {
+        if (!c_->deferred) {
+            begin();
+            return;
+        }
+        c_->prepare(schema_, lockWaitMs(), std::nullopt);
+        c_->deferred->unsent.push_back(++c_->depth);
+    }
     void commit() override {
         if (c_->depth <= 0) throw StoreError(StoreError::Kind::Failed, "no transaction is open");
+        if (c_->deferred && !c_->deferred->unsent.empty() && c_->deferred->unsent.back() == c_->depth) {
+            c_->deferred->unsent.pop_back();
+            --c_->depth;
+            return;
+        }
         if (c_->depth == 1) {
             c_->depth = 0;
             observeStatement(QStringLiteral("COMMIT"), {});
@@ -853,6 +944,14 @@ public:
     }
     void rollback() override {
         if (c_->depth <= 0) return;
+        // Undone with the batch's level: nothing goes to the server until then.
+        if (c_->deferred && c_->depth > c_->deferred->base) {
+            if (!c_->deferred->unsent.empty() && c_->deferred->unsent.back() == c_->depth)
+                c_->deferred->unsent.pop_back();
+            --c_->depth;
+            c_->deferred->spoiled = true;
+            return;
+        }
         if (c_->depth == 1) {
             rollbackAll();
             return;

@@ -88,6 +88,21 @@ public:
     // Waits for the writes sent; throws the first failure among them.
     virtual void settle() {}
 
+    // Calls deferred: a batch of procedure calls inside an open transaction runs under one level
+    // of its own, its calls' own levels not sent and their writes sent together (settle() waits
+    // for none of them until finishDeferred), where the store gains a round trip a call by it.
+    // Whatever fails meanwhile, the caller undoes the whole batch (undoDeferred) and runs it again
+    // a call at a time, so that each failure stands where it happened.
+    virtual bool defersCalls() const { return false; }
+    virtual void startDeferred() {}
+    // Sends what waits and ends the batch's level; throws the first failure (the batch is then
+    // still to be undone).
+    virtual void finishDeferred() {}
+    // Back to where startDeferred began; false when the open transaction could not be kept.
+    virtual bool undoDeferred() { return true; }
+    // A procedure call's own level (begin(), or nothing sent while calls are deferred).
+    virtual void beginCall() { begin(); }
+
     // The same as query, the rows given as texts (wireText of each value): a store that can reads
     // them so straight, without the values between.
     virtual StoreResult queryTexts(const QString& sql, const QVariantList& params = {});

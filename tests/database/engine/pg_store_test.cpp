@@ -124,6 +124,52 @@ TEST_F(PgStoreTest, SavepointsUndoOneLevelAndAFailedStatementKeepsTheTransaction
     EXPECT_EQ(store_->query(QStringLiteral("SELECT id FROM tnest WHERE id = 9")).rows.size(), 0);
 }
 
+// Deferred calls wait for the batch's end with their writes, a failure among them included; undone,
+// the batch leaves the transaction as it found it, whether anything of it reached the server or not.
+TEST_F(PgStoreTest, DeferredCallsSendTheirWritesAtTheEndAndUndoToTheBatch) {
+    store_->exec(QStringLiteral("CREATE TABLE tdefer (id INT PRIMARY KEY)"));
+    const auto ids = [&] {
+        QStringList out;
+        for (const auto& r : second()->query(QStringLiteral("SELECT id FROM tdefer ORDER BY id")).rows)
+            out << r[0].toString();
+        return out.join(' ').toStdString();
+    };
+    const auto call = [&](int id) {
+        store_->beginCall();
+        store_->setFailureUndoneByCaller(true);
+        store_->send(QStringLiteral("INSERT INTO tdefer VALUES (?)"), {id});
+        store_->setFailureUndoneByCaller(false);
+        store_->settle();
+        store_->commit();
+    };
+    store_->begin();
+    store_->exec(QStringLiteral("INSERT INTO tdefer VALUES (?)"), {1});
+
+    store_->startDeferred();
+    call(10);
+    call(1);  // refused, but not before the batch's end
+    call(11);
+    EXPECT_EQ(store_->depth(), 2);
+    EXPECT_THROW(store_->finishDeferred(), engine::StoreError);
+    EXPECT_TRUE(store_->undoDeferred());
+    EXPECT_EQ(store_->depth(), 1);
+
+    // Nothing of this one reached the server: the transaction's begin still waits to go.
+    store_->rollback();
+    store_->begin();
+    store_->startDeferred();
+    call(20);
+    EXPECT_TRUE(store_->undoDeferred());
+    store_->exec(QStringLiteral("INSERT INTO tdefer VALUES (?)"), {2});
+
+    store_->startDeferred();
+    call(30);
+    call(31);
+    store_->finishDeferred();
+    store_->commit();
+    EXPECT_EQ(ids(), "2 30 31");
+}
+
 TEST_F(PgStoreTest, FailuresComeBackByKind) {
     using K = engine::StoreError::Kind;
     store_->exec(QStringLiteral("CREATE TABLE terr (id INT PRIMARY KEY, code VARCHAR(3) NOT NULL)"));

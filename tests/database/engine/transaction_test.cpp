@@ -85,6 +85,19 @@ protected:
                 if (!rs->rows.isEmpty()) return rs->rows[0][0];
         return {};
     }
+    // Everything a batch answered, in order.
+    static QString answered(const engine::BatchOutcome& out) {
+        QStringList said;
+        for (const auto& item : out.items) {
+            if (const auto* m = std::get_if<engine::ServerMessage>(&item))
+                said << QStringLiteral("%1/%2 %3 (%4)").arg(m->number).arg(m->severity).arg(m->text, m->procedure);
+            else if (const auto* rs = std::get_if<engine::ResultSet>(&item))
+                said << QStringLiteral("rows %1").arg(rs->rows.value(0).value(0));
+            else if (const auto* st = std::get_if<engine::ReturnStatus>(&item))
+                said << QStringLiteral("status %1").arg(st->status);
+        }
+        return QStringLiteral("%1: %2").arg(out.ok ? "ok" : "failed", said.join(" | "));
+    }
     static bool says(const engine::BatchOutcome& out, qint32 number) {
         for (const auto& m : messages(out))
             if (m.number == number) return true;
@@ -337,19 +350,6 @@ TEST_P(TransactionTest, WritesSentWithoutWaitingFailTheirCallAsRunOneByOne) {
             out << r[0].toString() + ':' + r[1].toString();
         return out.join(' ');
     };
-    // Everything a batch answered, in order.
-    const auto answered = [](const engine::BatchOutcome& out) {
-        QStringList said;
-        for (const auto& item : out.items) {
-            if (const auto* m = std::get_if<engine::ServerMessage>(&item))
-                said << QStringLiteral("%1/%2 %3 (%4)").arg(m->number).arg(m->severity).arg(m->text, m->procedure);
-            else if (const auto* rs = std::get_if<engine::ResultSet>(&item))
-                said << QStringLiteral("rows %1").arg(rs->rows.value(0).value(0));
-            else if (const auto* st = std::get_if<engine::ReturnStatus>(&item))
-                said << QStringLiteral("status %1").arg(st->status);
-        }
-        return QStringLiteral("%1: %2").arg(out.ok ? "ok" : "failed", said.join(" | "));
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QStringList outcome;
@@ -364,6 +364,65 @@ TEST_P(TransactionTest, WritesSentWithoutWaitingFailTheirCallAsRunOneByOne) {
         EXPECT_EQ(outcome[1].toStdString(), outcome[0].toStdString());
         EXPECT_EQ(outcome[0].startsWith("ok"), QLatin1String(c.what) == QLatin1String("all run"))
             << outcome[0].toStdString();
+    }
+}
+
+// A batch of calls inside the caller's transaction answers as the same batch run a call at a
+// time (a statement time-out keeps a batch so): the same messages and statuses, wherever a call
+// fails and however (a write refused, an error said), with "set batchabort on" or not, the
+// calls before it kept, and the caller's transaction going on.
+TEST_P(TransactionTest, ABatchOfCallsAnswersAsItsCallsRunOneByOne) {
+    sql("CREATE TABLE tkoru_batch (id INTEGER PRIMARY KEY, what VARCHAR(10) NOT NULL)");
+    // (id, its text or NULL, then: read, say, end)
+    engine::catalogue().add("t_batch_write", [](engine::ProcContext& ctx) {
+        ctx.store().send(QStringLiteral("INSERT INTO tkoru_batch (id, what) VALUES (?, ?)"),
+                         {QVariant(qlonglong(ctx.integer(0).value_or(0))),
+                          ctx.arg(1).isNull() ? QVariant() : QVariant(ctx.text(1))});
+        const QString then = ctx.trimmed(2);
+        if (then == QLatin1String("read")) {
+            engine::ResultSet rs;
+            rs.columns = {{QStringLiteral("n"), engine::ColumnType::Int}};
+            rs.rows = {{ctx.store().query(QStringLiteral("SELECT COUNT(*) FROM tkoru_batch")).rows[0][0].toString()}};
+            ctx.emitResult(rs);
+        } else if (then == QLatin1String("say")) {
+            ctx.error(50000, QStringLiteral("said after the write"));
+        }
+    });
+    const struct {
+        const char* what;
+        const char* second;  // the middle call's arguments
+        bool abortOn;
+        const char* kept;  // the rows committed
+    } cases[] = {
+        {"all run", "11, 'b', 'read'", false, "1 2 10 11 12"},
+        {"a write refused", "1, 'b', 'end'", false, "1 2 10"},
+        {"a write refused, a read after", "11, NULL, 'read'", false, "1 2 10"},
+        {"an error said", "11, 'b', 'say'", false, "1 2 10 12"},
+        {"an error said, batchabort on", "11, 'b', 'say'", true, "1 2 10"},
+    };
+    const auto rows = [&] {
+        QStringList out;
+        for (const auto& r : sql("SELECT id FROM tkoru_batch ORDER BY id").rows) out << r[0].toString();
+        return out.join(' ');
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList outcome;
+        for (const int timeout : {600, 0}) {
+            session->setStatementTimeout(timeout);
+            sql("DELETE FROM tkoru_batch");
+            ASSERT_TRUE(run("begin tran insert into tkoru_batch (id, what) values (1, 'caller')").ok);
+            const QString said =
+                answered(run(QStringLiteral("%1 exec t_batch_write 10, 'a', 'end' exec t_batch_write %2 "
+                                            "exec t_batch_write 12, 'c', 'read'")
+                                 .arg(c.abortOn ? "set batchabort on" : "", c.second)));
+            ASSERT_TRUE(run("insert into tkoru_batch (id, what) values (2, 'caller')").ok) << timeout;
+            ASSERT_TRUE(run("commit tran").ok) << timeout;
+            outcome << said + " => " + rows();
+        }
+        session->setStatementTimeout(0);
+        EXPECT_EQ(outcome[1].toStdString(), outcome[0].toStdString());
+        EXPECT_TRUE(outcome[1].endsWith(QLatin1String(c.kept))) << outcome[1].toStdString();
     }
 }
 
