@@ -7,10 +7,11 @@
 
 #include <libpq-fe.h>
 
+#include <deque>
 #include <map>
+#include <set>
 #include <string_view>
 #include <unordered_map>
-#include <set>
 
 namespace koru::engine::pg {
 
@@ -372,6 +373,7 @@ public:
     // The pending commands and then sql, as one text of the simple protocol; pending is empty
     // after. Throws StoreError for the first that failed.
     std::unique_ptr<Result> execAfterPending(const QByteArray& sql) {
+        drainAhead();
         if (!queued.empty()) flushQueued();
         QByteArray all = pending.join(';');
         pending.clear();
@@ -386,6 +388,10 @@ public:
     }
     // Ends the transaction on the server, whatever its levels: nothing of it stays.
     void abandonTransaction() {
+        try {
+            drainAhead();
+        } catch (const StoreError&) {
+        }
         depth = 0;
         forgetUnprepared(queued);
         queued.clear();
@@ -395,6 +401,7 @@ public:
 
     // Runs one statement; throws StoreError.
     std::unique_ptr<Result> run(const QByteArray& sql, const QVariantList& params = {}) {
+        drainAhead();
         flushPending();
         const Bound b = bind(params);
         auto r = std::make_unique<Result>(PQexecParams(conn, sql.constData(), int(params.size()), b.types.data(),
@@ -412,6 +419,7 @@ public:
         std::unique_ptr<Result> failure;    // null with a broken connection: its message says why
         std::unique_ptr<Result> statement;  // when the statement ran
         bool prepared = false;
+        bool unchanged = false;  // Stage::Queued: that write changed no row (Queued::mustChange)
     };
 
     // A write sent without waiting for its answer (Store::send), or the command of a transaction
@@ -422,6 +430,7 @@ public:
         Bound bound;
         QString verb;      // what the write's failure names
         bool ran = false;  // its prepare ran
+        bool mustChange = false;  // a write that changes no row fails the deferred calls
     };
     // Sent writes not answered yet, in order with the levels among them: the next round trip
     // carries them first, and its first failure is theirs.
@@ -429,7 +438,7 @@ public:
 
     // Queues a write of a prepared statement's text (numbered placeholders) after the levels
     // pending now.
-    void queueWrite(const QByteArray& sql, const QVariantList& params, const QString& verb) {
+    void queueWrite(const QByteArray& sql, const QVariantList& params, const QString& verb, bool mustChange = false) {
         Queued q;
         q.bound = bind(params);
         q.key = preparedKey(sql, q.bound);
@@ -444,6 +453,7 @@ public:
             q.name = it->second;
         }
         q.verb = verb;
+        q.mustChange = mustChange;
         for (QByteArray& level : pending) {
             Queued l;
             l.text = std::move(level);
@@ -451,6 +461,7 @@ public:
         }
         pending.clear();
         queued.push_back(std::move(q));
+        sendAhead();
     }
     // The statements prepared fresh with queued writes whose prepare did not run are not there.
     void forgetUnprepared(const std::vector<Queued>& done) {
@@ -467,26 +478,17 @@ public:
         return key;
     }
 
-    // The queued commands, the commands before, the statement (prepared first when prepareSql is
-    // given; none without a name) and the commands after, sent in one round trip.
-    Piped pipeline(std::vector<Queued>& first, const QList<QByteArray>& before, const QByteArray* prepareSql,
-                   const QByteArray* name, const Bound* b, const QList<QByteArray>& after) {
-        Piped p;
-        if (!PQenterPipelineMode(conn)) {
-            p.failed = first.empty() ? Stage::Before : Stage::Queued;
-            p.queuedAt = first.empty() ? -1 : 0;
-            return p;
-        }
-        const auto simple = [this](const QByteArray& c) {
-            return PQsendQueryParams(conn, c.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 0;
-        };
-        // Each query sent: the queued command it is of (-1: none), and whether it is a prepare.
-        std::vector<std::pair<int, bool>> queries;
+    bool sendSimple(const QByteArray& c) {
+        return PQsendQueryParams(conn, c.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 0;
+    }
+    // Sends queued commands into the pipeline; each query sent is noted in queries (the command it
+    // is of, whether it is a prepare).
+    bool sendQueued(const std::vector<Queued>& first, std::vector<std::pair<int, bool>>& queries) {
         bool sent = true;
         for (size_t i = 0; sent && i < first.size(); ++i) {
             const Queued& q = first[i];
             if (q.name.isEmpty()) {
-                sent = simple(q.text);
+                sent = sendSimple(q.text);
                 queries.emplace_back(int(i), false);
                 continue;
             }
@@ -499,6 +501,90 @@ public:
                                                q.bound.lengths.data(), q.bound.formats.data(), 0);
             queries.emplace_back(int(i), false);
         }
+        return sent;
+    }
+    // Reads the answers up to a pipeline's sync point.
+    void readToSync() {
+        while (PGresult* r = PQgetResult(conn)) {
+            const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            PQclear(r);
+            if (sync) break;
+        }
+    }
+    void leavePipeline() {
+        if (PQpipelineStatus(conn) == PQ_PIPELINE_OFF) return;
+        if (!PQexitPipelineMode(conn)) {
+            while (PGresult* r = PQgetResult(conn)) PQclear(r);
+            PQexitPipelineMode(conn);
+        }
+    }
+
+    // While calls are deferred, their writes go to the server in parts as they come, each ended
+    // by a sync, and the server runs them while the calls go on; the answers are read before
+    // anything else is sent. A failure spoils the deferred calls (the parts after it fail in the
+    // spoilt transaction and write nothing).
+    struct Ahead {
+        std::vector<Queued> sent;
+        std::vector<std::pair<int, bool>> queries;
+    };
+    std::deque<Ahead> ahead;
+    static constexpr size_t kSendAhead = 64;
+    void sendAhead() {
+        if (!deferred || deferred->spoiled || queued.size() < kSendAhead) return;
+        if (PQpipelineStatus(conn) == PQ_PIPELINE_OFF && !PQenterPipelineMode(conn)) return;  // sent later, as ever
+        Ahead a;
+        a.sent = std::exchange(queued, {});
+        if (!sendQueued(a.sent, a.queries) || !PQpipelineSync(conn)) deferred->spoiled = true;
+        ahead.push_back(std::move(a));
+    }
+    void drainAhead() {
+        if (ahead.empty()) return;
+        std::optional<StoreError> failure;
+        while (!ahead.empty()) {
+            Ahead a = std::move(ahead.front());
+            ahead.pop_front();
+            bool gone = false;
+            for (size_t q = 0; q < a.queries.size() && !gone; ++q) {
+                PGresult* r = PQgetResult(conn);
+                if (r)
+                    while (PGresult* more = PQgetResult(conn)) PQclear(more);
+                const Queued& sent = a.sent[size_t(a.queries[q].first)];
+                if (ok(r) && changedNone(sent, a.queries[q].second, r)) {
+                    if (!failure) failure = StoreError(StoreError::Kind::Failed, "a deferred write changed no row");
+                } else if (ok(r)) {
+                    if (a.queries[q].second) a.sent[size_t(a.queries[q].first)].ran = true;
+                } else if (!failure) {
+                    failure = pgStoreClassify(conn, r);
+                    failure->statement = a.sent[size_t(a.queries[q].first)].verb;
+                    noteLoss(r);
+                }
+                gone = !r;
+                PQclear(r);
+            }
+            if (!gone) readToSync();
+            forgetUnprepared(a.sent);
+        }
+        leavePipeline();
+        if (!failure) return;
+        if (!alive()) depth = 0;
+        spoilDeferred();
+        throw *failure;
+    }
+
+    // The queued commands, the commands before, the statement (prepared first when prepareSql is
+    // given; none without a name) and the commands after, sent in one round trip.
+    Piped pipeline(std::vector<Queued>& first, const QList<QByteArray>& before, const QByteArray* prepareSql,
+                   const QByteArray* name, const Bound* b, const QList<QByteArray>& after) {
+        Piped p;
+        if (!PQenterPipelineMode(conn)) {
+            p.failed = first.empty() ? Stage::Before : Stage::Queued;
+            p.queuedAt = first.empty() ? -1 : 0;
+            return p;
+        }
+        const auto simple = [this](const QByteArray& c) { return sendSimple(c); };
+        // Each query sent: the queued command it is of (-1: none), and whether it is a prepare.
+        std::vector<std::pair<int, bool>> queries;
+        bool sent = sendQueued(first, queries);
         for (const QByteArray& c : before) sent = sent && simple(c);
         const std::optional<qint64> expected = std::exchange(probe, std::nullopt);
         const bool prepareProbe = expected && !probePrepared;
@@ -529,6 +615,16 @@ public:
                                 : q == prepareAt   ? Stage::Prepare
                                 : q == statementAt ? Stage::Statement
                                                    : Stage::After;
+            if (ok(r) && isQueued &&
+                changedNone(first[size_t(queries[size_t(q)].first)], queries[size_t(q)].second, r)) {
+                if (p.failed == Stage::None) {
+                    p.failed = Stage::Queued;
+                    p.queuedAt = queries[size_t(q)].first;
+                    p.unchanged = true;
+                }
+                PQclear(r);
+                continue;
+            }
             if (ok(r)) {
                 if (q == probeAt && (PQntuples(r) != 1 || QByteArray(PQgetvalue(r, 0, 0)).toLongLong() != *expected))
                     probeMoved = true;
@@ -553,20 +649,20 @@ public:
             p.queuedAt = first.empty() ? -1 : 0;
         }
         // The sync point ends the pipeline; what is left is read away.
-        while (PGresult* r = PQgetResult(conn)) {
-            const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
-            PQclear(r);
-            if (sync) break;
-        }
-        if (!PQexitPipelineMode(conn)) {
-            while (PGresult* r = PQgetResult(conn)) PQclear(r);
-            PQexitPipelineMode(conn);
-        }
+        readToSync();
+        leavePipeline();
         return p;
     }
 
     // The failure of a queued write, as its own statement would have thrown it.
+    static bool changedNone(const Queued& q, bool prepare, PGresult* r) {
+        return q.mustChange && !prepare && qstrcmp(PQcmdTuples(r), "0") == 0;
+    }
     [[noreturn]] void failQueued(const Piped& p, const std::vector<Queued>& done) {
+        if (p.unchanged) {
+            spoilDeferred();
+            throw StoreError(StoreError::Kind::Failed, "a deferred write changed no row");
+        }
         PGresult* failure = p.failure ? p.failure->r : nullptr;
         StoreError e = pgStoreClassify(conn, failure);
         noteLoss(failure);
@@ -588,6 +684,7 @@ public:
 
     // Sends what is queued, with the levels pending after it, and waits for the answers.
     void flushQueued() {
+        drainAhead();
         std::vector<Queued> done = std::exchange(queued, {});
         const QList<QByteArray> before = std::exchange(pending, {});
         Piped p = pipeline(done, before, nullptr, nullptr, nullptr, {});
@@ -601,6 +698,7 @@ public:
     // still pending go in the same round trip. A guarded statement runs inside a savepoint of its
     // own, so that its failure leaves the transaction as it was. Throws StoreError.
     std::unique_ptr<Result> runPrepared(const QByteArray& sql, const QVariantList& params, bool guarded = false) {
+        drainAhead();
         const Bound b = bind(params);
         const QByteArray key = preparedKey(sql, b);
         auto it = prepared.find(key);
@@ -785,6 +883,16 @@ public:
         c_->prepare(schema_, lockWaitMs(), deadline_);
         c_->queueWrite(t.numbered, params, statementVerb(sql));
     }
+    std::optional<qint64> sendChanging(const QString& sql, const QVariantList& params) override {
+        const Text& t = textOf(sql);
+        if (!c_->deferred || !failureUndoneByCaller_ || readsOnly_ || t.ddl || t.select) return exec(sql, params);
+        observeStatement(sql, params);
+        if (t.placeholders != params.size())
+            throw StoreError(StoreError::Kind::Failed, "the statement's placeholders and values do not match");
+        c_->prepare(schema_, lockWaitMs(), deadline_);
+        c_->queueWrite(t.numbered, params, statementVerb(sql), true);
+        return std::nullopt;
+    }
     void countSecurityChanges() override {
         c_->prepare(schema_, lockWaitMs(), deadline_);
         const QString s = quotedIdent(*c_, schema_);
@@ -869,12 +977,17 @@ public:
         if (!c_->deferred) return;
         if (c_->deferred->spoiled || c_->depth != c_->deferred->base + 1)
             throw StoreError(StoreError::Kind::Failed, "the batch's deferred calls are to be run again");
+        c_->drainAhead();
         if (!c_->queued.empty()) c_->flushQueued();
         c_->deferred.reset();
         commit();
     }
     bool undoDeferred() override {
         if (!c_->deferred) return true;
+        try {
+            c_->drainAhead();
+        } catch (const StoreError&) {
+        }
         const Connection::Deferred d = std::move(*c_->deferred);
         c_->deferred.reset();
         if (!c_->alive() || c_->depth <= d.base || d.base <= 0) {

@@ -87,6 +87,12 @@ public:
     virtual void send(const QString& sql, const QVariantList& params = {}) { exec(sql, params); }
     // Waits for the writes sent; throws the first failure among them.
     virtual void settle() {}
+    // A write that is to change a row: the rows it changed, as exec counts them; or, while calls
+    // are deferred (below), nothing yet: it is sent as send() sends it, and should it change no
+    // row the deferred batch fails and runs again a call at a time, where the count comes.
+    virtual std::optional<qint64> sendChanging(const QString& sql, const QVariantList& params = {}) {
+        return exec(sql, params);
+    }
 
     // Calls deferred: a batch of procedure calls inside an open transaction runs under one level
     // of its own, its calls' own levels not sent and their writes sent together (settle() waits

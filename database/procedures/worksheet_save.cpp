@@ -149,11 +149,13 @@ void storeRow(ProcContext& ctx, const SavedRow& row, const QString& level, qint6
 
 // Sets a live row by the assignments and their values; refused when the row is not in work.
 bool setLiveRow(ProcContext& ctx, const SavedRow& row, const QString& assignments, const QVariantList& values) {
-    const qint64 updated =
-        ctx.store().exec(QStringLiteral("UPDATE twrkgrid SET ") + assignments + QStringLiteral(" WHERE ") +
-                             SavedRow::where() + QStringLiteral(" AND deleted_fg IS NULL"),
-                         values + row.key());
-    if (updated > 0) return true;
+    // Sent without waiting where the store may: a row not in work is then found by the batch's
+    // second run, a call at a time.
+    const std::optional<qint64> updated =
+        ctx.store().sendChanging(QStringLiteral("UPDATE twrkgrid SET ") + assignments + QStringLiteral(" WHERE ") +
+                                     SavedRow::where() + QStringLiteral(" AND deleted_fg IS NULL"),
+                                 values + row.key());
+    if (!updated || *updated > 0) return true;
     return refuseSaveArgument(ctx, QStringLiteral("The worksheet row %1 is not in work.").arg(row.name()));
 }
 
@@ -183,11 +185,15 @@ QVariant statusText(ProcContext& ctx, int i) {
 
 // The policy row of the work grid (all numbers 0), created when it is not there yet.
 void storePolicyRow(ProcContext& ctx, const SavedRow& row) {
-    const auto found =
-        ctx.store().query(QStringLiteral("SELECT COUNT(*) FROM twrkgrid WHERE ") + SavedRow::where() +
-                              QStringLiteral(" AND deleted_fg IS NULL"),
-                          row.key());
-    if (found.rows.value(0).value(0).toLongLong() == 0) storeRow(ctx, row, QStringLiteral("P"), 0, 0, 0);
+    // A deleted one is replaced, a live one stays as it is: no answer is waited for.
+    engine::Store& store = ctx.store();
+    store.send(
+        QStringLiteral("DELETE FROM twrkgrid WHERE ") + SavedRow::where() + QStringLiteral(" AND deleted_fg = 'Y'"),
+        row.key());
+    store.send(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
+                              "risk_cd, cov_cd, level_cd) VALUES (?, ?, ?, ?, ?, ?, 0, 0, 0, 'P') ON CONFLICT "
+                              "(wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no) DO NOTHING"),
+               row.key());
 }
 
 // A limit sent as text ("250000", "1.5e+06"); blank is 0.

@@ -166,8 +166,20 @@ TEST_F(PgStoreTest, DeferredCallsSendTheirWritesAtTheEndAndUndoToTheBatch) {
     call(30);
     call(31);
     store_->finishDeferred();
+
+    // Enough calls that their writes go ahead in parts while the batch goes on: a failure in an
+    // early part leaves the later parts writing nothing.
+    store_->startDeferred();
+    for (int id = 100; id < 400; ++id) call(id == 150 ? 30 : id);
+    EXPECT_THROW(store_->finishDeferred(), engine::StoreError);
+    EXPECT_TRUE(store_->undoDeferred());
+    store_->startDeferred();
+    for (int id = 100; id < 400; ++id) call(id);
+    EXPECT_EQ(store_->query(QStringLiteral("SELECT COUNT(*) FROM tdefer")).rows[0][0].toLongLong(), 303);
+    store_->finishDeferred();
     store_->commit();
-    EXPECT_EQ(ids(), "2 30 31");
+    EXPECT_EQ(second()->query(QStringLiteral("SELECT COUNT(*) FROM tdefer")).rows[0][0].toLongLong(), 303);
+    EXPECT_EQ(ids().substr(0, 8), "2 30 31 ");
 }
 
 TEST_F(PgStoreTest, FailuresComeBackByKind) {

@@ -153,6 +153,44 @@ TEST_P(WorksheetSaveProcedures, BadArgumentsAreRefusedAndChangeNothing) {
     EXPECT_EQ(count("tdeductw"), 0);
 }
 
+// The worksheet sends its rows many calls a batch inside its transaction: such a batch answers as
+// the same batch run a call at a time (a statement time-out keeps a batch so), a row not in work
+// refused where it stands and the rows before it kept.
+TEST_P(WorksheetSaveProcedures, ABatchOfRowsAnswersAsItsCallsRunOneByOne) {
+    const QString limits = QStringLiteral("exec cl_chn_twrkgrid_liab_pri '0000000042','01',1,1,1,%1,250000,0,0 ");
+    const QString rate = QStringLiteral("EXEC CL_CHN_TWRKGRID_RATEPREM_PRU '0000000042','01',1,1,%1,1,'tester',0.25 ");
+    const QString rows = QString::fromUtf8(kLocation) + ' ' + kSection + ' ' + kRisk + ' ' + kCoverage + ' ';
+    const struct {
+        const char* what;
+        QString batch;
+        bool refused;
+    } cases[] = {
+        {"all in work", rows + limits.arg(2) + rate.arg(2) + limits.arg(0).replace("1,1,1,0", "0,0,0,0"), false},
+        {"limits of a row not in work", rows + limits.arg(2) + limits.arg(9) + rate.arg(2), true},
+        {"a rate of a row not in work", rows + rate.arg(2) + rate.arg(7) + limits.arg(2), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList outcome;
+        for (const int timeout : {600, 0}) {
+            session->setStatementTimeout(timeout);
+            server->sql(QStringLiteral("KORU"), QStringLiteral("DELETE FROM twrkgrid WHERE wip_no = '0000000042'"));
+            ASSERT_TRUE(run("begin transaction").ok);
+            const auto o = run(c.batch);
+            QStringList said;
+            for (const auto& m : messages(o)) said << QString::number(m.number) + ' ' + m.text;
+            ASSERT_TRUE(run("commit transaction").ok);
+            outcome << QStringLiteral("%1: %2 => %3 %4")
+                           .arg(o.ok ? "ok" : "failed", said.join(" | "))
+                           .arg(count("twrkgrid"))
+                           .arg(row().join(' '));
+        }
+        session->setStatementTimeout(0);
+        EXPECT_EQ(outcome[1].toStdString(), outcome[0].toStdString());
+        EXPECT_EQ(outcome[1].contains(QLatin1String("not in work")), c.refused) << outcome[1].toStdString();
+    }
+}
+
 TEST_P(WorksheetSaveProcedures, PremiumInForceAndCancellationPremium) {
     ok(kCoverage);
     server->sql(QStringLiteral("KORU"), QStringLiteral("UPDATE twrkgrid SET premium_amt = 310.5, user_premium_amt = 400"));
