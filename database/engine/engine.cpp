@@ -965,8 +965,9 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
             while (s.depth() > before) s.rollback();
             std::rethrow_exception(first);
         }
-        if (deferring_ && (ctx.failed() || s.depth() != before + (readsOnly ? 0 : 1))) throw DeferredFailed{};
-        if (s.depth() != before + (readsOnly ? 0 : 1)) {
+        const bool balanced = s.depth() == before + (readsOnly ? 0 : 1);
+        if (deferring_ && (ctx.failed() || !balanced)) throw DeferredFailed{};
+        if (!balanced) {
             // The procedure left its own transactions unbalanced: undo what it did.
             while (s.depth() > before) s.rollback();
             if (s.depth() < before || (before > 0 && !s.inTransaction())) rollbackEverything();

@@ -548,15 +548,13 @@ public:
                 PGresult* r = PQgetResult(conn);
                 if (r)
                     while (PGresult* more = PQgetResult(conn)) PQclear(more);
-                const Queued& sent = a.sent[size_t(a.queries[q].first)];
+                Queued& sent = a.sent[size_t(a.queries[q].first)];
                 if (ok(r) && changedNone(sent, a.queries[q].second, r)) {
-                    if (!failure) failure = StoreError(StoreError::Kind::Failed, "a deferred write changed no row");
+                    if (!failure) failure = unchangedFailure();
                 } else if (ok(r)) {
-                    if (a.queries[q].second) a.sent[size_t(a.queries[q].first)].ran = true;
+                    if (a.queries[q].second) sent.ran = true;
                 } else if (!failure) {
-                    failure = pgStoreClassify(conn, r);
-                    failure->statement = a.sent[size_t(a.queries[q].first)].verb;
-                    noteLoss(r);
+                    failure = queuedFailure(r, &sent);
                 }
                 gone = !r;
                 PQclear(r);
@@ -581,11 +579,10 @@ public:
             p.queuedAt = first.empty() ? -1 : 0;
             return p;
         }
-        const auto simple = [this](const QByteArray& c) { return sendSimple(c); };
         // Each query sent: the queued command it is of (-1: none), and whether it is a prepare.
         std::vector<std::pair<int, bool>> queries;
         bool sent = sendQueued(first, queries);
-        for (const QByteArray& c : before) sent = sent && simple(c);
+        for (const QByteArray& c : before) sent = sent && sendSimple(c);
         const std::optional<qint64> expected = std::exchange(probe, std::nullopt);
         const bool prepareProbe = expected && !probePrepared;
         if (prepareProbe)
@@ -602,7 +599,7 @@ public:
             sent = sent && PQsendQueryPrepared(conn, name->constData(), n, b->values.data(), b->lengths.data(),
                                                b->formats.data(), 0);
         }
-        for (const QByteArray& c : after) sent = sent && simple(c);
+        for (const QByteArray& c : after) sent = sent && sendSimple(c);
         sent = sent && PQpipelineSync(conn);
         const int total = (name ? statementAt + 1 : beforeEnd) + int(after.size());
         for (int q = 0; sent && q < total; ++q) {
@@ -658,28 +655,32 @@ public:
     static bool changedNone(const Queued& q, bool prepare, PGresult* r) {
         return q.mustChange && !prepare && qstrcmp(PQcmdTuples(r), "0") == 0;
     }
-    [[noreturn]] void failQueued(const Piped& p, const std::vector<Queued>& done) {
-        if (p.unchanged) {
-            spoilDeferred();
-            throw StoreError(StoreError::Kind::Failed, "a deferred write changed no row");
-        }
-        PGresult* failure = p.failure ? p.failure->r : nullptr;
+    static StoreError unchangedFailure() {
+        return StoreError(StoreError::Kind::Failed, "a deferred write changed no row");
+    }
+    // What a queued write's failure throws (q: the write, where known).
+    StoreError queuedFailure(PGresult* failure, const Queued* q) {
         StoreError e = pgStoreClassify(conn, failure);
         noteLoss(failure);
         if (!alive()) depth = 0;
-        if (p.queuedAt >= 0 && size_t(p.queuedAt) < done.size()) {
-            const Queued& q = done[size_t(p.queuedAt)];
-            e.statement = q.verb;
+        if (q) {
+            e.statement = q->verb;
             // Another connection changed a table's columns since: the kept statement is of no use.
             const char* state = failure ? PQresultErrorField(failure, PG_DIAG_SQLSTATE) : nullptr;
-            if (state && qstrcmp(state, "0A000") == 0 && !q.name.isEmpty()) {
+            if (state && qstrcmp(state, "0A000") == 0 && !q->name.isEmpty()) {
                 known.clear();
-                const auto it = prepared.find(q.key);
-                if (it != prepared.end() && it->second == q.name) prepared.erase(it);
+                const auto it = prepared.find(q->key);
+                if (it != prepared.end() && it->second == q->name) prepared.erase(it);
             }
         }
         spoilDeferred();
-        throw e;
+        return e;
+    }
+    [[noreturn]] void failQueued(const Piped& p, const std::vector<Queued>& done) {
+        spoilDeferred();
+        if (p.unchanged) throw unchangedFailure();
+        const bool located = p.queuedAt >= 0 && size_t(p.queuedAt) < done.size();
+        throw queuedFailure(p.failure ? p.failure->r : nullptr, located ? &done[size_t(p.queuedAt)] : nullptr);
     }
 
     // Sends what is queued, with the levels pending after it, and waits for the answers.
@@ -872,25 +873,10 @@ public:
     qint64 exec(const QString& sql, const QVariantList& params) override { return query(sql, params).changes; }
     // Inside a level whose failure the caller undoes, a write goes with the next round trip.
     void send(const QString& sql, const QVariantList& params) override {
-        const Text& t = textOf(sql);
-        if (!failureUndoneByCaller_ || c_->depth == 0 || readsOnly_ || t.ddl || t.select) {
-            exec(sql, params);
-            return;
-        }
-        observeStatement(sql, params);
-        if (t.placeholders != params.size())
-            throw StoreError(StoreError::Kind::Failed, "the statement's placeholders and values do not match");
-        c_->prepare(schema_, lockWaitMs(), deadline_);
-        c_->queueWrite(t.numbered, params, statementVerb(sql));
+        if (!queueWithoutWaiting(sql, params, false)) exec(sql, params);
     }
     std::optional<qint64> sendChanging(const QString& sql, const QVariantList& params) override {
-        const Text& t = textOf(sql);
-        if (!c_->deferred || !failureUndoneByCaller_ || readsOnly_ || t.ddl || t.select) return exec(sql, params);
-        observeStatement(sql, params);
-        if (t.placeholders != params.size())
-            throw StoreError(StoreError::Kind::Failed, "the statement's placeholders and values do not match");
-        c_->prepare(schema_, lockWaitMs(), deadline_);
-        c_->queueWrite(t.numbered, params, statementVerb(sql), true);
+        if (!c_->deferred || !queueWithoutWaiting(sql, params, true)) return exec(sql, params);
         return std::nullopt;
     }
     void countSecurityChanges() override {
@@ -1252,6 +1238,19 @@ private:
     std::function<bool()> hopeless_;
     bool readsOnly_ = false;
     bool failureUndoneByCaller_ = false;
+
+    // Queues a write for the next round trip where a failure of it ends the caller's level (see
+    // send); false where it is to run now.
+    bool queueWithoutWaiting(const QString& sql, const QVariantList& params, bool mustChange) {
+        const Text& t = textOf(sql);
+        if (!failureUndoneByCaller_ || c_->depth == 0 || readsOnly_ || t.ddl || t.select) return false;
+        observeStatement(sql, params);
+        if (t.placeholders != params.size())
+            throw StoreError(StoreError::Kind::Failed, "the statement's placeholders and values do not match");
+        c_->prepare(schema_, lockWaitMs(), deadline_);
+        c_->queueWrite(t.numbered, params, statementVerb(sql), mustChange);
+        return true;
+    }
     std::optional<Deadline> deadline_;
 };
 

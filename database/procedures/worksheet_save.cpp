@@ -116,6 +116,13 @@ bool productDefines(ProcContext& ctx, const QString& group, const QString& produ
     return false;
 }
 
+// The row of these numbers that was deleted from the worksheet goes: a row written now replaces it.
+void dropDeletedRow(engine::Store& store, const SavedRow& row) {
+    store.send(
+        QStringLiteral("DELETE FROM twrkgrid WHERE ") + SavedRow::where() + QStringLiteral(" AND deleted_fg = 'Y'"),
+        row.key());
+}
+
 // Writes the row's level and codes: a row of the same numbers that was deleted from the
 // worksheet is replaced (its old values belong to the deleted row), a live one keeps its values.
 // A coverage row's per-occurrence limit goes with them: a changed one unrates the row.
@@ -123,9 +130,7 @@ void storeRow(ProcContext& ctx, const SavedRow& row, const QString& level, qint6
               qint64 covCd, const QVariant& status = QVariant(), const std::optional<QVariant>& limit = std::nullopt) {
     // Neither count is read: both go to the store without waiting for their answers.
     engine::Store& store = ctx.store();
-    store.send(
-        QStringLiteral("DELETE FROM twrkgrid WHERE ") + SavedRow::where() + QStringLiteral(" AND deleted_fg = 'Y'"),
-        row.key());
+    dropDeletedRow(store, row);
     // One statement for a new row and a kept one alike: a save of many rows sends it for each.
     // Other codes are another element: the row is no longer rated.
     QVariantList values = row.key() + QVariantList{sectCd, riskCd, covCd, level, status};
@@ -187,9 +192,7 @@ QVariant statusText(ProcContext& ctx, int i) {
 void storePolicyRow(ProcContext& ctx, const SavedRow& row) {
     // A deleted one is replaced, a live one stays as it is: no answer is waited for.
     engine::Store& store = ctx.store();
-    store.send(
-        QStringLiteral("DELETE FROM twrkgrid WHERE ") + SavedRow::where() + QStringLiteral(" AND deleted_fg = 'Y'"),
-        row.key());
+    dropDeletedRow(store, row);
     store.send(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
                               "risk_cd, cov_cd, level_cd) VALUES (?, ?, ?, ?, ?, ?, 0, 0, 0, 'P') ON CONFLICT "
                               "(wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no) DO NOTHING"),
