@@ -567,9 +567,9 @@ private:
     }
 
     void runStatement(const batch::Statement& st, BatchOutcome& out);
-    // A batch of calls inside the caller's transaction, on a store that pays a round trip a call
-    // for its writes: its calls run deferred, and should any of it fail it is undone and runs again
-    // as any other batch. True when it ran so (out holds its outcome).
+    // A batch of calls inside the caller's transaction, on a store that pays for each call's own
+    // level (a round trip, a savepoint): its calls run deferred, and should any of it fail it is
+    // undone and runs again as any other batch. True when it ran so (out holds its outcome).
     bool deferrable(const batch::Parsed& parsed);
     bool runDeferred(const batch::Parsed& parsed, BatchOutcome& out);
     bool deferring_ = false;

@@ -41,6 +41,11 @@ public:
     void rollback() override;
     void rollbackAll() override;
     int depth() const override { return depth_; }
+    bool defersCalls() const override { return true; }
+    void startDeferred() override;
+    void finishDeferred() override;
+    bool undoDeferred() override;
+    void beginCall() override;
     QVector<StoreColumn> tableColumns(const QString& table) override;
     QVector<StoreColumn> knownColumns(const QString& table) override;
     QString rowIdColumn() const override;
@@ -102,6 +107,11 @@ private:
     int opened_ = 0;
     std::vector<std::pair<sqlite3_stmt*, sqlite3_stmt*>> levelStatements_;  // SAVEPOINT, RELEASE of each
     void openLevels();
+    // Calls deferred (Store::startDeferred): the depth under the batch's level. The levels above
+    // it are counted, never written; one undone by itself spoils the batch, which is then undone
+    // whole and run again a call at a time.
+    std::optional<int> deferredBase_;
+    bool deferredSpoiled_ = false;
     // Steps the SAVEPOINT (or RELEASE) of savepoint koru_n, prepared once; throws its failure.
     void stepLevel(int n, bool release);
     std::chrono::milliseconds lockTimeout_;

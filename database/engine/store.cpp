@@ -904,6 +904,9 @@ SqliteStore::SqliteStore(const QString& path) : path_(path), lockTimeout_(defaul
     try {
         query(QStringLiteral("PRAGMA journal_mode=WAL"));
         run("PRAGMA foreign_keys=ON");
+        // A batch's savepoint journals every page its calls change: kept in memory, not spilled
+        // to a temporary file.
+        run("PRAGMA temp_store=MEMORY");
     } catch (...) {
         sqlite3_close(db_);
         db_ = nullptr;
@@ -1230,7 +1233,44 @@ void SqliteStore::begin() {
 }
 
 void SqliteStore::openLevels() {
-    for (; opened_ < depth_; ++opened_) stepLevel(opened_, false);
+    const int top = deferredBase_ ? std::min(depth_, *deferredBase_ + 1) : depth_;
+    for (; opened_ < top; ++opened_) stepLevel(opened_, false);
+}
+
+// A savepoint costs two statements a call: a batch of many calls saves them all but its own.
+void SqliteStore::startDeferred() {
+    const int base = depth_;
+    begin();
+    deferredBase_ = base;
+    deferredSpoiled_ = false;
+}
+
+void SqliteStore::beginCall() {
+    if (!deferredBase_) return begin();
+    ++depth_;
+}
+
+void SqliteStore::finishDeferred() {
+    if (!deferredBase_) return;
+    const int base = *std::exchange(deferredBase_, std::nullopt);
+    if (deferredSpoiled_ || depth_ != base + 1) {
+        deferredBase_ = base;  // still to be undone
+        throw StoreError(StoreError::Kind::Failed, "the batch's deferred calls are to be run again");
+    }
+    commit();
+}
+
+bool SqliteStore::undoDeferred() {
+    if (!deferredBase_) return true;
+    const int base = *std::exchange(deferredBase_, std::nullopt);
+    if (base <= 0 || depth_ <= base || sqlite3_get_autocommit(db_)) {
+        rollbackAll();
+        return false;
+    }
+    depth_ = base + 1;
+    opened_ = std::min(opened_, depth_);
+    rollback();
+    return depth_ == base;
 }
 
 void SqliteStore::stepLevel(int n, bool release) {
@@ -1275,6 +1315,11 @@ void SqliteStore::rollback() {
     }
     const QByteArray n = QByteArray::number(depth_ - 1);
     --depth_;
+    // A deferred call's level has nothing of its own to go back to: the batch's level is undone.
+    if (deferredBase_ && depth_ > *deferredBase_) {
+        deferredSpoiled_ = true;
+        return;
+    }
     // A level that wrote nothing has no savepoint to go back to.
     if (opened_ <= depth_) return;
     opened_ = depth_;
@@ -1289,6 +1334,7 @@ void SqliteStore::rollback() {
 
 void SqliteStore::rollbackAll() {
     depth_ = opened_ = 0;
+    if (deferredBase_) deferredSpoiled_ = true;
     watchDeadline(false);
     if (!sqlite3_get_autocommit(db_)) {
         observeStatement(QStringLiteral("ROLLBACK"), {});

@@ -96,7 +96,8 @@ public:
 
     // Calls deferred: a batch of procedure calls inside an open transaction runs under one level
     // of its own, its calls' own levels not sent and their writes sent together (settle() waits
-    // for none of them until finishDeferred), where the store gains a round trip a call by it.
+    // for none of them until finishDeferred), where the store gains by it (a round trip a call, or a
+    // savepoint's two statements).
     // Whatever fails meanwhile, the caller undoes the whole batch (undoDeferred) and runs it again
     // a call at a time, so that each failure stands where it happened.
     virtual bool defersCalls() const { return false; }

@@ -369,8 +369,8 @@ TEST_P(TransactionTest, WritesSentWithoutWaitingFailTheirCallAsRunOneByOne) {
 
 // A batch of calls inside the caller's transaction answers as the same batch run a call at a
 // time (a statement time-out keeps a batch so): the same messages and statuses, wherever a call
-// fails and however (a write refused, an error said), with "set batchabort on" or not, the
-// calls before it kept, and the caller's transaction going on.
+// fails and however (a write refused, an error said), or undoes a level of its own, with "set batchabort on" or not,
+// the calls before it kept, and the caller's transaction going on.
 TEST_P(TransactionTest, ABatchOfCallsAnswersAsItsCallsRunOneByOne) {
     sql("CREATE TABLE tkoru_batch (id INTEGER PRIMARY KEY, what VARCHAR(10) NOT NULL)");
     // (id, its text or NULL, then: read, say, end)
@@ -386,6 +386,12 @@ TEST_P(TransactionTest, ABatchOfCallsAnswersAsItsCallsRunOneByOne) {
             ctx.emitResult(rs);
         } else if (then == QLatin1String("say")) {
             ctx.error(50000, QStringLiteral("said after the write"));
+        } else if (then == QLatin1String("undo")) {
+            // A level of its own, undone: the call goes on without that write.
+            ctx.store().begin();
+            ctx.store().exec(QStringLiteral("INSERT INTO tkoru_batch (id, what) VALUES (?, 'undone')"),
+                             {QVariant(qlonglong(ctx.integer(0).value_or(0) + 100))});
+            ctx.store().rollback();
         }
     });
     const struct {
@@ -399,6 +405,7 @@ TEST_P(TransactionTest, ABatchOfCallsAnswersAsItsCallsRunOneByOne) {
         {"a write refused, a read after", "11, NULL, 'read'", false, "1 2 10"},
         {"an error said", "11, 'b', 'say'", false, "1 2 10 12"},
         {"an error said, batchabort on", "11, 'b', 'say'", true, "1 2 10"},
+        {"a level of the call undone", "11, 'b', 'undo'", false, "1 2 10 11 12"},
     };
     const auto rows = [&] {
         QStringList out;
