@@ -68,9 +68,8 @@ using Shapes = std::unordered_map<QString, ColumnShape, CaseBlindHash, CaseBlind
 
 // Every column of the schema by name, read once from the CREATE TABLE files the program carries.
 const Shapes& columnShapes() {
-    static Shapes shapes;
-    static std::once_flag once;
-    std::call_once(once, [] {
+    static const Shapes& made = []() -> const Shapes& {
+        static Shapes shapes;
         static const QRegularExpression column(
             QStringLiteral("^\\s*([a-z_][a-z0-9_]*)\\s+([a-z]+)\\s*(?:\\(\\s*(\\d+)\\s*(?:,\\s*(\\d+)\\s*)?\\))?"),
             QRegularExpression::CaseInsensitiveOption);
@@ -100,8 +99,9 @@ const Shapes& columnShapes() {
                       m.captured(4).toInt());
             }
         }
-    });
-    return shapes;
+        return shapes;
+    }();
+    return made;
 }
 
 // The old server's longest text parameter: what a text of no column of its name may hold.

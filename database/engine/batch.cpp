@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -165,8 +166,8 @@ QString nearText(const QVector<Token>& toks, int i) {
 }
 
 // A select or set that continues the statement being collected instead of starting one.
-bool continues(const QVector<Token>& cur, const Token& t) {
-    if (cur.isEmpty()) return false;
+bool continues(std::span<const Token> cur, const Token& t) {
+    if (cur.empty()) return false;
     const Token& prev = cur.back();
     if (isWord(t, "select")) {
         if (isWord(prev, "union") || isWord(prev, "all") || isWord(prev, "except") ||
@@ -208,6 +209,7 @@ bool parseProcCall(const QVector<Token>& toks, int i, Statement& st, QString* ne
         st.procedure = toks[i++].text;
     }
     if (i >= toks.size()) return true;
+    st.args.reserve((toks.size() - i + 1) / 2);  // a value and a comma each
     while (true) {
         if (i >= toks.size()) {
             *near = nearText(toks, i);
@@ -234,7 +236,7 @@ bool parseProcCall(const QVector<Token>& toks, int i, Statement& st, QString* ne
             *near = t.text;
             return false;
         }
-        st.args.push_back(v);
+        st.args.push_back(std::move(v));
         if (i >= toks.size()) return true;
         if (toks[i].kind != K::Comma) {
             *near = toks[i].text;
@@ -373,6 +375,7 @@ bool parseSingleCall(const QString& s, Statement& st) {
     st.kind = StmtKind::Exec;
     st.procedure = std::move(probe.text);
     skipSpaces();
+    if (i < n) st.args.reserve(QStringView(s).sliced(i).count(u',') + 1);
     while (i < n) {
         Value v;
         const QChar c = s[i];
@@ -442,26 +445,43 @@ Parsed detail::parseBatchByTokens(const QString& text) {
         out.near = lx.near;
         return out;
     }
-    // Moved on, never copied: a call is parsed for every command the client sends.
-    QVector<QVector<Token>> groups;
-    QVector<Token> cur;
-    cur.reserve(lx.tokens.size());
-    const auto endGroup = [&] {
-        groups.push_back(std::move(cur));
-        cur = QVector<Token>();
+    // The statements' bounds first, then each one's tokens moved into a list of its own size:
+    // a call is parsed for every command the client sends, a batch of many calls at once.
+    struct Bounds {
+        qsizetype begin, end;
+    };
+    QVector<Bounds> bounds;
+    const std::span<const Token> all(lx.tokens.constData(), size_t(lx.tokens.size()));
+    qsizetype start = 0;
+    const auto endGroup = [&](qsizetype end) {
+        if (end > start) bounds.push_back({start, end});
     };
     int depth = 0;
-    for (Token& t : lx.tokens) {
+    for (qsizetype i = 0; i < lx.tokens.size(); ++i) {
+        const Token& t = lx.tokens[i];
         if (t.kind == K::LParen) ++depth;
         if (t.kind == K::RParen) --depth;
         if (t.kind == K::Semicolon && depth <= 0) {
-            if (!cur.isEmpty()) endGroup();
+            endGroup(i);
+            start = i + 1;
             continue;
         }
-        if (depth <= 0 && startsStatement(t) && !cur.isEmpty() && !continues(cur, t)) endGroup();
-        cur.push_back(std::move(t));
+        if (depth <= 0 && startsStatement(t) && i > start &&
+            !continues(all.subspan(size_t(start), size_t(i - start)), t)) {
+            endGroup(i);
+            start = i;
+        }
     }
-    if (!cur.isEmpty()) endGroup();
+    endGroup(lx.tokens.size());
+    QVector<QVector<Token>> groups;
+    groups.reserve(bounds.size());
+    for (const Bounds& b : bounds) {
+        QVector<Token> g;
+        g.reserve(b.end - b.begin);
+        for (qsizetype i = b.begin; i < b.end; ++i) g.push_back(std::move(lx.tokens[i]));
+        groups.push_back(std::move(g));
+    }
+    out.statements.reserve(groups.size());
 
     for (int g = 0; g < groups.size(); ++g) {
         Statement st;

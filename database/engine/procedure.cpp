@@ -346,13 +346,14 @@ QString overflowErrorText(const QString& type) {
     return QStringLiteral("Arithmetic overflow error converting expression to data type %1.").arg(type);
 }
 
+// Asked by every call: a function-local static costs one load once made, where call_once costs more.
 Catalogue& catalogue() {
-    static Catalogue cat;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        koru::procedures::registerAllProcedures(cat);
-        cat.seal();
-    });
+    static Catalogue& cat = []() -> Catalogue& {
+        static Catalogue made;
+        koru::procedures::registerAllProcedures(made);
+        made.seal();
+        return made;
+    }();
     return cat;
 }
 

@@ -139,6 +139,8 @@ WipParams wipParams(const Signature& signature) {
     const auto& params = signature.params();
     for (int i = 0; i < int(params.size()); ++i) {
         const QString& n = params[size_t(i)].name;
+        // Asked of every write: a name that cannot be one of these is passed over at once.
+        if (n.size() < 7 || (n[1] != u'w' && n[1] != u'W' && n[1] != u'm' && n[1] != u'M')) continue;
         if (n.compare(QLatin1String("@wip_no"), Qt::CaseInsensitive) == 0) own.wip = i;
         else if (n.compare(QLatin1String("@wip_iteration_no"), Qt::CaseInsensitive) == 0 ||
                  n.compare(QLatin1String("@wip_iter_no"), Qt::CaseInsensitive) == 0)

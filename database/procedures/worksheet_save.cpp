@@ -118,9 +118,27 @@ bool productDefines(ProcContext& ctx, const QString& group, const QString& produ
 
 // The row of these numbers that was deleted from the worksheet goes: a row written now replaces it.
 void dropDeletedRow(engine::Store& store, const SavedRow& row) {
-    store.send(
-        QStringLiteral("DELETE FROM twrkgrid WHERE ") + SavedRow::where() + QStringLiteral(" AND deleted_fg = 'Y'"),
-        row.key());
+    static const QString sql =
+        QStringLiteral("DELETE FROM twrkgrid WHERE ") + SavedRow::where() + QStringLiteral(" AND deleted_fg = 'Y'");
+    store.send(sql, row.key());
+}
+
+// The statement that writes a row's level and codes (see storeRow), with or without its limit.
+QString rowStore(bool limit) {
+    return QStringLiteral(
+               "INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
+               "risk_cd, cov_cd, level_cd, row_status_txt%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?%2) "
+               "ON CONFLICT (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no) DO UPDATE SET "
+               "rated_fg = CASE WHEN twrkgrid.sect_cd = excluded.sect_cd AND twrkgrid.risk_cd = "
+               "excluded.risk_cd AND twrkgrid.cov_cd = excluded.cov_cd%3 THEN twrkgrid.rated_fg END, "
+               "level_cd = excluded.level_cd, sect_cd = excluded.sect_cd, risk_cd = excluded.risk_cd, "
+               "cov_cd = excluded.cov_cd, "
+               "row_status_txt = COALESCE(excluded.row_status_txt, twrkgrid.row_status_txt)%4")
+        .arg(limit ? QStringLiteral(", per_occ_limit_amt") : QString(), limit ? QStringLiteral(", ?") : QString(),
+             limit ? QStringLiteral(" AND COALESCE(twrkgrid.per_occ_limit_amt, 0) = "
+                                    "COALESCE(excluded.per_occ_limit_amt, 0)")
+                   : QString(),
+             limit ? QStringLiteral(", per_occ_limit_amt = excluded.per_occ_limit_amt") : QString());
 }
 
 // Writes the row's level and codes: a row of the same numbers that was deleted from the
@@ -133,53 +151,53 @@ void storeRow(ProcContext& ctx, const SavedRow& row, const QString& level, qint6
     dropDeletedRow(store, row);
     // One statement for a new row and a kept one alike: a save of many rows sends it for each.
     // Other codes are another element: the row is no longer rated.
+    static const QString withLimit = rowStore(true), withoutLimit = rowStore(false);
     QVariantList values = row.key() + QVariantList{sectCd, riskCd, covCd, level, status};
     if (limit) values << *limit;
-    store.send(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
-                              "risk_cd, cov_cd, level_cd, row_status_txt%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?%2) "
-                              "ON CONFLICT (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no) DO UPDATE SET "
-                              "rated_fg = CASE WHEN twrkgrid.sect_cd = excluded.sect_cd AND twrkgrid.risk_cd = "
-                              "excluded.risk_cd AND twrkgrid.cov_cd = excluded.cov_cd%3 THEN twrkgrid.rated_fg END, "
-                              "level_cd = excluded.level_cd, sect_cd = excluded.sect_cd, risk_cd = excluded.risk_cd, "
-                              "cov_cd = excluded.cov_cd, "
-                              "row_status_txt = COALESCE(excluded.row_status_txt, twrkgrid.row_status_txt)%4")
-                   .arg(limit ? QStringLiteral(", per_occ_limit_amt") : QString(),
-                        limit ? QStringLiteral(", ?") : QString(),
-                        limit ? QStringLiteral(" AND COALESCE(twrkgrid.per_occ_limit_amt, 0) = "
-                                               "COALESCE(excluded.per_occ_limit_amt, 0)")
-                              : QString(),
-                        limit ? QStringLiteral(", per_occ_limit_amt = excluded.per_occ_limit_amt") : QString()),
-               values);
+    store.send(limit ? withLimit : withoutLimit, values);
 }
 
-// Sets a live row by the assignments and their values; refused when the row is not in work.
-bool setLiveRow(ProcContext& ctx, const SavedRow& row, const QString& assignments, const QVariantList& values) {
+// The statement that sets a live row by the assignments given.
+QString liveRowUpdate(const QString& assignments) {
+    return QStringLiteral("UPDATE twrkgrid SET ") + assignments + QStringLiteral(" WHERE ") + SavedRow::where() +
+           QStringLiteral(" AND deleted_fg IS NULL");
+}
+
+// Sets a live row by its update (liveRowUpdate) and its values; refused when the row is not in work.
+bool setLiveRow(ProcContext& ctx, const SavedRow& row, const QString& update, const QVariantList& values) {
     // Sent without waiting where the store may: a row not in work is then found by the batch's
     // second run, a call at a time.
-    const std::optional<qint64> updated =
-        ctx.store().sendChanging(QStringLiteral("UPDATE twrkgrid SET ") + assignments + QStringLiteral(" WHERE ") +
-                                     SavedRow::where() + QStringLiteral(" AND deleted_fg IS NULL"),
-                                 values + row.key());
+    const std::optional<qint64> updated = ctx.store().sendChanging(update, values + row.key());
     if (!updated || *updated > 0) return true;
     return refuseSaveArgument(ctx, QStringLiteral("The worksheet row %1 is not in work.").arg(row.name()));
 }
 
-// Sets columns of a live row. With unrating its rated mark goes when a limit the rating prices it
-// by changes (those columns, a NULL counting as 0); a save of the same limits keeps it.
-bool updateRow(ProcContext& ctx, const SavedRow& row, const QStringList& columns, const QVariantList& values,
-               bool unrating = false) {
-    QStringList set, changed;
-    for (const QString& c : columns) {
-        set << c + QStringLiteral(" = ?");
-        changed << QStringLiteral("COALESCE(%1, 0) <> ?").arg(c);
+// The update of columns of a live row, made once where it is used. With unrating its rated mark
+// goes when a limit the rating prices it by changes (those columns, a NULL counting as 0); a save
+// of the same limits keeps it.
+struct RowUpdate {
+    explicit RowUpdate(const QStringList& columns, bool unrating = false) : unrating(unrating) {
+        QStringList set, changed;
+        for (const QString& c : columns) {
+            set << c + QStringLiteral(" = ?");
+            changed << QStringLiteral("COALESCE(%1, 0) <> ?").arg(c);
+        }
+        if (unrating)
+            set.prepend(QStringLiteral("rated_fg = CASE WHEN %1 THEN NULL ELSE rated_fg END")
+                            .arg(changed.join(QStringLiteral(" OR "))));
+        sql = liveRowUpdate(set.join(QStringLiteral(", ")));
     }
+    QString sql;
+    bool unrating;
+};
+
+// Sets the update's columns of a live row to the values.
+bool updateRow(ProcContext& ctx, const SavedRow& row, const RowUpdate& update, const QVariantList& values) {
+    if (!update.unrating) return setLiveRow(ctx, row, update.sql, values);
     QVariantList bound;
-    if (unrating) {
-        set.prepend(QStringLiteral("rated_fg = CASE WHEN %1 THEN NULL ELSE rated_fg END")
-                        .arg(changed.join(QStringLiteral(" OR "))));
-        for (const QVariant& v : values) bound << (v.isNull() ? QVariant(QStringLiteral("0")) : v);
-    }
-    return setLiveRow(ctx, row, set.join(QStringLiteral(", ")), bound + values);
+    bound.reserve(values.size() * 2);
+    for (const QVariant& v : values) bound << (v.isNull() ? QVariant(QStringLiteral("0")) : v);
+    return setLiveRow(ctx, row, update.sql, bound + values);
 }
 
 // The row's status text (11 characters, blanks kept) at position i; NULL when none was sent.
@@ -274,10 +292,12 @@ void saveUserRateOrPremium(ProcContext& ctx) {
     if (!decimalArg(ctx, 7, QStringLiteral("@user_rate"), Currency(), kHundredPercent, &rate, kUserRateOutside)) return;
     const QVariant premium = amountArg(ctx, 8);
     if (!premium.isNull()) {
-        updateRow(ctx, row, {QStringLiteral("user_premium_amt")}, {premium});
+        static const RowUpdate userPremium({QStringLiteral("user_premium_amt")});
+        updateRow(ctx, row, userPremium, {premium});
         return;
     }
-    updateRow(ctx, row, {QStringLiteral("user_rate")}, {amountOrZero(ctx, 7)});
+    static const RowUpdate userRate({QStringLiteral("user_rate")});
+    updateRow(ctx, row, userRate, {amountOrZero(ctx, 7)});
 }
 
 // (row prefix, user, transaction type) -> nothing; the endorsement premium follows the user's
@@ -285,8 +305,9 @@ void saveUserRateOrPremium(ProcContext& ctx) {
 void endorsePremiumFromUserPremium(ProcContext& ctx) {
     SavedRow row;
     if (!prefixRow(ctx, &row)) return;
-    setLiveRow(ctx, row, QStringLiteral("endorse_premium_amt = CASE WHEN user_premium_amt <> 0 THEN user_premium_amt END"),
-               {});
+    static const QString update = liveRowUpdate(
+        QStringLiteral("endorse_premium_amt = CASE WHEN user_premium_amt <> 0 THEN user_premium_amt END"));
+    setLiveRow(ctx, row, update, {});
 }
 
 // (row prefix, user, transaction type) -> one row: the coverage's premium in force (0 when none).
@@ -311,7 +332,8 @@ void premiumInForce(ProcContext& ctx) {
 void saveEndorsePremium(ProcContext& ctx) {
     SavedRow row;
     if (!prefixRow(ctx, &row)) return;
-    updateRow(ctx, row, {QStringLiteral("endorse_premium_amt")}, {amountArg(ctx, 7)});
+    static const RowUpdate endorsePremium({QStringLiteral("endorse_premium_amt")});
+    updateRow(ctx, row, endorsePremium, {amountArg(ctx, 7)});
 }
 
 // Only a cancellation in work has a return premium; false after the refusal.
@@ -331,15 +353,16 @@ void saveReturnPremium(ProcContext& ctx) {
     if (!prefixRow(ctx, &row) || !cancellationInWork(ctx, row)) return;
     const auto premiums = cancellationPremiums(ctx, row.wip, iterationSpellings(row.iteration));
     const auto found = premiums.find({row.loc, row.sect, row.risk, row.cov});
-    updateRow(ctx, row, {QStringLiteral("endorse_premium_amt")},
-              {engine::boundAmount(found == premiums.end() ? Currency() : found->second)});
+    static const RowUpdate endorsePremium({QStringLiteral("endorse_premium_amt")});
+    updateRow(ctx, row, endorsePremium, {engine::boundAmount(found == premiums.end() ? Currency() : found->second)});
 }
 
 // (row prefix, user, rate, additional premium) -> nothing.
 void saveAdditionalPremium(ProcContext& ctx) {
     SavedRow row;
     if (!prefixRow(ctx, &row)) return;
-    updateRow(ctx, row, {QStringLiteral("addl_premium_amt")}, {amountOrZero(ctx, 8)});
+    static const RowUpdate additionalPremium({QStringLiteral("addl_premium_amt")});
+    updateRow(ctx, row, additionalPremium, {amountOrZero(ctx, 8)});
 }
 
 // (WIP, iteration, endorsement premium[, rated 'Y']) -> nothing; every live row's endorsement premium
@@ -381,9 +404,10 @@ void saveLimits(ProcContext& ctx) {
         limits << engine::boundAmount(v);
     }
     if (row.loc == 0 && row.sect == 0 && row.risk == 0 && row.cov == 0) storePolicyRow(ctx, row);
-    updateRow(ctx, row,
-              {QStringLiteral("per_occ_limit_amt"), QStringLiteral("agg_limit_amt"), QStringLiteral("other_limit_amt")},
-              limits, true);
+    static const RowUpdate limitsUpdate(
+        {QStringLiteral("per_occ_limit_amt"), QStringLiteral("agg_limit_amt"), QStringLiteral("other_limit_amt")},
+        true);
+    updateRow(ctx, row, limitsUpdate, limits);
 }
 
 // (reference group, WIP, iteration, office, policy number, certificate, renewal certificate,
@@ -426,8 +450,8 @@ void saveDeductibleText(ProcContext& ctx) {
     if (deductible.size() > 60)
         return (void)refuseSaveArgument(ctx, QStringLiteral("A deductible text has at most 60 characters."));
     if (row.loc == 0 && row.sect == 0 && row.risk == 0 && row.cov == 0) storePolicyRow(ctx, row);
-    updateRow(ctx, row, {QStringLiteral("deductible_txt")},
-              {deductible.isEmpty() ? QVariant() : QVariant(deductible)});
+    static const RowUpdate deductibleText({QStringLiteral("deductible_txt")});
+    updateRow(ctx, row, deductibleText, {deductible.isEmpty() ? QVariant() : QVariant(deductible)});
 }
 
 // (WIP, iteration, version loaded[, 'Y' only to check]) -> one row: the worksheet's version now. A
