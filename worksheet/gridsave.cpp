@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QStringBuilder>
 #include <QWidget>
 
 #include <optional>
@@ -37,13 +38,13 @@ QString general(Currency value) { return value.toShortText(); }
 // A plain number with its decimals, two at least when it has none (1000.00, 0.125).
 QString amount(Currency value) { return SQL_FormatValue(general(value), 3); }
 // A row's status flags as sent, blanks kept: the reader goes by position.
-QString flags(const QString& status) { return u'\'' + status + u'\''; }
+QString flags(const QString& status) { return u'\'' % status % u'\''; }
 QString gridsaveCode(qint32 value, int width) { return SqlText(QString::number(value).rightJustified(width, '0')); }
-QString wip() { return SqlText(gstrRefNo) + "," + SqlText(gstrWipIterNo); }
+QString wip() { return SqlText(gstrRefNo) % "," % SqlText(gstrWipIterNo); }
 
 // WIP, iteration, location, section, coverage, risk: the premium procedures' row prefix.
 QString premiumPrefix(const GridRow& row) {
-    return wip() + "," + number(row.LocNo) + "," + number(row.SectNo) + "," + number(row.CovNo) + "," +
+    return wip() % "," % number(row.LocNo) % "," % number(row.SectNo) % "," % number(row.CovNo) % "," %
            number(row.RiskNo);
 }
 
@@ -80,45 +81,47 @@ void requiredResult(qint16 result, const char* what) {
 
 void saveCoverage(const GridRow& row, const QString& status) {
     const QString prefix = premiumPrefix(row), user = SqlText(gstrEnsureUserID);
-    required("EXECUTE CL_CHN_TWRKGRID_COVER_PRI " + SqlText(gstrRefGroupCd) + "," + wip() + "," + SqlText(gstrProductCd) +
-             "," + number(row.LocNo) + "," + gridsaveCode(row.SectCd, 2) + "," + gridsaveCode(row.RiskCd, 5) + "," +
-             gridsaveCode(row.CovCd, 5) + "," + number(row.RiskNo) + "," + SqlText(general(row.PerOccLimit)) + ",''," +
-             flags(status) + "," + SqlText(gstrAppMode) + "," + user + "," + number(row.SectNo) + "," +
-             number(row.CovNo) + "," + SqlText(gstrPolIssOffCd) + "," + SqlText(gstrPolicyNo) + "," + number(glCertNo) +
-             "," + SqlText(gstrRenewalCertNo) + "," + number(glEndorNo) + "," + SqlText(gstrSrcSysID) + "," +
-             SqlText(row.ExtraText) + "," + SqlText(gvProdEffDt));
-    required("EXEC CL_CHN_TWRKGRID_RATEPREM_PRU " + prefix + "," + user + "," + amount(row.UserRate));
+    required("EXECUTE CL_CHN_TWRKGRID_COVER_PRI " % SqlText(gstrRefGroupCd) % "," % wip() % "," %
+             SqlText(gstrProductCd) % "," % number(row.LocNo) % "," % gridsaveCode(row.SectCd, 2) % "," %
+             gridsaveCode(row.RiskCd, 5) % "," % gridsaveCode(row.CovCd, 5) % "," % number(row.RiskNo) % "," %
+             SqlText(general(row.PerOccLimit)) % ",''," % flags(status) % "," % SqlText(gstrAppMode) % "," % user %
+             "," % number(row.SectNo) % "," % number(row.CovNo) % "," % SqlText(gstrPolIssOffCd) % "," %
+             SqlText(gstrPolicyNo) % "," % number(glCertNo) % "," % SqlText(gstrRenewalCertNo) % "," %
+             number(glEndorNo) % "," % SqlText(gstrSrcSysID) % "," % SqlText(row.ExtraText) % "," %
+             SqlText(gvProdEffDt));
+    required("EXEC CL_CHN_TWRKGRID_RATEPREM_PRU " % prefix % "," % user % "," % amount(row.UserRate));
     if (row.UserPremiumEntered) {
         const QString premium = !row.UserPremium.isZero() ? amount(row.UserPremium)
                                 : !row.UserRate.isZero() ? QStringLiteral("000.00")
                                                      : amount(row.Premium);
-        required("EXEC CL_CHN_TWRKGRID_RATEPREM_PRU " + prefix + "," + user + ",0," + premium);
+        required("EXEC CL_CHN_TWRKGRID_RATEPREM_PRU " % prefix % "," % user % ",0," % premium);
     }
-    const QString fromUserPremium = "exec cl_cr_twrkgrid_ueep_ip_pru " + prefix + "," + user + "," + SqlText(gstrAppMode);
+    const QString fromUserPremium =
+        "exec cl_cr_twrkgrid_ueep_ip_pru " % prefix % "," % user % "," % SqlText(gstrAppMode);
     if (!row.UserPremium.isZero() && gstrAppMode == "RS") required(fromUserPremium);
     if (gstrAppMode == "ES") {
         QVector<QStringList> rows;
         Currency inForce;
         // An unread in-force premium would pass for none and skip the write that depends on it.
-        const QString inForceRead = "exec cl_cr_twrkgrid_ip_prs " + prefix + "," + user + "," + SqlText(gstrAppMode);
+        const QString inForceRead = "exec cl_cr_twrkgrid_ip_prs " % prefix % "," % user % "," % SqlText(gstrAppMode);
         sendWrites();
         if (!ReadCommandRows(inForceRead, &rows)) {
             failUnlessVictim();
-            RaiseGridError(kGridFailed, QStringLiteral("The server did not answer: ") + inForceRead);
+            RaiseGridError(kGridFailed, QStringLiteral("The server did not answer: ") % inForceRead);
         }
         if (!rows.isEmpty()) inForce = Currency::fromWire(rows.last().value(0)).value_or(Currency());
         if (!inForce.isZero() && row.UserPremium.isZero() && !row.EndorsePremiumEntered) required(fromUserPremium);
-        QString endorse = "exec cl_cr_twrkgrid_endprem_pru " + prefix + "," + user;
+        QString endorse = "exec cl_cr_twrkgrid_endprem_pru " % prefix % "," % user;
         if (row.EndorsePremiumEntered) {
-            if (!row.EndorsePremium.isZero()) endorse += "," + amount(row.EndorsePremium);
+            if (!row.EndorsePremium.isZero()) endorse += "," % amount(row.EndorsePremium);
             else if (row.EndorsePremiumZeroed) endorse += ",0.00";
         }
         required(endorse);
     }
     if (gstrAppMode == "XS" && gstrCancelTypeCd == "011" && !row.EndorsePremium.isZero())
-        required("exec cl_cr_twrkgrid_return_prem_pru " + prefix + "," + user + "," + amount(row.EndorsePremium));
+        required("exec cl_cr_twrkgrid_return_prem_pru " % prefix % "," % user % "," % amount(row.EndorsePremium));
     if (!row.AddlPremium.isZero())
-        required("exec cl_cr_twrkgrid_addprem_pru " + prefix + "," + user + ",0," + amount(row.AddlPremium));
+        required("exec cl_cr_twrkgrid_addprem_pru " % prefix % "," % user % ",0," % amount(row.AddlPremium));
 }
 
 // The row's deductibles, cleared first and written again entry by entry from its text
@@ -128,11 +131,11 @@ void saveDeductibles(const GridRow& row, const QString& status) {
     requiredResult(GridDeductResumeWip(row, status), "GridDeductResumeWip");
     const QString deductible = row.Deductible.toString();
     if (!deductible.isEmpty()) {
-        const QString prefix = SqlText(gstrRefGroupCd) + "," + wip() + "," + SqlText(gstrPolicyIssOffCd) + "," +
-                               SqlText(gstrPolicyNo) + "," + number(glCertNo) + "," + SqlText(gstrRenewalCertNo) + "," +
-                               number(glEndorNo) + "," + number(row.LocNo) + "," + SqlText(number(row.SectCd)) + "," +
-                               number(row.SectNo) + "," + number(row.CovNo) + "," + number(row.RiskNo) + "," +
-                               SqlText(gstrEnsureUserID) + "," + SqlText(QStringLiteral(" "));
+        const QString prefix = SqlText(gstrRefGroupCd) % "," % wip() % "," % SqlText(gstrPolicyIssOffCd) % "," %
+                               SqlText(gstrPolicyNo) % "," % number(glCertNo) % "," % SqlText(gstrRenewalCertNo) % "," %
+                               number(glEndorNo) % "," % number(row.LocNo) % "," % SqlText(number(row.SectCd)) % "," %
+                               number(row.SectNo) % "," % number(row.CovNo) % "," % number(row.RiskNo) % "," %
+                               SqlText(gstrEnsureUserID) % "," % SqlText(QStringLiteral(" "));
         QStringList entries = deductible.split('/');
         entries.removeLast();  // what follows the last "/"
         for (const QString& entry : entries) {
@@ -144,15 +147,15 @@ void saveDeductibles(const GridRow& row, const QString& status) {
             if (!figure)
                 RaiseGridError(kGridFailed, QStringLiteral("Deductible %1 is not an amount.").arg(entry.trimmed()));
             const QString literal = isText ? SqlText(value) : amount(*figure);
-            required(QStringLiteral("exec ") +
-                     (isText ? QStringLiteral("cl_cr_alldeduct_text_pri ") : QStringLiteral("cl_cr_alldeduct_pri ")) +
-                     prefix + "," + SqlText(type) + "," + literal + "," + SqlText(gstrSrcSysID) + "," + flags(status) + "," +
-                     SqlText(gstrAppMode));
+            required(QStringLiteral("exec ") %
+                     (isText ? QStringLiteral("cl_cr_alldeduct_text_pri ") : QStringLiteral("cl_cr_alldeduct_pri ")) %
+                     prefix % "," % SqlText(type) % "," % literal % "," % SqlText(gstrSrcSysID) % "," % flags(status) %
+                     "," % SqlText(gstrAppMode));
         }
     }
-    required("exec cl_cr_twrkgrid_ded_pri " + wip() + "," + number(row.LocNo) + "," + number(row.SectNo) + "," +
-             number(row.RiskNo) + "," + number(row.CovNo) + "," + SqlText(gstrEnsureUserID) + "," + flags(status) + "," +
-             SqlText(deductible) + "," + SqlText(QStringLiteral(" ")) + "," + SqlText(gstrAppMode));
+    required("exec cl_cr_twrkgrid_ded_pri " % wip() % "," % number(row.LocNo) % "," % number(row.SectNo) % "," %
+             number(row.RiskNo) % "," % number(row.CovNo) % "," % SqlText(gstrEnsureUserID) % "," % flags(status) %
+             "," % SqlText(deductible) % "," % SqlText(QStringLiteral(" ")) % "," % SqlText(gstrAppMode));
 }
 
 // "Saving " or "Deleting " and the row: "(Policy)" for the policy row, else its level and name.
@@ -421,17 +424,19 @@ qint16 GridSaveRow(GridRow& row) {
                 required(gstrSPCommand);
             }
         } else if (row.Level == "L") {
-            required(" exec cl_cra_twrkgrid_policy_pri " + wip() + "," + SqlText(gstrProductCd) + "," +
-                     SqlText(gstrAppMode) + "," + user + "," + number(row.LocNo) + "," + SqlText(gstrPolicyNo) + "," +
-                     number(glCertNo) + "," + SqlText(gstrRenewalCertNo) + "," + number(glEndorNo) + "," +
+            required(" exec cl_cra_twrkgrid_policy_pri " % wip() % "," % SqlText(gstrProductCd) % "," %
+                     SqlText(gstrAppMode) % "," % user % "," % number(row.LocNo) % "," % SqlText(gstrPolicyNo) % "," %
+                     number(glCertNo) % "," % SqlText(gstrRenewalCertNo) % "," % number(glEndorNo) % "," %
                      SQL_FormatValue(gvProdEffDt, 4));
         } else if (row.Level == "S" || row.Level == "R") {
-            required("EXECUTE CL_CHN_TWRKGRID_PRI " + wip() + "," + number(row.LocNo) + "," + gridsaveCode(row.SectCd, 2) +
-                     "," + number(row.RiskNo) + "," + (row.RiskCd == 0 ? QStringLiteral("''") : gridsaveCode(row.RiskCd, 5)) +
-                     "," + SqlText(gstrPolIssOffCd) + "," + number(row.SectNo) + "," + number(row.CovNo) + "," +
-                     gridsaveCode(row.CovCd, 5) + "," + SqlText(gstrSrcSysID) + "," + user + "," + SqlText(gstrPolicyNo) + "," +
-                     number(glCertNo) + "," + SqlText(gstrRenewalCertNo) + "," + number(glEndorNo) + "," +
-                     SqlText(gstrAppMode) + "," + SqlText(gstrRefGroupCd) + "," + flags(status) + ",''");
+            required("EXECUTE CL_CHN_TWRKGRID_PRI " % wip() % "," % number(row.LocNo) % "," %
+                     gridsaveCode(row.SectCd, 2) % "," % number(row.RiskNo) % "," %
+                     (row.RiskCd == 0 ? QStringLiteral("''") : gridsaveCode(row.RiskCd, 5)) % "," %
+                     SqlText(gstrPolIssOffCd) % "," % number(row.SectNo) % "," % number(row.CovNo) % "," %
+                     gridsaveCode(row.CovCd, 5) % "," % SqlText(gstrSrcSysID) % "," % user % "," %
+                     SqlText(gstrPolicyNo) % "," % number(glCertNo) % "," % SqlText(gstrRenewalCertNo) % "," %
+                     number(glEndorNo) % "," % SqlText(gstrAppMode) % "," % SqlText(gstrRefGroupCd) % "," %
+                     flags(status) % ",''");
             if (row.Level == "R" && hooks.insertRiskLocation) {
                 sendWrites();
                 requiredResult(hooks.insertRiskLocation(row), "InsertRiskLocation");
@@ -450,9 +455,9 @@ qint16 GridSaveRow(GridRow& row) {
         // The limits go with the row's own writes; the mandatory endorsements, which read the
         // row's codes and not its limits, come after them.
         if (row.Level != "L")
-            required("exec cl_chn_twrkgrid_liab_pri " + wip() + "," + number(row.LocNo) + "," + number(row.SectNo) +
-                     "," + number(row.RiskNo) + "," + number(row.CovNo) + "," + general(row.PerOccLimit) + "," +
-                     general(row.AggLimit) + "," + general(row.OtherLimit));
+            required("exec cl_chn_twrkgrid_liab_pri " % wip() % "," % number(row.LocNo) % "," % number(row.SectNo) %
+                     "," % number(row.RiskNo) % "," % number(row.CovNo) % "," % general(row.PerOccLimit) % "," %
+                     general(row.AggLimit) % "," % general(row.OtherLimit));
         if (isNew) {
             if (ClauseSelection_ReadsWork(row)) sendWrites();
             if (!ClauseSelection_InsertMandatoryEndorsements(row)) {
