@@ -266,6 +266,39 @@ bool numberFits(const Decimal& d, const ColumnShape& shape) {
     return true;
 }
 
+// A plain integer of nine digits at most ("12", "-3", "007"), as nearly every number a call
+// sends is: its value and how many digits it has without its leading zeros.
+struct SmallInteger {
+    qint64 value = 0;
+    int digits = 0;
+};
+std::optional<SmallInteger> smallInteger(QStringView t) {
+    qsizetype i = !t.isEmpty() && t[0] == u'-' ? 1 : 0;
+    if (i == t.size() || t.size() - i > 9) return std::nullopt;
+    SmallInteger n;
+    for (; i < t.size(); ++i) {
+        if (t[i] < u'0' || t[i] > u'9') return std::nullopt;
+        n.value = n.value * 10 + (t[i].unicode() - u'0');
+        if (n.value > 0) ++n.digits;
+    }
+    if (t[0] == u'-') n.value = -n.value;
+    return n;
+}
+
+// Whether the number checks below pass such an integer, without a Decimal: false also where they
+// would refuse it, which they then do with their own message.
+bool integerHolds(const SmallInteger& n, const Param& p, const ColumnShape* shape, bool numeric) {
+    if (p.rule.lo || p.rule.hi) return false;
+    if (n.value < 0 && countsFromZero(p.name)) return false;
+    const bool asNumber = numeric || (shape && !shape->text && shape->number != Numeric::None);
+    if (!asNumber || !shape) return true;  // held to money, which takes nine digits
+    switch (shape->number) {
+        case Numeric::SmallInt: return n.value > -32769 && n.value < 32768;
+        case Numeric::Decimal: return n.digits <= shape->precision - shape->scale;
+        default: return true;  // int, money and float take nine digits
+    }
+}
+
 // The value checks of one argument (no lookups); false after its refusal.
 bool valueHolds(ProcContext& ctx, const Waivers* waivers, const Param& p, const Value& v) {
     const QString literal = v.text.trimmed();
@@ -286,6 +319,7 @@ bool valueHolds(ProcContext& ctx, const Waivers* waivers, const Param& p, const 
             return false;
         }
     }
+    if (const auto n = smallInteger(literal); n && integerHolds(*n, p, shape, numeric)) return true;
     // A text is checked as a number where it reads as one and its name is a number's.
     if (!readsAsNumber(literal)) return true;
     const auto d = Decimal::parse(literal);

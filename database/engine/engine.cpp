@@ -573,6 +573,7 @@ private:
     bool deferrable(const batch::Parsed& parsed);
     bool runDeferred(const batch::Parsed& parsed, BatchOutcome& out);
     bool deferring_ = false;
+    bool textHoldsNul_ = false;  // the batch's text has a NUL character somewhere
     void runProcedure(const batch::Statement& st, BatchOutcome& out);
     void runPlain(const batch::Statement& st, BatchOutcome& out);
     void runTransaction(const batch::Statement& st, BatchOutcome& out);
@@ -738,6 +739,8 @@ BatchOutcome SessionImpl::execute(const QString& commandText) {
     BatchOutcome out;
     out.items.reserve(4);  // a call's result set, its end and its return status
     const batch::Parsed parsed = batch::parseBatch(commandText);
+    // Every token and argument is of the text: one look at it spares one at each statement.
+    textHoldsNul_ = commandText.contains(QChar(u'\0'));
     if (!parsed.ok) {
         out.ok = false;
         out.items.push_back(msg(102, 15, batch::syntaxErrorText(parsed.near)));
@@ -835,7 +838,7 @@ static bool holdsNul(const batch::Statement& st) {
 
 void SessionImpl::runStatement(const batch::Statement& st, BatchOutcome& out) {
     using batch::StmtKind;
-    if (holdsNul(st))
+    if (textHoldsNul_ && holdsNul(st))
         abortWith(out, msg(kNulInText, 16, QStringLiteral("A text holds a NUL character, which no column can keep."),
                            st.procedure));
     switch (st.kind) {

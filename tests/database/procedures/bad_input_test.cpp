@@ -216,6 +216,43 @@ TEST_P(ArgumentRefusals, TheValuesCallersSentAreRefusedAlikeOnBothStores) {
     }
 }
 
+// Plain integers, the numbers nearly every call sends, are held to their columns as any other
+// number is: a smallint and a numeric(9,4) column at their edges, leading zeros and a sign, and a
+// count that cannot be negative.
+TEST_P(ArgumentRefusals, PlainIntegersAreHeldToTheirColumnsAtTheEdges) {
+    engine::catalogue().add(
+        "t_integer_args", [](engine::ProcContext&) {},
+        engine::Signature{{"@vessel_id", engine::Arg::Integer}, "@bond_validity", "@tax_pct", "@t_item_no"});
+    const struct {
+        const char* args;  // smallints (a count as a number, another as a text), a numeric(9,4), a count
+        qint32 refused;    // 0: taken
+    } cases[] = {
+        {"32767, '-32768', '99999', 999999999", 0},
+        {"32768, '1', '1', 1", engine::kArgOutOfRange},
+        {"1, '32768', '1', 1", engine::kArgOutOfRange},
+        {"1, '-32769', '1', 1", engine::kArgOutOfRange},
+        {"1, '1', '100000', 1", engine::kArgOutOfRange},
+        {"1, '1', '-100000', 1", engine::kArgOutOfRange},
+        {"0, '1', '000099999', '-0'", 0},
+        {"1, '1', '-99999', 1234567890", 0},
+        {"-1, '1', '1', 1", engine::kArgNegative},
+        {"1, '1', '1', '-000000001'", engine::kArgNegative},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const auto out = run(QStringLiteral("exec t_integer_args %1").arg(QLatin1String(c.args)));
+        const auto ms = messages(out);
+        if (c.refused == 0) {
+            EXPECT_TRUE(out.ok);
+            EXPECT_TRUE(ms.isEmpty()) << ms.value(0).text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(ms.size(), 1);
+        EXPECT_EQ(ms[0].number, c.refused) << ms[0].text.toStdString();
+        EXPECT_FALSE(out.ok);
+    }
+}
+
 KORU_INSTANTIATE_STORES(ArgumentRefusals);
 
 }  // namespace
