@@ -149,16 +149,19 @@ Lexed tokenize(const QString& s) {
 }
 
 // Asked of every word of every batch: compared in place, without a lower-case copy.
-bool startsStatement(const Token& t) {
+// A word that begins a statement, in any case.
+bool statementWord(QStringView text) {
     static const QLatin1String words[] = {
         QLatin1String("exec"),   QLatin1String("execute"), QLatin1String("begin"),  QLatin1String("commit"),
         QLatin1String("rollback"), QLatin1String("select"), QLatin1String("insert"), QLatin1String("update"),
         QLatin1String("delete"), QLatin1String("set"),     QLatin1String("use")};
-    if (t.kind != K::Word || t.text.size() < 3 || t.text.size() > 8) return false;
+    if (text.size() < 3 || text.size() > 8) return false;
     for (const QLatin1String& w : words)
-        if (w.size() == t.text.size() && t.text.compare(w, Qt::CaseInsensitive) == 0) return true;
+        if (w.size() == text.size() && text.compare(w, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
+
+bool startsStatement(const Token& t) { return t.kind == K::Word && statementWord(t.text); }
 
 QString nearText(const QVector<Token>& toks, int i) {
     if (i >= toks.size()) return toks.isEmpty() ? QString() : toks.back().text;
@@ -343,97 +346,132 @@ namespace {
 
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// A batch of one procedure call with literal arguments, the form nearly every command takes
-// ("exec name 'a', 12, NULL"), read in one pass without tokens. Anything else (owner prefixes,
-// brackets, comments, a second statement, a literal the tokenizer would refuse) is left to the
+// A batch of procedure calls with literal arguments, and "set" options between them, the form
+// nearly every command takes ("exec name 'a', 12, NULL", "set batchabort on" and the calls of a
+// save), read in one pass without tokens. Anything else (owner prefixes, brackets, comments,
+// semicolons, another kind of statement, a literal the tokenizer would refuse) is left to the
 // general reading, which also gives every refusal its text: false then.
-bool parseSingleCall(const QString& s, Statement& st) {
+bool parseCalls(const QString& s, QVector<Statement>& out) {
     const qsizetype n = s.size();
     qsizetype i = 0;
     const auto skipSpaces = [&] {
         while (i < n && s[i].isSpace()) ++i;
     };
+    const auto wordAt = [&](qsizetype from) -> QStringView {
+        qsizetype j = from;
+        if (j < n && (s[j].isLetter() || s[j] == u'_'))
+            while (j < n && isWordChar(s[j])) ++j;
+        return QStringView(s).sliced(from, j - from);
+    };
     const auto word = [&]() -> QStringView {
-        const qsizetype from = i;
-        if (i < n && (s[i].isLetter() || s[i] == u'_'))
-            while (i < n && isWordChar(s[i])) ++i;
-        return QStringView(s).sliced(from, i - from);
+        const QStringView w = wordAt(i);
+        i += w.size();
+        return w;
+    };
+    // Where the next statement begins, the one before it ends.
+    const auto statementAhead = [&] { return i < n && statementWord(wordAt(i)); };
+    const auto is = [](QStringView w, const char* what) {
+        return w.compare(QLatin1String(what), Qt::CaseInsensitive) == 0;
     };
     skipSpaces();
-    QStringView name = word();
-    if (name.isEmpty()) return false;
-    if (name.compare(QLatin1String("exec"), Qt::CaseInsensitive) == 0 ||
-        name.compare(QLatin1String("execute"), Qt::CaseInsensitive) == 0) {
-        skipSpaces();
-        name = word();
-        if (name.isEmpty()) return false;
-    }
-    Token probe;
-    probe.kind = K::Word;
-    probe.text = name.toString();
-    if (startsStatement(probe)) return false;
-    st.kind = StmtKind::Exec;
-    st.procedure = std::move(probe.text);
-    skipSpaces();
-    if (i < n) st.args.reserve(QStringView(s).sliced(i).count(u',') + 1);
     while (i < n) {
-        Value v;
-        const QChar c = s[i];
-        if (c == u'\'' || c == u'"') {
-            if (!readQuoted(s, i, &v.text, &i)) return false;
-            v.kind = Value::Kind::Text;
-        } else if (isAsciiDigit(c) || c == u'-' || c == u'+' || c == u'.') {
-            // A sign, then digits with at most one point, then an exponent only when digits follow.
-            const qsizetype signAt = i;
-            if (c == u'-' || c == u'+') {
-                ++i;
+        Statement st;
+        QStringView name = word();
+        if (name.isEmpty()) return false;
+        if (is(name, "set")) {
+            skipSpaces();
+            const QStringView option = word();
+            if (option.isEmpty() || statementWord(option)) return false;
+            st.kind = StmtKind::Set;
+            st.option = option.toString().toLower();
+            skipSpaces();
+            if (i < n && !statementAhead()) {
+                const QStringView value = word();
+                if (value.isEmpty()) return false;
+                st.optionValue = value.toString().toLower();
                 skipSpaces();
             }
-            const qsizetype from = i;
-            while (i < n && isAsciiDigit(s[i])) ++i;
-            const qsizetype whole = i - from;
-            qsizetype fraction = 0;
-            if (i < n && s[i] == u'.') {
-                const qsizetype point = ++i;
-                while (i < n && isAsciiDigit(s[i])) ++i;
-                fraction = i - point;
-            }
-            if (whole == 0 && fraction == 0) return false;
-            if (i < n && (s[i] == u'e' || s[i] == u'E')) {
-                qsizetype k = i + 1;
-                if (k < n && (s[k] == u'+' || s[k] == u'-')) ++k;
-                if (k < n && isAsciiDigit(s[k])) {
-                    while (k < n && isAsciiDigit(s[k])) ++k;
-                    i = k;
-                }
-            }
-            if (i < n && (isWordChar(s[i]) || s[i] == u'.')) return false;
-            v.kind = Value::Kind::Number;
-            v.text = (s[signAt] == u'-' ? QStringLiteral("-") : QString()) + s.mid(from, i - from);
-        } else {
-            const QStringView w = word();
-            if (w.compare(QLatin1String("null"), Qt::CaseInsensitive) != 0) return false;
+            if (st.option == QLatin1String("dateformat") && st.optionValue != QLatin1String("dmy") &&
+                st.optionValue != QLatin1String("mdy") && st.optionValue != QLatin1String("ymd"))
+                return false;
+            if (i < n && !statementAhead()) return false;
+            out.push_back(std::move(st));
+            continue;
         }
-        st.args.push_back(std::move(v));
+        if (is(name, "exec") || is(name, "execute")) {
+            skipSpaces();
+            name = word();
+            if (name.isEmpty()) return false;
+        } else if (!out.isEmpty() || statementWord(name)) {
+            return false;  // only the first statement may be a call without exec
+        }
+        if (statementWord(name)) return false;
+        st.kind = StmtKind::Exec;
+        st.procedure = name.toString();
         skipSpaces();
-        if (i == n) break;
-        if (s[i] != u',') return false;
-        ++i;
-        skipSpaces();
-        if (i == n) return false;  // a comma with nothing after it
+        if (i < n && !statementAhead()) {
+            qsizetype commas = 0;
+            for (qsizetype k = i; k < n && s[k] != u'\n'; ++k) commas += s[k] == u',';
+            st.args.reserve(commas + 1);
+            while (true) {
+                Value v;
+                const QChar c = s[i];
+                if (c == u'\'' || c == u'"') {
+                    if (!readQuoted(s, i, &v.text, &i)) return false;
+                    v.kind = Value::Kind::Text;
+                } else if (isAsciiDigit(c) || c == u'-' || c == u'+' || c == u'.') {
+                    // A sign, then digits with at most one point, then an exponent only when digits follow.
+                    const qsizetype signAt = i;
+                    if (c == u'-' || c == u'+') {
+                        ++i;
+                        skipSpaces();
+                    }
+                    const qsizetype from = i;
+                    while (i < n && isAsciiDigit(s[i])) ++i;
+                    const qsizetype whole = i - from;
+                    qsizetype fraction = 0;
+                    if (i < n && s[i] == u'.') {
+                        const qsizetype point = ++i;
+                        while (i < n && isAsciiDigit(s[i])) ++i;
+                        fraction = i - point;
+                    }
+                    if (whole == 0 && fraction == 0) return false;
+                    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+                        qsizetype k = i + 1;
+                        if (k < n && (s[k] == u'+' || s[k] == u'-')) ++k;
+                        if (k < n && isAsciiDigit(s[k])) {
+                            while (k < n && isAsciiDigit(s[k])) ++k;
+                            i = k;
+                        }
+                    }
+                    if (i < n && (isWordChar(s[i]) || s[i] == u'.')) return false;
+                    v.kind = Value::Kind::Number;
+                    v.text = (s[signAt] == u'-' ? QStringLiteral("-") : QString()) + s.mid(from, i - from);
+                } else if (!is(word(), "null")) {
+                    return false;
+                }
+                st.args.push_back(std::move(v));
+                skipSpaces();
+                if (i == n) break;
+                if (s[i] != u',') {
+                    if (statementAhead()) break;
+                    return false;
+                }
+                ++i;
+                skipSpaces();
+                if (i == n) return false;  // a comma with nothing after it
+            }
+        }
+        out.push_back(std::move(st));
     }
-    return true;
+    return !out.isEmpty();
 }
 
 }  // namespace
 
 Parsed parseBatch(const QString& text) {
     Parsed out;
-    Statement call;
-    if (parseSingleCall(text, call)) {
-        out.statements.push_back(std::move(call));
-        return out;
-    }
+    if (parseCalls(text, out.statements)) return out;
     return detail::parseBatchByTokens(text);
 }
 

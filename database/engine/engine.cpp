@@ -1256,7 +1256,7 @@ const Caller& SessionImpl::caller(Store& store) {
 
 bool SessionImpl::holds(Store& store, const QStringList& items) {
     const Caller& c = caller(store);
-    const QString itemsKey = items.join(u'\n');
+    const QString itemsKey = items.size() == 1 ? items.first() : items.join(u'\n');  // asked by every call
     if (const auto kept = heldItems_.constFind(itemsKey); kept != heldItems_.constEnd() && *kept) return true;
     if (c.profile && !items.isEmpty() && !heldItems_.contains(itemsKey)) {
         QString marks;

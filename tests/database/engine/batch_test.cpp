@@ -99,19 +99,92 @@ TEST(EngineBatch, RefusedTextsRunNothing) {
     }
 }
 
-// A single call is read in one pass; whatever it is given, that reading must come to what the
-// tokens come to: the same refusal and its text, or the same call with the same arguments.
+// Calls (and set options between them) are read in one pass; whatever it is given, that reading
+// must come to what the tokens come to: the same refusal and its text, or the same statements
+// with the same arguments and options.
 TEST(EngineBatch, QuickCallReadingAgreesWithTheTokens) {
     const char* cases[] = {
-        "exec p 'a', 1", "Exec p'a',-2.5,NULL", "EXECUTE p \"say \"\"hi\"\"\"", "p 'x'", "exec p ''", "exec p",
-        "  exec   p  ", "exec p 'it''s', 'a''''b'", "exec p .5, 12.50, 5., -.5, +7, - 3, -\n4", "exec p 1e5, 2E-3, 1e+4",
-        "exec p 1e, 2", "exec p 1e5x", "exec p 12abc", "exec p 1.2.3", "exec p ., 1", "exec p - -5", "exec p --5",
-        "exec p 5-3", "exec p +", "exec p 'a',", "exec p 'a' 'b'", "exec p 'a';", "exec p 'a'; exec q", "exec p 'a' exec q 1",
-        "exec p NULL, null, Null", "exec p nullx", "exec p abc", "exec p @x", "exec @rc = p", "exec exec", "exec select",
-        "select", "exec", "execute 'a'", "exec'a'", "exec dbo.p 1", "exec koru..p null", "exec [p] 1", "exec p.5",
-        "exec p (1)", "exec p 'unterminated", "exec p \"x", "exec p '\nline'", "exec p 'a' -- c", "exec p 'a' /* c */",
-        "exec p_2 1", "exec _p 1", "exec 2p 1", "exec p 'a',\t'b'", "", "   ", "exec p \u0663", "exec p 1\u0663",
-        "exec p 1e\u0663", "exec \u00e9t\u00e9 1", "begin tran", "set nocount on exec p",
+        "exec p 'a', 1",
+        "Exec p'a',-2.5,NULL",
+        "EXECUTE p \"say \"\"hi\"\"\"",
+        "p 'x'",
+        "exec p ''",
+        "exec p",
+        "  exec   p  ",
+        "exec p 'it''s', 'a''''b'",
+        "exec p .5, 12.50, 5., -.5, +7, - 3, -\n4",
+        "exec p 1e5, 2E-3, 1e+4",
+        "exec p 1e, 2",
+        "exec p 1e5x",
+        "exec p 12abc",
+        "exec p 1.2.3",
+        "exec p ., 1",
+        "exec p - -5",
+        "exec p --5",
+        "exec p 5-3",
+        "exec p +",
+        "exec p 'a',",
+        "exec p 'a' 'b'",
+        "exec p 'a';",
+        "exec p 'a'; exec q",
+        "exec p 'a' exec q 1",
+        "exec p NULL, null, Null",
+        "exec p nullx",
+        "exec p abc",
+        "exec p @x",
+        "exec @rc = p",
+        "exec exec",
+        "exec select",
+        "select",
+        "exec",
+        "execute 'a'",
+        "exec'a'",
+        "exec dbo.p 1",
+        "exec koru..p null",
+        "exec [p] 1",
+        "exec p.5",
+        "exec p (1)",
+        "exec p 'unterminated",
+        "exec p \"x",
+        "exec p '\nline'",
+        "exec p 'a' -- c",
+        "exec p 'a' /* c */",
+        "exec p_2 1",
+        "exec _p 1",
+        "exec 2p 1",
+        "exec p 'a',\t'b'",
+        "",
+        "   ",
+        "exec p \u0663",
+        "exec p 1\u0663",
+        "exec p 1e\u0663",
+        "exec \u00e9t\u00e9 1",
+        "begin tran",
+        "set nocount on exec p",
+        // Batches of calls, as a save sends them.
+        "set batchabort on\nexec p 'a', 1\n exec q\nEXECUTE r NULL, -2",
+        "exec p exec q 1 exec r",
+        "p 1 exec q 2",
+        "exec p 1 q 2",
+        "exec p 1, exec q",
+        "exec p 'a'exec q",
+        "exec p 1\nselect 1",
+        "exec p select",
+        "exec p 1 begin tran",
+        "SET BatchAbort ON exec p",
+        "set nocount exec p",
+        "set exec p",
+        "set",
+        "set 1",
+        "exec p set nocount on",
+        "set dateformat dmy exec p '1/2/2000'",
+        "set dateformat xyz exec p",
+        "set dateformat exec p",
+        "set a b c exec p",
+        "set rowcount 10 exec p",
+        "set nocount on; exec p",
+        "exec p 1 -- c\nexec q",
+        "exec p 1,\n2 exec q 3,\n4",
     };
     std::vector<QString> texts;
     for (const char* text : cases) texts.push_back(QString::fromUtf8(text));
@@ -127,6 +200,8 @@ TEST(EngineBatch, QuickCallReadingAgreesWithTheTokens) {
             const Statement &a = quick.statements[i], &b = tokens.statements[i];
             EXPECT_EQ(a.kind, b.kind);
             EXPECT_EQ(a.procedure, b.procedure);
+            EXPECT_EQ(a.option, b.option);
+            EXPECT_EQ(a.optionValue, b.optionValue);
             ASSERT_EQ(a.args.size(), b.args.size());
             for (qsizetype k = 0; k < a.args.size(); ++k) {
                 EXPECT_EQ(a.args[k].kind, b.args[k].kind) << k;
