@@ -248,13 +248,30 @@ QByteArray textPointer(const QString& table, qint64 rowid) {
     return p;
 }
 
+// The wire's columns of the first n of a result's. A statement run again hands over the same
+// shared list of columns: the last one converted is kept (and held, so that its memory is not
+// another list's meanwhile).
+QVector<ResultColumn> resultColumns(const QVector<StoreColumn>& columns, int n) {
+    thread_local QVector<StoreColumn> lastFrom;
+    thread_local QVector<ResultColumn> lastTo;
+    if (n > 0 && n == columns.size() && columns.constData() == lastFrom.constData() && n == lastFrom.size())
+        return lastTo;
+    QVector<ResultColumn> out;
+    out.reserve(n);
+    for (int c = 0; c < n; ++c) out.push_back({columns[c].name, columns[c].type});
+    if (n == columns.size()) {
+        lastFrom = columns;
+        lastTo = out;
+    }
+    return out;
+}
+
 // rowidTable: the last column is the row id of that table's rows (texts of Store::queryTexts too).
 ResultSet toResultSet(StoreResult&& r, const QString& rowidTable = QString()) {
     ResultSet rs;
     const bool ptrs = !rowidTable.isEmpty();
     const int ncols = int(r.columns.size()) - (ptrs ? 1 : 0);
-    rs.columns.reserve(ncols);
-    for (int c = 0; c < ncols; ++c) rs.columns.push_back({r.columns[c].name, r.columns[c].type});
+    rs.columns = resultColumns(r.columns, ncols);
     const auto addPointers = [&](qint64 rowid) {
         QVector<QByteArray> p(ncols);
         for (int c = 0; c < ncols; ++c)
@@ -424,7 +441,7 @@ public:
     // Whether anybody works in the reference group (it is an office's, not a shared list's).
     bool officeOfUsers(Store& store, const QString& refGroup);
     // Refuses a call the login's profile does not allow (see rights.h); aborts the batch.
-    void checkRight(const QString& procedure, Store& store, BatchOutcome& out);
+    void checkRight(const QString& procedure, const rights::Right* right, Store& store, BatchOutcome& out);
     // Refuses a call whose reference group argument is not the login's own.
     void checkOffice(const Catalogue::Resolved& call, const batch::Statement& st, Store& store, BatchOutcome& out);
     Store& store() {
@@ -915,7 +932,7 @@ void SessionImpl::runProcedure(const batch::Statement& st, BatchOutcome& out) {
     // Who may call it comes before what the call says: a refused login learns nothing of the
     // procedure's arguments. A procedure a test registered (and has no right written) is
     // anybody's; the program's own without one is nobody's.
-    if (!(call.addedLater && !rights::of(*call.name))) checkRight(*call.name, s, out);
+    if (!(call.addedLater && !call.right)) checkRight(*call.name, call.right, s, out);
     if (call.refused) abortWith(out, *call.refused);
     checkOffice(call, st, s, out);
     const Signature* signature = call.signature;
@@ -1279,8 +1296,7 @@ bool SessionImpl::holds(Store& store, const QStringList& items) {
     return administrator(store);
 }
 
-void SessionImpl::checkRight(const QString& procedure, Store& store, BatchOutcome& out) {
-    const rights::Right* right = rights::of(procedure);
+void SessionImpl::checkRight(const QString& procedure, const rights::Right* right, Store& store, BatchOutcome& out) {
     if (!right)
         abortWith(out, msg(rights::kNoEntry, 14,
                            QStringLiteral("Nobody may run %1: the server has no right written for it.").arg(procedure),

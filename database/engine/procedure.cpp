@@ -1,5 +1,6 @@
 #include "database/engine/procedure.h"
 
+#include "database/engine/rights.h"
 #include "database/engine/wire.h"
 #include "database/procedures/procedures.h"
 
@@ -265,7 +266,7 @@ void Catalogue::add(const QString& name, ProcedureFn fn, Signature signature, Ac
         fn(ctx);
     };
     procs_.insert_or_assign(name.trimmed().toLower(),
-                            Entry{name.trimmed(), std::move(run), std::move(sig), access, sealed_});
+                            Entry{name.trimmed(), std::move(run), std::move(sig), access, sealed_, rights::of(name)});
 }
 
 const ProcedureFn* Catalogue::find(const QString& name, Access* access) const {
@@ -302,6 +303,7 @@ Catalogue::Resolved Catalogue::resolve(const QString& name, const QVector<Value>
     out.name = &entry.name;
     out.addedLater = entry.addedLater;
     out.access = entry.access;
+    out.right = entry.right;
     if (!entry.signature->checked()) return out;
     const QString& proc = entry.name;
     const auto& params = entry.signature->params();

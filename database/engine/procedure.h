@@ -198,6 +198,10 @@ using ProcedureFn = std::function<void(ProcContext&)>;
 // write lock, nothing to undo); a write from it is refused.
 enum class Access { ReadsAndWrites, ReadsOnly };
 
+namespace rights {
+struct Right;
+}
+
 class Catalogue {
 public:
     // Registers (or replaces) a procedure with its signature.
@@ -215,6 +219,7 @@ public:
         const ProcedureFn* run = nullptr;
         const Signature* signature = nullptr;
         const QString* name = nullptr;  // as registered
+        const rights::Right* right = nullptr;  // rights::of the name, found when it was registered
         // Registered after the program's own procedures: one a test added.
         bool addedLater = false;
         Access access = Access::ReadsAndWrites;
@@ -247,6 +252,7 @@ private:
         std::shared_ptr<const Signature> signature;
         Access access = Access::ReadsAndWrites;
         bool addedLater = false;
+        const rights::Right* right = nullptr;
     };
     // Found for every call by the name as the caller wrote it, without a lower-case copy.
     std::unordered_map<QString, Entry, CaseBlindHash, CaseBlindEqual> procs_;  // by lower-case name

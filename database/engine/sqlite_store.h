@@ -70,6 +70,7 @@ private:
         sqlite3_stmt* st = nullptr;
         QVector<StoreColumn> columns;
         int reprepared = -1;  // SQLite's re-prepare count when the columns were decoded
+        bool changesSchema = false;
     };
     Prepared* prepared(const QString& sql);
     // query and queryTexts: the rows as values or as wire texts.

@@ -1152,9 +1152,17 @@ StoreResult SqliteStore::read(const QString& statement, const QVariantList& para
     observeStatement(statement, params);
     stopped_ = false;
     StoreResult result;
-    const bool ddl = changesSchema(statement);
-    const QString sql = ddl ? withExactDecimals(statement) : statement;
-    Prepared* p = prepared(sql);
+    // Whether it changes the schema is asked once a text, when it is prepared.
+    Prepared* p = nullptr;
+    bool ddl = false;
+    if (const auto kept = statements_.find(statement); kept != statements_.end()) {
+        p = &kept->second;
+        ddl = p->changesSchema;
+    } else {
+        ddl = changesSchema(statement);
+        p = prepared(ddl ? withExactDecimals(statement) : statement);
+        if (p) p->changesSchema = ddl;
+    }
     if (!p) return result;
     sqlite3_stmt* st = p->st;
     // Back to its start whatever happens, so a kept statement holds no read lock.
