@@ -52,12 +52,15 @@ struct Place {
         int count;
     };
     std::map<QString, AtCall> atCalls;  // by lower-case procedure name
+    // Some fault was injected since the last clear: asked by every call, without the lock.
+    std::atomic<bool> armed{false};
     qint64 pageLimit = 0;                // of the databases sessions open from now on; 0: none
     bool down = false;                   // sign-ons fail as on a server that is not there
     std::vector<SessionImpl*> sessions;
 
     // The fault injected at a call of the procedure, taken; none when there is none left.
     std::optional<Fault> takeAt(const QString& procedure) {
+        if (!armed.load(std::memory_order_acquire)) return std::nullopt;
         std::lock_guard lock(mu);
         auto it = atCalls.find(procedure.toLower());
         if (it == atCalls.end()) return std::nullopt;
@@ -67,11 +70,13 @@ struct Place {
     }
 
     bool faultsArmed() {
+        if (!armed.load(std::memory_order_acquire)) return false;
         std::lock_guard lock(mu);
         return deadlocks > 0 || failures > 0 || !atCalls.empty();
     }
 
     bool take(int Place::*counter) {
+        if (!armed.load(std::memory_order_acquire)) return false;
         std::lock_guard lock(mu);
         if (this->*counter <= 0) return false;
         --(this->*counter);
@@ -1624,8 +1629,14 @@ void injectFault(const QString& place, Fault fault, int count) {
     auto p = placeFor(dir);
     std::lock_guard lock(p->mu);
     switch (fault) {
-        case Fault::Deadlock: p->deadlocks += count; break;
-        case Fault::FailStatement: p->failures += count; break;
+        case Fault::Deadlock:
+            p->deadlocks += count;
+            p->armed = true;
+            break;
+        case Fault::FailStatement:
+            p->failures += count;
+            p->armed = true;
+            break;
         case Fault::ServerDown:
             p->down = true;
             [[fallthrough]];
@@ -1653,6 +1664,7 @@ void clearFaults(const QString& place) {
     p->failures = 0;
     p->down = false;
     p->atCalls.clear();
+    p->armed = false;
 }
 
 void injectFaultAt(const QString& place, Fault fault, const QString& procedure, int count) {
@@ -1661,6 +1673,7 @@ void injectFaultAt(const QString& place, Fault fault, const QString& procedure, 
     auto p = placeFor(dir);
     std::lock_guard lock(p->mu);
     p->atCalls[procedure.toLower()] = Place::AtCall{fault, count};
+    p->armed = true;
 }
 
 }  // namespace koru::engine

@@ -94,6 +94,23 @@ int bind(sqlite3_stmt* st, const QVariantList& params) {
                                            isoText(v.toDate().startOfDay()).toUtf8().constData(),
                                            -1, SQLITE_TRANSIENT);
                     break;
+                case QMetaType::QString: {
+                    // A short text of ASCII letters, as nearly every key and code is, is narrowed
+                    // on the stack: SQLite copies it anyway.
+                    const QString& t = *static_cast<const QString*>(v.constData());
+                    char ascii[128];
+                    qsizetype k = 0;
+                    if (t.size() <= qsizetype(sizeof ascii))
+                        for (; k < t.size() && t[k].unicode() < 0x80; ++k) ascii[k] = char(t[k].unicode());
+                    if (t.size() <= qsizetype(sizeof ascii) && k == t.size()) {
+                        rc = sqlite3_bind_text64(st, n, ascii, sqlite3_uint64(k), SQLITE_TRANSIENT, SQLITE_UTF8);
+                        break;
+                    }
+                    const QByteArray u = t.toUtf8();
+                    rc = sqlite3_bind_text64(st, n, u.constData(), sqlite3_uint64(u.size()), SQLITE_TRANSIENT,
+                                             SQLITE_UTF8);
+                    break;
+                }
                 default: {
                     const QByteArray u = v.toString().toUtf8();
                     rc = sqlite3_bind_text64(st, n, u.constData(), sqlite3_uint64(u.size()),

@@ -520,6 +520,36 @@ TEST_P(StoreKeptStatements, AFailedOrRefusedStatementLeavesItsTextUsable) {
     EXPECT_TRUE(s->execute("update tkept set code = 'Y' where id = 1").ok);
 }
 
+// A text bound to a statement is stored and found as it was given, short or long, plain or with
+// letters past ASCII anywhere in it.
+TEST_P(StoreKeptStatements, BoundTextsAreKeptAndFoundAsGiven) {
+    std::unique_ptr<engine::Store> db = ownStore();
+    ASSERT_TRUE(db);
+    db->exec("CREATE TABLE tbound (id INT PRIMARY KEY, t TEXT)");
+    const QString north = QStringLiteral("\u5317");
+    const QStringList texts = {QString(),
+                               QStringLiteral(""),
+                               QStringLiteral("DEMO"),
+                               QString(127, u'a'),
+                               QString(128, u'a'),
+                               QString(129, u'a'),
+                               QString(127, u'a') + north,
+                               north + QString(127, u'a'),
+                               QStringLiteral("Caf\u00e9"),
+                               QStringLiteral("Caf\u00e9 ") + north,
+                               QStringLiteral("a\tb\n'c'")};
+    for (int i = 0; i < texts.size(); ++i) db->exec("INSERT INTO tbound (id, t) VALUES (?, ?)", {i, texts[i]});
+    for (int i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto back = db->query("SELECT t FROM tbound WHERE id = ?", {i}).rows;
+        ASSERT_EQ(back.size(), 1);
+        EXPECT_EQ(back[0][0].toString(), texts[i]);
+        const auto found = db->query("SELECT id FROM tbound WHERE t = ? ORDER BY id", {texts[i]}).rows;
+        ASSERT_FALSE(found.isEmpty());
+        EXPECT_EQ(found[0][0].toInt(), texts[i].isEmpty() ? 0 : i);
+    }
+}
+
 // A store's rows read straight as wire texts are the texts of the values it reads: every type,
 // NULL, and values SQLite keeps in a column of another type (an expression's number, a text).
 TEST_P(StoreKeptStatements, RowsReadAsTextsAreTheWireTextsOfTheirValues) {
