@@ -1143,6 +1143,18 @@ private:
         bool ddl = false, select = false, wantsRowId = false;
         QString sql;
         QHash<QString, QString> aliases;  // expression column -> the name the statement gives it
+        // The columns of its last result and what each was found from (table, column, type, type
+        // modifier, name): a result of the same shape, as the next run's is, takes them as they are.
+        struct Shape {
+            Oid table;
+            int column;
+            Oid type;
+            int modifier;
+            QByteArray name;
+        };
+        mutable std::vector<Shape> shape;
+        mutable QVector<StoreColumn> columns;
+        mutable std::vector<int> kept;
     };
     const Text& textOf(const QString& sql) {
         if (auto it = texts_.find(sql); it != texts_.end()) return it->second;
@@ -1169,8 +1181,21 @@ private:
             out.changes = QByteArray(changed).toLongLong();  // INSERT ... RETURNING
         const int ncols = PQnfields(r);
         const bool wantsRowId = t.wantsRowId;
+        bool same = size_t(ncols) == t.shape.size();
+        for (int c = 0; same && c < ncols; ++c) {
+            const Text::Shape& k = t.shape[size_t(c)];
+            same = PQftable(r, c) == k.table && PQftablecol(r, c) == k.column && PQftype(r, c) == k.type &&
+                   PQfmod(r, c) == k.modifier && k.name == PQfname(r, c);
+        }
+        if (!same) {
+            t.shape.clear();
+            t.columns.clear();
+            t.kept.clear();
+        }
         std::vector<int> kept;
-        for (int c = 0; c < ncols; ++c) {
+        for (int c = 0; !same && c < ncols; ++c) {
+            t.shape.push_back(
+                {PQftable(r, c), PQftablecol(r, c), PQftype(r, c), PQfmod(r, c), QByteArray(PQfname(r, c))});
             const QString name = QString::fromUtf8(PQfname(r, c));
             if (name == QLatin1String(kRowId) && !(wantsRowId && c == ncols - 1)) continue;
             kept.push_back(c);
@@ -1185,12 +1210,17 @@ private:
             }
             out.columns.push_back(col);
         }
+        if (!same) {
+            t.columns = out.columns;
+            t.kept = std::move(kept);
+        }
+        out.columns = t.columns;
         const int nrows = PQntuples(r);
         out.rows.reserve(nrows);
         for (int i = 0; i < nrows; ++i) {
             QVariantList row;
-            row.reserve(qsizetype(kept.size()));
-            for (int c : kept) row.push_back(value(r, i, c));
+            row.reserve(qsizetype(t.kept.size()));
+            for (int c : t.kept) row.push_back(value(r, i, c));
             out.rows.push_back(std::move(row));
         }
         return out;
