@@ -901,6 +901,11 @@ StoreColumn columnFromDeclared(const QString& name, const QString& declared) {
 }
 
 SqliteStore::SqliteStore(const QString& path) : path_(path), lockTimeout_(defaultLockTimeout()) {
+    // A batch's savepoint journals every page its calls change: kept in memory up to 16 MB, not
+    // spilled to a temporary file past SQLite's 64 KB. Taken only before SQLite's first use in
+    // the process; without it the journal spills as before.
+    static const bool journalsInMemory = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 16 << 20) == SQLITE_OK;
+    (void)journalsInMemory;
     db_ = takeParked(QFileInfo(path).absoluteFilePath());
     const bool kept = db_ != nullptr;
     const int rc = kept ? SQLITE_OK
@@ -921,9 +926,6 @@ SqliteStore::SqliteStore(const QString& path) : path_(path), lockTimeout_(defaul
     try {
         query(QStringLiteral("PRAGMA journal_mode=WAL"));
         run("PRAGMA foreign_keys=ON");
-        // A batch's savepoint journals every page its calls change: kept in memory, not spilled
-        // to a temporary file.
-        run("PRAGMA temp_store=MEMORY");
     } catch (...) {
         sqlite3_close(db_);
         db_ = nullptr;
