@@ -277,6 +277,10 @@ ResultSet toResultSet(StoreResult&& r, const QString& rowidTable = QString()) {
     const bool ptrs = !rowidTable.isEmpty();
     const int ncols = int(r.columns.size()) - (ptrs ? 1 : 0);
     rs.columns = resultColumns(r.columns, ncols);
+    if (!ptrs && r.rows.isEmpty()) {
+        rs.rows = std::move(r.texts);  // read as wire texts already
+        return rs;
+    }
     const auto addPointers = [&](qint64 rowid) {
         QVector<QByteArray> p(ncols);
         for (int c = 0; c < ncols; ++c)

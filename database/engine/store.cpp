@@ -1184,15 +1184,22 @@ StoreResult SqliteStore::read(const QString& statement, const QVariantList& para
     }
     if (!p) return result;
     sqlite3_stmt* st = p->st;
-    // Back to its start whatever happens, so a kept statement holds no read lock.
+    // Back to its start whatever happens, so a kept statement holds no read lock. Its values stay
+    // bound until the next run binds its own, unless they are large (a document's text).
     struct Rewind {
         sqlite3_stmt* st;
+        bool large = false;
         ~Rewind() {
             if (!st) return;
             sqlite3_reset(st);
-            sqlite3_clear_bindings(st);
+            if (large) sqlite3_clear_bindings(st);
         }
     } rewind{st};
+    for (const QVariant& v : params)
+        if ((v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) &&
+            (v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData())->size()
+                                              : static_cast<const QByteArray*>(v.constData())->size()) > 16384)
+            rewind.large = true;
     if (readsOnly_ && !sqlite3_stmt_readonly(st))
         throw StoreError(StoreError::Kind::Failed, "a procedure that only reads tried to write");
     // A write outside a transaction never upgrades the batch's read: that is refused at once
@@ -1201,6 +1208,8 @@ StoreResult SqliteStore::read(const QString& statement, const QVariantList& para
         if (batchRead_) endBatchRead();
         if (opened_ < depth_) openLevels();
     }
+    // A run given fewer values than the last binds no value of that run's.
+    if (params.size() < sqlite3_bind_parameter_count(st)) sqlite3_clear_bindings(st);
     int rc = bind(st, params);
     if (rc != SQLITE_OK) fail(rc, QStringLiteral("bind"));
 
