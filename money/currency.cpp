@@ -132,12 +132,27 @@ QString Currency::toText(int decimals, QChar decimalSep, QChar thousandSep, bool
 }
 
 QString Currency::toShortText() const {
-    QString text = toText(4, u'.', QChar(), false);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0')) text.chop(1);
-        if (text.endsWith(u'.')) text.chop(1);
+    // Written from the back into one buffer: every amount a save sends is this text.
+    const quint64 m = magnitude(units_);
+    char16_t buf[32];
+    int at = 32;
+    quint64 frac = m % quint64(kScale);
+    if (frac != 0) {
+        int digits = 4;
+        while (frac % 10 == 0) {
+            frac /= 10;
+            --digits;
+        }
+        for (; digits > 0; --digits, frac /= 10) buf[--at] = char16_t(u'0' + frac % 10);
+        buf[--at] = u'.';
     }
-    return text == u"-0" ? QStringLiteral("0") : text;
+    quint64 whole = m / quint64(kScale);
+    do {
+        buf[--at] = char16_t(u'0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (units_ < 0) buf[--at] = u'-';
+    return QString(reinterpret_cast<const QChar*>(buf + at), 32 - at);
 }
 
 Currency Currency::round(int decimals, Rounding rule) const {

@@ -6,6 +6,8 @@
 
 #include <QVector>
 
+#include <limits>
+
 namespace koru::test {
 namespace KORU_FILE_NS {
 
@@ -106,6 +108,35 @@ TEST(CurrencyTest, TextsOfTheScreensAndTheWire) {
     EXPECT_EQ(money("-12.5").toShortText(), "-12.5");
     EXPECT_EQ(money("7").toShortText(), "7");
     EXPECT_EQ(money("-0.0001").toShortText(), "-0.0001");
+    // The short text is the four-decimal text without its trailing zeros, for any amount.
+    const auto shortOf = [](Currency v) {
+        QString t = v.toText(4, u'.', QChar(), false);
+        while (t.endsWith(u'0')) t.chop(1);
+        if (t.endsWith(u'.')) t.chop(1);
+        return t == u"-0" ? QStringLiteral("0") : t;
+    };
+    std::vector<qint64> units = {0,
+                                 1,
+                                 -1,
+                                 9,
+                                 10,
+                                 -10,
+                                 9999,
+                                 10000,
+                                 -10000,
+                                 10001,
+                                 12345678,
+                                 -120000,
+                                 5000000,
+                                 std::numeric_limits<qint64>::max(),
+                                 std::numeric_limits<qint64>::min()};
+    quint64 x = 0x9e3779b97f4a7c15ULL;
+    for (int i = 0; i < 2000; ++i) {
+        x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+        const qint64 v = qint64(x >> (1 + i % 60));
+        units.push_back(i % 2 ? v : -v);
+    }
+    for (const qint64 u : units) EXPECT_EQ(Currency::fromUnits(u).toShortText(), shortOf(Currency::fromUnits(u))) << u;
     // The wire text reads back unchanged, the extremes too.
     for (const Currency v : {money("1234.5"), money("-0.0001"), Currency::max(), Currency::min()}) {
         SCOPED_TRACE(v.toWire().toStdString());
