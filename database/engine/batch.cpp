@@ -148,8 +148,8 @@ Lexed tokenize(const QString& s) {
     return out;
 }
 
-// Asked of every word of every batch: compared in place, without a lower-case copy.
-// A word that begins a statement, in any case.
+// A word that begins a statement, in any case. Asked of every word of every batch: compared in
+// place, without a lower-case copy.
 bool statementWord(QStringView text) {
     static const QLatin1String words[] = {
         QLatin1String("exec"),   QLatin1String("execute"), QLatin1String("begin"),  QLatin1String("commit"),
@@ -402,7 +402,7 @@ bool parseCalls(const QString& s, QVector<Statement>& out) {
             skipSpaces();
             name = word();
             if (name.isEmpty()) return false;
-        } else if (!out.isEmpty() || statementWord(name)) {
+        } else if (!out.isEmpty()) {
             return false;  // only the first statement may be a call without exec
         }
         if (statementWord(name)) return false;
@@ -496,7 +496,7 @@ Parsed detail::parseBatchByTokens(const QString& text) {
     };
     int depth = 0;
     for (qsizetype i = 0; i < lx.tokens.size(); ++i) {
-        const Token& t = lx.tokens[i];
+        const Token& t = all[size_t(i)];
         if (t.kind == K::LParen) ++depth;
         if (t.kind == K::RParen) --depth;
         if (t.kind == K::Semicolon && depth <= 0) {
@@ -511,19 +511,11 @@ Parsed detail::parseBatchByTokens(const QString& text) {
         }
     }
     endGroup(lx.tokens.size());
-    QVector<QVector<Token>> groups;
-    groups.reserve(bounds.size());
-    for (const Bounds& b : bounds) {
-        QVector<Token> g;
-        g.reserve(b.end - b.begin);
-        for (qsizetype i = b.begin; i < b.end; ++i) g.push_back(std::move(lx.tokens[i]));
-        groups.push_back(std::move(g));
-    }
-    out.statements.reserve(groups.size());
-
-    for (int g = 0; g < groups.size(); ++g) {
+    out.statements.reserve(bounds.size());
+    for (qsizetype g = 0; g < bounds.size(); ++g) {
         Statement st;
-        st.tokens = std::move(groups[g]);
+        st.tokens.reserve(bounds[g].end - bounds[g].begin);
+        for (qsizetype i = bounds[g].begin; i < bounds[g].end; ++i) st.tokens.push_back(std::move(lx.tokens[i]));
         const bool bare = g == 0 && !startsStatement(st.tokens[0]);
         QString near;
         if (!classify(st, bare, &near)) {

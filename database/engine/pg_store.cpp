@@ -1173,32 +1173,32 @@ private:
         return aliases[name] = aliasIn(t.sql, name);
     }
 
-    StoreResult result(const Text& t, PGresult* r) {
-        StoreResult out;
-        const char* changed = PQcmdTuples(r);
-        if (changed && *changed && PQresultStatus(r) == PGRES_COMMAND_OK) out.changes = QByteArray(changed).toLongLong();
-        else if (changed && *changed && !t.select)
-            out.changes = QByteArray(changed).toLongLong();  // INSERT ... RETURNING
+    // Whether the result's columns are those the text's last result had (Text::shape).
+    static bool sameShape(const Text& t, PGresult* r) {
         const int ncols = PQnfields(r);
-        const bool wantsRowId = t.wantsRowId;
-        bool same = size_t(ncols) == t.shape.size();
-        for (int c = 0; same && c < ncols; ++c) {
+        if (size_t(ncols) != t.shape.size()) return false;
+        for (int c = 0; c < ncols; ++c) {
             const Text::Shape& k = t.shape[size_t(c)];
-            same = PQftable(r, c) == k.table && PQftablecol(r, c) == k.column && PQftype(r, c) == k.type &&
-                   PQfmod(r, c) == k.modifier && k.name == PQfname(r, c);
+            if (PQftable(r, c) != k.table || PQftablecol(r, c) != k.column || PQftype(r, c) != k.type ||
+                PQfmod(r, c) != k.modifier || k.name != PQfname(r, c))
+                return false;
         }
-        if (!same) {
-            t.shape.clear();
-            t.columns.clear();
-            t.kept.clear();
-        }
-        std::vector<int> kept;
-        for (int c = 0; !same && c < ncols; ++c) {
+        return true;
+    }
+
+    // The result's columns as the text keeps them: their shape, the columns kept and each one's
+    // declared type.
+    void describeColumns(const Text& t, PGresult* r) {
+        t.shape.clear();
+        t.columns.clear();
+        t.kept.clear();
+        const int ncols = PQnfields(r);
+        for (int c = 0; c < ncols; ++c) {
             t.shape.push_back(
                 {PQftable(r, c), PQftablecol(r, c), PQftype(r, c), PQfmod(r, c), QByteArray(PQfname(r, c))});
             const QString name = QString::fromUtf8(PQfname(r, c));
-            if (name == QLatin1String(kRowId) && !(wantsRowId && c == ncols - 1)) continue;
-            kept.push_back(c);
+            if (name == QLatin1String(kRowId) && !(t.wantsRowId && c == ncols - 1)) continue;
+            t.kept.push_back(c);
             const Oid table = PQftable(r, c);
             StoreColumn col;
             if (table != InvalidOid) {
@@ -1208,12 +1208,18 @@ private:
                 col.name = aliasOf(t, name);
                 if (PQftype(r, c) == kBytea) col.type = ColumnType::Image;
             }
-            out.columns.push_back(col);
+            t.columns.push_back(col);
         }
-        if (!same) {
-            t.columns = out.columns;
-            t.kept = std::move(kept);
-        }
+    }
+
+    StoreResult result(const Text& t, PGresult* r) {
+        StoreResult out;
+        const char* changed = PQcmdTuples(r);
+        if (changed && *changed && PQresultStatus(r) == PGRES_COMMAND_OK)
+            out.changes = QByteArray(changed).toLongLong();
+        else if (changed && *changed && !t.select)
+            out.changes = QByteArray(changed).toLongLong();  // INSERT ... RETURNING
+        if (!sameShape(t, r)) describeColumns(t, r);
         out.columns = t.columns;
         const int nrows = PQntuples(r);
         out.rows.reserve(nrows);

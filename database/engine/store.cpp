@@ -102,7 +102,7 @@ int bind(sqlite3_stmt* st, const QVariantList& params) {
                     qsizetype k = 0;
                     if (t.size() <= qsizetype(sizeof ascii))
                         for (; k < t.size() && t[k].unicode() < 0x80; ++k) ascii[k] = char(t[k].unicode());
-                    if (t.size() <= qsizetype(sizeof ascii) && k == t.size()) {
+                    if (k == t.size()) {
                         rc = sqlite3_bind_text64(st, n, ascii, sqlite3_uint64(k), SQLITE_TRANSIENT, SQLITE_UTF8);
                         break;
                     }
@@ -121,6 +121,14 @@ int bind(sqlite3_stmt* st, const QVariantList& params) {
         if (rc != SQLITE_OK) return rc;
     }
     return SQLITE_OK;
+}
+
+// A text or blob that a kept statement should not hold on to once it has run (a document's text).
+bool isLargeValue(const QVariant& v) {
+    constexpr qsizetype kLarge = 16384;
+    if (v.typeId() == QMetaType::QString) return static_cast<const QString*>(v.constData())->size() > kLarge;
+    if (v.typeId() == QMetaType::QByteArray) return static_cast<const QByteArray*>(v.constData())->size() > kLarge;
+    return false;
 }
 
 QVariant columnValue(sqlite3_stmt* st, int c) {
@@ -1194,12 +1202,7 @@ StoreResult SqliteStore::read(const QString& statement, const QVariantList& para
             sqlite3_reset(st);
             if (large) sqlite3_clear_bindings(st);
         }
-    } rewind{st};
-    for (const QVariant& v : params)
-        if ((v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) &&
-            (v.typeId() == QMetaType::QString ? static_cast<const QString*>(v.constData())->size()
-                                              : static_cast<const QByteArray*>(v.constData())->size()) > 16384)
-            rewind.large = true;
+    } rewind{st, std::any_of(params.begin(), params.end(), isLargeValue)};
     if (readsOnly_ && !sqlite3_stmt_readonly(st))
         throw StoreError(StoreError::Kind::Failed, "a procedure that only reads tried to write");
     // A write outside a transaction never upgrades the batch's read: that is refused at once

@@ -191,13 +191,21 @@ struct RowUpdate {
     bool unrating;
 };
 
+// The endorsement premium's update, which the amount the user entered and the cancellation's return
+// premium both write.
+const RowUpdate& endorsePremiumUpdate() {
+    static const RowUpdate update({QStringLiteral("endorse_premium_amt")});
+    return update;
+}
+
 // Sets the update's columns of a live row to the values.
 bool updateRow(ProcContext& ctx, const SavedRow& row, const RowUpdate& update, const QVariantList& values) {
     if (!update.unrating) return setLiveRow(ctx, row, update.sql, values);
     QVariantList bound;
     bound.reserve(values.size() * 2);
     for (const QVariant& v : values) bound << (v.isNull() ? QVariant(QStringLiteral("0")) : v);
-    return setLiveRow(ctx, row, update.sql, bound + values);
+    bound += values;
+    return setLiveRow(ctx, row, update.sql, bound);
 }
 
 // The row's status text (11 characters, blanks kept) at position i; NULL when none was sent.
@@ -332,8 +340,7 @@ void premiumInForce(ProcContext& ctx) {
 void saveEndorsePremium(ProcContext& ctx) {
     SavedRow row;
     if (!prefixRow(ctx, &row)) return;
-    static const RowUpdate endorsePremium({QStringLiteral("endorse_premium_amt")});
-    updateRow(ctx, row, endorsePremium, {amountArg(ctx, 7)});
+    updateRow(ctx, row, endorsePremiumUpdate(), {amountArg(ctx, 7)});
 }
 
 // Only a cancellation in work has a return premium; false after the refusal.
@@ -353,8 +360,8 @@ void saveReturnPremium(ProcContext& ctx) {
     if (!prefixRow(ctx, &row) || !cancellationInWork(ctx, row)) return;
     const auto premiums = cancellationPremiums(ctx, row.wip, iterationSpellings(row.iteration));
     const auto found = premiums.find({row.loc, row.sect, row.risk, row.cov});
-    static const RowUpdate endorsePremium({QStringLiteral("endorse_premium_amt")});
-    updateRow(ctx, row, endorsePremium, {engine::boundAmount(found == premiums.end() ? Currency() : found->second)});
+    updateRow(ctx, row, endorsePremiumUpdate(),
+              {engine::boundAmount(found == premiums.end() ? Currency() : found->second)});
 }
 
 // (row prefix, user, rate, additional premium) -> nothing.

@@ -24,6 +24,15 @@
 namespace koru::test {
 namespace KORU_FILE_NS {
 
+// A test procedure's read after its writes: the rows of the table as it sees them, as a result.
+void emitCount(engine::ProcContext& ctx, const char* table) {
+    engine::ResultSet rs;
+    rs.columns = {{QStringLiteral("n"), engine::ColumnType::Int}};
+    rs.rows = {
+        {ctx.store().query(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).rows[0][0].toString()}};
+    ctx.emitResult(rs);
+}
+
 using Clock = std::chrono::steady_clock;
 
 // A demo server on a memory file system where there is one: a thousand commits are then not
@@ -325,10 +334,7 @@ TEST_P(TransactionTest, WritesSentWithoutWaitingFailTheirCallAsRunOneByOne) {
         write(QStringLiteral("INSERT INTO tkoru_sent (id, what) VALUES (?, 'second')"), {second});
         const QString then = ctx.trimmed(4);
         if (then == QLatin1String("read")) {
-            engine::ResultSet rs;
-            rs.columns = {{QStringLiteral("n"), engine::ColumnType::Int}};
-            rs.rows = {{ctx.store().query(QStringLiteral("SELECT COUNT(*) FROM tkoru_sent")).rows[0][0].toString()}};
-            ctx.emitResult(rs);
+            emitCount(ctx, "tkoru_sent");
         } else if (then == QLatin1String("say")) {
             ctx.error(50000, QStringLiteral("said after the writes"));
         }
@@ -380,10 +386,7 @@ TEST_P(TransactionTest, ABatchOfCallsAnswersAsItsCallsRunOneByOne) {
                           ctx.arg(1).isNull() ? QVariant() : QVariant(ctx.text(1))});
         const QString then = ctx.trimmed(2);
         if (then == QLatin1String("read")) {
-            engine::ResultSet rs;
-            rs.columns = {{QStringLiteral("n"), engine::ColumnType::Int}};
-            rs.rows = {{ctx.store().query(QStringLiteral("SELECT COUNT(*) FROM tkoru_batch")).rows[0][0].toString()}};
-            ctx.emitResult(rs);
+            emitCount(ctx, "tkoru_batch");
         } else if (then == QLatin1String("say")) {
             ctx.error(50000, QStringLiteral("said after the write"));
         } else if (then == QLatin1String("undo")) {
