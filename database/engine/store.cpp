@@ -413,6 +413,35 @@ bool sameDecimalText(sqlite3_value* v, const QByteArray& exact) {
     return compareDecimals(nullptr, size, text, int(exact.size()), exact.constData()) == 0;
 }
 
+// Whether a stored text already is the exact form exactDecimal gives it for the scale (no leading
+// zero, no trailing zero after the point, no more decimals than the scale, no "-0") and, with a
+// precision above 0, fits numeric(precision, scale): read on its bytes, since nearly every value a
+// write stores is so. False sends the value to exactDecimal.
+bool alreadyExact(sqlite3_value* v, int scale, int precision) {
+    if (sqlite3_value_type(v) != SQLITE_TEXT) return false;
+    const unsigned char* p = sqlite3_value_text(v);
+    const int n = sqlite3_value_bytes(v);
+    // Longer ones go the long way, which also bounds the powers a Decimal holds.
+    if (!p || n == 0 || n > 40) return false;
+    const auto digit = [](unsigned char c) { return c >= '0' && c <= '9'; };
+    int i = p[0] == '-' ? 1 : 0;
+    const int whole = i;
+    while (i < n && digit(p[i])) ++i;
+    const int wholeDigits = i - whole;
+    if (wholeDigits == 0 || (wholeDigits > 1 && p[whole] == '0')) return false;
+    int decimals = 0;
+    if (i < n && p[i] == '.') {
+        const int from = ++i;
+        while (i < n && digit(p[i])) ++i;
+        decimals = i - from;
+        if (decimals == 0 || p[i - 1] == '0') return false;
+    }
+    if (i != n || (scale >= 0 && decimals > scale)) return false;
+    const bool zeroWhole = wholeDigits == 1 && p[whole] == '0';
+    if (zeroWhole && decimals == 0 && whole == 1) return false;  // "-0"
+    return precision <= 0 || (zeroWhole ? 0 : wholeDigits) <= precision - std::max(scale, 0);
+}
+
 // koru_decimals(decimals, value, ...): refuses a value its column cannot hold; 1 when a value is
 // not yet its exact text (the trigger then writes it so), else 0. decimals holds a scale and a
 // precision a column. step is 1 for an insert; 2 for an update, whose old value follows each new
@@ -423,6 +452,7 @@ void decimalCheck(sqlite3_context* ctx, int argc, sqlite3_value** argv, int step
     bool rewrite = false;
     qint64 scale = 0, precision = 0;
     for (int i = 1; i + step <= argc && decimals.next(scale) && decimals.next(precision); i += step) {
+        if (alreadyExact(argv[i], int(scale), int(precision))) continue;
         const bool checked = step == 1 || !sameDecimal(argv[i], argv[i + 1]);
         const ExactDecimal r = exactDecimal(argv[i], int(scale), checked ? int(precision) : -1);
         if (!r.error.isEmpty()) return sqlite3_result_error(ctx, r.error.constData(), int(r.error.size()));

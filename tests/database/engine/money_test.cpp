@@ -159,6 +159,12 @@ protected:
             ctx.store().exec("INSERT INTO tprec (id, amt, narrow) VALUES (?, ?, ?)",
                              {ctx.integer(0).value_or(0), bound(1), bound(2)});
         });
+        // (id, narrow) -> nothing; the number bound as the text it came as, as a procedure binds an
+        // amount.
+        engine::catalogue().add("t_prec_text", [](engine::ProcContext& ctx) {
+            ctx.store().exec("INSERT INTO tprec (id, narrow) VALUES (?, ?)", {ctx.integer(0).value_or(0), ctx.text(1)});
+            ctx.store().exec("UPDATE tprec SET narrow = ? WHERE id = 1", {ctx.text(1)});
+        });
         s_ = login();
         ASSERT_TRUE(s_);
     }
@@ -217,6 +223,64 @@ TEST_P(ColumnPrecision, ANumberPastItsColumnIsRefusedAndWritesNothing) {
         EXPECT_EQ(rows(), before);
     }
     EXPECT_EQ(rows(), QStringList{"1:1.00:1.00"});
+}
+
+// A number bound as text is kept as its value, whatever its form, by an insert and an update alike:
+// rounded to the column's decimals, refused past its precision.
+TEST_P(ColumnPrecision, ATextIsKeptAsItsValue) {
+    const struct {
+        const char* sent;
+        const char* kept;  // null: refused
+    } cases[] = {
+        {"1.5", "1.5"},
+        {"1.50", "1.5"},
+        {".5", "0.5"},
+        {"5.", "5"},
+        {"-0", "0"},
+        {"-0.50", "-0.5"},
+        {"-0.5", "-0.5"},
+        {"007", "7"},
+        {"0", "0"},
+        {"00", "0"},
+        {"0.0", "0"},
+        {"999.99", "999.99"},
+        {"-999.99", "-999.99"},
+        {"0999.99", "999.99"},
+        {"999.994", "999.99"},
+        {"0.001", "0"},
+        {"12.345", "12.35"},
+        {"-12.345", "-12.35"},
+        {"+3", "3"},
+        {" 4 ", "4"},
+        {"1e2", "100"},
+        {"1000", nullptr},
+        {"-1000", nullptr},
+        {"999.995", nullptr},
+        {"1000.00", nullptr},
+        {"01000", nullptr},
+    };
+    const auto same = [](const QString& value, const char* kept) {
+        const auto d = engine::Decimal::parse(value);
+        return d && d->compare(*engine::Decimal::parse(QString::fromLatin1(kept))) == 0;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        const QStringList before = rows();
+        const engine::BatchOutcome out = s_->execute(QStringLiteral("exec t_prec_text 2, '%1'").arg(c.sent));
+        if (!c.kept) {
+            EXPECT_TRUE(hasMessage(out, 8115));
+            EXPECT_EQ(rows(), before);
+            continue;
+        }
+        ASSERT_TRUE(out.ok) << messages(out).value(0).text.toStdString();
+        for (const QString& row : rows()) EXPECT_TRUE(same(row.section(u':', 2), c.kept)) << row.toStdString();
+        // What SQLite keeps is read as its value by every statement: it must be that value already.
+        if (store() == TestStore::SQLite) {
+            for (const auto& r : sql("SELECT narrow FROM tprec").rows)
+                EXPECT_TRUE(same(r[0].toString(), c.kept)) << r[0].toString().toStdString();
+        }
+        sql("DELETE FROM tprec WHERE id <> 1");
+    }
 }
 
 KORU_INSTANTIATE_STORES(ColumnPrecision);
