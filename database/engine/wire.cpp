@@ -108,7 +108,17 @@ struct Quick {
 Quick quickDate(int y, int mo, int d, QTime time = QTime(0, 0)) {
     const QDate date(y, mo, d);
     if (!date.isValid() || !time.isValid()) return {true, std::nullopt};
-    return {true, QDateTime(date, time)};
+    // A local time costs the system's time zone rules; the same date comes call after call (a save
+    // sends its product date with each row), so the last one is kept.
+    thread_local QDate lastDate;
+    thread_local QTime lastTime;
+    thread_local QDateTime last;
+    if (date != lastDate || time != lastTime || !last.isValid()) {
+        last = QDateTime(date, time);
+        lastDate = date;
+        lastTime = time;
+    }
+    return {true, last};
 }
 
 // The forms nearly every date comes in, read without the patterns: the store's own text
