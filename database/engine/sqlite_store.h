@@ -130,6 +130,14 @@ private:
         }
     };
     std::unordered_map<QString, Prepared, TextHash> statements_;
+    // The same statements by the buffer of their kept text: a caller's text made once (nearly every
+    // procedure's) shares that buffer, which the kept text holds, so the same buffer and size are
+    // the same text, found without hashing it.
+    struct KeptText {
+        qsizetype size = 0;
+        Prepared* prepared = nullptr;
+    };
+    std::unordered_map<const QChar*, KeptText> keptTexts_;
     // Table columns as last read, with the schema version they were read at.
     QHash<QString, QVector<StoreColumn>> tableColumns_;
     qint64 tableColumnsSchema_ = -1;

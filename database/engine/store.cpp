@@ -1103,6 +1103,7 @@ void SqliteStore::run(const char* sql) { query(QString::fromLatin1(sql)); }
 
 void SqliteStore::forgetStatements() {
     for (auto& [sql, p] : statements_) sqlite3_finalize(p.st);
+    keptTexts_.clear();
     statements_.clear();
     tableColumns_.clear();
     batchRead_ = false;
@@ -1212,9 +1213,14 @@ StoreResult SqliteStore::read(const QString& statement, const QVariantList& para
     // Whether it changes the schema is asked once a text, when it is prepared.
     Prepared* p = nullptr;
     bool ddl = false;
-    if (const auto kept = statements_.find(statement); kept != statements_.end()) {
+    if (const auto same = keptTexts_.find(statement.constData());
+        same != keptTexts_.end() && same->second.size == statement.size()) {
+        p = same->second.prepared;
+        ddl = p->changesSchema;
+    } else if (const auto kept = statements_.find(statement); kept != statements_.end()) {
         p = &kept->second;
         ddl = p->changesSchema;
+        if (kept->first.constData() == statement.constData()) keptTexts_[statement.constData()] = {statement.size(), p};
     } else {
         ddl = changesSchema(statement);
         p = prepared(ddl ? withExactDecimals(statement) : statement);
