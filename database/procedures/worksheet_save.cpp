@@ -123,7 +123,8 @@ void dropDeletedRow(engine::Store& store, const SavedRow& row) {
     store.send(sql, row.key());
 }
 
-// The statement that writes a row's level and codes (see storeRow), with or without its limit.
+// The statement that writes a row's level and codes (see storeRow), with or without its limit. A
+// row of its numbers deleted from the worksheet it leaves as it is: it changes no row then.
 QString rowStore(bool limit) {
     return QStringLiteral(
                "INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, sect_cd, "
@@ -138,7 +139,8 @@ QString rowStore(bool limit) {
              limit ? QStringLiteral(" AND COALESCE(twrkgrid.per_occ_limit_amt, 0) = "
                                     "COALESCE(excluded.per_occ_limit_amt, 0)")
                    : QString(),
-             limit ? QStringLiteral(", per_occ_limit_amt = excluded.per_occ_limit_amt") : QString());
+             limit ? QStringLiteral(", per_occ_limit_amt = excluded.per_occ_limit_amt") : QString()) +
+           QStringLiteral(" WHERE twrkgrid.deleted_fg IS NULL OR twrkgrid.deleted_fg <> 'Y'");
 }
 
 // Writes the row's level and codes: a row of the same numbers that was deleted from the
@@ -146,15 +148,20 @@ QString rowStore(bool limit) {
 // A coverage row's per-occurrence limit goes with them: a changed one unrates the row.
 void storeRow(ProcContext& ctx, const SavedRow& row, const QString& level, qint64 sectCd, qint64 riskCd,
               qint64 covCd, const QVariant& status = QVariant(), const std::optional<QVariant>& limit = std::nullopt) {
-    // Neither count is read: both go to the store without waiting for their answers.
-    engine::Store& store = ctx.store();
-    dropDeletedRow(store, row);
     // One statement for a new row and a kept one alike: a save of many rows sends it for each.
     // Other codes are another element: the row is no longer rated.
     static const QString withLimit = rowStore(true), withoutLimit = rowStore(false);
+    const QString& sql = limit ? withLimit : withoutLimit;
+    engine::Store& store = ctx.store();
     QVariantList values = row.key() + QVariantList{sectCd, riskCd, covCd, level, status};
     if (limit) values << *limit;
-    store.send(limit ? withLimit : withoutLimit, values);
+    // Nearly every row is new or live: the deleted one of its numbers is looked for only when the
+    // write changed no row. Where the store answers later, such a row fails the deferred batch,
+    // which runs again a call at a time and comes here with the count.
+    const std::optional<qint64> written = store.sendChanging(sql, values);
+    if (!written || *written > 0) return;
+    dropDeletedRow(store, row);
+    store.send(sql, values);
 }
 
 // The statement that sets a live row by the assignments given.

@@ -164,10 +164,12 @@ TEST_P(WorksheetSaveProcedures, ABatchOfRowsAnswersAsItsCallsRunOneByOne) {
         const char* what;
         QString batch;
         bool refused;
+        bool deletedBefore = false;  // the coverage's numbers are a row deleted from the worksheet
     } cases[] = {
         {"all in work", rows + limits.arg(2) + rate.arg(2) + limits.arg(0).replace("1,1,1,0", "0,0,0,0"), false},
         {"limits of a row not in work", rows + limits.arg(2) + limits.arg(9) + rate.arg(2), true},
         {"a rate of a row not in work", rows + rate.arg(2) + rate.arg(7) + limits.arg(2), true},
+        {"a deleted row replaced", rows + limits.arg(2) + rate.arg(2), false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -175,6 +177,11 @@ TEST_P(WorksheetSaveProcedures, ABatchOfRowsAnswersAsItsCallsRunOneByOne) {
         for (const int timeout : {600, 0}) {
             session->setStatementTimeout(timeout);
             server->sql(QStringLiteral("KORU"), QStringLiteral("DELETE FROM twrkgrid WHERE wip_no = '0000000042'"));
+            if (c.deletedBefore)
+                server->sql(QStringLiteral("KORU"),
+                            QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
+                                           "level_cd, user_premium_amt, deleted_fg) VALUES ('0000000042', '01', 1, 1, "
+                                           "1, 2, 'C', 999, 'Y')"));
             ASSERT_TRUE(run("begin transaction").ok);
             const auto o = run(c.batch);
             QStringList said;
@@ -188,6 +195,10 @@ TEST_P(WorksheetSaveProcedures, ABatchOfRowsAnswersAsItsCallsRunOneByOne) {
         session->setStatementTimeout(0);
         EXPECT_EQ(outcome[1].toStdString(), outcome[0].toStdString());
         EXPECT_EQ(outcome[1].contains(QLatin1String("not in work")), c.refused) << outcome[1].toStdString();
+        if (c.deletedBefore) {
+            EXPECT_EQ(row().value(12), "NULL") << "live again";
+            EXPECT_EQ(row().value(8), "NULL") << "the deleted row's premium is gone";
+        }
     }
 }
 
