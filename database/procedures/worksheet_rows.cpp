@@ -153,19 +153,29 @@ void attachEndorsement(ProcContext& ctx) {
     }
     key.append(code);
     const auto clauseId = ctx.integer(19);
-    // Neither count is read: both go to the store without waiting for their answers.
-    ctx.store().send(QStringLiteral("DELETE FROM tpolstenw WHERE wip_no = ? AND wip_iter_no = ? AND loc_no = ? "
-                                    "AND sect_no = ? AND risk_no = ? AND cov_no = ? AND stend_cd = ?"),
-                     key);
-    ctx.store().send(
-        QStringLiteral("INSERT INTO tpolstenw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, stend_cd, "
-                       "policy_no, certificate_no, renewal_cert_no, endorsement_no, stend_level_cd, clause_txt_id, "
-                       "spare_txt_1, spare_no, spare_txt_2, policy_iss_off_cd, ref_group_cd, src_sys_id, userid_cd) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        key + QVariantList{ctx.trimmed(2), ctx.integer(3).value_or(0), ctx.trimmed(4), ctx.integer(5).value_or(0),
-                           level, clauseId ? QVariant(*clauseId) : QVariant(), ctx.trimmed(14),
-                           ctx.integer(15).value_or(0), ctx.trimmed(18), ctx.trimmed(8), ctx.trimmed(9),
-                           ctx.trimmed(10), ctx.trimmed(7)});
+    // Its count is not read: it goes to the store without waiting for its answer. One attached
+    // before is replaced whole, as if it had gone first: every column is the call's, none is deleted.
+    static const QString attach = [] {
+        const QStringList columns = {"policy_no",      "certificate_no",    "renewal_cert_no", "endorsement_no",
+                                     "stend_level_cd", "clause_txt_id",     "spare_txt_1",     "spare_no",
+                                     "spare_txt_2",    "policy_iss_off_cd", "ref_group_cd",    "src_sys_id",
+                                     "userid_cd"};
+        QStringList set;
+        for (const QString& c : columns) set << c + QStringLiteral(" = excluded.") + c;
+        set << QStringLiteral("deleted_fg = NULL");
+        return QStringLiteral(
+                   "INSERT INTO tpolstenw (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, stend_cd, ") +
+               columns.join(QStringLiteral(", ")) +
+               QStringLiteral(
+                   ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (wip_no, "
+                   "wip_iter_no, loc_no, sect_no, risk_no, cov_no, stend_cd) DO UPDATE SET ") +
+               set.join(QStringLiteral(", "));
+    }();
+    ctx.store().send(attach,
+                     key + QVariantList{ctx.trimmed(2), ctx.integer(3).value_or(0), ctx.trimmed(4),
+                                        ctx.integer(5).value_or(0), level, clauseId ? QVariant(*clauseId) : QVariant(),
+                                        ctx.trimmed(14), ctx.integer(15).value_or(0), ctx.trimmed(18), ctx.trimmed(8),
+                                        ctx.trimmed(9), ctx.trimmed(10), ctx.trimmed(7)});
 }
 
 // (issuing office, template text id, document sequence, source system, user) -> the office's

@@ -75,6 +75,13 @@ TEST_P(WorksheetRowProcedures, AttachingAnEndorsementKeepsOneEntryPerRowAndCode)
                      "sect_no = 1 and risk_no = 1 and cov_no = 2 and stend_cd = 'FL01'"),
               "R");
     EXPECT_EQ(stored("select clause_txt_id from tpolstenw where wip_no = '0000000042'"), "9001");
+    // One the worksheet deleted is attached again whole: live, and nothing kept of the old one.
+    ASSERT_TRUE(run("update tpolstenw set deleted_fg = 'Y' where wip_no = '0000000042'").ok);
+    ASSERT_TRUE(messages(run(attach.arg("P", ""))).isEmpty());
+    EXPECT_EQ(stored("select count(*) from tpolstenw where wip_no = '0000000042'"), "1");
+    EXPECT_EQ(stored("select count(*) from tpolstenw where wip_no = '0000000042' and deleted_fg is null and "
+                     "clause_txt_id is null and stend_level_cd = 'P'"),
+              "1");
     // Another row of the worksheet gets its own entry.
     ASSERT_TRUE(messages(run(attach.arg("P", "").replace("1, 2, ''", "1, 3, ''"))).isEmpty());
     EXPECT_EQ(stored("select count(*) from tpolstenw where wip_no = '0000000042'"), "2");
