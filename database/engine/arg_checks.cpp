@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <mutex>
 
 namespace koru::engine {
@@ -102,6 +104,24 @@ const Shapes& columnShapes() {
         return shapes;
     }();
     return made;
+}
+
+// The column shape of a parameter's name (without its @), or null. Every argument of every call
+// asks, by a name of the catalogue's: each thread keeps the last answers by the name's buffer,
+// which the kept name holds, so the same buffer and size are the same name.
+const ColumnShape* shapeOf(const QString& parameter) {
+    struct Kept {
+        QString name;
+        const ColumnShape* shape = nullptr;
+    };
+    thread_local std::array<Kept, 256> kept;
+    Kept& k = kept[(quintptr(parameter.constData()) / alignof(std::max_align_t)) % kept.size()];
+    if (!k.name.isNull() && k.name.constData() == parameter.constData() && k.name.size() == parameter.size())
+        return k.shape;
+    const auto found = columnShapes().find(QStringView(parameter).mid(1));
+    k.name = parameter;
+    k.shape = found == columnShapes().end() ? nullptr : &found->second;
+    return k.shape;
 }
 
 // The old server's longest text parameter: what a text of no column of its name may hold.
@@ -303,8 +323,7 @@ bool integerHolds(const SmallInteger& n, const Param& p, const ColumnShape* shap
 bool valueHolds(ProcContext& ctx, const Waivers* waivers, const Param& p, const Value& v) {
     const QString literal = v.text.trimmed();
     if (v.isNull() || literal.isEmpty() || p.kind == Arg::Date || waived(waivers, p.name, Waive::Own)) return true;
-    const auto found = columnShapes().find(QStringView(p.name).mid(1));
-    const ColumnShape* shape = found == columnShapes().end() ? nullptr : &found->second;
+    const ColumnShape* shape = shapeOf(p.name);
     const bool numeric = p.kind != Arg::Text;
     if (!numeric) {
         // A text for a number or date column is read as one: no longer than the longest text.
