@@ -436,7 +436,11 @@ public:
     bool serversOwn(Store& store);
     bool dbaGroup(Store& store);
     const Caller& caller(Store& store);
-    bool holds(Store& store, const QStringList& items);
+    bool holds(Store& store, const QStringList& items) {
+        return holds(store, items, items.size() == 1 ? items.first() : items.join(u'\n'));
+    }
+    // itemsKey: the items joined by new lines, as heldItems_ keeps them.
+    bool holds(Store& store, const QStringList& items, const QString& itemsKey);
     QString sessionKey(Store& store);
     bool sessionAlive(Store& store, const QString& key);
     // The caller's own transaction is open on the store (see ProcContext::knowInTransaction).
@@ -1280,9 +1284,8 @@ const Caller& SessionImpl::caller(Store& store) {
     return *caller_;
 }
 
-bool SessionImpl::holds(Store& store, const QStringList& items) {
+bool SessionImpl::holds(Store& store, const QStringList& items, const QString& itemsKey) {
     const Caller& c = caller(store);
-    const QString itemsKey = items.size() == 1 ? items.first() : items.join(u'\n');  // asked by every call
     if (const auto kept = heldItems_.constFind(itemsKey); kept != heldItems_.constEnd() && *kept) return true;
     if (c.profile && !items.isEmpty() && !heldItems_.contains(itemsKey)) {
         QString marks;
@@ -1319,7 +1322,7 @@ void SessionImpl::checkRight(const QString& procedure, const rights::Right* righ
             if (c.profile || administrator(store)) return;
             break;
         case rights::Need::Item:
-            if (holds(store, right->items)) return;
+            if (holds(store, right->items, right->key)) return;
             if (c.profile)
                 abortWith(out, msg(rights::kNotAllowed, 14,
                                    QStringLiteral("The login %1 may not do this: %2 needs the right %3, which the "

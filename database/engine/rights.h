@@ -18,6 +18,7 @@ enum class Need {
 struct Right {
     Need need = Need::Administrator;
     QStringList items;  // Item: any one of them will do
+    QString key;        // the items joined by new lines, as the session keeps what it found of them
 };
 
 // The right a procedure (named in any case) needs; null when it has no entry.

@@ -6,6 +6,8 @@
 
 #include "database/procedures/procedures.h"
 
+#include <QStringBuilder>
+
 #include "database/engine/arg_checks.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
@@ -171,7 +173,7 @@ void holdGuard(ProcContext& ctx, const QString& procedure, const Signature& sign
     // calls of it go on without reading it again. A write that opens the WIP reads it every time:
     // it takes a hold the transaction itself let go of.
     const bool opens = opensWip(procedure);
-    const QString fact = QStringLiteral("wip hold\n%1\n%2").arg(wip, iteration);
+    const QString fact = QStringLiteral("wip hold\n") % wip % u'\n' % iteration;  // built for every write
     const bool keep = !iteration.isEmpty() && ctx.inCallersTransaction();
     if (keep && !opens && ctx.knownInTransaction(fact)) return;
     const QVector<HoldRow> rows = readHold(ctx, wip, iteration, keep);
