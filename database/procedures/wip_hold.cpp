@@ -6,14 +6,13 @@
 
 #include "database/procedures/procedures.h"
 
-#include <QStringBuilder>
-
 #include "database/engine/arg_checks.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
 #include "database/engine/wire.h"
 
 #include <QDateTime>
+#include <QStringBuilder>
 
 #include <optional>
 

@@ -491,7 +491,8 @@ TEST_P(StoreKeptStatements, FollowTheConnectionsOwnSchemaChanges) {
     std::unique_ptr<engine::Store> db = ownStore();
     ASSERT_TRUE(db);
     const QString select = QStringLiteral("SELECT * FROM tkept");
-    ASSERT_EQ(db->query(select).columns.size(), 2);
+    // Run again and again from the same text, as a procedure's text made once is.
+    for (int run = 0; run < 3; ++run) ASSERT_EQ(db->query(select).columns.size(), 2);
     ASSERT_EQ(db->tableColumns("tkept").size(), 2);
     db->exec("DROP TABLE tkept");
     EXPECT_THROW(db->query(select), engine::StoreError);
