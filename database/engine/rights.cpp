@@ -24,36 +24,34 @@ const QStringList kWipWork{QStringLiteral("NewBusiness"),   QStringLiteral("Quic
 const QStringList kClientWork{QStringLiteral("CreateClient")};
 const QStringList kProducerWork{QStringLiteral("CreateProducer")};
 
-// A right with its items' key.
-Right made(Need need, const QStringList& items) { return Right{need, items, items.join(u'\n')}; }
 
-const Right anyone = made(Need::Anyone, {});
-const Right office = made(Need::Office, {});
-const Right admin = made(Need::Administrator, {});
-const Right wip = made(Need::Item, kWipWork);
-const Right client = made(Need::Item, kClientWork);
-const Right producer = made(Need::Item, kProducerWork);
+const Right anyone{Need::Anyone, {}};
+const Right office{Need::Office, {}};
+const Right admin{Need::Administrator, {}};
+const Right wip{Need::Item, kWipWork};
+const Right client{Need::Item, kClientWork};
+const Right producer{Need::Item, kProducerWork};
 // Addresses and contacts are kept the same way for clients and producers.
-const Right clientOrProducer = made(Need::Item, kClientWork + kProducerWork);
-const Right productLink = made(Need::Item, {QStringLiteral("ProducerProductLink")});
+const Right clientOrProducer{Need::Item, kClientWork + kProducerWork};
+const Right productLink{Need::Item, {QStringLiteral("ProducerProductLink")}};
 // Numbers and remarks serve policies, clients and producers alike.
-const Right anyKeeping = made(Need::Item, kWipWork + kClientWork + kProducerWork);
+const Right anyKeeping{Need::Item, kWipWork + kClientWork + kProducerWork};
 // The process status deletes requests; the print queue takes documents of issued policies.
-const Right wipOrProcessing = made(Need::Item, kWipWork + QStringList{QStringLiteral("DataProcessing")});
-const Right wipOrPrint = made(Need::Item, kWipWork + QStringList{QStringLiteral("Print/Export")});
+const Right wipOrProcessing{Need::Item, kWipWork + QStringList{QStringLiteral("DataProcessing")}};
+const Right wipOrPrint{Need::Item, kWipWork + QStringList{QStringLiteral("Print/Export")}};
 // The certificate export hands numbers out from the enquiry, not from a WIP.
-const Right printExport = made(Need::Item, {QStringLiteral("Print/Export")});
-const Right cancellation = made(Need::Item, {QStringLiteral("Cancellation")});
-const Right rangeDefinition = made(Need::Item, {QStringLiteral("PolicyRangeDefinition")});
-const Right generalReport = made(Need::Item, {QStringLiteral("GeneralReport")});
+const Right printExport{Need::Item, {QStringLiteral("Print/Export")}};
+const Right cancellation{Need::Item, {QStringLiteral("Cancellation")}};
+const Right rangeDefinition{Need::Item, {QStringLiteral("PolicyRangeDefinition")}};
+const Right generalReport{Need::Item, {QStringLiteral("GeneralReport")}};
 // A mid-term change of producer: the maintenance's own writes.
-const Right policyMaint = made(Need::Item, {QStringLiteral("MTCOP")});
-const Right coverNotes = made(Need::Item, {QStringLiteral("CoverNoteMaintenance")});
+const Right policyMaint{Need::Item, {QStringLiteral("MTCOP")}};
+const Right coverNotes{Need::Item, {QStringLiteral("CoverNoteMaintenance")}};
 // The administration's import of banks' certificate files.
-const Right importBankCertificates = made(Need::Item, {QStringLiteral("ImportBankCertificates")});
+const Right importBankCertificates{Need::Item, {QStringLiteral("ImportBankCertificates")}};
 // A new cover-note book queues its print as the policy documents do.
-const Right wipPrintOrCoverNotes =
-    made(Need::Item, kWipWork + QStringList{QStringLiteral("Print/Export"), QStringLiteral("CoverNoteMaintenance")});
+const Right wipPrintOrCoverNotes{Need::Item, kWipWork + QStringList{QStringLiteral("Print/Export"),
+                                                                    QStringLiteral("CoverNoteMaintenance")}};
 
 // Reads of the office's own data need only a profile here; every write needs the right its screen
 // checks before it calls. The server's own work (the binds) is an administrator's; so is the
@@ -1167,7 +1165,11 @@ const Entry kTable[] = {
 const std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual>& table() {
     static const auto map = [] {
         std::unordered_map<QString, Right, CaseBlindHash, CaseBlindEqual> m;
-        for (const Entry& e : kTable) m.emplace(QString::fromLatin1(e.procedure).toLower(), e.right);
+        for (const Entry& e : kTable) {
+            Right r = e.right;
+            r.key = r.items.join(u'\n');
+            m.emplace(QString::fromLatin1(e.procedure).toLower(), std::move(r));
+        }
         return m;
     }();
     return map;

@@ -18,7 +18,7 @@ enum class Need {
 struct Right {
     Need need = Need::Administrator;
     QStringList items;  // Item: any one of them will do
-    QString key;        // the items joined by new lines, as the session keeps what it found of them
+    QString key{};      // of()'s: the items joined by new lines, as the session keeps what it found
 };
 
 // The right a procedure (named in any case) needs; null when it has no entry.
