@@ -24,6 +24,7 @@ protected:
         ProductSessionTest::SetUp();
         if (HasFatalFailure()) return;
         setWorkInProgress();
+        keepInWork(gstrRefNo, gstrWipIterNo);
         gstrProductCd = QStringLiteral("PRP01");
         gstrAppMode = QStringLiteral("NS");
         gstrEnsureUserID = QStringLiteral("tester");

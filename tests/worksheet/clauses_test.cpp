@@ -23,6 +23,7 @@ protected:
         if (HasFatalFailure()) return;
         gstrProductCd = QStringLiteral("PRP01");
         setWorkInProgress();
+        keepInWork(gstrRefNo, gstrWipIterNo);
         server->sql(QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
                                    "sect_cd, risk_cd, cov_cd, level_cd, row_nm) VALUES "
                                    "('0000000042', '01', 1, 1, 1, 1, 1, 1, 1, 'C', 'Fire')"));

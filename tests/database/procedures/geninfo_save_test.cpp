@@ -1,6 +1,7 @@
 // The previous-claims indicator and entry, the producers' end action, the work grid's policy row
 // and the manual endorsement count of the general information's save, on the demo office of each
 // store.
+#include "database/engine/arg_checks.h"
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
@@ -110,6 +111,7 @@ TEST_P(GenInfoSaveProcedures, EndActionMarksOnlyThatWipsProducersNew) {
 TEST_P(GenInfoSaveProcedures, PolicyRowOfTheWorkGridIsWrittenOnceAndAnswered) {
     const char* call =
         "exec cl_cra_twrkgrid_policy_pri 'W000000001','1','PRP01','NS','tester',0,' ',0,' ',0,'01/01/2020'";
+    for (const char* wip : {"W000000001", "W000000003"}) putInWork(QString::fromLatin1(wip));
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
         const auto o = run(QString::fromLatin1(call));
@@ -123,6 +125,30 @@ TEST_P(GenInfoSaveProcedures, PolicyRowOfTheWorkGridIsWrittenOnceAndAnswered) {
     EXPECT_TRUE(expectRefused("exec cl_cra_twrkgrid_policy_pri ' ','1','PRP01','NS','tester',0,' ',0,' ',0,' '")
                     .contains("WIP number"));
     EXPECT_EQ(policyRows(" "), 0);
+}
+
+// The worksheet's rows are written only for a WIP the general information has put in work.
+TEST_P(GenInfoSaveProcedures, WorksheetRowsOfAWipNotInWorkAreRefused) {
+    const char* calls[] = {
+        "exec cl_cra_twrkgrid_policy_pri 'W000000009','1','PRP01','NS','tester',1,' ',0,' ',0,'01/01/2020'",
+        "EXECUTE CL_CHN_TWRKGRID_PRI 'W000000009','1',1,'01',0,'','001',1,0,'00000','CN','tester',' ',0,"
+        "'000000',0,'NS','CHN001','   N       ',''",
+        "exec cl_ch_tpolstenw_pri 'W000000009', '1', '', 0, '000000', 0, 'FL01', 'tester', '001', 'CHN001', 'CN', "
+        "'P', 1, 1, '', 0, 1, 0, ''",
+    };
+    for (const char* call : calls) {
+        SCOPED_TRACE(call);
+        EXPECT_EQ(firstError(run(QString::fromUtf8(call))), engine::kArgUnknownWip);
+    }
+    for (const char* table : {"twrkgrid", "tpolstenw"})
+        EXPECT_EQ(
+            value(run(QStringLiteral("select count(*) from %1 where wip_no = 'W000000009'").arg(QLatin1String(table)))),
+            "0")
+            << table;
+    // In work, the same rows are written.
+    putInWork(QStringLiteral("W000000009"));
+    for (const char* call : calls) EXPECT_TRUE(messages(run(QString::fromUtf8(call))).isEmpty()) << call;
+    EXPECT_EQ(value(run("select count(*) from twrkgrid where wip_no = 'W000000009'")), "2");
 }
 
 TEST_P(GenInfoSaveProcedures, EndorsementCountsOfAWipAndOfItsIssuedPolicy) {

@@ -12,6 +12,7 @@ protected:
     void SetUp() override {
         ProcedureTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        putInWork(QStringLiteral("0000000042"), QStringLiteral("01"));
         server->sql(QStringLiteral("KORU"),
                     QStringLiteral("INSERT INTO twrkgrid (wip_no, wip_iter_no, loc_no, sect_no, risk_no, cov_no, "
                                    "sect_cd, risk_cd, cov_cd, level_cd, row_nm) VALUES "

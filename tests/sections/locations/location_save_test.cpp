@@ -27,6 +27,7 @@ protected:
         LocationTest::SetUp();
         if (HasFatalFailure()) return;
         gstrAppTitle = "KORU";
+        keepInWork(gstrRefNo, gstrWipIterNo);
     }
     void TearDown() override {
         setRatingScreenHooks({});
