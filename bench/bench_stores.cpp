@@ -8,13 +8,15 @@
 #include "bench/ratios.h"
 #include "bench/raw_pg.h"
 #include "bench/raw_sqlite.h"
+#include "bench/tls_echo.h"
 #include "common/db/spcall.h"
-#include "common/db/sqlconn.h"
 #include "common/db/sqlcmd.h"
+#include "common/db/sqlconn.h"
 #include "common/globals.h"
 #include "common/text/messages.h"
 #include "database/engine/engine.h"
 #include "database/engine/server.h"
+#include "database/remote/protocol.h"
 #include "platform/dbclient/dbclient.h"
 #include "platform/forms/msgbox.h"
 #include "shell/Lang_for_cr.h"
@@ -310,6 +312,26 @@ void BM_Call_SQLite_Engine(benchmark::State& state) { engineCall(state, lite());
 void BM_Call_PostgreSQL_Engine(benchmark::State& state) { engineCall(state, pg()); }
 void BM_Call_Server_Engine(benchmark::State& state) { engineCall(state, viaServer()); }
 
+// The call's own request and answer frames, as the workstation and the server encode them,
+// through the transport alone (tls_echo.h).
+void transportCall(benchmark::State& state) {
+    PgOffice& o = pg();
+    if (!officeReady(state, o) || !callReturnsRow(state, *o.session)) return;
+    koru::remote::Request request;
+    request.text = QString::fromLatin1(kUserCall);
+    koru::remote::BatchAnswer answer;
+    answer.outcome = o.session->execute(kUserCall);
+    answer.database = o.session->currentDatabase();
+    static koru::bench::TlsEcho echo(koru::remote::encode(request), koru::remote::encode(answer));
+    if (!echo.why.isEmpty()) return skip(state, echo.why.toStdString());
+    for (auto _ : state)
+        if (!echo.call()) return skip(state, "the echo server did not answer");
+    state.counters["request_bytes"] = double(koru::remote::encode(request).size());
+    state.counters["answer_bytes"] = double(koru::remote::encode(answer).size());
+}
+
+void BM_Call_Server_Transport(benchmark::State& state) { transportCall(state); }
+
 // As a screen makes the call: the command text through the command layer on the main
 // connection, then each row's columns read as text, then what is left cleared.
 void clientCall(benchmark::State& state, Office& o) {
@@ -504,6 +526,7 @@ BENCHMARK(BM_Call_SQLite_Client)->Unit(benchmark::kMicrosecond)->Name("Call/SQLi
 BENCHMARK(BM_Call_PostgreSQL_Client)->Unit(benchmark::kMicrosecond)->Name("Call/PostgreSQL/client");
 BENCHMARK(BM_Call_Server_Engine)->Unit(benchmark::kMicrosecond)->Name("Call/Server/engine");
 BENCHMARK(BM_Call_Server_Client)->Unit(benchmark::kMicrosecond)->Name("Call/Server/client");
+BENCHMARK(BM_Call_Server_Transport)->Unit(benchmark::kMicrosecond)->Name("Call/Server/transport");
 KORU_STORES(Download, benchmark::kMillisecond);
 BENCHMARK(BM_Download_Server_Engine)->Unit(benchmark::kMillisecond)->Name("Download/Server/engine");
 
@@ -520,6 +543,8 @@ void printRatios() {
     printRatio("Call: through the office server vs in-process", "Call/Server/engine", "Call/PostgreSQL/engine", 2.0);
     printRatio("Call: office server client path vs in-process", "Call/Server/client", "Call/PostgreSQL/client", 2.0);
     printRatio("Call: through the office server vs raw libpq", "Call/Server/engine", "Call/PostgreSQL/raw");
+    printRatio("Call: the office server's transport alone vs in-process", "Call/Server/transport",
+               "Call/PostgreSQL/engine");
     printRatio("Download: through the office server vs in-process", "Download/Server/engine",
                "Download/PostgreSQL/engine", 2.0);
     printRatio("Download: through the office server vs raw libpq", "Download/Server/engine", "Download/PostgreSQL/raw");
