@@ -1,9 +1,10 @@
 #include "database/remote/protocol.h"
 
 #include <QCborStreamReader>
-#include <QCborStreamWriter>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstring>
 #include <variant>
 
 namespace koru::remote {
@@ -17,14 +18,91 @@ using engine::DateOrder;
 // The kinds of a batch's items, in an item array's first place.
 enum ItemKind : int { kResultSet = 0, kMessage = 1, kDone = 2, kReturn = 3 };
 
-void key(QCborStreamWriter& w, const char* name) { w.append(QLatin1String(name)); }
+// CBOR written straight into the frame's bytes, each value in its shortest head as the standard
+// asks: the stream writer goes through a device for every value, a quarter of the server's time
+// for a download of the language's texts.
+class CborOut {
+public:
+    // The bytes written, the writer left empty.
+    QByteArray take() {
+        out_.truncate(length_);
+        length_ = 0;
+        return std::move(out_);
+    }
+
+    void append(qint64 v) {
+        if (v >= 0) head(0, quint64(v));
+        else head(1, quint64(-1 - v));
+    }
+    void append(bool b) { *room(1) = char(b ? 0xf5 : 0xf4); }
+    void append(const QByteArray& b) { bytes(2, b.constData(), b.size()); }
+    void append(QLatin1StringView s) {
+        for (char c : s)
+            if (uchar(c) >= 0x80) return text(QString(s).toUtf8());
+        bytes(3, s.data(), s.size());
+    }
+    // ASCII as it is (most of what a batch returns), anything else through UTF-8.
+    void append(const QString& s) {
+        const qsizetype n = s.size();
+        const QChar* u = s.constData();
+        for (qsizetype i = 0; i < n; ++i)
+            if (u[i].unicode() >= 0x80) return text(s.toUtf8());
+        head(3, quint64(n));
+        char* p = room(n);
+        for (qsizetype i = 0; i < n; ++i) p[i] = char(u[i].unicode());
+    }
+    void startArray(quint64 n) { head(4, n); }
+    void endArray() {}
+    void startMap() { *room(1) = char(0xbf); }  // of no stated length, ended by endMap
+    void endMap() { *room(1) = char(0xff); }
+
+private:
+    // n bytes more at the end, to be written; the array grows by half again as it fills.
+    char* room(qsizetype n) {
+        if (length_ + n > out_.size()) out_.resize(std::max(length_ + n, out_.size() + out_.size() / 2 + 256));
+        char* at = out_.data() + length_;
+        length_ += n;
+        return at;
+    }
+    void bytes(int major, const char* data, qsizetype n) {
+        head(major, quint64(n));
+        if (n > 0) std::memcpy(room(n), data, size_t(n));
+    }
+    void text(const QByteArray& utf8) { bytes(3, utf8.constData(), utf8.size()); }
+    void head(int major, quint64 v) {
+        const uchar m = uchar(major << 5);
+        if (v < 24) {
+            *room(1) = char(m | v);
+        } else if (v <= 0xff) {
+            char* p = room(2);
+            p[0] = char(m | 24);
+            p[1] = char(v);
+        } else if (v <= 0xffff) {
+            char* p = room(3);
+            p[0] = char(m | 25);
+            qToBigEndian(quint16(v), p + 1);
+        } else if (v <= 0xffffffffu) {
+            char* p = room(5);
+            p[0] = char(m | 26);
+            qToBigEndian(quint32(v), p + 1);
+        } else {
+            char* p = room(9);
+            p[0] = char(m | 27);
+            qToBigEndian(v, p + 1);
+        }
+    }
+    QByteArray out_;
+    qsizetype length_ = 0;
+};
+
+void key(CborOut& w, const char* name) { w.append(QLatin1String(name)); }
 template <typename T>
-void field(QCborStreamWriter& w, const char* name, const T& value) {
+void field(CborOut& w, const char* name, const T& value) {
     key(w, name);
     w.append(value);
 }
 
-void writeMessage(QCborStreamWriter& w, const engine::ServerMessage& m) {
+void writeMessage(CborOut& w, const engine::ServerMessage& m) {
     w.startArray(7);
     w.append(qint64(kMessage));
     w.append(qint64(m.number));
@@ -36,7 +114,7 @@ void writeMessage(QCborStreamWriter& w, const engine::ServerMessage& m) {
     w.endArray();
 }
 
-void writeItem(QCborStreamWriter& w, const BatchItem& item) {
+void writeItem(CborOut& w, const BatchItem& item) {
     if (const auto* rs = std::get_if<engine::ResultSet>(&item)) {
         w.startArray(4);
         w.append(qint64(kResultSet));
@@ -258,7 +336,7 @@ Decoded readMap(const QByteArray& body, Field field) {
     return accepted();
 }
 
-void startFrame(QCborStreamWriter& w, const char* op) {
+void startFrame(CborOut& w, const char* op) {
     w.startMap();
     key(w, "v");
     w.append(qint64(kProtocolVersion));
@@ -289,8 +367,7 @@ engine::ServerMessage messageOf(const ProtocolError& e, int severity) {
 qint64 frameLength(const char* header) { return qint64(qFromBigEndian<quint32>(header)); }
 
 QByteArray encode(const Request& r) {
-    QByteArray out;
-    QCborStreamWriter w(&out);
+    CborOut w;
     switch (r.op) {
         case Request::Op::SignOn:
             startFrame(w, "signon");
@@ -313,12 +390,11 @@ QByteArray encode(const Request& r) {
         case Request::Op::Bye: startFrame(w, "bye"); break;
     }
     w.endMap();
-    return out;
+    return w.take();
 }
 
 QByteArray encode(const SignOnAnswer& a) {
-    QByteArray out;
-    QCborStreamWriter w(&out);
+    CborOut w;
     startFrame(w, "signon");
     key(w, "ok");
     w.append(a.signedOn);
@@ -337,12 +413,11 @@ QByteArray encode(const SignOnAnswer& a) {
     key(w, "order");
     w.append(qint64(orderCode(a.order)));
     w.endMap();
-    return out;
+    return w.take();
 }
 
 QByteArray encode(const BatchAnswer& a) {
-    QByteArray out;
-    QCborStreamWriter w(&out);
+    CborOut w;
     startFrame(w, "outcome");
     key(w, "ok");
     w.append(a.outcome.ok);
@@ -359,19 +434,18 @@ QByteArray encode(const BatchAnswer& a) {
     for (const BatchItem& item : a.outcome.items) writeItem(w, item);
     w.endArray();
     w.endMap();
-    return out;
+    return w.take();
 }
 
 QByteArray encode(const ProtocolError& e) {
-    QByteArray out;
-    QCborStreamWriter w(&out);
+    CborOut w;
     startFrame(w, "error");
     key(w, "number");
     w.append(qint64(e.number));
     key(w, "text");
     w.append(e.text);
     w.endMap();
-    return out;
+    return w.take();
 }
 
 Decoded decode(const QByteArray& body, Request* r) {

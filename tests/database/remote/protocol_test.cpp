@@ -6,6 +6,8 @@
 
 #include <QCborStreamWriter>
 
+#include <algorithm>
+#include <limits>
 #include <variant>
 
 namespace koru::test {
@@ -83,7 +85,9 @@ TEST(RemoteFrames, ABatchsOutcomeComesBackAsTheEngineGaveIt) {
                      {"-0.0001", QStringLiteral("大洋航运有限公司"), ""}}),
           engine::Done{2}, engine::ReturnStatus{0}},
          true},
-        {"text pointers", {resultSet({{"doc_text", ColumnType::Text}}, {{"abc"}}, {{QByteArray("\x00\x01\xff", 3)}})}, true},
+        {"text pointers",
+         {resultSet({{"doc_text", ColumnType::Text}}, {{"abc"}}, {{QByteArray("\x00\x01\xff", 3)}})},
+         true},
         {"a refusal", {m, engine::ReturnStatus{1}}, false},
         {"a row count of none", {engine::Done{-1}}, true},
     };
@@ -113,6 +117,67 @@ QByteArray cbor(Write write) {
     return out;
 }
 
+// A refusal's frame holds a number and a text: its bytes are the standard writer's, at every length
+// and size a value's head changes shape, and the texts and numbers come back as they went.
+TEST(RemoteFrames, FramesAreStandardCborAtEveryHeadSize) {
+    const auto text = [](qsizetype n, QChar c = u'a') { return QString(n, c); };
+    const struct {
+        qint64 number;
+        QString text;
+    } cases[] = {
+        {0, QString()},
+        {23, text(23)},
+        {24, text(24)},
+        {-1, text(255)},
+        {-24, text(256)},
+        {-25, text(65535)},
+        {255, text(65536)},
+        {256, QStringLiteral("大洋航运有限公司")},
+        {65535, text(30, QChar(0x00e9))},  // Latin-1 beyond ASCII: two bytes each
+        {65536, QStringLiteral("mixed ascii, then 客户")},
+        {qint64(0xffffffff), QStringLiteral("x")},
+        {qint64(0x100000000), QStringLiteral("y")},
+        {-qint64(0x100000000) - 1, QStringLiteral("z")},
+        {std::numeric_limits<qint64>::max(), QStringLiteral("max")},
+        {std::numeric_limits<qint64>::min(), QStringLiteral("min")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        SCOPED_TRACE(c.text.size());
+        const QByteArray standard = cbor([&](QCborStreamWriter& w) {
+            w.startMap();
+            w.append(QLatin1String("v"));
+            w.append(qint64(remote::kProtocolVersion));
+            w.append(QLatin1String("op"));
+            w.append(QLatin1String("error"));
+            w.append(QLatin1String("number"));
+            w.append(c.number);
+            w.append(QLatin1String("text"));
+            w.append(c.text);
+            w.endMap();
+        });
+        // The frame's number is a message number: the edges of a 64-bit head are tried through
+        // the row count of a batch below.
+        remote::ProtocolError e;
+        e.number = qint32(
+            std::clamp<qint64>(c.number, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+        e.text = c.text;
+        if (e.number == c.number) {
+            EXPECT_EQ(remote::encode(e), standard);
+        }
+        remote::Answer got;
+        ASSERT_TRUE(remote::decode(remote::encode(e), &got).ok);
+        EXPECT_EQ(got.error.number, e.number);
+        EXPECT_EQ(got.error.text, c.text);
+
+        remote::BatchAnswer sent;
+        sent.outcome.items = {resultSet({{c.text, ColumnType::Char}}, {{c.text, c.text}},
+                                        {{QByteArray(int(c.text.size() % 300), '\xff')}}),
+                              engine::Done{c.number}};
+        expectSameItems(sent.outcome.items, roundTrip(sent).outcome.items);
+    }
+}
+
 TEST(RemoteFrames, ARequestThatIsNotOneOfTheProtocolsIsRefusedWithItsNumber) {
     const auto map = [](std::initializer_list<std::pair<const char*, QVariant>> fields) {
         return cbor([&](QCborStreamWriter& w) {
@@ -138,12 +203,14 @@ TEST(RemoteFrames, ARequestThatIsNotOneOfTheProtocolsIsRefusedWithItsNumber) {
              w.endArray();
          }),
          remote::kBadFrame},
-        {"no version", map({{"op", QStringLiteral("exec")}, {"text", QStringLiteral("select 1")}}), remote::kWrongVersion},
+        {"no version", map({{"op", QStringLiteral("exec")}, {"text", QStringLiteral("select 1")}}),
+         remote::kWrongVersion},
         {"a later version", map({{"v", 2}, {"op", QStringLiteral("exec")}}), remote::kWrongVersion},
         {"no known operation", map({{"v", 1}, {"op", QStringLiteral("drop")}}), remote::kBadFrame},
         {"a text that is a number", map({{"v", 1}, {"op", QStringLiteral("exec")}, {"text", 7}}), remote::kBadFrame},
         {"cut short", remote::encode(remote::Request{}).left(9), remote::kBadFrame},
-        {"a batch", map({{"v", 1}, {"op", QStringLiteral("exec")}, {"text", QStringLiteral("select 1")}, {"timeout", 5}}), 0},
+        {"a batch",
+         map({{"v", 1}, {"op", QStringLiteral("exec")}, {"text", QStringLiteral("select 1")}, {"timeout", 5}}), 0},
         {"unknown fields of a later minor change", map({{"v", 1}, {"op", QStringLiteral("bye")}, {"colour", 3}}), 0},
     };
     for (const auto& c : cases) {
