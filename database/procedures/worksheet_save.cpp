@@ -578,16 +578,38 @@ void registerWorksheetSaveProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_twrkgrid_addprem_pru", saveAdditionalPremium,
                   withPrefix({{"@rate", Arg::Number}, {"@addl_premium", Arg::Number}}));
     catalogue.add("CL_CHN_UPD_TWRKGRID_CANCEL_ARP", saveCancellationPremium,
-                  {"@wip_no", "@wip_iter_no", {"@endorse_premium", Arg::Number}, {"@rated_fg", Arg::Text, ""}});
+                  {wip, "@wip_iter_no", {"@endorse_premium", Arg::Number}, {"@rated_fg", Arg::Text, ""}});
     catalogue.add("cl_chn_twrkgrid_liab_pri", saveLimits,
-                  {"@wip_no", "@wip_iter_no", loc, sect, risk, cov, {"@per_occ_limit", Arg::Number},
-                   {"@agg_limit", Arg::Number}, {"@other_limit", Arg::Number}});
+                  {wip,
+                   "@wip_iter_no",
+                   loc,
+                   sect,
+                   risk,
+                   cov,
+                   {"@per_occ_limit", Arg::Number},
+                   {"@agg_limit", Arg::Number},
+                   {"@other_limit", Arg::Number}});
 
     const auto deductible = [&](Arg valueKind) {
-        return engine::Signature{"@ref_group_cd", "@wip_no", "@wip_iter_no", "@pol_iss_off_cd", "@policy_no", cert,
-                                 "@renewal_cert_no", endor, loc, "@sect_cd", sect, cov, risk, "@userid_cd",
-                                 "@blank", "@deduct_type_cd", {"@deduct_value", valueKind},
-                                 {"@src_sys_id", Arg::Text, ""}, {"@row_status", Arg::Text, ""},
+        return engine::Signature{"@ref_group_cd",
+                                 wip,
+                                 "@wip_iter_no",
+                                 "@pol_iss_off_cd",
+                                 "@policy_no",
+                                 cert,
+                                 "@renewal_cert_no",
+                                 endor,
+                                 loc,
+                                 "@sect_cd",
+                                 sect,
+                                 cov,
+                                 risk,
+                                 "@userid_cd",
+                                 "@blank",
+                                 "@deduct_type_cd",
+                                 {"@deduct_value", valueKind},
+                                 {"@src_sys_id", Arg::Text, ""},
+                                 {"@row_status", Arg::Text, ""},
                                  {"@app_mode", Arg::Text, ""}};
     };
     catalogue.add("cl_cr_alldeduct_pri", [](ProcContext& ctx) { saveDeductible(ctx, false); },
@@ -595,8 +617,17 @@ void registerWorksheetSaveProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_alldeduct_text_pri", [](ProcContext& ctx) { saveDeductible(ctx, true); },
                   deductible(Arg::Text));
     catalogue.add("cl_cr_twrkgrid_ded_pri", saveDeductibleText,
-                  {"@wip_no", "@wip_iter_no", loc, sect, risk, cov, "@userid_cd", {"@row_status", Arg::Text, ""},
-                   {"@deduct_txt", Arg::Text, ""}, {"@blank", Arg::Text, ""}, {"@app_mode", Arg::Text, ""}});
+                  {wip,
+                   "@wip_iter_no",
+                   loc,
+                   sect,
+                   risk,
+                   cov,
+                   "@userid_cd",
+                   {"@row_status", Arg::Text, ""},
+                   {"@deduct_txt", Arg::Text, ""},
+                   {"@blank", Arg::Text, ""},
+                   {"@app_mode", Arg::Text, ""}});
 }
 
 }  // namespace koru::procedures

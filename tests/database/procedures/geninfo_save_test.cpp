@@ -135,12 +135,14 @@ TEST_P(GenInfoSaveProcedures, WorksheetRowsOfAWipNotInWorkAreRefused) {
         "'000000',0,'NS','CHN001','   N       ',''",
         "exec cl_ch_tpolstenw_pri 'W000000009', '1', '', 0, '000000', 0, 'FL01', 'tester', '001', 'CHN001', 'CN', "
         "'P', 1, 1, '', 0, 1, 0, ''",
+        "exec cl_cr_alldeduct_pri 'CHN001','W000000009','1','001',' ',0,'000000',0,1,'01',1,0,0,'tester',' ','A',1000",
+        "exec cl_cr_twrkgrid_ded_pri 'W000000009','1',0,0,0,0,'tester','','A-1000/'",
     };
     for (const char* call : calls) {
         SCOPED_TRACE(call);
         EXPECT_EQ(firstError(run(QString::fromUtf8(call))), engine::kArgUnknownWip);
     }
-    for (const char* table : {"twrkgrid", "tpolstenw"})
+    for (const char* table : {"twrkgrid", "tpolstenw", "tdeductw"})
         EXPECT_EQ(
             value(run(QStringLiteral("select count(*) from %1 where wip_no = 'W000000009'").arg(QLatin1String(table)))),
             "0")
@@ -148,7 +150,8 @@ TEST_P(GenInfoSaveProcedures, WorksheetRowsOfAWipNotInWorkAreRefused) {
     // In work, the same rows are written.
     putInWork(QStringLiteral("W000000009"));
     for (const char* call : calls) EXPECT_TRUE(messages(run(QString::fromUtf8(call))).isEmpty()) << call;
-    EXPECT_EQ(value(run("select count(*) from twrkgrid where wip_no = 'W000000009'")), "2");
+    EXPECT_EQ(value(run("select count(*) from twrkgrid where wip_no = 'W000000009'")), "3");
+    EXPECT_EQ(value(run("select count(*) from tdeductw where wip_no = 'W000000009'")), "1");
 }
 
 TEST_P(GenInfoSaveProcedures, EndorsementCountsOfAWipAndOfItsIssuedPolicy) {

@@ -1,3 +1,4 @@
+#include "database/engine/arg_checks.h"
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
@@ -233,6 +234,9 @@ TEST_P(RatingPipelineProcedures, RatedCancellationReturnsWhatItsTypeSays) {
     // The save's form takes no figure of the workstation's.
     ok("exec CL_CHN_UPD_TWRKGRID_CANCEL_ARP 'T000000050','01',-25.5");
     EXPECT_EQ(policyRow("endorse_premium_amt"), "-510.15");
+    // A WIP not in work has nothing to cancel; one in work without rows is told so.
+    refused("exec CL_CHN_UPD_TWRKGRID_CANCEL_ARP 'T000000051','01',0,'Y'", engine::kArgUnknownWip);
+    putInWork(QStringLiteral("T000000051"), QStringLiteral("01"));
     refused("exec CL_CHN_UPD_TWRKGRID_CANCEL_ARP 'T000000051','01',0,'Y'", 20132);
 }
 
