@@ -579,16 +579,15 @@ void registerWorksheetSaveProcedures(engine::Catalogue& catalogue) {
                   withPrefix({{"@rate", Arg::Number}, {"@addl_premium", Arg::Number}}));
     catalogue.add("CL_CHN_UPD_TWRKGRID_CANCEL_ARP", saveCancellationPremium,
                   {wip, "@wip_iter_no", {"@endorse_premium", Arg::Number}, {"@rated_fg", Arg::Text, ""}});
-    catalogue.add("cl_chn_twrkgrid_liab_pri", saveLimits,
-                  {wip,
-                   "@wip_iter_no",
-                   loc,
-                   sect,
-                   risk,
-                   cov,
-                   {"@per_occ_limit", Arg::Number},
-                   {"@agg_limit", Arg::Number},
-                   {"@other_limit", Arg::Number}});
+    // The row's own key first: (WIP, iteration, location, section, risk, coverage).
+    const auto rowKeyed = [&](std::initializer_list<Param> rest) {
+        std::vector<Param> params{wip, "@wip_iter_no", loc, sect, risk, cov};
+        params.insert(params.end(), rest);
+        return engine::Signature(params);
+    };
+    catalogue.add(
+        "cl_chn_twrkgrid_liab_pri", saveLimits,
+        rowKeyed({{"@per_occ_limit", Arg::Number}, {"@agg_limit", Arg::Number}, {"@other_limit", Arg::Number}}));
 
     const auto deductible = [&](Arg valueKind) {
         return engine::Signature{"@ref_group_cd",
@@ -617,17 +616,11 @@ void registerWorksheetSaveProcedures(engine::Catalogue& catalogue) {
     catalogue.add("cl_cr_alldeduct_text_pri", [](ProcContext& ctx) { saveDeductible(ctx, true); },
                   deductible(Arg::Text));
     catalogue.add("cl_cr_twrkgrid_ded_pri", saveDeductibleText,
-                  {wip,
-                   "@wip_iter_no",
-                   loc,
-                   sect,
-                   risk,
-                   cov,
-                   "@userid_cd",
-                   {"@row_status", Arg::Text, ""},
-                   {"@deduct_txt", Arg::Text, ""},
-                   {"@blank", Arg::Text, ""},
-                   {"@app_mode", Arg::Text, ""}});
+                  rowKeyed({"@userid_cd",
+                            {"@row_status", Arg::Text, ""},
+                            {"@deduct_txt", Arg::Text, ""},
+                            {"@blank", Arg::Text, ""},
+                            {"@app_mode", Arg::Text, ""}}));
 }
 
 }  // namespace koru::procedures
