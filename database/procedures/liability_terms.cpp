@@ -4,6 +4,7 @@
 // adjustments are saved whole (removed, then written again row by row in the caller's
 // transaction); breakdown lines are written one by one by their detail number, 0 for a new one.
 
+#include "database/procedures/policy_key.h"
 #include "database/procedures/procedures.h"
 
 #include "database/engine/decimal.h"
@@ -322,15 +323,7 @@ void registerLiabilityTermsProcedures(engine::Catalogue& catalogue) {
     const auto amount = [](const char* name) { return Param(name, Arg::Number).within("0", "999999999999.99"); };
     // The writes' first seven: the WIP, its iteration and the policy's key, each required.
     const auto afterKey = [&](std::initializer_list<Param> rest) {
-        std::vector<Param> params{wip,
-                                  iteration,
-                                  "@policy_iss_off_cd",
-                                  "@policy_no",
-                                  {"@certificate_no", Arg::Integer},
-                                  "@renewal_cert_no",
-                                  {"@endorsement_no", Arg::Integer}};
-        params.insert(params.end(), rest);
-        return engine::Signature(std::move(params));
+        return engine::Signature(afterPolicyKey(wip, iteration, rest));
     };
 
     catalogue.add("cl_cr_tliablayerw_prs", layersOfWip, {"@wip_no", iteration}, reads);

@@ -73,13 +73,15 @@ const FieldInfo& info(F f) {
 }
 
 // Every parameter optional: a missing WIP or a negative number gets this area's own message.
-engine::Signature signatureOf(const Layout& layout) {
+// A write's WIP is looked up: a line's row is written only for a WIP in work.
+engine::Signature signatureOf(const Layout& layout, bool writes = false) {
     std::vector<engine::Param> params;
     int filler = 0;
     for (F f : layout) {
         const FieldInfo& i = info(f);
         const QByteArray name = f == F::Skip ? QByteArray(i.param) + QByteArray::number(++filler) : QByteArray(i.param);
         engine::Param p(name.constData(), i.kind, nullptr);
+        if (writes && f == F::Wip) p = p.naming(engine::ArgKey::Wip);
         params.push_back(i.list ? p.codeOf(i.list) : p);
     }
     return engine::Signature(std::move(params));
@@ -332,8 +334,9 @@ void run(ProcContext& ctx, const Layout& layout, Op op, const QStringList& table
 
 void add(engine::Catalogue& catalogue, const char* name, Op op, const QStringList& tables, const Layout& layout,
          const QStringList& key = kLineKey) {
-    catalogue.add(QString::fromLatin1(name), [=](ProcContext& ctx) { run(ctx, layout, op, tables, key); },
-                  signatureOf(layout));
+    catalogue.add(
+        QString::fromLatin1(name), [=](ProcContext& ctx) { run(ctx, layout, op, tables, key); },
+        signatureOf(layout, op == Op::Write));
 }
 
 // The personal-lines section's records go with the work-grid rows that the same call deletes or
@@ -430,7 +433,7 @@ void writeMotorRow(ProcContext& ctx, const Layout& layout) {
 }
 
 void registerMotorRowWrite(engine::Catalogue& catalogue, const Layout& layout) {
-    engine::Signature base = signatureOf(layout);
+    engine::Signature base = signatureOf(layout, true);
     std::vector<engine::Param> params = base.params();
     const auto text = [](const char* name) { return engine::Param(name, Arg::Text, ""); };
     params.insert(params.end(),

@@ -5,8 +5,10 @@
 // themselves are in property_locations.cpp.
 
 #include "database/procedures/issued_copies.h"
+#include "database/procedures/policy_key.h"
 #include "database/procedures/procedures.h"
 
+#include "database/engine/arg_checks.h"
 #include "database/engine/decimal.h"
 #include "database/engine/procedure.h"
 #include "database/engine/store.h"
@@ -23,6 +25,18 @@ using engine::Arg;
 using engine::ProcContext;
 
 namespace {
+
+// A write's signature with its WIP looked up: the property screens write only for a WIP in work.
+engine::Signature wipInWork(std::vector<engine::Param> params) {
+    for (engine::Param& p : params)
+        if (p.name.compare(QLatin1String("@wip_no"), Qt::CaseInsensitive) == 0) p = p.naming(engine::ArgKey::Wip);
+    return engine::Signature(std::move(params));
+}
+
+// A write's key as the property screens send it (policy_key.h), then the rest.
+std::vector<engine::Param> workKey(std::initializer_list<engine::Param> rest) {
+    return afterPolicyKey("@wip_no", "@wip_iter_no", rest);
+}
 
 // The columns of the section record in the order the screens count them (1 to 30); the gaps are
 // columns no screen reads.
@@ -311,13 +325,28 @@ void registerThaiPropertyProcedures(engine::Catalogue& catalogue) {
                   engine::Access::ReadsOnly);
     catalogue.add("cl_cr_select_subsic_cd", subSics, {"@sic_pattern"}, engine::Access::ReadsOnly);
     catalogue.add("cl_cr_thproperty_pri", saveThaiProperty,
-                  {"@wip_no", "@wip_iter_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse,
-                   {"@sect_no", Arg::Integer}, {"@risk_no", Arg::Integer}, location, "@ref_group_cd",
-                   {"@sect_cd", Arg::Integer}, "@userid_cd", "@src_sys_id", "@app_mode", "@local_risk_cd",
-                   "@interconn_fg", "@hro_cd", {"@hro_rate", Arg::Number}, {"@pml_pct", Arg::Number},
-                   {"@mas_pct", Arg::Number}, "@key_loc_fg", "@qual_grade_cd", "@local_occ_cd", "@sic_dtl_cd",
-                   {"@no_of_stories", Arg::Integer}, {"@last_survey_dt", Arg::Date}, "@replacement_cost_fg",
-                   "@mti_fg"});
+                  wipInWork(workKey({{"@sect_no", Arg::Integer},
+                                     {"@risk_no", Arg::Integer},
+                                     location,
+                                     "@ref_group_cd",
+                                     {"@sect_cd", Arg::Integer},
+                                     "@userid_cd",
+                                     "@src_sys_id",
+                                     "@app_mode",
+                                     "@local_risk_cd",
+                                     "@interconn_fg",
+                                     "@hro_cd",
+                                     {"@hro_rate", Arg::Number},
+                                     {"@pml_pct", Arg::Number},
+                                     {"@mas_pct", Arg::Number},
+                                     "@key_loc_fg",
+                                     "@qual_grade_cd",
+                                     "@local_occ_cd",
+                                     "@sic_dtl_cd",
+                                     {"@no_of_stories", Arg::Integer},
+                                     {"@last_survey_dt", Arg::Date},
+                                     "@replacement_cost_fg",
+                                     "@mti_fg"})));
 }
 
 }  // namespace
@@ -406,19 +435,19 @@ void registerPdBiProcedures(engine::Catalogue& catalogue) {
     const engine::Signature work{"@wip_no", "@wip_iter_no", sectNo, riskNo, kind};
     const engine::Signature issued{"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse,
                                    sectNo,              riskNo,       kind};
-    const engine::Signature save{"@wip_no",
-                                 "@wip_iter_no",
-                                 sectNo,
-                                 riskNo,
-                                 {"@pml_pct", Arg::Number},
-                                 {"@mas_pct", Arg::Number},
-                                 {"@tsi_amt", Arg::Number},
-                                 {"@stop_loss_amt", Arg::Number},
-                                 "@src_sys_id",
-                                 "@userid_cd",
-                                 "@kind_cd",
-                                 "@app_mode",
-                                 "@policy_iss_off_cd"};
+    const engine::Signature save = wipInWork({"@wip_no",
+                                              "@wip_iter_no",
+                                              sectNo,
+                                              riskNo,
+                                              {"@pml_pct", Arg::Number},
+                                              {"@mas_pct", Arg::Number},
+                                              {"@tsi_amt", Arg::Number},
+                                              {"@stop_loss_amt", Arg::Number},
+                                              "@src_sys_id",
+                                              "@userid_cd",
+                                              "@kind_cd",
+                                              "@app_mode",
+                                              "@policy_iss_off_cd"});
     const QString property = QStringLiteral("tpprptyw"), boiler = QStringLiteral("tpboilmcw");
     catalogue.add("cl_cr_tpprptyw_prop_prs", [=](ProcContext& ctx) { pdBiFigures(ctx, property); }, work,
                   engine::Access::ReadsOnly);
@@ -594,23 +623,26 @@ void registerRiskValueProcedures(engine::Catalogue& catalogue) {
                   {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse, location, sectNo, riskNo},
                   engine::Access::ReadsOnly);
     catalogue.add("cl_cr_tpprptyw_bi_priu", saveBusinessInterruption,
-                  {"@wip_no", "@wip_iter_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse,
-                   location, sectNo, riskNo, {"@indemnity_period", Arg::Number}, {"@bi_value", Arg::Number},
-                   "@src_sys_id", "@userid_cd"});
+                  wipInWork(workKey({location,
+                                     sectNo,
+                                     riskNo,
+                                     {"@indemnity_period", Arg::Number},
+                                     {"@bi_value", Arg::Number},
+                                     "@src_sys_id",
+                                     "@userid_cd"})));
     catalogue.add("cl_chl_tcovextn_enq_prs", fireRate,
                   {"@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no", endorse, sectNo, riskNo, covNo,
                    {"@wip_no", Arg::Text, ""}, {"@wip_iter_no", Arg::Text, ""}},
                   engine::Access::ReadsOnly);
     // Thirty-eight values by position, most of them blank.
-    std::vector<engine::Param> fireParams{"@wip_no", "@wip_iter_no", "@policy_iss_off_cd", "@policy_no", cert,
-                                          "@renewal_cert_no", endorse, location, sectNo, riskNo, covNo};
+    std::vector<engine::Param> fireParams = workKey({location, sectNo, riskNo, covNo});
     for (int at = 12; at <= 38; ++at) {
         const QByteArray filler = "@filler" + QByteArray::number(at);
         const char* name = at == 16 ? "@fire_rate" : at == 31 ? "@userid_cd" : at == 32 ? "@app_mode"
                                     : at == 38 ? "@fire_prem_amt" : filler.constData();
         fireParams.emplace_back(name, at == 16 || at == 38 ? Arg::Number : Arg::Text, nullptr);
     }
-    catalogue.add("cl_chl_tcovextnw_pru", saveFireRate, engine::Signature(std::move(fireParams)));
+    catalogue.add("cl_chl_tcovextnw_pru", saveFireRate, wipInWork(std::move(fireParams)));
 }
 
 }  // namespace
@@ -702,7 +734,7 @@ engine::Signature propertyRecordSignature() {
         if (i < 10) params.emplace_back(name.constData(), kind);
         else params.emplace_back(name.constData(), kind, nullptr);
     }
-    return engine::Signature(std::move(params));
+    return wipInWork(std::move(params));
 }
 
 // Writes the columns named into the row the condition finds, or into a new row that also takes the
@@ -843,7 +875,7 @@ engine::Signature chinaRecordSignature() {
                                          : "@value" + QByteArray::number(i + 1);
         params.emplace_back(name.constData(), kind, nullptr);
     }
-    return engine::Signature(std::move(params));
+    return wipInWork(std::move(params));
 }
 
 // The key of a section's China record and further details: WIP, iteration, location, section.
@@ -959,10 +991,17 @@ void registerPropertySave(engine::Catalogue& catalogue) {
     catalogue.add("CL_CHN_DEL_TPPRPTYW_ADTNL_CHN", deleteFurtherDetails,
                   {"@wip_no", "@wip_iter_no", {"@loc_no", Arg::Integer}, {"@section_cd", Arg::Integer}});
     catalogue.add("CL_CHN_INS_TPPRPTYW_ADTNL_CHN", insertFurtherDetail,
-                  {"@wip_no", "@wip_iter_no", {"@loc_no", Arg::Integer}, {"@section_cd", Arg::Integer},
-                   "@product_cd", "@list_nm", {"@seq_no", Arg::Integer}, "@item_cd",
-                   {"@src_sys_id", Arg::Text, nullptr}, {"@userid_cd", Arg::Text, nullptr},
-                   {"@app_mode", Arg::Text, nullptr}});
+                  wipInWork({"@wip_no",
+                             "@wip_iter_no",
+                             {"@loc_no", Arg::Integer},
+                             {"@section_cd", Arg::Integer},
+                             "@product_cd",
+                             "@list_nm",
+                             {"@seq_no", Arg::Integer},
+                             "@item_cd",
+                             {"@src_sys_id", Arg::Text, nullptr},
+                             {"@userid_cd", Arg::Text, nullptr},
+                             {"@app_mode", Arg::Text, nullptr}}));
 }
 
 // --- The PD/BI split of a section: property damage and business interruption ---
@@ -1154,7 +1193,7 @@ void registerPropertyProcedures(engine::Catalogue& catalogue) {
     split.emplace_back("@bi_mfl_pct", Arg::Number, 0);
     split.emplace_back("@loc_no", Arg::Integer, 0);
     split.emplace_back("@key_loss_est_cd", Arg::Text, nullptr);
-    catalogue.add("cl_cr_tpprptyw_pdbi_pri", writePdBiSplit, engine::Signature(std::move(split)));
+    catalogue.add("cl_cr_tpprptyw_pdbi_pri", writePdBiSplit, wipInWork(std::move(split)));
 }
 
 }  // namespace koru::procedures

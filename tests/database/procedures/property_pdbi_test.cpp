@@ -1,6 +1,7 @@
 // The PD/BI split of a property section on the server: written into the section's row (made when
 // the section has none), read back from the work row and from the issued copy, answered with the
 // combined percentages, and what it refuses, leaving the row as it was.
+#include "database/engine/arg_checks.h"
 #include "tests/database/procedures/procedures_fixture.h"
 #include "tests/support/qt_print.h"
 
@@ -9,7 +10,15 @@
 namespace koru::test {
 namespace KORU_FILE_NS {
 
-using PdBiProcedures = ProcedureTest;
+// The section's WIP in work, as its screens find it.
+class PdBiSplitProcedures : public ProcedureTest {
+protected:
+    void SetUp() override {
+        ProcedureTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        putInWork(QStringLiteral("W59"));
+    }
+};
 
 // The twenty values of the save, with some positions (from 1) given other literals. PD: TSI
 // 6,000,000 at MAS 50, PML 20, MFL 30; BI: TSI 2,000,000 at MAS 25, PML 10, MFL 0.
@@ -20,7 +29,7 @@ QString splitCall(const std::map<int, QString>& given = {}) {
     return QStringLiteral("EXECUTE cl_cr_tpprptyw_pdbi_pri ") + v.join(QStringLiteral(", "));
 }
 
-TEST_P(PdBiProcedures, TheSplitIsKeptReadBackAndAnsweredWithTheCombinedPercentages) {
+TEST_P(PdBiSplitProcedures, TheSplitIsKeptReadBackAndAnsweredWithTheCombinedPercentages) {
     EXPECT_TRUE(firstResult(run("exec cl_cr_tpprptyw_prs 'W59', '1', 1, 0")).rows.isEmpty());
 
     // A section without a row gets one; the answer weighs each block by its TSI:
@@ -59,7 +68,7 @@ TEST_P(PdBiProcedures, TheSplitIsKeptReadBackAndAnsweredWithTheCombinedPercentag
     EXPECT_TRUE(firstResult(run("exec cl_cr_tpprptyw_prs 'W59', '1', 1, 1")).rows.isEmpty());
 }
 
-TEST_P(PdBiProcedures, TheIssuedSplitIsReadAsOfTheEndorsement) {
+TEST_P(PdBiSplitProcedures, TheIssuedSplitIsReadAsOfTheEndorsement) {
     for (int endt : {0, 2})
         ASSERT_TRUE(run(QStringLiteral("insert into tpprpty (wip_no, wip_iter_no, policy_iss_off_cd, policy_no, "
                                        "certificate_no, renewal_cert_no, endorsement_no, sect_no, risk_no, cov_no, "
@@ -89,7 +98,7 @@ TEST_P(PdBiProcedures, TheIssuedSplitIsReadAsOfTheEndorsement) {
     }
 }
 
-TEST_P(PdBiProcedures, WhatTheScreenRefusesIsRefusedAndNothingIsWritten) {
+TEST_P(PdBiSplitProcedures, WhatTheScreenRefusesIsRefusedAndNothingIsWritten) {
     const struct {
         std::map<int, QString> given;
         const char* what;
@@ -111,13 +120,16 @@ TEST_P(PdBiProcedures, WhatTheScreenRefusesIsRefusedAndNothingIsWritten) {
         EXPECT_TRUE(text.contains(QLatin1String(c.what))) << text.toStdString();
     }
     EXPECT_EQ(server->sql("KORU", "SELECT COUNT(*) FROM tpprptyw WHERE wip_no = 'W59'").rows[0][0].toInt(), 0);
+    // A WIP not in work gets no section row.
+    EXPECT_EQ(firstError(run(splitCall({{1, "'W58'"}}))), engine::kArgUnknownWip);
+    EXPECT_EQ(server->sql("KORU", "SELECT COUNT(*) FROM tpprptyw WHERE wip_no = 'W58'").rows[0][0].toInt(), 0);
 
     // The limits themselves are accepted.
     const auto rs = firstResult(run(splitCall({{5, "200"}, {9, "1000000000"}, {11, "1000000000"}, {20, "'09'"}})));
     EXPECT_EQ(rs.rows.size(), 1);
 }
 
-KORU_INSTANTIATE_STORES(PdBiProcedures);
+KORU_INSTANTIATE_STORES(PdBiSplitProcedures);
 
 }  // namespace KORU_FILE_NS
 }  // namespace koru::test

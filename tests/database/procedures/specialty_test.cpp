@@ -1,6 +1,7 @@
 // The specialty rows on the server: the 39-value save by kind and country, the reads by kind in
 // work and as issued, the country schedule's read and delete, the worksheet's own row beside the
 // screens' rows, and the refusals that write nothing.
+#include "database/engine/arg_checks.h"
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
@@ -79,6 +80,9 @@ TEST_P(SpecialtyProcedures, TheWorksheetsOwnRowIsWrittenBesideTheCountryRowsAndG
                               "'000000', 0, 'NS'";
     ok(worksheet);
     ok(worksheet);  // written again: its own row, not a country's
+    // A WIP not in work gets no row of a line.
+    EXPECT_EQ(firstError(run(QString(worksheet).replace("'W75'", "'W76'"))), engine::kArgUnknownWip);
+    EXPECT_EQ(value(run("select count(*) from tpssrvcw where wip_no = 'W76'")), "0");
     EXPECT_EQ(count("section_kind = '' and country_cd = ''"), "1");
     EXPECT_EQ(count("employee_cnt = 120 and country_cd = 'CN' and app_mode = 'NS'"), "1");
     const QString schedule = "exec cl_cr_tpsvschdw_prs 'W75', '1', 1, 0, '1'";

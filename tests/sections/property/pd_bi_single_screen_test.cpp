@@ -41,6 +41,7 @@ protected:
         gstrAppMode = "NS";
         gstrRefNo = "W900000046";
         gstrWipIterNo = "1";
+        keepInWork(gstrRefNo, gstrWipIterNo);
         gstrProductCd = "PSB01";
         gstrPolicyIssOffCd = "001";
         gstrRenewalCertNo = "000000";

@@ -45,6 +45,7 @@ protected:
         gstrAppMode = "NS";
         gstrRefNo = "W900000059";
         gstrWipIterNo = "1";
+        keepInWork(gstrRefNo, gstrWipIterNo);
         gstrPolicyIssOffCd = "001";
         gstrSrcSysID = "CN";
         gstrEnsureUserID = "tester";

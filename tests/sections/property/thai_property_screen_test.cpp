@@ -41,6 +41,7 @@ protected:
         gstrAppMode = "NS";
         gstrRefNo = "W900000047";
         gstrWipIterNo = "1";
+        keepInWork(gstrRefNo, gstrWipIterNo);
         gstrPolicyIssOffCd = "001";
         gstrRenewalCertNo = "000000";
         gstrEnsureUserID = "DEMO";
