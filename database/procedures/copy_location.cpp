@@ -417,12 +417,18 @@ void numbersToHandOut(ProcContext& ctx) {
 
 void registerCopyLocationProcedures(engine::Catalogue& catalogue) {
     const engine::Param toLocation{"@to_loc_no", Arg::Integer}, fromLocation{"@from_loc_no", Arg::Integer};
+    const engine::Param wip = engine::Param("@wip_no").naming(engine::ArgKey::Wip);
     catalogue.add("cl_cr_all_copycov_pri", copyElementCall,
-                  {"@level_cd", "@wip_no", "@wip_iter_no", toLocation, "@to_sect_cd", "@to_risk_cd", fromLocation,
+                  {"@level_cd", wip, "@wip_iter_no", toLocation, "@to_sect_cd", "@to_risk_cd", fromLocation,
                    "@from_sect_cd", "@from_risk_cd", "@element_cd"});
     catalogue.add("CL_CHN_CPY_LOCATION_PRI", copyLocationCall,
-                  {"@wip_no", "@wip_iter_no", {"@loc_no", Arg::Integer}, {"@product_cd", Arg::Text, ""},
-                   {"@ref_group_cd", Arg::Text, ""}, {"@prod_eff_dt", Arg::Text, ""}, {"@user_id", Arg::Text, ""}});
+                  {wip,
+                   "@wip_iter_no",
+                   {"@loc_no", Arg::Integer},
+                   {"@product_cd", Arg::Text, ""},
+                   {"@ref_group_cd", Arg::Text, ""},
+                   {"@prod_eff_dt", Arg::Text, ""},
+                   {"@user_id", Arg::Text, ""}});
     catalogue.add("cl_cr_All_CopyCov_prs", copyLists,
                   {"@wip_no", "@wip_iter_no", "@level_cd", {"@loc_no", Arg::Integer, 0}, {"@sect_cd", Arg::Text, ""},
                    {"@risk_cd", Arg::Text, ""}, {"@spare_1", Arg::Integer, 0}, {"@spare_2", Arg::Integer, 0}},

@@ -113,8 +113,14 @@ void registerEntityProcedures(engine::Catalogue& catalogue) {
                    {"@loc_no", Arg::Integer, nullptr}},
                   engine::Access::ReadsOnly);
     catalogue.add("cl_cr_entity_tpollocw_pri", entityWrite,
-                  {"@wip_no", "@wip_iteration_no", {"@loc_no", Arg::Integer}, "@entity_tx", "@entity_desc",
-                   {"@src_sys_id", Arg::Text, ""}, {"@userid_cd", Arg::Text, ""}, {"@ref_group_cd", Arg::Text, ""},
+                  {engine::Param("@wip_no").naming(engine::ArgKey::Wip),
+                   "@wip_iteration_no",
+                   {"@loc_no", Arg::Integer},
+                   "@entity_tx",
+                   "@entity_desc",
+                   {"@src_sys_id", Arg::Text, ""},
+                   {"@userid_cd", Arg::Text, ""},
+                   {"@ref_group_cd", Arg::Text, ""},
                    {"@policy_iss_off_cd", Arg::Text, ""}});
 }
 

@@ -648,9 +648,18 @@ void registerLocationProcedures(engine::Catalogue& catalogue) {
                   {engine::Param("@wip_no").naming(engine::ArgKey::Wip), "@wip_iteration_no", "@policy_no", cert,
                    "@renewal_cert_no", endorsement, location});
     catalogue.add("cl_chn_tpsurveyw_locnger_pri", locationSurvey,
-                  {"@wip_no", "@wip_iteration_no", "@policy_iss_off_cd", "@policy_no", cert, "@renewal_cert_no",
-                   endorsement, location, {"@survey_dt", Arg::Date, nullptr}, {"@surveyed_by", Arg::Text, ""},
-                   {"@src_sys_id", Arg::Text, ""}, {"@userid_cd", Arg::Text, ""}});
+                  {engine::Param("@wip_no").naming(engine::ArgKey::Wip),
+                   "@wip_iteration_no",
+                   "@policy_iss_off_cd",
+                   "@policy_no",
+                   cert,
+                   "@renewal_cert_no",
+                   endorsement,
+                   location,
+                   {"@survey_dt", Arg::Date, nullptr},
+                   {"@surveyed_by", Arg::Text, ""},
+                   {"@src_sys_id", Arg::Text, ""},
+                   {"@userid_cd", Arg::Text, ""}});
     catalogue.add("CL_CHN_ENGR_SURVEY_DEL", locationSurveyDelete,
                   {"@wip_no", "@wip_iteration_no", location, {"@app_mode_cd", Arg::Text, ""}});
     catalogue.add("CL_CHN_GET_UPDATED_KEYLOCATION", updatedKeyLocation, {"@wip_no", "@wip_iteration_no"},

@@ -190,7 +190,11 @@ void registerPropertyLocationProcedures(engine::Catalogue& catalogue) {
     // The 31 values, named by what they fill; the repeated ones by number.
     std::vector<engine::Param> record = locationRecordParams(
         31, kRecordColumns,
-        {{1, "@wip_no"}, {2, "@wip_iter_no"}, {4, cert}, {6, endorse}, {7, {"@block_no", Arg::Integer}}},
+        {{1, engine::Param("@wip_no").naming(engine::ArgKey::Wip)},
+         {2, "@wip_iter_no"},
+         {4, cert},
+         {6, endorse},
+         {7, {"@block_no", Arg::Integer}}},
         [](int place) { return engine::Param(("@again_" + QByteArray::number(place)).constData(), Arg::Text); });
     record.push_back({"@key_loc_fg", Arg::Text, ""});
     catalogue.add("cl_cr_tlocatew_pri", locationInsert, engine::Signature(record));

@@ -315,6 +315,7 @@ protected:
         gstrProductCd = QStringLiteral("AHP01");
         gstrAppMode = QStringLiteral("NS");
         setWorkInProgress();
+        keepInWork(gstrRefNo, gstrWipIterNo);
         gstrCountryCd = QStringLiteral("CN");
         gClientRecord.StreetNo = QStringLiteral("88");
         gClientRecord.AddressLine1 = QStringLiteral("  Century Avenue");

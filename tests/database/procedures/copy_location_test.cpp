@@ -1,3 +1,4 @@
+#include "database/engine/arg_checks.h"
 #include "tests/database/procedures/procedures_fixture.h"
 
 namespace koru::test {
@@ -102,7 +103,7 @@ TEST_P(CopyLocationProcedures, ABadCopyIsRefusedAndWritesNothing) {
         qint32 error;
     } cases[] = {
         {"cl_cr_all_copycov_pri 'X','W1','1',2,'01',' ',1,'01',' ','01'", 21780},
-        {"cl_cr_all_copycov_pri 'L','W9','1',2,'01',' ',1,'01',' ','01'", 21780},
+        {"cl_cr_all_copycov_pri 'L','W9','1',2,'01',' ',1,'01',' ','01'", engine::kArgUnknownWip},
         {"cl_cr_all_copycov_pri 'L','W1','1',2,' ',' ',1,' ',' ','1X'", 21780},
         {"cl_cr_all_copycov_pri 'L','W1','1',2,'05',' ',1,'05',' ','05'", 21781},
         {"cl_cr_all_copycov_pri 'L','W1','1',9,'01',' ',1,'01',' ','01'", 21782},

@@ -9,6 +9,11 @@ namespace KORU_FILE_NS {
 
 class EntityProcedures : public ProcedureTest {
 protected:
+    void SetUp() override {
+        ProcedureTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        putInWork(QStringLiteral("W1"));
+    }
     QVector<QStringList> read(int location) {
         return firstResult(run(QStringLiteral("exec cl_cr_entity_tpollocw_prs 'W1', '1', %1").arg(location))).rows;
     }

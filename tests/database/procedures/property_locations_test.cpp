@@ -2,6 +2,7 @@
 // through the detail row, a change of it, the list without a location number, and the refusals
 // of what the screen refuses (street number, sub-SIC, the block of a property location), and the
 // key location mark.
+#include "database/engine/arg_checks.h"
 #include "tests/database/procedures/procedures_fixture.h"
 #include "tests/support/qt_print.h"
 
@@ -23,6 +24,7 @@ protected:
               "insert into tpolicyw (policy_iss_off_cd, wip_no, wip_iteration_no, ref_group_cd, product_cd) "
               "values ('001', 'W62', '1', 'CHN001', 'TCA')"})
             server->sql("KORU", QString::fromLatin1(sql));
+        for (const char* wip : {"W61", "W62"}) putInWork(QString::fromLatin1(wip));
     }
 
     // The 31 values of a location (the seed's sub-SIC 42 is one of SIC 4212) of WIP wip: block, street number, first line and sub-SIC given.
@@ -99,6 +101,10 @@ TEST_P(PropertyLocationProcedures, WhatTheScreenRefusesTheServerRefuses) {
         expectRefused(c.call.toUtf8());
     }
     EXPECT_TRUE(server->sql("KORU", "SELECT loc_no FROM tlocatew WHERE wip_no IN ('W61', 'W62')").rows.isEmpty());
+    // A WIP not in work gets no location.
+    EXPECT_EQ(firstError(run("exec cl_cr_tlocatew_pri " + record("W69", "61", "61", "Jianguo Road", "42"))),
+              engine::kArgUnknownWip);
+    EXPECT_TRUE(server->sql("KORU", "SELECT loc_no FROM tlocatew WHERE wip_no = 'W69'").rows.isEmpty());
     // A casualty location has no block.
     const auto o = run("exec cl_cr_tlocatew_pri " + record("W62", "0", "8", "Tianhe Road", "42"));
     EXPECT_TRUE(messages(o).isEmpty());

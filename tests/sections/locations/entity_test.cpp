@@ -21,6 +21,7 @@ protected:
         LocationTest::SetUp();
         if (HasFatalFailure()) return;
         gstrRefNo = "W900000090";
+        keepInWork(gstrRefNo, gstrWipIterNo);
         gstrLocDetailFormCd = "FRMFINLOCN";
         GridHooks() = GridDisplayHooks{};
         GridResetDisplay();

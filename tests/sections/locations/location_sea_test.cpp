@@ -49,6 +49,7 @@ protected:
             server->sql(QString::fromLatin1(sql));
         gstrRefNo = "W61";
         gstrWipIterNo = "1";
+        for (const char* wip : {"W61", "W62"}) keepInWork(QString::fromLatin1(wip), gstrWipIterNo);
         gstrPolicyNo.clear();
         gstrProductCd = "TPR";
         gstrLocDetailFormCd = "FRMPROPLOCN";
